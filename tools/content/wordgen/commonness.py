@@ -1,0 +1,135 @@
+"""Ranks the common words of a language that may serve as answers.
+
+A word's rank is its place in the frequency list. A base form missing from the list may
+still be common through its inflected forms (a noun through its plural, a verb through its
+conjugations): it then takes the best rank of those forms, pushed back a little so that words
+frequent in their own right come first. Inflected forms themselves (plurals, conjugations,
+declined adjectives) never become answers where their base form is a word.
+"""
+import hashlib
+import os
+
+from . import hunspell, languages
+
+# Forms reach their base form's rank pushed back by this factor and offset.
+FORM_RANK_FACTOR = 1.5
+FORM_RANK_OFFSET = 500
+
+
+def _english_inflection(word, known):
+    """Plural, third person, past tense or -ing form of a known shorter word."""
+    if word.endswith("ss") or word.endswith("us") or word.endswith("is"):
+        return False
+    bases = []
+    if word.endswith("s"):
+        bases += [word[:-1]]
+        if word.endswith("es"):
+            bases += [word[:-2]]
+        if word.endswith("ies"):
+            bases += [word[:-3] + "y"]
+    if word.endswith("ed"):
+        bases += [word[:-1], word[:-2]]
+        if word.endswith("ied"):
+            bases += [word[:-3] + "y"]
+        if len(word) > 4 and word[-3] == word[-4]:
+            bases += [word[:-3]]
+    if word.endswith("ing"):
+        bases += [word[:-3], word[:-3] + "e"]
+    return any(b in known for b in bases if len(b) >= 2)
+
+
+GERMAN_DECLENSION = ("e", "en", "er", "es", "em", "n", "s")
+GERMAN_CONJUGATION = ("t", "st", "te", "est", "et")
+
+
+def _german_inflection(word, known, nouns):
+    """A declined or conjugated form: a shorter known word plus an ending, or a verb form
+    beside its infinitive (hoffe, bleib beside hoffen, bleiben). An infinitive whose stem
+    conjugates (gehen beside geht) is a base form."""
+    if word.endswith("en") and (word[:-2] + "t" in known or word[:-2] + "st" in known):
+        return False
+    for ending in GERMAN_DECLENSION:
+        if word.endswith(ending) and word[:-len(ending)] in known:
+            return True
+    for ending in GERMAN_CONJUGATION:
+        stem = word[:-len(ending)]
+        if word.endswith(ending) and (stem + "en" in known or stem + "n" in known):
+            return True
+    if word not in nouns:
+        if word.endswith("e") and word + "n" in known and word[:-1] + "t" in known:
+            return True
+        if word + "en" in known and word + "t" in known:
+            return True
+    return False
+
+
+def _german_ranks(language, ranked):
+    """Words of the list that are no inflections, and nouns whose plural is listed."""
+    known = set(ranked)
+    nouns = language.nouns
+    ranks = {}
+    for i, word in enumerate(ranked):
+        if word in language.accepted and not _german_inflection(word, known, nouns):
+            ranks.setdefault(word, i)
+    # Nouns common through their plural (Katzen for Katze).
+    for i, word in enumerate(ranked):
+        for ending in ("n", "en", "e", "er", "s"):
+            base = word[:-len(ending)]
+            if (word.endswith(ending) and base in nouns and base in language.accepted
+                    and not _german_inflection(base, known, nouns)):
+                ranks.setdefault(base, int(i * FORM_RANK_FACTOR) + FORM_RANK_OFFSET)
+    return ranks
+
+
+def _english_ranks(language, ranked):
+    """Listed words that are no inflections and belong to the common-word dictionary; then the
+    base words of the smallest dictionary that the list lacks, after every listed word."""
+    known = set(ranked) | language.base_forms
+    ranks = {}
+    for i, word in enumerate(ranked):
+        if word in language.very_common and not _english_inflection(word, known):
+            ranks.setdefault(word, i)
+    unranked = sorted(w for w in language.very_common - ranks.keys() if not _english_inflection(w, known))
+    for word in sorted(unranked, key=stable_hash):
+        ranks[word] = len(ranked) + len(ranks)
+    return ranks
+
+
+def stable_hash(word):
+    """An order that looks random but is the same on every run and machine."""
+    return hashlib.sha256(word.encode("utf-8")).hexdigest()
+
+
+def _lemma_ranks(language, ranked, dictionary, lemma_set):
+    """Best frequency rank among the forms of every lemma of the Hunspell dictionary."""
+    rank_of = {w: i for i, w in enumerate(ranked)}
+    ranks = {}
+    for stem in dictionary.stems:
+        lemma = language.lower(stem.word)
+        if not stem.word[:1].islower() or lemma not in lemma_set:
+            continue
+        best = rank_of.get(lemma)
+        for form in dictionary.forms(stem):
+            r = rank_of.get(language.lower(form))
+            if r is not None:
+                pushed = int(r * FORM_RANK_FACTOR) + FORM_RANK_OFFSET
+                best = pushed if best is None else min(best, pushed)
+        if best is not None:
+            ranks[lemma] = min(best, ranks.get(lemma, best))
+    return ranks
+
+
+def ranked_candidates(language):
+    """(word, rank) of every possible answer of the language, best rank first."""
+    ranked = language.ranked_frequent_words()
+    if language.name in ("Spanish", "Turkish"):
+        aff = {"Spanish": "es_ES", "Turkish": "tr_TR"}[language.name]
+        dictionary = hunspell.Dictionary(os.path.join(languages.HUNSPELL, aff + ".aff"),
+                                         os.path.join(languages.HUNSPELL, aff + ".dic"))
+        ranks = _lemma_ranks(language, ranked, dictionary, language.base_forms & language.accepted)
+    elif language.name == "German":
+        ranks = _german_ranks(language, ranked)
+    else:
+        ranks = _english_ranks(language, ranked)
+    words = [(w, r) for w, r in ranks.items() if language.is_typable(w)]
+    return sorted(words, key=lambda wr: (wr[1], wr[0]))

@@ -1,0 +1,27 @@
+#pragma once
+// The game's command line:
+//   glimbo [--data-dir DIR] [--content-dir DIR] [--screenshot FILE.png] [--screen NAME]
+//          [--scale N] [--settle SECONDS]
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace glimbo {
+
+struct CommandLine {
+  std::optional<std::filesystem::path> dataDir;
+  std::filesystem::path contentDir;
+  std::optional<std::filesystem::path> screenshot;
+  std::string screen;
+  double scale = 2;
+  // Simulated seconds to run before a screenshot, so appear animations have finished.
+  double settleSeconds = 2;
+  bool help = false;
+
+  // Reads the arguments; throws std::invalid_argument with a readable message on bad ones.
+  static CommandLine Parse(const std::vector<std::string>& args, std::filesystem::path defaultContentDir);
+  static std::string Usage();
+};
+
+}  // namespace glimbo

@@ -1,0 +1,94 @@
+#pragma once
+// The frame loop and the one scene. A frame (Step) runs, in order:
+//   frame jobs (HTTP pumps and other services) -> pointer and key input -> Update ->
+//   routines waiting for a frame, time or a condition -> animations -> layout ->
+//   LateUpdate -> drawing (only when something changed) -> routines waiting for the end of
+//   the frame -> removal of destroyed objects.
+// There is one engine at a time; game code reaches it through Engine::Current().
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Input.h"
+#include "engine/core/Math.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneObject.h"
+
+namespace glimbo {
+
+class PointerTarget;
+
+class Engine {
+ public:
+  static constexpr Vec2 kDefaultCanvas{420, 860};
+
+  explicit Engine(std::unique_ptr<Clock> clock = nullptr, Vec2 canvasSize = kDefaultCanvas);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  SceneObject& Root() { return *root_; }
+  Vec2 CanvasSize() const { return root_->Rect().sizeDelta(); }
+  void SetCanvasSize(Vec2 size);
+
+  // Runs the creation step of every component in the scene (lowest creation order first),
+  // then tells the shown ones they are shown. Components added later are created at once.
+  void Start();
+  bool IsStarted() const { return started_; }
+  // Runs exactly one frame that lasted `seconds`.
+  void Step(double seconds);
+
+  Clock& GetClock() { return *clock_; }
+  Input& GetInput() { return input_; }
+  RoutineScheduler& Routines() { return routines_; }
+
+  // A job run at the start of every frame, before input; returns an id to remove it with.
+  int AddFrameJob(std::function<void()> job);
+  void RemoveFrameJob(int id);
+  // The drawing step; the window or the headless renderer sets it.
+  void SetDrawStep(std::function<void()> draw) { draw_ = std::move(draw); }
+
+  void Quit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+
+  // Whether the next frames must run at full rate (animations, routines waiting on frames);
+  // otherwise the earliest time a routine waits for, so an idle window can sleep until then.
+  bool NeedsContinuousFrames() const;
+  std::optional<double> NextTimedWake() const { return routines_.EarliestTimedResume(); }
+
+  // The top-most shown target under a canvas point that blocks the pointer, or none.
+  PointerTarget* HitTest(Vec2 canvasPoint);
+  // Presses and releases the pointer at the centre of an object, as a player's tap would.
+  void Click(SceneObject& object);
+  // Finds an object by path below the root and clicks it; false when there is none.
+  bool Click(std::string_view path);
+
+  // Called by the animation player while a clip runs, so the loop keeps drawing.
+  void NoteAnimationPlaying() { animationPlaying_ = true; }
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+  void ComponentAttached(Component& component);
+  void DispatchPointer();
+  std::vector<Component*> ShownComponents();
+
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<SceneObject> root_;
+  RoutineScheduler routines_;
+  Input input_;
+  std::vector<std::pair<int, std::function<void()>>> frameJobs_;
+  int nextJobId_ = 1;
+  std::function<void()> draw_;
+  PointerTarget* pressed_ = nullptr;
+  bool started_ = false;
+  bool quitRequested_ = false;
+  bool animationPlaying_ = false;
+  bool hadAnimation_ = false;
+};
+
+}  // namespace glimbo

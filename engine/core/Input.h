@@ -1,0 +1,63 @@
+#pragma once
+// Keys and typed text of the current frame. The window (or a test) queues them; the engine
+// hands typed text and editing keys to the focused text field first, and whatever is left
+// is what game code reads this frame.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace glimbo {
+
+enum class Key { Enter, Backspace, Escape, Left, Right, Tab, Other };
+
+struct KeyPress {
+  Key key;
+};
+
+// A text field that takes typed text while it has the focus.
+class TextReceiver {
+ public:
+  virtual ~TextReceiver() = default;
+  virtual void ReceiveText(const std::string& utf8) = 0;
+  virtual void ReceiveKey(Key key) = 0;
+};
+
+class Input {
+ public:
+  // Queued by the window or a test; take effect in the next frame.
+  void QueueKey(Key key) { queuedKeys_.push_back(key); }
+  void QueueText(std::string utf8) { queuedText_.push_back(std::move(utf8)); }
+  void QueuePointerDown(Vec2 p) { queuedPointer_.push_back({PointerEvent::Down, p}); }
+  void QueuePointerMove(Vec2 p) { queuedPointer_.push_back({PointerEvent::Move, p}); }
+  void QueuePointerUp(Vec2 p) { queuedPointer_.push_back({PointerEvent::Up, p}); }
+
+  // What reached the game this frame (not taken by a focused text field).
+  bool GetKeyDown(Key key) const;
+  const std::vector<Key>& KeysThisFrame() const { return keys_; }
+  // Text typed this frame, one entry per input event (a letter, or a composed string).
+  const std::vector<std::string>& TextThisFrame() const { return text_; }
+
+  void SetFocus(TextReceiver* receiver) { focus_ = receiver; }
+  TextReceiver* Focus() const { return focus_; }
+
+  struct PointerEvent {
+    enum Kind { Down, Move, Up } kind;
+    Vec2 point;
+  };
+
+ private:
+  friend class Engine;
+  // Moves the queued keys and text into this frame, giving the focused field its share.
+  void BeginFrame();
+  std::vector<PointerEvent> TakePointerEvents();
+
+  std::vector<Key> queuedKeys_;
+  std::vector<std::string> queuedText_;
+  std::vector<PointerEvent> queuedPointer_;
+  std::vector<Key> keys_;
+  std::vector<std::string> text_;
+  TextReceiver* focus_ = nullptr;
+};
+
+}  // namespace glimbo

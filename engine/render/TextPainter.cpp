@@ -1,0 +1,92 @@
+#include "engine/render/TextPainter.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+
+#include "engine/ui/Text.h"
+
+namespace glimbo {
+namespace {
+
+PangoLayout* MakeLayout(cairo_t* cr, const std::string& text, float fontSize, bool bold, bool monospace,
+                        float wrapWidth, TextAlign align) {
+  PangoLayout* layout = pango_cairo_create_layout(cr);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
+  cairo_font_options_destroy(options);
+  pango_layout_context_changed(layout);
+
+  PangoFontDescription* font = pango_font_description_new();
+  pango_font_description_set_family(font, monospace ? TextPainter::kMonospaceFamily : TextPainter::kFamily);
+  pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_absolute_size(font, fontSize * PANGO_SCALE);
+  pango_layout_set_font_description(layout, font);
+  pango_font_description_free(font);
+
+  pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+  if (wrapWidth > 0) {
+    pango_layout_set_width(layout, static_cast<int>(wrapWidth * PANGO_SCALE));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  }
+  pango_layout_set_alignment(layout, align == TextAlign::Start    ? PANGO_ALIGN_LEFT
+                                     : align == TextAlign::End    ? PANGO_ALIGN_RIGHT
+                                                                  : PANGO_ALIGN_CENTER);
+  return layout;
+}
+
+Vec2 LayoutSize(PangoLayout* layout) {
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  return {static_cast<float>(logical.width) / PANGO_SCALE, static_cast<float>(logical.height) / PANGO_SCALE};
+}
+
+float AlignOffset(TextAlign align, float room, float used) {
+  switch (align) {
+    case TextAlign::Start: return 0;
+    case TextAlign::Center: return (room - used) / 2;
+    case TextAlign::End: return room - used;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void TextPainter::Draw(cairo_t* cr, const Text& text, const Rect& rect, float alpha) const {
+  if (text.text().empty()) return;
+  float size = text.fontSize();
+  const float wrapWidth = text.wrap() ? rect.width : -1;
+  PangoLayout* layout = nullptr;
+  Vec2 used;
+  // Shrink step by step until the text fits, when the label allows it.
+  while (true) {
+    layout = MakeLayout(cr, text.text(), size, text.bold(), text.monospace(), wrapWidth, text.horizontalAlign());
+    used = LayoutSize(layout);
+    const bool fits = used.x <= rect.width + 0.5f && used.y <= rect.height + 0.5f;
+    if (fits || text.minFontSize() <= 0 || size <= text.minFontSize()) break;
+    g_object_unref(layout);
+    size = std::max(text.minFontSize(), size - 1);
+  }
+  const float x = rect.x + (text.wrap() ? 0 : AlignOffset(text.horizontalAlign(), rect.width, used.x));
+  const float y = rect.y + AlignOffset(text.verticalAlign(), rect.height, used.y);
+  const Color c = text.color();
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
+  cairo_move_to(cr, x, y);
+  pango_cairo_show_layout(cr, layout);
+  g_object_unref(layout);
+}
+
+Vec2 TextPainter::Measure(const std::string& text, float fontSize, bool bold, float maxWidth) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cr = cairo_create(surface);
+  PangoLayout* layout = MakeLayout(cr, text, fontSize, bold, false, maxWidth, TextAlign::Start);
+  const Vec2 size = LayoutSize(layout);
+  g_object_unref(layout);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return size;
+}
+
+}  // namespace glimbo

@@ -1,0 +1,167 @@
+#include "engine/render/Window.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Redraw.h"
+#include "engine/core/Time.h"
+#include "engine/render/SceneRenderer.h"
+
+namespace glimbo {
+namespace {
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// Even an idle game looks at its per-frame steps (countdowns) a few times a second.
+constexpr double kIdleWakeSeconds = 0.1;
+
+Key ToKey(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_TAB: return Key::Tab;
+    default: return Key::Other;
+  }
+}
+}  // namespace
+
+Window::Window(const std::string& title, Vec2 size) : canvasWidth_(size.x) {
+  SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                             static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_ == nullptr) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+  SDL_SetWindowMinimumSize(window_, 240, 400);
+  sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (sdlRenderer_ == nullptr) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (sdlRenderer_ == nullptr) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  SDL_StartTextInput();
+}
+
+Window::~Window() {
+  SDL_StopTextInput();
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (sdlRenderer_ != nullptr) SDL_DestroyRenderer(sdlRenderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 Window::CanvasFor(Vec2 windowSize, float canvasWidth) {
+  const float aspect = windowSize.y > 0 ? std::clamp(windowSize.x / windowSize.y, kMinAspect, kMaxAspect) : 0.5f;
+  return {canvasWidth, std::round(canvasWidth / aspect)};
+}
+
+void Window::UpdateCanvas(Engine& engine) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const Vec2 canvas = CanvasFor({static_cast<float>(w), static_cast<float>(h)}, canvasWidth_);
+  engine.SetCanvasSize(canvas);
+  const float fit = std::min(w / canvas.x, h / canvas.y);
+  viewport_ = {(w - canvas.x * fit) / 2, (h - canvas.y * fit) / 2, canvas.x * fit, canvas.y * fit};
+}
+
+Vec2 Window::ToCanvas(int x, int y) const {
+  const float perUnit = viewport_.width / canvasWidth_;
+  return {(x - viewport_.x) / perUnit, (y - viewport_.y) / perUnit};
+}
+
+void Window::HandleEvent(const SDL_Event& event, Engine& engine) {
+  Input& input = engine.GetInput();
+  switch (event.type) {
+    case SDL_QUIT: engine.Quit(); break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        UpdateCanvas(engine);
+        Redraw::Request();
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        mouseDown_ = true;
+        input.QueuePointerDown(ToCanvas(event.button.x, event.button.y));
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (mouseDown_) input.QueuePointerMove(ToCanvas(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        mouseDown_ = false;
+        input.QueuePointerUp(ToCanvas(event.button.x, event.button.y));
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (const Key key = ToKey(event.key.keysym.sym); key != Key::Other) input.QueueKey(key);
+      break;
+    case SDL_TEXTINPUT: input.QueueText(event.text.text); break;
+    default: break;
+  }
+}
+
+void Window::Present(Engine& engine, SceneRenderer& renderer) {
+  int pw = 0, ph = 0, w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_, &pw, &ph);
+  SDL_GetWindowSize(window_, &w, &h);
+  const double density = w > 0 ? static_cast<double>(pw) / w : 1.0;
+  const int texW = std::max(1, static_cast<int>(std::lround(viewport_.width * density)));
+  const int texH = std::max(1, static_cast<int>(std::lround(viewport_.height * density)));
+  if (texture_ == nullptr || texW != textureWidth_ || texH != textureHeight_) {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, texW, texH);
+    textureWidth_ = texW;
+    textureHeight_ = texH;
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (texture_ == nullptr || SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
+                                                                 CAIRO_FORMAT_ARGB32, texW, texH, pitch);
+  cairo_t* cr = cairo_create(surface);
+  renderer.Draw(cr, engine, texW / engine.CanvasSize().x);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  SDL_UnlockTexture(texture_);
+
+  const Color clear = renderer.clearColor();
+  SDL_SetRenderDrawColor(sdlRenderer_, static_cast<Uint8>(clear.r * 255), static_cast<Uint8>(clear.g * 255),
+                         static_cast<Uint8>(clear.b * 255), 255);
+  SDL_RenderClear(sdlRenderer_);
+  const SDL_Rect target{static_cast<int>(std::lround(viewport_.x * density)),
+                        static_cast<int>(std::lround(viewport_.y * density)), texW, texH};
+  SDL_RenderCopy(sdlRenderer_, texture_, nullptr, &target);
+  SDL_RenderPresent(sdlRenderer_);
+}
+
+void Window::Run(Engine& engine, SceneRenderer& renderer) {
+  UpdateCanvas(engine);
+  engine.SetDrawStep([&] { Present(engine, renderer); });
+  Clock& clock = engine.GetClock();
+  double last = clock.MonotonicSeconds();
+  while (!engine.QuitRequested()) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event, engine);
+    const double now = clock.MonotonicSeconds();
+    engine.Step(std::min(now - last, 0.25));
+    last = now;
+
+    const double frameEnd = last + kFrameSeconds;
+    double wake = frameEnd;
+    if (!engine.NeedsContinuousFrames()) {
+      wake = last + kIdleWakeSeconds;
+      if (const auto next = engine.NextTimedWake()) wake = std::min(wake, last + std::max(0.0, *next - Time::time()));
+      wake = std::max(wake, frameEnd);
+    }
+    const double wait = wake - clock.MonotonicSeconds();
+    if (wait > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(wait * 1000))) HandleEvent(event, engine);
+  }
+  engine.SetDrawStep(nullptr);
+}
+
+}  // namespace glimbo

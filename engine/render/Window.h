@@ -1,0 +1,51 @@
+#pragma once
+// The game's window: a phone-shaped portrait window that can be resized. The canvas keeps a
+// phone's width-to-height range (0.45 to 0.62) and is letterboxed beyond it with the clear
+// colour; it is drawn at the window's pixel density, so HiDPI screens stay crisp.
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace glimbo {
+
+class Engine;
+class SceneRenderer;
+
+class Window {
+ public:
+  static constexpr float kMinAspect = 0.45f;
+  static constexpr float kMaxAspect = 0.62f;
+
+  // Opens the window; throws std::runtime_error when there is no display to open it on.
+  Window(const std::string& title, Vec2 size);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Runs frames until the engine is asked to quit or the window is closed. While nothing
+  // moves the loop sleeps until the next input or the next routine's wake time.
+  void Run(Engine& engine, SceneRenderer& renderer);
+
+  // The canvas size in layout units for a window of this size.
+  static Vec2 CanvasFor(Vec2 windowSize, float canvasWidth);
+
+ private:
+  void HandleEvent(const SDL_Event& event, Engine& engine);
+  void UpdateCanvas(Engine& engine);
+  void Present(Engine& engine, SceneRenderer& renderer);
+  Vec2 ToCanvas(int x, int y) const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureWidth_ = 0;
+  int textureHeight_ = 0;
+  // Where the canvas sits in the window, in window points, and its layout width.
+  Rect viewport_{};
+  float canvasWidth_ = 420;
+  bool mouseDown_ = false;
+};
+
+}  // namespace glimbo

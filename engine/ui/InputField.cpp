@@ -1,0 +1,78 @@
+#include "engine/ui/InputField.h"
+
+#include "common/Utf16.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+
+namespace glimbo {
+namespace {
+// Shown after the text while the field has the focus.
+constexpr const char* kCaret = "|";
+}
+
+void InputField::SetText(std::string text) {
+  if (characterLimit_ > 0) {
+    std::u16string units = ToUtf16(text);
+    if (static_cast<int>(units.size()) > characterLimit_) {
+      units.resize(characterLimit_);
+      text = ToUtf8(units);
+    }
+  }
+  if (text == text_) return;
+  text_ = std::move(text);
+  Refresh();
+}
+
+bool InputField::IsFocused() const {
+  return Engine::HasCurrent() && Engine::Current().GetInput().Focus() == static_cast<const TextReceiver*>(this);
+}
+
+void InputField::Focus() {
+  Engine::Current().GetInput().SetFocus(this);
+  Refresh();
+}
+
+void InputField::Unfocus() {
+  if (!IsFocused()) return;
+  Engine::Current().GetInput().SetFocus(nullptr);
+  Refresh();
+  const auto handlers = endEdit_;
+  for (const auto& handler : handlers) handler(text_);
+}
+
+void InputField::PointerUp(Vec2, bool inside) {
+  if (inside && interactable_) Focus();
+}
+
+void InputField::ReceiveText(const std::string& utf8) {
+  const std::string before = text_;
+  SetText(text_ + utf8);
+  if (text_ != before) Changed();
+}
+
+void InputField::ReceiveKey(Key key) {
+  if (key == Key::Backspace) {
+    std::u16string units = ToUtf16(text_);
+    if (units.empty()) return;
+    units.pop_back();
+    text_ = ToUtf8(units);
+    Refresh();
+    Changed();
+  } else if (key == Key::Enter || key == Key::Tab) {
+    Unfocus();
+  }
+}
+
+void InputField::Changed() {
+  const auto handlers = valueChanged_;
+  for (const auto& handler : handlers) handler(text_);
+}
+
+void InputField::Refresh() {
+  const bool focused = IsFocused();
+  if (textComponent_ != nullptr) textComponent_->SetText(focused ? text_ + kCaret : text_);
+  if (placeholder_ != nullptr) placeholder_->Object().SetShown(text_.empty() && !focused);
+}
+
+}  // namespace glimbo

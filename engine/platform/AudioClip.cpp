@@ -1,0 +1,32 @@
+#include "engine/platform/AudioClip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <stdexcept>
+
+namespace glimbo {
+
+AudioClip::AudioClip(const std::filesystem::path& wavFile, bool loadForPlaying) {
+  SDL_AudioSpec spec{};
+  Uint8* samples = nullptr;
+  Uint32 byteCount = 0;
+  if (SDL_LoadWAV(wavFile.c_str(), &spec, &samples, &byteCount) == nullptr) {
+    throw std::runtime_error("Sound " + wavFile.string() + " cannot be read: " + SDL_GetError());
+  }
+  SDL_FreeWAV(samples);
+  const int bytesPerFrame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+  if (bytesPerFrame > 0 && spec.freq > 0) {
+    lengthSeconds_ = static_cast<float>(static_cast<double>(byteCount) / bytesPerFrame / spec.freq);
+  }
+  if (loadForPlaying) {
+    chunk_ = Mix_LoadWAV(wavFile.c_str());
+    if (chunk_ == nullptr) {
+      throw std::runtime_error("Sound " + wavFile.string() + " cannot be loaded: " + Mix_GetError());
+    }
+  }
+}
+
+AudioClip::~AudioClip() { Mix_FreeChunk(chunk_); }
+
+}  // namespace glimbo

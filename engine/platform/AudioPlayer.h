@@ -1,0 +1,32 @@
+#pragma once
+// The audio output for short sound effects (SDL2_mixer). Clips play as overlapping one-shots
+// at a volume from 0 to 1; StopAll cuts off everything still playing. Without an audio device
+// (a machine with no sound card, CI) the player still loads clips and knows their lengths but
+// plays nothing; it says so once, as a warning, when it is made.
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/platform/AudioClip.h"
+
+namespace glimbo {
+
+class AudioPlayer {
+ public:
+  AudioPlayer();
+  ~AudioPlayer();
+  AudioPlayer(const AudioPlayer&) = delete;
+  AudioPlayer& operator=(const AudioPlayer&) = delete;
+
+  bool HasDevice() const { return hasDevice_; }
+  // The clip lives as long as the player. Throws std::runtime_error for an unreadable file.
+  const AudioClip& LoadClip(const std::filesystem::path& wavFile);
+  void PlayOneShot(const AudioClip& clip, float volume);
+  void StopAll();
+
+ private:
+  bool hasDevice_ = false;
+  std::vector<std::unique_ptr<AudioClip>> clips_;
+};
+
+}  // namespace glimbo

@@ -1,0 +1,80 @@
+#pragma once
+// Plain records read from and written to JSON by field name, in declaration order. Declare a
+// record's fields once, beside the record and in its namespace:
+//
+//   struct LevelSave { int levelNo = 0; std::string word; std::vector<std::string> guesses; };
+//   GLIMBO_JSON_RECORD(LevelSave, levelNo, word, guesses)
+//
+// Then ToJsonText(record) writes compact JSON ({"levelNo":1,...}, no whitespace) and
+// FromJsonText<LevelSave>(text) reads it back. Reading ignores unknown keys; a field whose key
+// is missing or null keeps its initial value. Nested records and lists of records work. Text
+// that is not JSON throws nlohmann's parse_error; JSON of the wrong shape (not an object, a
+// field of the wrong type) throws JsonRecordError naming the field.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace glimbo {
+
+class JsonRecordError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Compact JSON; text that is not valid UTF-8 is written with U+FFFD instead of failing.
+inline std::string ToCompactJsonText(const nlohmann::ordered_json& json) {
+  return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+template <typename Record>
+std::string ToJsonText(const Record& record) {
+  return ToCompactJsonText(nlohmann::ordered_json(record));
+}
+
+template <typename Record>
+Record FromJsonText(std::string_view text) {
+  Record record{};
+  from_json(nlohmann::ordered_json::parse(text), record);
+  return record;
+}
+
+namespace json_fields {
+
+inline void RequireObject(const nlohmann::ordered_json& json, const char* recordName) {
+  if (!json.is_object()) {
+    throw JsonRecordError(std::string("a ") + recordName + " must be a JSON object, not " +
+                          json.type_name());
+  }
+}
+
+template <typename Value>
+void Read(const nlohmann::ordered_json& json, const char* name, Value& value) {
+  const auto found = json.find(name);
+  if (found == json.end() || found->is_null()) return;
+  try {
+    found->get_to(value);
+  } catch (const std::exception& error) {
+    throw JsonRecordError(std::string("field \"") + name + "\": " + error.what());
+  }
+}
+
+}  // namespace json_fields
+}  // namespace glimbo
+
+#define GLIMBO_JSON_WRITE_FIELD(field) glimboJson[#field] = glimboRecord.field;
+#define GLIMBO_JSON_READ_FIELD(field) glimbo::json_fields::Read(glimboJson, #field, glimboRecord.field);
+
+// Defines to_json and from_json for the record; use it in the record's namespace.
+#define GLIMBO_JSON_RECORD(Type, ...)                                                         \
+  [[maybe_unused]] inline void to_json(nlohmann::ordered_json& glimboJson,                   \
+                                       const Type& glimboRecord) {                           \
+    glimboJson = nlohmann::ordered_json::object();                                           \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(GLIMBO_JSON_WRITE_FIELD, __VA_ARGS__))          \
+  }                                                                                          \
+  [[maybe_unused]] inline void from_json(const nlohmann::ordered_json& glimboJson,           \
+                                         Type& glimboRecord) {                               \
+    glimbo::json_fields::RequireObject(glimboJson, #Type);                                   \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(GLIMBO_JSON_READ_FIELD, __VA_ARGS__))           \
+  }

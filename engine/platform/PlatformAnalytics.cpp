@@ -1,0 +1,95 @@
+#include "engine/platform/PlatformAnalytics.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/platform/FileDescriptor.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/JsonRecord.h"
+
+namespace glimbo {
+namespace {
+
+// UTC with milliseconds, e.g. 2024-03-05T10:00:00.250Z.
+std::string UtcTimestamp() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char text[40];
+  const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+  std::snprintf(text + length, sizeof text - length, ".%03dZ", static_cast<int>(ms));
+  return text;
+}
+
+// The check opens the events file the way every event will, without writing to it.
+bool CanAppendTo(const DataFolder& folder) {
+  const auto path = folder.PathOf(PlatformAnalytics::kEventsFileName);
+  const FileDescriptor file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+  if (!file.IsOpen()) {
+    Log::Warning("Platform analytics cannot write " + path.string() + ": " +
+                 std::generic_category().message(errno));
+  }
+  return file.IsOpen();
+}
+
+}  // namespace
+
+std::string_view ToString(AnalyticsDependencyStatus status) {
+  switch (status) {
+    case AnalyticsDependencyStatus::Available: return "Available";
+    case AnalyticsDependencyStatus::UnavailablePermission: return "UnavailablePermission";
+  }
+  return "UnavailablePermission";
+}
+
+PlatformAnalytics::PlatformAnalytics(const DataFolder& folder) : folder_(folder) {}
+
+std::shared_ptr<const AnalyticsDependencyCheck> PlatformAnalytics::CheckDependencies() {
+  auto check = std::make_shared<AnalyticsDependencyCheck>();
+  checks_.push_back(check);
+  return check;
+}
+
+void PlatformAnalytics::Pump() {
+  if (checks_.empty()) return;
+  available_ = CanAppendTo(folder_);
+  const auto result = available_ ? AnalyticsDependencyStatus::Available : AnalyticsDependencyStatus::UnavailablePermission;
+  for (const auto& check : checks_) {
+    check->result_ = result;
+    check->Complete();
+  }
+  checks_.clear();
+}
+
+void PlatformAnalytics::Start() {
+  if (!available_) throw std::logic_error("Platform analytics started before its dependencies were available");
+  started_ = true;
+}
+
+void PlatformAnalytics::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
+  if (!started_) {
+    Log::Warning("Platform analytics is not started; dropped event " + std::string(name));
+    return;
+  }
+  nlohmann::ordered_json params = nlohmann::ordered_json::object();
+  for (const AnalyticsParameter& parameter : parameters) {
+    std::visit([&](const auto& value) { params[parameter.name] = value; }, parameter.value);
+  }
+  nlohmann::ordered_json event = {{"name", name}, {"params", std::move(params)}, {"time", UtcTimestamp()}};
+  try {
+    folder_.AppendLine(kEventsFileName, ToCompactJsonText(event));
+  } catch (const DataFolderError& error) {
+    Log::Error(std::string("Platform analytics event ") + std::string(name) + " was lost: " + error.what());
+  }
+}
+
+}  // namespace glimbo

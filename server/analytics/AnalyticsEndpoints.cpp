@@ -1,0 +1,87 @@
+#include "server/analytics/AnalyticsEndpoints.h"
+
+#include <nlohmann/json.hpp>
+
+#include "server/ops/Clock.h"
+#include "server/ops/Random.h"
+
+namespace glimbo::service {
+namespace {
+
+constexpr std::size_t kLargestBatch = 1024 * 1024;
+constexpr std::size_t kLargestSingleBody = 64 * 1024;
+// Longer ids or names are kept only in the raw JSON, not as columns to search by.
+constexpr std::size_t kLongestColumnText = 256;
+
+nlohmann::json ParseJson(std::string_view body) {
+  auto parsed = nlohmann::json::parse(body, nullptr, false);
+  if (parsed.is_discarded()) throw RequestError(400, "not_json", "the body is not JSON");
+  return parsed;
+}
+
+std::optional<std::string> ColumnText(const nlohmann::json& event, const char* key) {
+  const auto found = event.find(key);
+  if (found == event.end() || !found->is_string()) return std::nullopt;
+  std::string text = found->get<std::string>();
+  if (text.empty() || text.size() > kLongestColumnText) return std::nullopt;
+  return text;
+}
+
+AnalyticsEventRow RowOf(const nlohmann::json& event) {
+  if (!event.is_object()) throw RequestError(400, "not_an_event", "an event must be a JSON object");
+  AnalyticsEventRow row;
+  row.eventId = ColumnText(event, "event_id");
+  row.sessionId = ColumnText(event, "session_id");
+  row.offlineSessionId = ColumnText(event, "offline_session_id");
+  row.eventName = ColumnText(event, "event").value_or("");
+  if (const auto ts = event.find("device_ts"); ts != event.end() && ts->is_number_integer()) {
+    row.deviceTs = ts->get<std::int64_t>();
+  }
+  row.rawJson = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return row;
+}
+
+}  // namespace
+
+bool AnalyticsEndpoints::Has(std::string_view name) const {
+  return name == "session.php" || name == "event.php" || name == "events.php";
+}
+
+std::size_t AnalyticsEndpoints::BodyLimit(std::string_view name) {
+  return name == "events.php" ? kLargestBatch : kLargestSingleBody;
+}
+
+Reply AnalyticsEndpoints::Handle(std::string_view name, std::string_view body) {
+  if (name == "session.php") return Session(body);
+  if (name == "event.php") return Events(body, false);
+  if (name == "events.php") return Events(body, true);
+  throw RequestError(404, "not_found", "no such endpoint");
+}
+
+Reply AnalyticsEndpoints::Session(std::string_view body) {
+  ParseJson(body);
+  const std::string sessionId = RandomHex(16);
+  store_.AddAnalyticsSession(sessionId, NowMs());
+  return Reply{200, "text/plain; charset=utf-8", sessionId};
+}
+
+Reply AnalyticsEndpoints::Events(std::string_view body, bool batch) {
+  const nlohmann::json parsed = ParseJson(body);
+  std::vector<AnalyticsEventRow> rows;
+  if (batch) {
+    if (!parsed.is_array()) throw RequestError(400, "not_an_array", "a batch must be a JSON array of events");
+    rows.reserve(parsed.size());
+    for (const auto& event : parsed) rows.push_back(RowOf(event));
+  } else {
+    rows.push_back(RowOf(parsed));
+  }
+  const int stored = rows.empty() ? 0 : store_.AddAnalyticsEvents(rows, NowMs());
+  log_.Debug("analytics_events", {{"received", rows.size()}, {"stored", stored}});
+  nlohmann::ordered_json answer;
+  answer["succeed"] = true;
+  answer["received"] = rows.size();
+  answer["stored"] = stored;
+  return JsonReply(answer);
+}
+
+}  // namespace glimbo::service

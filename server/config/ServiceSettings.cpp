@@ -1,0 +1,176 @@
+#include "server/config/ServiceSettings.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "server/game/DailySchedule.h"
+#include "server/game/InputChecks.h"
+
+namespace glimbo::service {
+namespace {
+
+struct Option {
+  const char* flag;
+  const char* variable;
+  const char* valueName;  // nullptr for a switch
+  const char* help;
+  // Applies a value; returns an error text, empty when the value is fine.
+  std::function<std::string(ServiceSettings&, const std::string&)> apply;
+};
+
+std::string SetPositiveSeconds(double& target, const std::string& text) {
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !(value > 0) || value > 1e7) return "needs a positive number of seconds";
+  target = value;
+  return {};
+}
+
+std::string SetInteger(std::int64_t& target, const std::string& text, std::int64_t lowest, std::int64_t highest) {
+  const auto value = ParseInteger(text);
+  if (!value || *value < lowest || *value > highest) return fmt::format("needs a whole number from {} to {}", lowest, highest);
+  target = *value;
+  return {};
+}
+
+template <typename T>
+std::function<std::string(ServiceSettings&, const std::string&)> IntegerInto(T ServiceSettings::*field,
+                                                                             std::int64_t lowest,
+                                                                             std::int64_t highest) {
+  return [=](ServiceSettings& settings, const std::string& text) {
+    std::int64_t value = 0;
+    std::string error = SetInteger(value, text, lowest, highest);
+    if (error.empty()) settings.*field = static_cast<T>(value);
+    return error;
+  };
+}
+
+std::function<std::string(ServiceSettings&, const std::string&)> SecondsInto(double ServiceSettings::*field) {
+  return [=](ServiceSettings& settings, const std::string& text) { return SetPositiveSeconds(settings.*field, text); };
+}
+
+template <typename T>
+std::function<std::string(ServiceSettings&, const std::string&)> TextInto(T ServiceSettings::*field) {
+  return [=](ServiceSettings& settings, const std::string& text) {
+    settings.*field = text;
+    return std::string();
+  };
+}
+
+const std::vector<Option>& Options() {
+  static const std::vector<Option> options = {
+      {"--address", "GLIMBO_ADDRESS", "IP", "address to listen on (default 127.0.0.1)", TextInto(&ServiceSettings::address)},
+      {"--port", "GLIMBO_PORT", "N", "port to listen on (default 8470)", IntegerInto(&ServiceSettings::port, 1, 65535)},
+      {"--data-dir", "GLIMBO_DATA_DIR", "DIR", "folder of the service's own files, such as the SQLite store (default .)",
+       TextInto(&ServiceSettings::dataDir)},
+      {"--content-dir", "GLIMBO_CONTENT_DIR", "DIR", "folder of the word content (default: the repository's content/)",
+       TextInto(&ServiceSettings::contentDir)},
+      {"--store", "GLIMBO_STORE", "URL",
+       "postgresql://... for PostgreSQL, sqlite:PATH for a SQLite file (default: SQLite in the data folder)",
+       TextInto(&ServiceSettings::store)},
+      {"--store-pool-size", "GLIMBO_STORE_POOL_SIZE", "N", "PostgreSQL connections per instance (default 8)",
+       IntegerInto(&ServiceSettings::storePoolSize, 1, 1000)},
+      {"--tls-cert", "GLIMBO_TLS_CERT", "FILE", "PEM certificate chain; with --tls-key the service speaks HTTPS",
+       TextInto(&ServiceSettings::tlsCertificate)},
+      {"--tls-key", "GLIMBO_TLS_KEY", "FILE", "PEM private key of the certificate", TextInto(&ServiceSettings::tlsKey)},
+      {"--min-app-version", "GLIMBO_MIN_APP_VERSION", "N", "oldest app version code that may play online (default 0)",
+       IntegerInto(&ServiceSettings::minimumAppVersion, 0, INT32_MAX)},
+      {"--maintenance", "GLIMBO_MAINTENANCE", nullptr, "refuse online play with \"in_maintenance\"",
+       [](ServiceSettings& settings, const std::string& text) {
+         if (text != "1" && text != "0" && text != "true" && text != "false") return std::string("needs 1 or 0");
+         settings.maintenance = text == "1" || text == "true";
+         return std::string();
+       }},
+      {"--match-seconds", "GLIMBO_MATCH_SECONDS", "S", "length of an online match (default 180)",
+       SecondsInto(&ServiceSettings::matchSeconds)},
+      {"--silence-seconds", "GLIMBO_SILENCE_SECONDS", "S",
+       "a player who does not poll a match for this long loses it (default 15)",
+       SecondsInto(&ServiceSettings::silenceSeconds)},
+      {"--lobby-timeout-seconds", "GLIMBO_LOBBY_TIMEOUT_SECONDS", "S",
+       "a player who does not poll the lobby for this long leaves the queue (default 5)",
+       SecondsInto(&ServiceSettings::lobbyTimeoutSeconds)},
+      {"--daily-key", "GLIMBO_DAILY_KEY", "TEXT",
+       "secret that orders the daily words (default: generated once and kept in the store)",
+       TextInto(&ServiceSettings::dailyKey)},
+      {"--launch-date", "GLIMBO_LAUNCH_DATE", "YYYY-MM-DD", "date of daily challenge number 1 (default 2024-01-01)",
+       [](ServiceSettings& settings, const std::string& text) {
+         if (!ParseCivilDate(text)) return std::string("needs a date as YYYY-MM-DD");
+         settings.launchDate = text;
+         return std::string();
+       }},
+      {"--workers", "GLIMBO_WORKERS", "N", "threads that run store work (default 4)",
+       IntegerInto(&ServiceSettings::workerThreads, 1, 256)},
+      {"--io-threads", "GLIMBO_IO_THREADS", "N", "threads that serve connections (default 2)",
+       IntegerInto(&ServiceSettings::ioThreads, 1, 64)},
+      {"--log-level", "GLIMBO_LOG_LEVEL", "LEVEL", "debug, info, warning or error (default info)",
+       [](ServiceSettings& settings, const std::string& text) {
+         const auto level = ParseLogLevel(text);
+         if (!level) return std::string("needs debug, info, warning or error");
+         settings.logLevel = *level;
+         return std::string();
+       }},
+  };
+  return options;
+}
+
+std::string HelpText() {
+  std::string text =
+      "glimbo-service: the Glimbo game service (/pemble-app-v2/) and analytics service (/pemble-app/analytics/)\n"
+      "also /healthz and Prometheus metrics at /metrics\n\nusage: glimbo-service [options]\n\noptions (environment variable in brackets):\n";
+  for (const Option& option : Options()) {
+    const std::string left = fmt::format("{} {}", option.flag, option.valueName ? option.valueName : "");
+    text += fmt::format("  {:<32} {} [{}]\n", left, option.help, option.variable);
+  }
+  text += fmt::format("  {:<32} {}\n", "--help", "show this text");
+  return text;
+}
+
+}  // namespace
+
+SettingsOutcome ParseServiceSettings(int argc, const char* const* argv, const EnvironmentLookup& environment) {
+  ServiceSettings settings;
+  settings.contentDir = GLIMBO_DEFAULT_CONTENT_DIR;
+  auto fail = [](std::string message) { return SettingsOutcome{std::nullopt, std::move(message), 2}; };
+  for (const Option& option : Options()) {
+    if (const auto value = environment(option.variable)) {
+      if (std::string error = option.apply(settings, *value); !error.empty()) {
+        return fail(fmt::format("glimbo-service: {} {}\n", option.variable, error));
+      }
+    }
+  }
+  for (int i = 1; i < argc; ++i) {
+    std::string argument = argv[i];
+    if (argument == "--help" || argument == "-h") return SettingsOutcome{std::nullopt, HelpText(), 0};
+    std::optional<std::string> inlineValue;
+    if (const auto equals = argument.find('='); equals != std::string::npos) {
+      inlineValue = argument.substr(equals + 1);
+      argument.resize(equals);
+    }
+    const Option* match = nullptr;
+    for (const Option& option : Options()) {
+      if (argument == option.flag) match = &option;
+    }
+    if (!match) return fail(fmt::format("glimbo-service: unknown option {} (see --help)\n", argument));
+    std::string value;
+    if (!match->valueName) value = inlineValue.value_or("1");
+    else if (inlineValue) value = *inlineValue;
+    else if (i + 1 < argc) value = argv[++i];
+    else return fail(fmt::format("glimbo-service: {} needs a value\n", match->flag));
+    if (std::string error = match->apply(settings, value); !error.empty()) {
+      return fail(fmt::format("glimbo-service: {} {}\n", match->flag, error));
+    }
+  }
+  if (settings.tlsCertificate.empty() != settings.tlsKey.empty()) {
+    return fail("glimbo-service: --tls-cert and --tls-key go together\n");
+  }
+  return SettingsOutcome{settings, {}, 0};
+}
+
+std::optional<std::string> ProcessEnvironment(const std::string& name) {
+  if (const char* value = std::getenv(name.c_str())) return std::string(value);
+  return std::nullopt;
+}
+
+}  // namespace glimbo::service

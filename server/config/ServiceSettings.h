@@ -1,0 +1,49 @@
+#pragma once
+// Every setting of glimbo-service, from command-line flags or environment variables (a flag
+// wins over its variable). Secrets such as the daily key or a store password are better
+// passed in the environment, where other users' process listings cannot read them.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "server/ops/Log.h"
+
+namespace glimbo::service {
+
+struct ServiceSettings {
+  std::string address = "127.0.0.1";
+  int port = 8470;
+  std::filesystem::path dataDir = ".";
+  std::filesystem::path contentDir;
+  std::string store;  // empty: the SQLite file in the data folder
+  std::size_t storePoolSize = 8;
+  std::string tlsCertificate;
+  std::string tlsKey;
+  std::int64_t minimumAppVersion = 0;
+  bool maintenance = false;
+  double matchSeconds = 180;
+  double silenceSeconds = 15;
+  double lobbyTimeoutSeconds = 5;
+  std::string dailyKey;  // empty: a key generated once and kept in the store
+  std::string launchDate = "2024-01-01";
+  int workerThreads = 4;
+  int ioThreads = 2;
+  LogLevel logLevel = LogLevel::Info;
+};
+
+struct SettingsOutcome {
+  std::optional<ServiceSettings> settings;  // nothing: print `message` and exit with `exitCode`
+  std::string message;
+  int exitCode = 0;
+};
+
+using EnvironmentLookup = std::function<std::optional<std::string>(const std::string&)>;
+
+SettingsOutcome ParseServiceSettings(int argc, const char* const* argv, const EnvironmentLookup& environment);
+
+// The process environment, for ParseServiceSettings.
+std::optional<std::string> ProcessEnvironment(const std::string& name);
+
+}  // namespace glimbo::service

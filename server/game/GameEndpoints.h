@@ -1,0 +1,64 @@
+#pragma once
+// The game service's endpoints under "/pemble-app-v2/": each reads its form fields, checks
+// them, does its work through the store and answers the JSON record the game reads.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "server/game/DailySchedule.h"
+#include "server/game/DailyWordOrder.h"
+#include "server/game/MatchService.h"
+#include "server/game/WordBank.h"
+#include "server/http/FormFields.h"
+#include "server/http/Reply.h"
+#include "server/ops/Log.h"
+#include "server/store/Store.h"
+
+namespace glimbo::service {
+
+struct GameRules {
+  std::int64_t minimumAppVersion = 0;
+  bool maintenance = false;
+  std::int64_t lobbyTimeoutMs = 5000;
+};
+
+class GameEndpoints {
+ public:
+  GameEndpoints(Store& store, const WordBank& words, MatchService& matches, DailySchedule schedule,
+                DailyWordOrder dailyOrder, GameRules rules, Log& log);
+
+  // `name` is the file name after the base path, such as "lobby_sync.php".
+  bool Has(std::string_view name) const { return handlers_.count(name) > 0; }
+  // Throws RequestError for input that cannot be served.
+  Reply Handle(std::string_view name, const FormFields& form);
+
+ private:
+  Reply ServerCheck(const FormFields& form);
+  Reply JoinLobby(const FormFields& form);
+  Reply LobbySync(const FormFields& form);
+  Reply GameSync(const FormFields& form);
+  Reply SubmitWord(const FormFields& form);
+  Reply SetNickname(const FormFields& form);
+  Reply GetDailyChallenge(const FormFields& form);
+  Reply SetAvatar(const FormFields& form);
+  Reply GetOpponentAvatar(const FormFields& form);
+  Reply GetVersusStats(const FormFields& form);
+  Reply GetMultiplayerStats(const FormFields& form);
+  Reply GetLatestMatches(const FormFields& form);
+
+  // The match of the request's gid that the requesting player plays in; 404 otherwise.
+  MatchView PlayersMatch(const FormFields& form);
+
+  Store& store_;
+  const WordBank& words_;
+  MatchService& matches_;
+  DailySchedule schedule_;
+  DailyWordOrder dailyOrder_;
+  GameRules rules_;
+  Log& log_;
+  std::map<std::string, Reply (GameEndpoints::*)(const FormFields&), std::less<>> handlers_;
+};
+
+}  // namespace glimbo::service

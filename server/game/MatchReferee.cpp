@@ -1,0 +1,56 @@
+#include "server/game/MatchReferee.h"
+
+#include <algorithm>
+
+namespace glimbo::service {
+
+void MatchReferee::Finish(MatchRecord& match, int winner, const char* reason, std::int64_t atMs) {
+  match.status = MatchStatus::Finished;
+  match.winner = winner;
+  match.reason = reason;
+  match.finishedMs = atMs;
+}
+
+bool MatchReferee::Settle(MatchRecord& match, std::int64_t nowMs) const {
+  if (match.status != MatchStatus::Running) return false;
+  const std::int64_t timeUp = match.createdMs + timings_.matchMs;
+  const std::int64_t silent0 = match.players[0].lastPollMs + timings_.silenceMs;
+  const std::int64_t silent1 = match.players[1].lastPollMs + timings_.silenceMs;
+  const std::int64_t firstEnding = std::min({timeUp, silent0, silent1});
+  if (firstEnding > nowMs) return false;
+  if (timeUp == firstEnding) {
+    Finish(match, -1, "out_of_time", timeUp);
+  } else if (silent0 == silent1) {
+    // Both went quiet at the same moment: nobody is left to win.
+    Finish(match, -1, "disconnected", silent0);
+  } else {
+    // The player who went quiet first loses; the other wins.
+    Finish(match, silent0 < silent1 ? 1 : 0, "disconnected", firstEnding);
+  }
+  return true;
+}
+
+void MatchReferee::RecordPoll(MatchRecord& match, int player, std::int64_t nowMs) const {
+  Settle(match, nowMs);
+  MatchPlayer& poller = match.players.at(static_cast<std::size_t>(player));
+  poller.seen = true;
+  if (match.status == MatchStatus::Running) poller.lastPollMs = std::max(poller.lastPollMs, nowMs);
+}
+
+GuessOutcome MatchReferee::AddGuess(MatchRecord& match, int player, const std::string& word, const std::string& marks,
+                                    std::int64_t nowMs) const {
+  MatchPlayer& guesser = match.players.at(static_cast<std::size_t>(player));
+  if (match.status != MatchStatus::Running || guesser.guesses.size() >= kGuessesPerPlayer) {
+    return GuessOutcome::MatchOver;
+  }
+  guesser.guesses.push_back(word);
+  guesser.marks.push_back(marks);
+  if (marks.find_first_not_of('2') == std::string::npos) {
+    Finish(match, player, "correct_answer", nowMs);
+  } else if (guesser.guesses.size() >= kGuessesPerPlayer) {
+    Finish(match, 1 - player, "out_of_guess", nowMs);
+  }
+  return GuessOutcome::Taken;
+}
+
+}  // namespace glimbo::service

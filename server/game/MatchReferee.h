@@ -1,0 +1,49 @@
+#pragma once
+// The rules of an online match, applied to its record. A match ends
+//   - when a player's guess is the answer: that player wins ("correct_answer");
+//   - when a player has used six guesses without it: that player loses ("out_of_guess");
+//   - when the match time is up: a draw ("out_of_time");
+//   - when a player has not polled for the silence time: that player loses ("disconnected").
+// Endings by time and silence are settled from the moment they happened, whenever the
+// record is next looked at, so it does not matter which instance or poll notices them.
+#include <cstdint>
+#include <string>
+
+#include "server/store/Store.h"
+
+namespace glimbo::service {
+
+inline constexpr int kGuessesPerPlayer = 6;
+
+struct MatchTimings {
+  std::int64_t matchMs = 180'000;
+  std::int64_t silenceMs = 15'000;
+};
+
+enum class GuessOutcome { Taken, MatchOver };
+
+class MatchReferee {
+ public:
+  explicit MatchReferee(MatchTimings timings) : timings_(timings) {}
+
+  const MatchTimings& Timings() const { return timings_; }
+
+  // Ends the match when its time ran out or a player went silent before `nowMs`. Returns
+  // whether the record changed.
+  bool Settle(MatchRecord& match, std::int64_t nowMs) const;
+
+  // A poll (or a submission) of a player: settles first, then notes that the player is there.
+  void RecordPoll(MatchRecord& match, int player, std::int64_t nowMs) const;
+
+  // Adds a dictionary word with its marks ("0"/"1"/"2" per letter) and ends the match when
+  // the guess decides it. Call RecordPoll first; a match that is over takes no guess.
+  GuessOutcome AddGuess(MatchRecord& match, int player, const std::string& word, const std::string& marks,
+                        std::int64_t nowMs) const;
+
+ private:
+  static void Finish(MatchRecord& match, int winner, const char* reason, std::int64_t atMs);
+
+  MatchTimings timings_;
+};
+
+}  // namespace glimbo::service

@@ -1,0 +1,82 @@
+#include "server/game/MatchService.h"
+
+#include "common/GuessMarks.h"
+#include "server/ops/Clock.h"
+
+namespace glimbo::service {
+
+void MatchService::LogEnding(const MatchRecord& before, const MatchRecord& after) {
+  if (before.status == MatchStatus::Running && after.status == MatchStatus::Finished) {
+    log_.Info("match_ended", {{"gid", after.gid},
+                              {"language", after.language},
+                              {"reason", after.reason},
+                              {"draw", after.winner < 0},
+                              {"seconds", (after.finishedMs - after.createdMs) / 1000.0}});
+  }
+}
+
+std::optional<MatchView> MatchService::ForPlayer(const std::string& uid, const std::string& gid,
+                                                 const std::string& language,
+                                                 const std::function<bool(MatchRecord&, int)>& change) {
+  int player = -1;
+  const auto match = store_.UpdateMatch(gid, [&](MatchRecord& record) {
+    player = record.language == language ? record.PlayerIndex(uid) : -1;
+    if (player < 0) return false;
+    const MatchRecord before = record;
+    const bool changed = change(record, player);
+    LogEnding(before, record);
+    return changed;
+  });
+  if (!match || player < 0) return std::nullopt;
+  return MatchView{*match, player};
+}
+
+std::optional<MatchView> MatchService::Sync(const std::string& uid, const std::string& gid,
+                                            const std::string& language) {
+  return ForPlayer(uid, gid, language, [&](MatchRecord& match, int player) {
+    referee_.RecordPoll(match, player, NowMs());
+    return true;
+  });
+}
+
+std::optional<MatchView> MatchService::Peek(const std::string& uid, const std::string& gid,
+                                            const std::string& language) {
+  return ForPlayer(uid, gid, language, [](MatchRecord&, int) { return false; });
+}
+
+std::optional<SubmitAnswer> MatchService::Submit(const std::string& uid, const std::string& gid,
+                                                 const std::string& language, const std::string& word) {
+  SubmitAnswer answer;
+  const auto view = ForPlayer(uid, gid, language, [&](MatchRecord& match, int player) {
+    const std::int64_t now = NowMs();
+    referee_.RecordPoll(match, player, now);
+    // The answer always counts as a word, even if the dictionary lacks it.
+    answer.wordExists = word == match.answer || words_.IsWord(language, word);
+    if (!answer.wordExists) return true;
+    const auto marks = MarkGuess(word, match.answer);
+    if (!marks) {
+      answer.wordExists = false;
+      return true;
+    }
+    answer.taken = referee_.AddGuess(match, player, word, MarksToDigits(*marks), now) == GuessOutcome::Taken;
+    return true;
+  });
+  if (!view) return std::nullopt;
+  answer.view = *view;
+  return answer;
+}
+
+void MatchService::SettleOverdue() {
+  const std::int64_t now = NowMs();
+  const MatchTimings& timings = referee_.Timings();
+  for (const std::string& gid : store_.OverdueMatches(now - timings.matchMs, now - timings.silenceMs)) {
+    store_.UpdateMatch(gid, [&](MatchRecord& match) {
+      const MatchRecord before = match;
+      const bool changed = referee_.Settle(match, now);
+      LogEnding(before, match);
+      return changed;
+    });
+  }
+}
+
+}  // namespace glimbo::service

@@ -1,0 +1,14 @@
+#pragma once
+// The match state as one player sees it, in the wire form of "sync_data": both players'
+// guesses and marks as comma-separated texts (empty before the first guess), the result
+// (-1 running, 0 draw, 1 decided), the reason, the answer once the match is over, and
+// whether the requesting player won.
+#include <nlohmann/json.hpp>
+
+#include "server/store/Store.h"
+
+namespace glimbo::service {
+
+nlohmann::ordered_json SyncDataFor(const MatchRecord& match, int player);
+
+}  // namespace glimbo::service

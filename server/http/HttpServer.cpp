@@ -1,0 +1,133 @@
+#include "server/http/HttpServer.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+#include <vector>
+
+#include <restinio/all.hpp>
+#include <restinio/tls.hpp>
+
+namespace glimbo::service {
+namespace {
+
+// Beyond the endpoints' own limits (which answer 413), a body this large closes the
+// connection before it is read into memory.
+constexpr std::uint64_t kHardBodyLimit = 4 * 1024 * 1024;
+constexpr auto kDrainLimit = std::chrono::seconds(10);
+
+const char* ReasonPhrase(int status) {
+  switch (status) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 413: return "Payload Too Large";
+    case 415: return "Unsupported Media Type";
+    case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
+    default: return "Unknown";
+  }
+}
+
+template <typename Request>
+void Respond(Request& request, const Reply& reply, bool closeConnection) {
+  auto response = request->create_response(restinio::http_status_line_t{
+      restinio::http_status_code_t{static_cast<std::uint16_t>(reply.status)}, ReasonPhrase(reply.status)});
+  response.append_header(restinio::http_field::content_type, reply.contentType);
+  if (closeConnection) response.connection_close();
+  response.set_body(reply.body);
+  response.done();
+}
+
+using PlainTraits = restinio::traits_t<restinio::asio_timer_manager_t, restinio::null_logger_t>;
+using TlsTraits = restinio::tls_traits_t<restinio::asio_timer_manager_t, restinio::null_logger_t>;
+
+}  // namespace
+
+template <typename Traits, typename Configure>
+void HttpServer::Serve(Configure&& configure) {
+  restinio::asio_ns::io_context io;
+  restinio::asio_ns::thread_pool workers(static_cast<std::size_t>(options_.workerThreads));
+  std::atomic<int> inFlight{0};
+  std::atomic<bool> draining{false};
+
+  auto handler = [&](restinio::request_handle_t request) -> restinio::request_handling_status_t {
+    if (draining.load()) {
+      Respond(request, ErrorReply(503, "stopping", "the service is stopping"), true);
+      return restinio::request_accepted();
+    }
+    ++inFlight;
+    restinio::asio_ns::post(workers, [this, request, &inFlight] {
+      const std::string contentType = request->header().get_field_or(restinio::http_field::content_type, "");
+      const HttpRequest http{request->header().method().c_str(), request->header().path(), contentType,
+                             request->body()};
+      const Reply reply = router_.Handle(http);
+      try {
+        Respond(request, reply, false);
+      } catch (const std::exception& error) {
+        // The connection went away meanwhile; nobody is left to answer.
+        log_.Debug("response_dropped", {{"error", error.what()}});
+      }
+      --inFlight;
+    });
+    return restinio::request_accepted();
+  };
+
+  auto settings = restinio::server_settings_t<Traits>{};
+  settings.address(options_.address)
+      .port(static_cast<std::uint16_t>(options_.port))
+      .request_handler(std::move(handler))
+      .incoming_http_msg_limits(restinio::incoming_http_msg_limits_t{}.max_body_size(kHardBodyLimit));
+  configure(settings);
+  restinio::http_server_t<Traits> server{restinio::external_io_context(io), std::move(settings)};
+  server.open_sync();
+
+  restinio::asio_ns::signal_set signals(io, SIGINT, SIGTERM);
+  std::thread drainer;
+  signals.async_wait([&](const std::error_code& error, int signal) {
+    if (error) return;
+    log_.Info("service_stopping", {{"signal", signal}});
+    draining = true;
+    server.close_sync();
+    drainer = std::thread([&] {
+      const auto deadline = std::chrono::steady_clock::now() + kDrainLimit;
+      while (inFlight.load() > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      // The last answers are queued on their connections; give them a moment to leave.
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      io.stop();
+    });
+  });
+
+  log_.Info("service_listening", {{"address", options_.address},
+                                  {"port", options_.port},
+                                  {"tls", !options_.tlsCertificate.empty()},
+                                  {"io_threads", options_.ioThreads},
+                                  {"workers", options_.workerThreads}});
+  std::vector<std::thread> ioThreads;
+  for (int i = 0; i < options_.ioThreads; ++i) ioThreads.emplace_back([&io] { io.run(); });
+  for (auto& thread : ioThreads) thread.join();
+  if (drainer.joinable()) drainer.join();
+  workers.join();
+  log_.Info("service_stopped", {{"unfinished_requests", inFlight.load()}});
+}
+
+void HttpServer::Run() {
+  if (options_.tlsCertificate.empty()) {
+    Serve<PlainTraits>([](auto&) {});
+    return;
+  }
+  namespace ssl = restinio::asio_ns::ssl;
+  ssl::context context(ssl::context::tls_server);
+  context.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
+                      ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1 | ssl::context::single_dh_use);
+  context.use_certificate_chain_file(options_.tlsCertificate);
+  context.use_private_key_file(options_.tlsKey, ssl::context::pem);
+  Serve<TlsTraits>([&](auto& settings) { settings.tls_context(std::move(context)); });
+}
+
+}  // namespace glimbo::service

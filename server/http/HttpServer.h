@@ -1,0 +1,39 @@
+#pragma once
+// The HTTP(S) front of the service on RESTinio: a few connection threads hold every
+// keep-alive connection asynchronously, and a fixed pool of worker threads does the store
+// work, so a slow transaction never stalls another connection. SIGTERM (or SIGINT) stops
+// accepting, lets the requests in flight finish, and returns.
+#include <string>
+
+#include "server/http/RequestRouter.h"
+#include "server/ops/Log.h"
+
+namespace glimbo::service {
+
+struct HttpServerOptions {
+  std::string address = "127.0.0.1";
+  int port = 8470;
+  int ioThreads = 2;
+  int workerThreads = 4;
+  std::string tlsCertificate;  // both set: HTTPS
+  std::string tlsKey;
+};
+
+class HttpServer {
+ public:
+  HttpServer(HttpServerOptions options, RequestRouter& router, Log& log)
+      : options_(std::move(options)), router_(router), log_(log) {}
+
+  // Serves until a stop signal. Throws when the address cannot be bound or TLS set up.
+  void Run();
+
+ private:
+  template <typename Traits, typename Configure>
+  void Serve(Configure&& configure);
+
+  HttpServerOptions options_;
+  RequestRouter& router_;
+  Log& log_;
+};
+
+}  // namespace glimbo::service

@@ -1,0 +1,37 @@
+#pragma once
+// What an endpoint answers, independent of the HTTP library: a status, a content type and
+// a body. Refusals carry a stable error code that clients and tests can match on.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace glimbo::service {
+
+struct Reply {
+  int status = 200;
+  std::string contentType = "application/json";
+  std::string body;
+};
+
+Reply JsonReply(const nlohmann::ordered_json& body, int status = 200);
+
+// {"succeed":false,"error":code,"description":description}
+Reply ErrorReply(int status, std::string_view code, std::string_view description);
+
+// Thrown while reading a request that cannot be served; becomes an ErrorReply.
+class RequestError : public std::runtime_error {
+ public:
+  RequestError(int status, std::string code, const std::string& description)
+      : std::runtime_error(description), status_(status), code_(std::move(code)) {}
+  int Status() const { return status_; }
+  const std::string& Code() const { return code_; }
+  Reply ToReply() const { return ErrorReply(status_, code_, what()); }
+
+ private:
+  int status_;
+  std::string code_;
+};
+
+}  // namespace glimbo::service

@@ -1,0 +1,75 @@
+// glimbo-service: the game service and the analytics service of Glimbo in one program.
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+
+#include "common/ContentFiles.h"
+#include "server/analytics/AnalyticsEndpoints.h"
+#include "server/config/ServiceSettings.h"
+#include "server/game/GameEndpoints.h"
+#include "server/game/MatchSweeper.h"
+#include "server/http/HttpServer.h"
+#include "server/http/RequestRouter.h"
+#include "server/ops/Random.h"
+#include "server/store/OpenStore.h"
+
+using namespace glimbo::service;
+
+namespace {
+
+std::int64_t Millis(double seconds) { return static_cast<std::int64_t>(seconds * 1000.0 + 0.5); }
+
+int Serve(const ServiceSettings& settings, Log& log) {
+  std::unique_ptr<Store> store = OpenStore({settings.store, settings.dataDir, settings.storePoolSize});
+  const WordBank words(settings.contentDir);
+  nlohmann::json languages = nlohmann::json::object();
+  for (std::string_view name : glimbo::kLanguageNames) {
+    const std::string language(name);
+    languages[language] = {{"match_words", words.MatchWords(language).size()},
+                           {"daily_words", words.DailyWords(language).size()},
+                           {"online", words.CanHostMatches(language)}};
+  }
+  log.Info("service_starting", {{"store", store->BackendName()},
+                                {"store_setting", RedactedStoreSetting(settings.store)},
+                                {"content_dir", settings.contentDir.string()},
+                                {"languages", languages}});
+
+  const MatchTimings timings{Millis(settings.matchSeconds), Millis(settings.silenceSeconds)};
+  MatchService matches(*store, words, MatchReferee(timings), log);
+  // With no key given, the first instance's random key is kept in the store for all others.
+  const std::string dailyKey =
+      settings.dailyKey.empty() ? store->SharedSetting("daily_key", RandomHex(32)) : settings.dailyKey;
+  const GameRules rules{settings.minimumAppVersion, settings.maintenance, Millis(settings.lobbyTimeoutSeconds)};
+  GameEndpoints game(*store, words, matches, DailySchedule(*ParseCivilDate(settings.launchDate)),
+                     DailyWordOrder(dailyKey), rules, log);
+  AnalyticsEndpoints analytics(*store, log);
+  Metrics metrics;
+  RequestRouter router(game, analytics, *store, metrics, log, rules.lobbyTimeoutMs);
+
+  // Overdue matches are settled a few times per silence or match period.
+  const auto sweepEvery = std::chrono::milliseconds(std::clamp<std::int64_t>(
+      std::min(timings.matchMs, timings.silenceMs) / 4, 50, 1000));
+  MatchSweeper sweeper(matches, log, sweepEvery);
+  HttpServer server({settings.address, settings.port, settings.ioThreads, settings.workerThreads,
+                     settings.tlsCertificate, settings.tlsKey},
+                    router, log);
+  server.Run();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const SettingsOutcome outcome = ParseServiceSettings(argc, argv, ProcessEnvironment);
+  if (!outcome.settings) {
+    std::fputs(outcome.message.c_str(), outcome.exitCode == 0 ? stdout : stderr);
+    return outcome.exitCode;
+  }
+  Log log(outcome.settings->logLevel);
+  try {
+    return Serve(*outcome.settings, log);
+  } catch (const std::exception& error) {
+    log.Error("service_failed", {{"error", error.what()}});
+    return 1;
+  }
+}

@@ -1,0 +1,55 @@
+#include "server/ops/Metrics.h"
+
+#include <fmt/format.h>
+
+namespace glimbo::service {
+
+void Metrics::RecordRequest(const std::string& endpoint, int status, double seconds) {
+  std::lock_guard lock(mutex_);
+  ++requests_[{endpoint, status}];
+  Histogram& histogram = latency_[endpoint];
+  for (std::size_t i = 0; i < kLatencyBuckets.size(); ++i) {
+    if (seconds <= kLatencyBuckets[i]) ++histogram.buckets[i];
+  }
+  ++histogram.count;
+  histogram.sum += seconds;
+}
+
+std::string Metrics::Render(const ServiceGauges& gauges) const {
+  std::string text;
+  auto out = std::back_inserter(text);
+  {
+    std::lock_guard lock(mutex_);
+    fmt::format_to(out, "# HELP glimbo_requests_total Requests answered, by endpoint and HTTP status.\n");
+    fmt::format_to(out, "# TYPE glimbo_requests_total counter\n");
+    for (const auto& [key, count] : requests_) {
+      fmt::format_to(out, "glimbo_requests_total{{endpoint=\"{}\",status=\"{}\"}} {}\n", key.first, key.second, count);
+    }
+    fmt::format_to(out, "# HELP glimbo_request_duration_seconds Time from a complete request to its answer.\n");
+    fmt::format_to(out, "# TYPE glimbo_request_duration_seconds histogram\n");
+    for (const auto& [endpoint, histogram] : latency_) {
+      for (std::size_t i = 0; i < kLatencyBuckets.size(); ++i) {
+        fmt::format_to(out, "glimbo_request_duration_seconds_bucket{{endpoint=\"{}\",le=\"{}\"}} {}\n", endpoint,
+                       kLatencyBuckets[i], histogram.buckets[i]);
+      }
+      fmt::format_to(out, "glimbo_request_duration_seconds_bucket{{endpoint=\"{}\",le=\"+Inf\"}} {}\n", endpoint,
+                     histogram.count);
+      fmt::format_to(out, "glimbo_request_duration_seconds_sum{{endpoint=\"{}\"}} {}\n", endpoint, histogram.sum);
+      fmt::format_to(out, "glimbo_request_duration_seconds_count{{endpoint=\"{}\"}} {}\n", endpoint, histogram.count);
+    }
+  }
+  fmt::format_to(out, "# HELP glimbo_store_up Whether the store answered the last scrape.\n");
+  fmt::format_to(out, "# TYPE glimbo_store_up gauge\nglimbo_store_up {}\n", gauges.storeUp ? 1 : 0);
+  fmt::format_to(out, "# HELP glimbo_store_connection_failures_total Store connections that failed or were lost.\n");
+  fmt::format_to(out, "# TYPE glimbo_store_connection_failures_total counter\n");
+  fmt::format_to(out, "glimbo_store_connection_failures_total {}\n", gauges.storeConnectionFailures);
+  if (gauges.storeUp) {
+    fmt::format_to(out, "# HELP glimbo_matches_running Matches that have not ended.\n");
+    fmt::format_to(out, "# TYPE glimbo_matches_running gauge\nglimbo_matches_running {}\n", gauges.matchesRunning);
+    fmt::format_to(out, "# HELP glimbo_players_polling Players who polled the lobby within the lobby timeout.\n");
+    fmt::format_to(out, "# TYPE glimbo_players_polling gauge\nglimbo_players_polling {}\n", gauges.playersPolling);
+  }
+  return text;
+}
+
+}  // namespace glimbo::service

@@ -1,0 +1,62 @@
+#pragma once
+// A fixed number of store connections shared by the worker threads. A connection is opened
+// when first needed and replaced when it was lost, so a database restart costs the requests
+// in flight at that moment and nothing more.
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "server/store/SqlConnection.h"
+
+namespace glimbo::service {
+
+class ConnectionPool {
+ public:
+  using Factory = std::function<std::unique_ptr<SqlConnection>()>;
+
+  ConnectionPool(Factory factory, std::size_t size);
+
+  // A borrowed connection goes back to the pool when the lease ends.
+  class Lease {
+   public:
+    Lease(ConnectionPool& pool, std::unique_ptr<SqlConnection> connection)
+        : pool_(&pool), connection_(std::move(connection)) {}
+    Lease(Lease&& other) noexcept
+        : pool_(std::exchange(other.pool_, nullptr)), connection_(std::move(other.connection_)) {}
+    Lease& operator=(Lease&&) = delete;
+    ~Lease();
+    SqlConnection& operator*() const { return *connection_; }
+    SqlConnection* operator->() const { return connection_.get(); }
+
+   private:
+    ConnectionPool* pool_;
+    std::unique_ptr<SqlConnection> connection_;
+  };
+
+  // Waits for a free connection; opens one when the free slot has none. Throws
+  // StoreUnavailable when a new connection cannot be opened.
+  Lease Borrow();
+
+  // Connections that could not be opened or were lost since start.
+  std::int64_t Failures() const { return failures_.load(); }
+  // The text of the last failure; empty while the store answers.
+  std::string LastError() const;
+
+ private:
+  void Return(std::unique_ptr<SqlConnection> connection);
+
+  Factory factory_;
+  mutable std::mutex mutex_;
+  std::condition_variable freed_;
+  // Free slots: a null entry is a slot whose connection is not opened (yet or any more).
+  std::vector<std::unique_ptr<SqlConnection>> free_;
+  std::atomic<std::int64_t> failures_{0};
+  std::string lastError_;
+};
+
+}  // namespace glimbo::service

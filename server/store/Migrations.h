@@ -1,0 +1,12 @@
+#pragma once
+// The store's schema as numbered migrations. Each runs once, in order, inside a transaction
+// that also records its number; on PostgreSQL an advisory lock makes instances that start
+// together wait for each other instead of applying a migration twice.
+#include "server/store/SqlConnection.h"
+
+namespace glimbo::service {
+
+// Brings the schema up to the newest migration. Returns the number of migrations applied.
+int ApplyMigrations(SqlConnection& connection);
+
+}  // namespace glimbo::service

@@ -1,0 +1,60 @@
+#include "server/store/OpenStore.h"
+
+#include "server/store/Migrations.h"
+#include "server/store/PostgresConnection.h"
+#include "server/store/SqlStore.h"
+#include "server/store/SqliteConnection.h"
+
+namespace glimbo::service {
+namespace {
+
+bool IsPostgresUrl(const std::string& setting) {
+  return setting.rfind("postgresql://", 0) == 0 || setting.rfind("postgres://", 0) == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<Store> OpenStore(const StoreLocation& location) {
+  ConnectionPool::Factory factory;
+  std::string backend;
+  std::size_t poolSize = location.poolSize;
+  if (IsPostgresUrl(location.setting)) {
+    backend = "postgresql";
+    factory = [url = location.setting] { return std::make_unique<PostgresConnection>(url); };
+  } else {
+    backend = "sqlite";
+    std::filesystem::path file = location.dataDir / "glimbo-service.db";
+    if (location.setting.rfind("sqlite:", 0) == 0) file = location.setting.substr(7);
+    else if (!location.setting.empty()) throw std::invalid_argument("unknown store setting (use postgresql://... or sqlite:PATH)");
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    // SQLite lets one writer in at a time, so one connection serves best.
+    poolSize = 1;
+    factory = [file] { return std::make_unique<SqliteConnection>(file); };
+  }
+  {
+    auto connection = factory();
+    ApplyMigrations(*connection);
+  }
+  return std::make_unique<SqlStore>(backend, std::move(factory), poolSize);
+}
+
+std::string RedactedStoreSetting(const std::string& setting) {
+  std::string redacted = setting;
+  // scheme://user:password@host/...: blank what lies between the user's colon and the "@".
+  const auto scheme = redacted.find("://");
+  const auto at = redacted.find('@');
+  if (scheme != std::string::npos && at != std::string::npos && at > scheme) {
+    const auto colon = redacted.find(':', scheme + 3);
+    if (colon != std::string::npos && colon < at) redacted.replace(colon + 1, at - colon - 1, "***");
+  }
+  // ...?password=secret&...
+  for (auto found = redacted.find("password="); found != std::string::npos;
+       found = redacted.find("password=", found + 1)) {
+    const auto start = found + 9;
+    const auto end = redacted.find('&', start);
+    redacted.replace(start, (end == std::string::npos ? redacted.size() : end) - start, "***");
+  }
+  return redacted;
+}
+
+}  // namespace glimbo::service

@@ -1,0 +1,25 @@
+#pragma once
+// Opens the store that the store setting names and brings its schema up to date:
+//   postgresql://... or postgres://...   a PostgreSQL database (libpq connection URL)
+//   sqlite:PATH                          a SQLite file
+//   empty                                the SQLite file "glimbo-service.db" in the data folder
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "server/store/Store.h"
+
+namespace glimbo::service {
+
+struct StoreLocation {
+  std::string setting;
+  std::filesystem::path dataDir;
+  std::size_t poolSize = 8;
+};
+
+std::unique_ptr<Store> OpenStore(const StoreLocation& location);
+
+// The store setting with any password blanked out, for log lines.
+std::string RedactedStoreSetting(const std::string& setting);
+
+}  // namespace glimbo::service

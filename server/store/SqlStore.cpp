@@ -1,0 +1,329 @@
+#include "server/store/SqlStore.h"
+
+#include "server/ops/Clock.h"
+
+#include <chrono>
+#include <thread>
+
+namespace glimbo::service {
+namespace {
+
+constexpr int kTransactionAttempts = 5;
+
+const char* BeginStatement(const SqlConnection& connection) {
+  return connection.Dialect() == SqlDialect::Sqlite ? "BEGIN IMMEDIATE" : "BEGIN";
+}
+
+// Row locks exist only on PostgreSQL; SQLite's write transaction holds the whole file.
+std::string Locking(const SqlConnection& connection, std::string_view clause) {
+  return connection.Dialect() == SqlDialect::Postgres ? " " + std::string(clause) : std::string();
+}
+
+constexpr std::string_view kMatchColumns =
+    "gid, language, answer, created_ms, status, winner, reason, finished_ms, "
+    "uid0, nickname0, last_poll0, seen0, uid1, nickname1, last_poll1, seen1";
+
+MatchRecord MatchFromRow(const SqlRow& row) {
+  MatchRecord match;
+  match.gid = row.Text(0);
+  match.language = row.Text(1);
+  match.answer = row.Text(2);
+  match.createdMs = row.Int(3);
+  match.status = row.Int(4) == 0 ? MatchStatus::Running : MatchStatus::Finished;
+  match.winner = static_cast<int>(row.Int(5));
+  match.reason = row.Text(6);
+  match.finishedMs = row.Int(7);
+  for (std::size_t i = 0; i < 2; ++i) {
+    MatchPlayer& player = match.players[i];
+    player.uid = row.Text(8 + 4 * i);
+    player.nickname = row.Text(9 + 4 * i);
+    player.lastPollMs = row.Int(10 + 4 * i);
+    player.seen = row.Int(11 + 4 * i) != 0;
+  }
+  return match;
+}
+
+Tally TallyFromRow(const SqlRow& row) {
+  return Tally{static_cast<int>(row.Int(0)), static_cast<int>(row.Int(1)), static_cast<int>(row.Int(2))};
+}
+
+}  // namespace
+
+SqlStore::SqlStore(std::string backendName, ConnectionPool::Factory factory, std::size_t poolSize)
+    : backendName_(std::move(backendName)), pool_(std::move(factory), poolSize) {}
+
+template <typename Work>
+auto SqlStore::InTransaction(Work&& work) {
+  for (int attempt = 1;; ++attempt) {
+    auto connection = pool_.Borrow();
+    try {
+      connection->Exec(BeginStatement(*connection));
+    } catch (const StoreUnavailable&) {
+      // A pooled connection that died while idle: nothing ran, so a fresh one may try.
+      if (attempt >= 2) throw;
+      continue;
+    }
+    try {
+      auto result = work(*connection);
+      connection->Exec("COMMIT");
+      return result;
+    } catch (const StoreConflict&) {
+      if (!connection->IsBroken()) connection->Exec("ROLLBACK");
+      if (attempt >= kTransactionAttempts) throw;
+      std::this_thread::sleep_for(std::chrono::milliseconds(attempt * 2));
+    } catch (...) {
+      if (!connection->IsBroken()) {
+        try {
+          connection->Exec("ROLLBACK");
+        } catch (...) {
+          // The original failure is the one worth reporting.
+        }
+      }
+      throw;
+    }
+  }
+}
+
+SqlRows SqlStore::Run(std::string_view sql, const SqlParams& params) {
+  return InTransaction([&](SqlConnection& connection) { return connection.Exec(sql, params); });
+}
+
+void SqlStore::EnsureUser(const std::string& uid) {
+  Run("INSERT INTO users (uid, created_ms) VALUES ($1, $2) ON CONFLICT (uid) DO NOTHING", {uid, NowMs()});
+}
+
+std::string SqlStore::Nickname(const std::string& uid) {
+  const auto rows = Run("SELECT nickname FROM users WHERE uid = $1", {uid});
+  return rows.empty() ? std::string() : rows.front().Text(0);
+}
+
+void SqlStore::SetNickname(const std::string& uid, const std::string& nickname) {
+  Run("INSERT INTO users (uid, nickname, created_ms) VALUES ($1, $2, $3) "
+      "ON CONFLICT (uid) DO UPDATE SET nickname = excluded.nickname",
+      {uid, nickname, NowMs()});
+}
+
+std::string SqlStore::Avatar(const std::string& uid) {
+  const auto rows = Run("SELECT avatar FROM users WHERE uid = $1", {uid});
+  return rows.empty() ? std::string() : rows.front().Text(0);
+}
+
+void SqlStore::SetAvatar(const std::string& uid, const std::string& avatar) {
+  Run("INSERT INTO users (uid, avatar, created_ms) VALUES ($1, $2, $3) "
+      "ON CONFLICT (uid) DO UPDATE SET avatar = excluded.avatar",
+      {uid, avatar, NowMs()});
+}
+
+LobbyAnswer SqlStore::PollLobby(const LobbyPoll& poll, const MatchDraft& draft) {
+  return InTransaction([&](SqlConnection& db) {
+    const std::int64_t autoMatch = poll.autoMatch ? 1 : 0;
+    const std::int64_t searching = poll.searching ? 1 : 0;
+    db.Exec("INSERT INTO users (uid, created_ms) VALUES ($1, $2) ON CONFLICT (uid) DO NOTHING", {poll.uid, poll.nowMs});
+    // The queue place is kept while the player goes on polling for the same search; a new
+    // search, or a return after the lobby timeout, queues it at the back.
+    db.Exec(
+        "INSERT INTO lobby (uid, language, searching, auto_match, room_code, search_since_ms, last_seen_ms) "
+        "VALUES ($1, $2, $3, $4, $5, $6, $6) ON CONFLICT (uid) DO UPDATE SET "
+        "search_since_ms = CASE WHEN lobby.searching = excluded.searching AND lobby.auto_match = excluded.auto_match "
+        "AND lobby.room_code = excluded.room_code AND lobby.language = excluded.language "
+        "AND lobby.last_seen_ms >= $7 THEN lobby.search_since_ms ELSE excluded.search_since_ms END, "
+        "language = excluded.language, searching = excluded.searching, auto_match = excluded.auto_match, "
+        "room_code = excluded.room_code, last_seen_ms = excluded.last_seen_ms",
+        {poll.uid, poll.language, searching, autoMatch, poll.roomCode, poll.nowMs, poll.activeSinceMs});
+
+    // A player in a running match is never paired again. A match it has not polled yet is
+    // reported to every searching poll, so an answer lost on the way strands nobody.
+    const auto running = db.Exec(
+        "SELECT gid, seen0, nickname1 FROM matches WHERE uid0 = $1 AND status = 0 "
+        "UNION ALL SELECT gid, seen1, nickname0 FROM matches WHERE uid1 = $1 AND status = 0",
+        {poll.uid});
+    if (!running.empty()) {
+      db.Exec("UPDATE lobby SET searching = 0 WHERE uid = $1", {poll.uid});
+      LobbyAnswer answer;
+      if (poll.searching && running.front().Int(1) == 0) {
+        answer.found = true;
+        answer.gid = running.front().Text(0);
+        answer.opponentNickname = running.front().Text(2);
+      }
+      return answer;
+    }
+    if (!poll.searching) return LobbyAnswer{};
+
+    const auto partner = db.Exec(
+        "SELECT l.uid, u.nickname FROM lobby l JOIN users u ON u.uid = l.uid "
+        "WHERE l.language = $1 AND l.searching = 1 AND l.auto_match = $2 AND l.room_code = $3 AND l.uid <> $4 "
+        "AND l.last_seen_ms >= $5 "
+        "AND NOT EXISTS (SELECT 1 FROM matches m WHERE m.uid0 = l.uid AND m.status = 0) "
+        "AND NOT EXISTS (SELECT 1 FROM matches m WHERE m.uid1 = l.uid AND m.status = 0) "
+        "ORDER BY l.search_since_ms, l.uid LIMIT 1" +
+            Locking(db, "FOR UPDATE OF l SKIP LOCKED"),
+        {poll.language, autoMatch, poll.roomCode, poll.uid, poll.activeSinceMs});
+    if (partner.empty()) return LobbyAnswer{};
+
+    const std::string partnerUid = partner.front().Text(0);
+    const std::string partnerNickname = partner.front().Text(1);
+    const auto own = db.Exec("SELECT nickname FROM users WHERE uid = $1", {poll.uid});
+    const std::string ownNickname = own.empty() ? std::string() : own.front().Text(0);
+    // The player who waited longer is the first of the match.
+    db.Exec(
+        "INSERT INTO matches (gid, language, answer, created_ms, status, winner, reason, finished_ms, "
+        "uid0, nickname0, last_poll0, seen0, uid1, nickname1, last_poll1, seen1) "
+        "VALUES ($1, $2, $3, $4, 0, -1, '', 0, $5, $6, $4, 0, $7, $8, $4, 0)",
+        {draft.gid, poll.language, draft.answer, poll.nowMs, partnerUid, partnerNickname, poll.uid, ownNickname});
+    db.Exec("UPDATE lobby SET searching = 0 WHERE uid = $1 OR uid = $2", {poll.uid, partnerUid});
+    return LobbyAnswer{true, draft.gid, partnerNickname, true};
+  });
+}
+
+std::optional<MatchRecord> SqlStore::UpdateMatch(const std::string& gid,
+                                                 const std::function<bool(MatchRecord&)>& change) {
+  return InTransaction([&](SqlConnection& db) -> std::optional<MatchRecord> {
+    const auto rows = db.Exec("SELECT " + std::string(kMatchColumns) + " FROM matches WHERE gid = $1" +
+                                  Locking(db, "FOR UPDATE"),
+                              {gid});
+    if (rows.empty()) return std::nullopt;
+    MatchRecord match = MatchFromRow(rows.front());
+    for (const auto& row : db.Exec("SELECT player, word, marks FROM guesses WHERE gid = $1 ORDER BY player, seq", {gid})) {
+      MatchPlayer& player = match.players.at(static_cast<std::size_t>(row.Int(0)));
+      player.guesses.push_back(row.Text(1));
+      player.marks.push_back(row.Text(2));
+    }
+    const std::array<std::size_t, 2> storedGuesses = {match.players[0].guesses.size(),
+                                                      match.players[1].guesses.size()};
+    if (!change(match)) return match;
+
+    const std::int64_t now = NowMs();
+    for (std::size_t p = 0; p < 2; ++p) {
+      const MatchPlayer& player = match.players[p];
+      for (std::size_t seq = storedGuesses[p]; seq < player.guesses.size(); ++seq) {
+        db.Exec("INSERT INTO guesses (gid, player, seq, word, marks, created_ms) VALUES ($1, $2, $3, $4, $5, $6)",
+                {gid, static_cast<std::int64_t>(p), static_cast<std::int64_t>(seq), player.guesses[seq],
+                 player.marks[seq], now});
+      }
+    }
+    db.Exec(
+        "UPDATE matches SET status = $2, winner = $3, reason = $4, finished_ms = $5, "
+        "last_poll0 = $6, seen0 = $7, last_poll1 = $8, seen1 = $9 WHERE gid = $1",
+        {gid, std::int64_t{match.status == MatchStatus::Running ? 0 : 1}, std::int64_t{match.winner}, match.reason,
+         match.finishedMs, match.players[0].lastPollMs, std::int64_t{match.players[0].seen ? 1 : 0},
+         match.players[1].lastPollMs, std::int64_t{match.players[1].seen ? 1 : 0}});
+    return match;
+  });
+}
+
+std::vector<std::string> SqlStore::OverdueMatches(std::int64_t createdBeforeMs, std::int64_t silentBeforeMs) {
+  std::vector<std::string> gids;
+  for (const auto& row : Run("SELECT gid FROM matches WHERE status = 0 AND "
+                             "(created_ms <= $1 OR last_poll0 <= $2 OR last_poll1 <= $2)",
+                             {createdBeforeMs, silentBeforeMs})) {
+    gids.push_back(row.Text(0));
+  }
+  return gids;
+}
+
+Tally SqlStore::VersusTally(const std::string& uid, const std::string& opponentUid, const std::string& language) {
+  const auto rows = Run(
+      "SELECT COALESCE(SUM(CASE WHEN (uid0 = $1 AND winner = 0) OR (uid1 = $1 AND winner = 1) THEN 1 ELSE 0 END), 0), "
+      "COALESCE(SUM(CASE WHEN winner = -1 THEN 1 ELSE 0 END), 0), "
+      "COALESCE(SUM(CASE WHEN (uid0 = $2 AND winner = 0) OR (uid1 = $2 AND winner = 1) THEN 1 ELSE 0 END), 0) "
+      "FROM matches WHERE status = 1 AND language = $3 AND "
+      "((uid0 = $1 AND uid1 = $2) OR (uid0 = $2 AND uid1 = $1))",
+      {uid, opponentUid, language});
+  return TallyFromRow(rows.front());
+}
+
+Tally SqlStore::TotalTally(const std::string& uid, const std::string& language) {
+  const auto rows = Run(
+      "SELECT COALESCE(SUM(won), 0), COALESCE(SUM(tied), 0), COALESCE(SUM(lost), 0) FROM ("
+      "SELECT CASE WHEN winner = 0 THEN 1 ELSE 0 END AS won, CASE WHEN winner = -1 THEN 1 ELSE 0 END AS tied, "
+      "CASE WHEN winner = 1 THEN 1 ELSE 0 END AS lost FROM matches WHERE uid0 = $1 AND status = 1 AND language = $2 "
+      "UNION ALL "
+      "SELECT CASE WHEN winner = 1 THEN 1 ELSE 0 END, CASE WHEN winner = -1 THEN 1 ELSE 0 END, "
+      "CASE WHEN winner = 0 THEN 1 ELSE 0 END FROM matches WHERE uid1 = $1 AND status = 1 AND language = $2"
+      ") AS sides",
+      {uid, language});
+  return TallyFromRow(rows.front());
+}
+
+std::vector<MatchHistoryEntry> SqlStore::LatestMatches(const std::string& uid, const std::string& language,
+                                                       int limit) {
+  const auto rows = Run(
+      "SELECT opponent, result, created_ms FROM ("
+      "SELECT nickname1 AS opponent, CASE WHEN winner = 0 THEN 1 WHEN winner = 1 THEN -1 ELSE 0 END AS result, "
+      "created_ms, gid FROM matches WHERE uid0 = $1 AND status = 1 AND language = $2 "
+      "UNION ALL "
+      "SELECT nickname0, CASE WHEN winner = 1 THEN 1 WHEN winner = 0 THEN -1 ELSE 0 END, created_ms, gid "
+      "FROM matches WHERE uid1 = $1 AND status = 1 AND language = $2"
+      ") AS sides ORDER BY created_ms DESC, gid LIMIT $3",
+      {uid, language, std::int64_t{limit}});
+  std::vector<MatchHistoryEntry> entries;
+  for (const auto& row : rows) {
+    entries.push_back(MatchHistoryEntry{row.Text(0), static_cast<int>(row.Int(1)), row.Int(2)});
+  }
+  return entries;
+}
+
+std::string SqlStore::DailyWord(const std::string& language, std::int64_t dayNo,
+                                const std::function<std::string()>& choose) {
+  const char* select = "SELECT word FROM daily_words WHERE language = $1 AND day_no = $2";
+  if (auto rows = Run(select, {language, dayNo}); !rows.empty()) return rows.front().Text(0);
+  const std::string candidate = choose();
+  return InTransaction([&](SqlConnection& db) {
+    db.Exec("INSERT INTO daily_words (language, day_no, word) VALUES ($1, $2, $3) "
+            "ON CONFLICT (language, day_no) DO NOTHING",
+            {language, dayNo, candidate});
+    return db.Exec(select, {language, dayNo}).front().Text(0);
+  });
+}
+
+std::string SqlStore::SharedSetting(const std::string& name, const std::string& candidate) {
+  return InTransaction([&](SqlConnection& db) {
+    db.Exec("INSERT INTO shared_settings (name, value) VALUES ($1, $2) ON CONFLICT (name) DO NOTHING",
+            {name, candidate});
+    return db.Exec("SELECT value FROM shared_settings WHERE name = $1", {name}).front().Text(0);
+  });
+}
+
+void SqlStore::AddAnalyticsSession(const std::string& sessionId, std::int64_t nowMs) {
+  Run("INSERT INTO analytics_sessions (session_id, created_ms) VALUES ($1, $2)", {sessionId, nowMs});
+}
+
+int SqlStore::AddAnalyticsEvents(const std::vector<AnalyticsEventRow>& events, std::int64_t nowMs) {
+  auto optionalText = [](const std::optional<std::string>& text) -> SqlValue {
+    return text ? SqlValue(*text) : SqlValue(nullptr);
+  };
+  return InTransaction([&](SqlConnection& db) {
+    int stored = 0;
+    for (const AnalyticsEventRow& event : events) {
+      const auto inserted = db.Exec(
+          "INSERT INTO analytics_events (event_id, session_id, offline_session_id, event_name, device_ts, raw_json, "
+          "received_ms) VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT (event_id) DO NOTHING RETURNING row_id",
+          {optionalText(event.eventId), optionalText(event.sessionId), optionalText(event.offlineSessionId),
+           event.eventName, event.deviceTs ? SqlValue(*event.deviceTs) : SqlValue(nullptr), event.rawJson, nowMs});
+      stored += static_cast<int>(inserted.size());
+    }
+    return stored;
+  });
+}
+
+std::int64_t SqlStore::RunningMatchCount() {
+  return Run("SELECT COUNT(*) FROM matches WHERE status = 0").front().Int(0);
+}
+
+std::int64_t SqlStore::PollingPlayerCount(std::int64_t activeSinceMs) {
+  return Run("SELECT COUNT(*) FROM lobby WHERE last_seen_ms >= $1", {activeSinceMs}).front().Int(0);
+}
+
+StoreHealth SqlStore::Health() {
+  StoreHealth health;
+  try {
+    Run("SELECT 1");
+    health.up = true;
+  } catch (const std::exception& error) {
+    health.error = error.what();
+  }
+  health.connectionFailures = pool_.Failures();
+  return health;
+}
+
+}  // namespace glimbo::service

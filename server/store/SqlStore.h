@@ -1,0 +1,58 @@
+#pragma once
+// The store on a SQL database. The same statements serve SQLite and PostgreSQL; where the
+// two differ (how a transaction takes its locks, row locks with SKIP LOCKED) the dialect
+// decides. On SQLite a write transaction locks the whole file, so it needs no row locks.
+#include <memory>
+
+#include "server/store/ConnectionPool.h"
+#include "server/store/Store.h"
+
+namespace glimbo::service {
+
+class SqlStore final : public Store {
+ public:
+  SqlStore(std::string backendName, ConnectionPool::Factory factory, std::size_t poolSize);
+
+  std::string BackendName() const override { return backendName_; }
+
+  void EnsureUser(const std::string& uid) override;
+  std::string Nickname(const std::string& uid) override;
+  void SetNickname(const std::string& uid, const std::string& nickname) override;
+  std::string Avatar(const std::string& uid) override;
+  void SetAvatar(const std::string& uid, const std::string& avatar) override;
+
+  LobbyAnswer PollLobby(const LobbyPoll& poll, const MatchDraft& draft) override;
+
+  std::optional<MatchRecord> UpdateMatch(const std::string& gid,
+                                         const std::function<bool(MatchRecord&)>& change) override;
+  std::vector<std::string> OverdueMatches(std::int64_t createdBeforeMs, std::int64_t silentBeforeMs) override;
+
+  Tally VersusTally(const std::string& uid, const std::string& opponentUid, const std::string& language) override;
+  Tally TotalTally(const std::string& uid, const std::string& language) override;
+  std::vector<MatchHistoryEntry> LatestMatches(const std::string& uid, const std::string& language,
+                                               int limit) override;
+
+  std::string DailyWord(const std::string& language, std::int64_t dayNo,
+                        const std::function<std::string()>& choose) override;
+  std::string SharedSetting(const std::string& name, const std::string& candidate) override;
+
+  void AddAnalyticsSession(const std::string& sessionId, std::int64_t nowMs) override;
+  int AddAnalyticsEvents(const std::vector<AnalyticsEventRow>& events, std::int64_t nowMs) override;
+
+  std::int64_t RunningMatchCount() override;
+  std::int64_t PollingPlayerCount(std::int64_t activeSinceMs) override;
+  StoreHealth Health() override;
+
+ private:
+  // Runs `work` inside one transaction, again when another transaction got in the way, and
+  // on a fresh connection when the borrowed one turned out to be lost before anything ran.
+  template <typename Work>
+  auto InTransaction(Work&& work);
+  // One statement on its own, outside an explicit transaction.
+  SqlRows Run(std::string_view sql, const SqlParams& params = {});
+
+  std::string backendName_;
+  ConnectionPool pool_;
+};
+
+}  // namespace glimbo::service

@@ -1,0 +1,90 @@
+#include "server/store/SqliteConnection.h"
+
+#include <sqlite3.h>
+
+#include <string>
+
+namespace glimbo::service {
+
+SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
+  const int code = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
+  if (code != SQLITE_OK) {
+    const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw StoreUnavailable("cannot open the SQLite store " + file.string() + ": " + message);
+  }
+  sqlite3_busy_timeout(db_, 5000);
+  Exec("PRAGMA journal_mode=WAL");
+  Exec("PRAGMA synchronous=NORMAL");
+  Exec("PRAGMA foreign_keys=ON");
+}
+
+SqliteConnection::~SqliteConnection() {
+  for (auto& [text, statement] : statements_) sqlite3_finalize(statement);
+  sqlite3_close(db_);
+}
+
+void SqliteConnection::Fail(int code, std::string_view what) const {
+  const std::string message = std::string(what) + ": " + sqlite3_errmsg(db_);
+  if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw StoreConflict(message);
+  if (code == SQLITE_CANTOPEN || code == SQLITE_IOERR || code == SQLITE_FULL) throw StoreUnavailable(message);
+  throw std::runtime_error(message);
+}
+
+sqlite3_stmt* SqliteConnection::Prepared(std::string_view sql) {
+  if (auto found = statements_.find(sql); found != statements_.end()) return found->second;
+  sqlite3_stmt* statement = nullptr;
+  const int code = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
+  if (code != SQLITE_OK) Fail(code, "preparing a statement");
+  statements_.emplace(std::string(sql), statement);
+  return statement;
+}
+
+SqlRows SqliteConnection::Exec(std::string_view sql, const SqlParams& params) {
+  sqlite3_stmt* statement = Prepared(sql);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  // "$n" placeholders are named parameters to SQLite: bind each by its name so their order of
+  // appearance in the text does not matter.
+  for (std::size_t i = 0; i < params.size(); ++i) {
+    const std::string name = "$" + std::to_string(i + 1);
+    const int index = sqlite3_bind_parameter_index(statement, name.c_str());
+    if (index == 0) continue;
+    int code = SQLITE_OK;
+    if (const auto* number = std::get_if<std::int64_t>(&params[i])) {
+      code = sqlite3_bind_int64(statement, index, *number);
+    } else if (const auto* text = std::get_if<std::string>(&params[i])) {
+      code = sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+    } else {
+      code = sqlite3_bind_null(statement, index);
+    }
+    if (code != SQLITE_OK) Fail(code, "binding a value");
+  }
+  SqlRows rows;
+  const int columns = sqlite3_column_count(statement);
+  for (;;) {
+    const int code = sqlite3_step(statement);
+    if (code == SQLITE_DONE) break;
+    if (code != SQLITE_ROW) {
+      sqlite3_reset(statement);
+      Fail(code, "running a statement");
+    }
+    std::vector<std::optional<std::string>> fields;
+    fields.reserve(static_cast<std::size_t>(columns));
+    for (int column = 0; column < columns; ++column) {
+      if (sqlite3_column_type(statement, column) == SQLITE_NULL) {
+        fields.emplace_back(std::nullopt);
+      } else {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        fields.emplace_back(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))));
+      }
+    }
+    rows.emplace_back(std::move(fields));
+  }
+  sqlite3_reset(statement);
+  return rows;
+}
+
+}  // namespace glimbo::service

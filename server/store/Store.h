@@ -1,0 +1,142 @@
+#pragma once
+// What the service keeps, behind one interface: users with nicknames and avatars, the
+// lobby, matches with their guesses, statistics, daily words and analytics. Every operation
+// is one transaction, so several service instances on one database never see half a change.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace glimbo::service {
+
+struct LobbyPoll {
+  std::string uid;
+  std::string language;
+  bool searching = false;
+  bool autoMatch = false;
+  std::string roomCode;  // empty for a quick match
+  std::int64_t nowMs = 0;
+  std::int64_t activeSinceMs = 0;  // players who polled before this have left the queue
+};
+
+// Used when the poll pairs this player: the new match's id and answer.
+struct MatchDraft {
+  std::string gid;
+  std::string answer;
+};
+
+struct LobbyAnswer {
+  bool found = false;
+  std::string gid;
+  std::string opponentNickname;
+  bool created = false;  // this poll made the match
+};
+
+enum class MatchStatus { Running = 0, Finished = 1 };
+
+struct MatchPlayer {
+  std::string uid;
+  std::string nickname;
+  std::vector<std::string> guesses;
+  std::vector<std::string> marks;  // one digit text per guess
+  std::int64_t lastPollMs = 0;
+  bool seen = false;  // has polled the match at least once
+};
+
+struct MatchRecord {
+  std::string gid;
+  std::string language;
+  std::string answer;
+  std::int64_t createdMs = 0;
+  std::array<MatchPlayer, 2> players;
+  MatchStatus status = MatchStatus::Running;
+  int winner = -1;  // index of the winning player; -1 for a draw or while running
+  std::string reason;
+  std::int64_t finishedMs = 0;
+
+  // The index of the player with this uid, or -1 for a stranger.
+  int PlayerIndex(const std::string& uid) const {
+    for (int i = 0; i < 2; ++i) {
+      if (players[static_cast<std::size_t>(i)].uid == uid) return i;
+    }
+    return -1;
+  }
+};
+
+struct Tally {
+  int win = 0;
+  int tie = 0;
+  int lose = 0;
+};
+
+struct MatchHistoryEntry {
+  std::string opponentNickname;
+  int result = 0;  // 1 won, 0 draw, -1 lost
+  std::int64_t createdMs = 0;
+};
+
+struct AnalyticsEventRow {
+  std::optional<std::string> eventId;
+  std::optional<std::string> sessionId;
+  std::optional<std::string> offlineSessionId;
+  std::string eventName;
+  std::optional<std::int64_t> deviceTs;
+  std::string rawJson;
+};
+
+struct StoreHealth {
+  bool up = false;
+  std::string error;
+  std::int64_t connectionFailures = 0;
+};
+
+class Store {
+ public:
+  virtual ~Store() = default;
+  virtual std::string BackendName() const = 0;
+
+  // Users are created on first sight; a new user has no nickname and no avatar.
+  virtual void EnsureUser(const std::string& uid) = 0;
+  virtual std::string Nickname(const std::string& uid) = 0;
+  virtual void SetNickname(const std::string& uid, const std::string& nickname) = 0;
+  virtual std::string Avatar(const std::string& uid) = 0;
+  virtual void SetAvatar(const std::string& uid, const std::string& avatar) = 0;
+
+  // Records the poll and, when the player searches and is in no running match, pairs it with
+  // a waiting player of the same search (atomically: nobody is paired twice).
+  virtual LobbyAnswer PollLobby(const LobbyPoll& poll, const MatchDraft& draft) = 0;
+
+  // Loads the match under a lock, lets `change` alter it and writes back what changed.
+  // `change` returns whether it changed anything. Nothing when the match does not exist.
+  virtual std::optional<MatchRecord> UpdateMatch(const std::string& gid,
+                                                 const std::function<bool(MatchRecord&)>& change) = 0;
+  // Running matches whose time is up (created before `createdBeforeMs`) or with a player
+  // silent since before `silentBeforeMs`.
+  virtual std::vector<std::string> OverdueMatches(std::int64_t createdBeforeMs, std::int64_t silentBeforeMs) = 0;
+
+  // Finished matches of one language, from the side of `uid`.
+  virtual Tally VersusTally(const std::string& uid, const std::string& opponentUid, const std::string& language) = 0;
+  virtual Tally TotalTally(const std::string& uid, const std::string& language) = 0;
+  virtual std::vector<MatchHistoryEntry> LatestMatches(const std::string& uid, const std::string& language,
+                                                       int limit) = 0;
+
+  // The word of a daily challenge: chosen by `choose` the first time anyone asks, the same
+  // for every instance ever after.
+  virtual std::string DailyWord(const std::string& language, std::int64_t dayNo,
+                                const std::function<std::string()>& choose) = 0;
+  // A service-wide value, set to `candidate` by the first instance that asks.
+  virtual std::string SharedSetting(const std::string& name, const std::string& candidate) = 0;
+
+  virtual void AddAnalyticsSession(const std::string& sessionId, std::int64_t nowMs) = 0;
+  // Stores all events or none; an event whose id is stored already is skipped. Returns how
+  // many were stored.
+  virtual int AddAnalyticsEvents(const std::vector<AnalyticsEventRow>& events, std::int64_t nowMs) = 0;
+
+  virtual std::int64_t RunningMatchCount() = 0;
+  virtual std::int64_t PollingPlayerCount(std::int64_t activeSinceMs) = 0;
+  virtual StoreHealth Health() = 0;
+};
+
+}  // namespace glimbo::service

@@ -81,6 +81,43 @@ def _german_ranks(language, ranked):
     return ranks
 
 
+# Case, possessive, plural and verb endings in their vowel-harmony forms.
+TURKISH_ENDINGS = set("""
+a e ya ye ı i u ü yı yi yu yü da de ta te dan den tan ten nın nin nun nün ın in un ün
+m ım im um üm n sı si su sü lar ler dı di du dü tı ti tu tü mış miş muş müş ıp ip up üp yıp yip
+yor ıyor iyor uyor üyor an en yan yen ar er ır ir ur ür sın sin sun sün ken ca ce ça çe la le
+ma me mak mek dık dik duk dük tık tik tuk tük yım yim yız yiz ız iz uz üz
+""".split())
+# A stem ending in k, ç, p or t softens before a vowel (köpek, köpeği).
+TURKISH_SOFTENED = {"ğ": "k", "g": "k", "c": "ç", "b": "p", "d": "t"}
+
+
+def _turkish_ranks(language, ranked):
+    """Listed words that are dictionary stems and not a more frequent listed word with an
+    ending (adama is adam + a, köpeği is köpek + i; kadın stays beside the rarer kadı).
+    Infinitives (etmek) stay. The stems of the Turkish dictionary are cut where suffixes
+    join, so only listed words are taken."""
+    rank_of = {}
+    for i, word in enumerate(ranked):
+        rank_of.setdefault(word, i)
+
+    def inflected(word, i):
+        if word.endswith("mak") or word.endswith("mek"):
+            return False
+        for k in range(3, len(word)):
+            stem, ending = word[:k], word[k:]
+            if ending not in TURKISH_ENDINGS:
+                continue
+            stems = [stem] + ([stem[:-1] + TURKISH_SOFTENED[stem[-1]]] if stem[-1] in TURKISH_SOFTENED else [])
+            for base in stems:
+                if base in rank_of and rank_of[base] < i:
+                    return True
+        return False
+
+    return {word: i for word, i in rank_of.items()
+            if word in language.accepted and word in language.base_forms and not inflected(word, i)}
+
+
 def _english_ranks(language, ranked):
     """Listed words that are no inflections and belong to the common-word dictionary; then the
     base words of the smallest dictionary that the list lacks, after every listed word."""
@@ -122,11 +159,12 @@ def _lemma_ranks(language, ranked, dictionary, lemma_set):
 def ranked_candidates(language):
     """(word, rank) of every possible answer of the language, best rank first."""
     ranked = language.ranked_frequent_words()
-    if language.name in ("Spanish", "Turkish"):
-        aff = {"Spanish": "es_ES", "Turkish": "tr_TR"}[language.name]
-        dictionary = hunspell.Dictionary(os.path.join(languages.HUNSPELL, aff + ".aff"),
-                                         os.path.join(languages.HUNSPELL, aff + ".dic"))
+    if language.name == "Spanish":
+        dictionary = hunspell.Dictionary(os.path.join(languages.HUNSPELL, "es_ES.aff"),
+                                         os.path.join(languages.HUNSPELL, "es_ES.dic"))
         ranks = _lemma_ranks(language, ranked, dictionary, language.base_forms & language.accepted)
+    elif language.name == "Turkish":
+        ranks = _turkish_ranks(language, ranked)
     elif language.name == "German":
         ranks = _german_ranks(language, ranked)
     else:

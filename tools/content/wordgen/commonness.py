@@ -147,7 +147,9 @@ def _lemma_ranks(language, ranked, dictionary, lemma_set):
             continue
         best = rank_of.get(lemma)
         for form in dictionary.forms(stem):
-            r = rank_of.get(language.lower(form))
+            form = language.lower(form)
+            # A form that is a word of its own (papa beside papar) tells nothing of the lemma.
+            r = rank_of.get(form) if form not in lemma_set else None
             if r is not None:
                 pushed = int(r * FORM_RANK_FACTOR) + FORM_RANK_OFFSET
                 best = pushed if best is None else min(best, pushed)

@@ -1,0 +1,22 @@
+#pragma once
+// A small blocking HTTP client on libcurl for the service tests: multipart forms the way the
+// game sends them, raw bodies the way the analytics client sends them, and plain GETs.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace glimbo::service::testing {
+
+struct HttpAnswer {
+  long status = 0;  // 0 when no answer came
+  std::string body;
+  std::string error;
+};
+
+using FormList = std::vector<std::pair<std::string, std::string>>;
+
+HttpAnswer PostForm(const std::string& url, const FormList& fields);
+HttpAnswer PostRaw(const std::string& url, const std::string& body);
+HttpAnswer Get(const std::string& url);
+
+}  // namespace glimbo::service::testing

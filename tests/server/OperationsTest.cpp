@@ -1,0 +1,72 @@
+// Running the service: health, metrics, a client that is not ours (the curl command) and a
+// clean stop.
+#include <array>
+#include <cstdio>
+#include <memory>
+
+#include "tests/server/ServiceTest.h"
+
+namespace glimbo::service::testing {
+namespace {
+
+std::string Shell(const std::string& command) {
+  std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string output;
+  std::array<char, 512> buffer{};
+  while (pipe && std::fgets(buffer.data(), buffer.size(), pipe.get())) output += buffer.data();
+  return output;
+}
+
+TEST_P(ServiceTest, TheCurlCommandPlaysThroughTheFormInterface) {
+  auto& service = StartService();
+  const std::string uid = NewUid();
+  const std::string url = service.GameUrl();
+  const auto check = nlohmann::json::parse(
+      Shell("curl -sS -F lang=English -F app_version=7 " + url + "server_check.php"), nullptr, false);
+  EXPECT_EQ(check["can_play"], true) << check.dump();
+  // -F with a value that holds a space and letters beyond ASCII, as a typed nickname may.
+  const auto nickname = nlohmann::json::parse(
+      Shell("curl -sS -F uid=" + uid + " -F 'nickname=Çağrı Ün' " + url + "set_nickname.php"), nullptr, false);
+  EXPECT_EQ(nickname["nickname"], "Çağrı Ün") << nickname.dump();
+}
+
+TEST_P(ServiceTest, HealthAndMetricsDescribeTheService) {
+  auto& service = StartService();
+  const auto health = nlohmann::json::parse(Get(service.BaseUrl() + "/healthz").body);
+  EXPECT_EQ(health["status"], "ok");
+  EXPECT_EQ(health["store"], GetParam() == Backend::Sqlite ? "sqlite" : "postgresql");
+
+  const std::string a = NewUid(), b = NewUid();
+  StartRoomMatch(service, a, b);
+  Send(service, "join_lobby.php", {{"lang", "Klingon"}, {"uid", a}});
+  const std::string metrics = Get(service.BaseUrl() + "/metrics").body;
+  EXPECT_NE(metrics.find("glimbo_requests_total{endpoint=\"lobby_sync.php\",status=\"200\"} 3"), std::string::npos)
+      << metrics;
+  EXPECT_NE(metrics.find("glimbo_requests_total{endpoint=\"join_lobby.php\",status=\"400\"} 1"), std::string::npos);
+  EXPECT_NE(metrics.find("glimbo_request_duration_seconds_count{endpoint=\"lobby_sync.php\"} 3"), std::string::npos);
+  EXPECT_NE(metrics.find("glimbo_matches_running 1"), std::string::npos);
+  EXPECT_NE(metrics.find("glimbo_players_polling 2"), std::string::npos);
+  EXPECT_NE(metrics.find("glimbo_store_up 1"), std::string::npos);
+}
+
+TEST_P(ServiceTest, SigtermStopsTheServiceCleanlyAndItsDataStays) {
+  auto& service = StartService();
+  const std::string uid = NewUid();
+  Call(service, "set_nickname.php", {{"uid", uid}, {"nickname", "Persistent"}});
+  EXPECT_EQ(service.Stop(), 0);
+  auto& again = StartService();
+  const auto answer = Call(again, "set_nickname.php", {{"uid", uid}, {"nickname", "no"}});
+  EXPECT_EQ(answer["nickname"], "Persistent");
+}
+
+TEST(ServiceCommandTest, HelpNamesTheSettings) {
+  const std::string help = Shell(ServiceProcess::Executable().string() + " --help");
+  for (const char* flag : {"--port", "--store", "--tls-cert", "--match-seconds", "--silence-seconds", "--daily-key",
+                           "--launch-date", "--min-app-version", "--maintenance"}) {
+    EXPECT_NE(help.find(flag), std::string::npos) << flag;
+  }
+  EXPECT_NE(Shell(ServiceProcess::Executable().string() + " --port 0 2>&1").find("--port"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace glimbo::service::testing

@@ -1,0 +1,26 @@
+#pragma once
+// A throw-away PostgreSQL cluster for one test process (tools/service/pg-cluster): started
+// on a free port, each test gets a fresh database in it, and it is removed at the end.
+#include <filesystem>
+#include <string>
+
+namespace glimbo::service::testing {
+
+class PostgresCluster {
+ public:
+  explicit PostgresCluster(const std::filesystem::path& folder);
+  ~PostgresCluster();
+  PostgresCluster(const PostgresCluster&) = delete;
+  PostgresCluster& operator=(const PostgresCluster&) = delete;
+
+  // Makes a new, empty database and returns its URL.
+  std::string NewDatabase();
+
+ private:
+  std::filesystem::path folder_;
+  std::string serverUrl_;  // ends in the database name "postgres"
+  int port_ = 0;
+  int databases_ = 0;
+};
+
+}  // namespace glimbo::service::testing

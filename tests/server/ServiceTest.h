@@ -1,0 +1,66 @@
+#pragma once
+// The fixture of the service suite: every test runs against both store backends, talking
+// real HTTP to real glimbo-service processes that use the small word content of fixtures/.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "server/store/SqlConnection.h"
+#include "tests/server/HttpClient.h"
+#include "tests/server/PostgresCluster.h"
+#include "tests/server/ServiceProcess.h"
+
+namespace glimbo::service::testing {
+
+enum class Backend { Sqlite, Postgres };
+
+std::string BackendName(const ::testing::TestParamInfo<Backend>& info);
+
+class ServiceTest : public ::testing::TestWithParam<Backend> {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Another instance on the same store. Extra arguments override the defaults.
+  ServiceProcess& StartService(const std::vector<std::string>& extra = {});
+  // Reads the store directly, to see what was kept.
+  std::unique_ptr<SqlConnection> OpenStoreDatabase() const;
+  std::int64_t CountRows(const std::string& table) const;
+
+
+ public:
+  // Posts a form and expects HTTP 200 with a JSON object.
+  static nlohmann::json Call(const ServiceProcess& service, const std::string& endpoint, const FormList& fields);
+  static HttpAnswer Send(const ServiceProcess& service, const std::string& endpoint, const FormList& fields) {
+    return PostForm(service.GameUrl() + endpoint, fields);
+  }
+
+  // A fresh, valid user id.
+  static std::string NewUid();
+
+ protected:
+  // Two players with nicknames meet in a room of `language`; returns the match's gid.
+  std::string StartRoomMatch(const ServiceProcess& service, const std::string& first, const std::string& second,
+                             const std::string& language = "English");
+
+ public:
+  static nlohmann::json Sync(const ServiceProcess& service, const std::string& uid, const std::string& gid,
+                             const std::string& language = "English");
+  static nlohmann::json Submit(const ServiceProcess& service, const std::string& uid, const std::string& gid,
+                               const std::string& word, const std::string& language = "English");
+
+
+ protected:
+  std::filesystem::path folder_;
+
+ private:
+  std::unique_ptr<PostgresCluster> cluster_;
+  std::string store_;
+  std::vector<std::unique_ptr<ServiceProcess>> services_;
+};
+
+}  // namespace glimbo::service::testing

@@ -62,4 +62,6 @@ void AudioPlayer::StopAll() {
   if (hasDevice_) Mix_HaltChannel(-1);
 }
 
+int AudioPlayer::PlayingCount() const { return hasDevice_ ? Mix_Playing(-1) : 0; }
+
 }  // namespace glimbo

@@ -23,6 +23,8 @@ class AudioPlayer {
   const AudioClip& LoadClip(const std::filesystem::path& wavFile);
   void PlayOneShot(const AudioClip& clip, float volume);
   void StopAll();
+  // Clips still sounding; 0 without a device.
+  int PlayingCount() const;
 
  private:
   bool hasDevice_ = false;

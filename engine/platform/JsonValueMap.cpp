@@ -9,15 +9,6 @@
 namespace glimbo {
 namespace {
 
-// The double nearest to the float's shortest decimal text, so the JSON shows what was meant.
-double ShortestDouble(float value) {
-  char text[32];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-  if (error != std::errc()) return static_cast<double>(value);
-  *end = '\0';
-  return std::strtod(text, nullptr);
-}
-
 JsonValue PlainValue(const std::string& key, const nlohmann::ordered_json& json) {
   switch (json.type()) {
     case nlohmann::ordered_json::value_t::null: return nullptr;
@@ -56,7 +47,14 @@ void JsonValueMap::Set(std::string_view key, JsonValue value) {
   entries_.emplace_back(std::string(key), std::move(value));
 }
 
-void JsonValueMap::Set(std::string_view key, float value) { Set(key, JsonValue(ShortestDouble(value))); }
+// The double nearest to the float's shortest decimal text, so the JSON shows what was meant.
+double JsonValueMap::ShortestDouble(float value) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text - 1, value);
+  if (error != std::errc()) return static_cast<double>(value);
+  *end = '\0';
+  return std::strtod(text, nullptr);
+}
 
 nlohmann::ordered_json JsonValueMap::ToJson() const {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();

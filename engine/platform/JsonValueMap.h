@@ -3,6 +3,7 @@
 // in insertion order, and writes and reads that order as one compact JSON object. A float is
 // stored as the double with the float's shortest decimal form, so 0.1f writes as 0.1; a
 // whole-valued number that is not an integer keeps its ".0" (15.0).
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,7 +25,12 @@ class JsonValueMap {
   const JsonValue* Find(std::string_view key) const;
   // Replaces the value of a key in its place, or appends the key at the end.
   void Set(std::string_view key, JsonValue value);
-  void Set(std::string_view key, float value);
+  // Only an exact float takes this path; doubles, integers and bools keep their own type.
+  template <typename Float>
+    requires std::same_as<Float, float>
+  void Set(std::string_view key, Float value) {
+    Set(key, JsonValue(ShortestDouble(value)));
+  }
   const std::vector<Entry>& Entries() const { return entries_; }
 
   nlohmann::ordered_json ToJson() const;
@@ -35,6 +41,8 @@ class JsonValueMap {
   static JsonValueMap FromJsonText(std::string_view text);
 
  private:
+  static double ShortestDouble(float value);
+
   std::vector<Entry> entries_;
 };
 

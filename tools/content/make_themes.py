@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""Writes the Day and Night themes and the ThemeElements defaults, and checks that every text
+colour reads on its background with a contrast ratio of at least 4.5:1.
+
+    tools/content/make_themes.py
+
+The palette follows ui.md. The mark colours are darkened where white letters on them would
+fall short of 4.5:1; letters on the gold "another spot" mark are dark instead.
+"""
+import json
+import os
+import sys
+
+CONTENT = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "content")
+MIN_CONTRAST = 4.5
+
+# Roles of ui.md: the base colours every key below is made of.
+PALETTE = {
+    "Day": {
+        "background": "#F7F5F0", "surface": "#FFFFFF", "text": "#1E1F24", "muted": "#6B6E76",
+        "accent": "#3871E3", "outline": "#D3D6DA", "correct": "#3F8348", "another": "#D8B23C",
+        "wrong": "#73767C", "on_mark": "#FFFFFF", "on_another": "#1E1F24", "key_face": "#DCDFE4",
+        "key_text": "#1E1F24", "typed_outline": "#878A8C", "dim": "#00000073", "error": "#B3261E",
+        "input": "#F0F1F3", "link": "#2F62C8",
+    },
+    "Night": {
+        "background": "#16171B", "surface": "#23252B", "text": "#F2F2F4", "muted": "#A4A7AF",
+        "accent": "#4A73CA", "outline": "#3A3C42", "correct": "#41844A", "another": "#C9A43A",
+        "wrong": "#3F4248", "on_mark": "#FFFFFF", "on_another": "#16171B", "key_face": "#4A4D55",
+        "key_text": "#F2F2F4", "typed_outline": "#5F626A", "dim": "#00000073", "error": "#F2B8B5",
+        "input": "#2E3037", "link": "#8FB0F7",
+    },
+}
+
+# Every colour key: the keys the game's code sets, then the designer keys of the screens.
+COLOR_KEYS = {
+    "letter_box_empty_bg": "surface", "letter_box_empty_text": "text",
+    "letter_box_correct_spot_bg": "correct", "letter_box_correct_spot_text": "on_mark",
+    "letter_box_another_spot_bg": "another", "letter_box_another_spot_text": "on_another",
+    "letter_box_wrong_bg": "wrong", "letter_box_wrong_text": "on_mark",
+    "keyboard_empty_bg": "key_face", "keyboard_empty_text": "key_text",
+    "keyboard_correct_spot_bg": "correct", "keyboard_correct_spot_text": "on_mark",
+    "keyboard_another_spot_bg": "another", "keyboard_another_spot_text": "on_another",
+    "keyboard_wrong_bg": "wrong", "keyboard_wrong_text": "on_mark",
+    "letter_box_outline": "outline", "letter_box_typed_outline": "typed_outline",
+    "background": "background", "surface": "surface", "text": "text", "text_muted": "muted",
+    "title_text": "text", "header_text": "text", "top_bar_bg": "background", "top_bar_icon": "text",
+    "top_bar_text": "text", "accent_button_bg": "accent", "accent_button_text": "on_mark",
+    "secondary_button_bg": "key_face", "secondary_button_text": "key_text",
+    "menu_button_bg": "surface", "menu_button_text": "text", "card_bg": "surface", "card_text": "text",
+    "card_muted_text": "muted", "panel_bg": "surface", "panel_dim": "dim", "panel_close_icon": "muted",
+    "panel_title_text": "text", "panel_text": "text", "message_bg": "text", "message_text": "background",
+    "progress_bar_bg": "outline", "progress_bar_fill": "correct", "progress_text": "muted",
+    "lock_icon": "muted", "stats_bar_bg": "wrong", "stats_bar_fill": "correct", "stats_bar_text": "on_mark",
+    "stats_value_text": "text", "stats_label_text": "muted", "calendar_header_text": "text",
+    "calendar_arrow": "text", "calendar_day_initial_text": "muted", "calendar_day_text": "text",
+    "calendar_future_day_text": "muted", "calendar_today_outline": "accent", "calendar_solved_mark": "correct",
+    "calendar_failed_mark": "wrong", "calendar_missed_mark": "muted", "countdown_text": "text",
+    "match_timer_text": "text", "match_timer_warning": "error", "versus_bar_local": "accent",
+    "versus_bar_opponent": "another", "versus_bar_tie": "wrong", "player_name_local": "link",
+    "player_name_opponent": "text", "opponent_cell_empty": "outline", "input_bg": "input", "input_text": "text",
+    "input_placeholder": "muted", "error_text": "error", "room_code_text": "text", "spinner": "accent",
+    "avatar_frame": "surface", "star_inactive": "outline", "star_active": "another", "logo_tile_bg": "correct",
+    "logo_tile_text": "on_mark", "language_button_bg": "surface", "language_button_text": "text",
+    "icon": "text", "icon_muted": "muted",
+}
+
+# Text colours and the background each one is read on.
+TEXT_ON = {
+    "letter_box_empty_text": "letter_box_empty_bg", "letter_box_correct_spot_text": "letter_box_correct_spot_bg",
+    "letter_box_another_spot_text": "letter_box_another_spot_bg", "letter_box_wrong_text": "letter_box_wrong_bg",
+    "keyboard_empty_text": "keyboard_empty_bg", "keyboard_correct_spot_text": "keyboard_correct_spot_bg",
+    "keyboard_another_spot_text": "keyboard_another_spot_bg", "keyboard_wrong_text": "keyboard_wrong_bg",
+    "text": "background", "text_muted": "background", "title_text": "background", "header_text": "background",
+    "top_bar_text": "top_bar_bg", "accent_button_text": "accent_button_bg",
+    "secondary_button_text": "secondary_button_bg", "menu_button_text": "menu_button_bg", "card_text": "card_bg",
+    "card_muted_text": "card_bg", "panel_title_text": "panel_bg", "panel_text": "panel_bg",
+    "message_text": "message_bg", "progress_text": "card_bg", "stats_bar_text": "stats_bar_fill",
+    "stats_value_text": "panel_bg", "stats_label_text": "panel_bg", "calendar_header_text": "panel_bg",
+    "calendar_day_initial_text": "panel_bg", "calendar_day_text": "panel_bg", "calendar_future_day_text": "panel_bg",
+    "countdown_text": "card_bg", "match_timer_text": "top_bar_bg", "match_timer_warning": "top_bar_bg",
+    "player_name_local": "panel_bg", "player_name_opponent": "panel_bg", "input_text": "input_bg",
+    "input_placeholder": "input_bg", "error_text": "panel_bg", "room_code_text": "panel_bg",
+    "logo_tile_text": "logo_tile_bg", "language_button_text": "language_button_bg",
+}
+
+PICTURES = {
+    "Day": {"theme_button_icon": "pictures/icons/theme_day"},
+    "Night": {"theme_button_icon": "pictures/icons/theme_night"},
+}
+DEFAULT_PICTURES = {"theme_button_icon": "pictures/icons/theme_day", "logo": "pictures/logo"}
+
+
+def luminance(hex_colour):
+    channels = [int(hex_colour[i:i + 2], 16) / 255 for i in (1, 3, 5)]
+    linear = [c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+
+def contrast(a, b):
+    high, low = sorted((luminance(a), luminance(b)), reverse=True)
+    return (high + 0.05) / (low + 0.05)
+
+
+def colours(theme):
+    return {key: PALETTE[theme][role] for key, role in COLOR_KEYS.items()}
+
+
+def check(theme, table):
+    faults = []
+    for text, background in TEXT_ON.items():
+        ratio = contrast(table[text], table[background])
+        if ratio < MIN_CONTRAST:
+            faults.append(f"{theme}: {text} on {background} has contrast {ratio:.2f}")
+    return faults
+
+
+def write(name, table):
+    with open(os.path.join(CONTENT, "themes", name + ".json"), "w", encoding="utf-8", newline="\n") as f:
+        json.dump(table, f, indent=2)
+        f.write("\n")
+
+
+def main():
+    faults = []
+    for theme in ("Day", "Night"):
+        table = colours(theme)
+        faults += check(theme, table)
+        write(theme, {"colors": table, "pictures": PICTURES[theme]})
+    write("ThemeElements", {"colors": colours("Day"), "pictures": DEFAULT_PICTURES})
+    if faults:
+        sys.exit("\n".join(faults))
+    print(f"{len(COLOR_KEYS)} colour keys; every text colour reaches {MIN_CONTRAST}:1 in both themes")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,29 @@
+#include "client/game/ModeManager.h"
+
+#include "client/persistence/PrefsManager.h"
+#include "client/play/BoardManager.h"
+#include "client/play/KeyboardManager.h"
+#include "client/presentation/GameTopBarManager.h"
+#include "client/presentation/HelpPanelManager.h"
+#include "client/game/WinPanelManager.h"
+
+namespace glimbo {
+
+void ModeManager::StartGame(int wordLength, const std::optional<LevelSaveData>& saveData) {
+  Current = this;
+  KeyboardManager::Instance->ActivateKeyboard(PrefsManager::GetSelectedLanguage(), true);
+  BoardManager::Instance->SetUpBoard(wordLength, saveData);
+  GameTopBarManager::Instance->SetUpTopBar();
+  HelpPanelManager::Instance->CheckHelpPopUp();
+}
+
+void ModeManager::GameWon() { FinishGame(GameResult::Win); }
+void ModeManager::GameLost() { FinishGame(GameResult::Lose); }
+void ModeManager::GameDraw() { FinishGame(GameResult::Draw); }
+
+void ModeManager::FinishGame(GameResult result) {
+  CurrentResult = result;
+  WinPanelManager::Instance->OpenPanel(result, ResultReason);
+}
+
+}  // namespace glimbo

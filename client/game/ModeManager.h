@@ -1,0 +1,40 @@
+#pragma once
+// The base of the game modes (singleplayer and multiplayer) and the class-wide state of the
+// game that runs now or ran last.
+#include <optional>
+#include <string>
+
+#include "client/service/GameResult.h"
+#include "client/words/LevelSaveData.h"
+#include "engine/core/Component.h"
+
+namespace glimbo {
+
+class WordManager;
+
+class ModeManager : public Component {
+ public:
+  // The mode of the last started game; never cleared.
+  static inline ModeManager* Current = nullptr;
+  static inline GameResult CurrentResult = GameResult::Win;
+  static inline GameResultReason ResultReason = GameResultReason::OutOfTime;
+  static inline std::optional<std::string> CorrectAnswer;
+
+  // Shows the selected language's keyboard, sets the board up (replaying saved guesses), fills
+  // the top bar and opens the help the first time a game is played.
+  virtual void StartGame(int wordLength, const std::optional<LevelSaveData>& saveData);
+  virtual void GameWon();
+  virtual void GameLost();
+  virtual void GameDraw();
+  // The board hands over a completely filled row on Enter.
+  virtual void WordSubmitted(WordManager& wordManager) = 0;
+  // Whether the board passes key presses to its active row now (a match waits for the
+  // service's answer to a guess).
+  virtual bool AcceptsBoardInput() const { return true; }
+
+ protected:
+  // Stores the outcome and opens the result panel.
+  void FinishGame(GameResult result);
+};
+
+}  // namespace glimbo

@@ -1,0 +1,19 @@
+#include "client/game/SingleplayerMenuManager.h"
+
+#include "client/presentation/MainMenuManager.h"
+#include "client/ui/SoundManager.h"
+#include "engine/core/SceneObject.h"
+
+namespace glimbo {
+
+void SingleplayerMenuManager::OpenPanel() { Object().Show(); }
+
+void SingleplayerMenuManager::ClosePanel() { Object().Hide(); }
+
+void SingleplayerMenuManager::BackClicked() {
+  SoundManager::Instance->Play("button_tap");
+  ClosePanel();
+  MainMenuManager::Instance->GoBackToMenu();
+}
+
+}  // namespace glimbo

@@ -1,0 +1,127 @@
+#include "client/game/SingleplayerModeManager.h"
+
+#include "client/analytics/AnalyticsManager.h"
+#include "client/game/GameContainerManager.h"
+#include "client/persistence/DailyStats.h"
+#include "client/presentation/MainMenuManager.h"
+#include "client/persistence/PrefsManager.h"
+#include "client/play/BoardManager.h"
+#include "client/play/KeyboardManager.h"
+#include "client/play/WordManager.h"
+#include "client/ui/SoundManager.h"
+#include "client/words/LevelUnlockManager.h"
+#include "client/words/LevelsManager.h"
+#include "client/words/StringExtensions.h"
+#include "common/Utf16.h"
+#include "engine/core/Log.h"
+
+namespace glimbo {
+namespace {
+// Six guesses mean the game was already over.
+constexpr size_t kMostGuessesOfAGameInProgress = 5;
+}
+
+void SingleplayerModeManager::GetNextLevelAndStartGame(int count) {
+  if (count != -1) letterCount = count;
+  const std::string language = PrefsManager::GetSelectedLanguage();
+  const int level = PrefsManager::GetSingleplayerLastCompletedLevel(language, letterCount) + 1;
+  const auto levels = LevelsManager::Instance->GetLevelsOfLanguage(language, letterCount);
+  const int max = static_cast<int>(levels.size()) - 1;
+  if (level > max) {
+    Log::Error("Level not exists. Requested level: " + std::to_string(level) + ", Max level: " + std::to_string(max));
+    return;
+  }
+  StartGame(levels[level], false, level, -1, "");
+}
+
+void SingleplayerModeManager::StartDailyChallenge() {
+  letterCount = 5;
+  const auto& challenge = MainMenuManager::Instance->dailyChallengeData;
+  if (!challenge) {
+    Log::Error("The daily challenge cannot start: no challenge has been fetched");
+    return;
+  }
+  StartGame(challenge->word, true, -1, challenge->day_no, challenge->GetDateTimeYMD());
+}
+
+void SingleplayerModeManager::StartGame(const std::string& answer, bool daily, int level, int day,
+                                        const std::string& date) {
+  word = answer;
+  isDailyChallenge = daily;
+  levelNo = level;
+  dayNo = day;
+  dailyChallengeDate = date;
+  Current = this;
+  GameContainerManager::Instance->MakeReadyForSingleplayer();
+
+  const std::string language = PrefsManager::GetSelectedLanguage();
+  const auto stored = PrefsManager::GetLevelSaveData(language, isDailyChallenge, letterCount);
+  const bool belongs = stored && (isDailyChallenge ? stored->dayNo == dayNo : stored->levelNo == levelNo) &&
+                       stored->word == word && stored->guesses.size() <= kMostGuessesOfAGameInProgress;
+  // A fresh record is stored only once its first guess is accepted.
+  saveData = belongs ? *stored : LevelSaveData(word, levelNo, dayNo);
+
+  // A game always starts with typing on; the submission steps switch it off and on again.
+  KeyboardManager::Instance->inputEnabled = true;
+  ModeManager::StartGame(Utf16Length(word), saveData);
+
+  if (isDailyChallenge) {
+    AnalyticsManager::Instance->DailyGameStarted(language, dayNo);
+  } else {
+    AnalyticsManager::Instance->LevelGameStarted(language, levelNo, letterCount);
+  }
+}
+
+void SingleplayerModeManager::WordSubmitted(WordManager& wordManager) {
+  KeyboardManager::Instance->inputEnabled = false;
+  const std::string language = PrefsManager::GetSelectedLanguage();
+  const std::string guess = wordManager.GetWord();
+  const std::string submitted = StringExtensions::ToLowerLocalized(guess, language);
+  const auto result = WordSubmitResult::Compare(submitted, word);
+  if (!result) {
+    KeyboardManager::Instance->inputEnabled = true;
+    return;
+  }
+  if (BoardManager::Instance->isBoardReady && result->wordExists) {
+    saveData.AddGuessAndResult(guess, result->ConvertResultsToString());
+    PrefsManager::SaveLevelData(language, isDailyChallenge, letterCount, saveData);
+  }
+  wordManager.SetResult(*result);
+  if (result->wordExists && !result->isCorrectAnswer) BoardManager::Instance->GoToNextWord();
+  KeyboardManager::Instance->inputEnabled = true;
+}
+
+void SingleplayerModeManager::GameWon() {
+  SoundManager::Instance->Play("win");
+  ModeManager::GameWon();
+  const std::string language = PrefsManager::GetSelectedLanguage();
+  if (isDailyChallenge) {
+    PrefsManager::SetLastCompletedDayNo(language, dayNo);
+    PrefsManager::AddDailyChallengeCompletedDay(language, dailyChallengeDate);
+    const int guessCount = BoardManager::Instance->ActiveRowIndex() + 1;
+    if (guessCount <= 0) Log::Error("Guess Count cannot be less than or equal to 0!!!");
+    DailyStats::DailyChallengeWon(language, dayNo, guessCount);
+    AnalyticsManager::Instance->DailyGameWon(language, dayNo);
+  } else {
+    PrefsManager::SetSinglePlayerLastCompletedLevel(language, letterCount, levelNo);
+    AnalyticsManager::Instance->LevelGameWon(language, levelNo, letterCount);
+    LevelUnlockManager::Instance->CheckLevelUnlock(language);
+  }
+}
+
+void SingleplayerModeManager::GameLost() {
+  SoundManager::Instance->Play("lose");
+  ModeManager::GameLost();
+  const std::string language = PrefsManager::GetSelectedLanguage();
+  if (isDailyChallenge && PrefsManager::GetLastCompletedDayNo(language) < dayNo) {
+    DailyStats::DailyChallengeFailed(language, dayNo);
+    PrefsManager::AddDailyChallengeFailedDay(language, dailyChallengeDate);
+  }
+  if (isDailyChallenge) {
+    AnalyticsManager::Instance->DailyGameLost(language, dayNo);
+  } else {
+    AnalyticsManager::Instance->LevelGameLost(language, levelNo, letterCount);
+  }
+}
+
+}  // namespace glimbo

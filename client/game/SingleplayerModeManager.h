@@ -1,0 +1,37 @@
+#pragma once
+// Playing alone: the next level of a ladder, or the day's challenge. Every guess is marked on
+// the device and saved at once, so a game left half-way resumes where it stopped; the end of
+// a game records progress, the daily calendar and statistics, and analytics.
+#include <optional>
+#include <string>
+
+#include "client/game/ModeManager.h"
+
+namespace glimbo {
+
+class SingleplayerModeManager : public ModeManager {
+ public:
+  static inline SingleplayerModeManager* Instance = nullptr;
+
+  // The game that runs now or ran last.
+  static inline std::string word;
+  static inline int levelNo = -1;
+  static inline bool isDailyChallenge = false;
+  static inline int dayNo = -1;
+  static inline int letterCount = 5;
+  static inline std::string dailyChallengeDate;
+  static inline LevelSaveData saveData;
+
+  // -1 keeps the current word length (the result panel's continue and try again).
+  void GetNextLevelAndStartGame(int count);
+  void StartDailyChallenge();
+
+  void WordSubmitted(WordManager& wordManager) override;
+  void GameWon() override;
+  void GameLost() override;
+
+ private:
+  void StartGame(const std::string& answer, bool daily, int level, int day, const std::string& date);
+};
+
+}  // namespace glimbo

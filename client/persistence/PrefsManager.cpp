@@ -1,0 +1,232 @@
+#include "client/persistence/PrefsManager.h"
+
+#include <algorithm>
+
+#include "client/app/Platform.h"
+#include "client/persistence/DailyStats.h"
+#include "client/persistence/TimeHelper.h"
+#include "client/profile/PlayerAvatarData.h"
+#include "client/words/LevelSaveData.h"
+#include "engine/core/Log.h"
+#include "engine/platform/SecureRandom.h"
+#include "engine/platform/SettingsStore.h"
+
+namespace glimbo {
+namespace {
+
+SettingsStore& Store() { return Platform::Settings(); }
+
+// Marks a first recorded day that was never written.
+constexpr const char* kMissingDate = "-1";
+
+std::vector<std::string> SplitDays(const std::string& text) {
+  std::vector<std::string> days;
+  if (text.empty()) return days;
+  size_t start = 0;
+  while (true) {
+    const size_t comma = text.find(',', start);
+    days.push_back(text.substr(start, comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return days;
+}
+
+std::string JoinDays(const std::vector<std::string>& days) {
+  std::string text;
+  for (size_t i = 0; i < days.size(); ++i) text += (i > 0 ? "," : "") + days[i];
+  return text;
+}
+
+void AppendDay(const std::string& key, const std::string& date) {
+  const std::string old = Store().GetString(key, "");
+  Store().SetString(key, old.empty() ? date : old + "," + date);
+}
+
+}  // namespace
+
+std::string PrefsManager::GetSelectedLanguage(const std::string& defaultValue) {
+  return Store().GetString("selectedLanguage", defaultValue);
+}
+void PrefsManager::SetSelectedLanguage(const std::string& language) { Store().SetString("selectedLanguage", language); }
+std::string PrefsManager::GetDisplayLanguage(const std::string& defaultValue) {
+  return Store().GetString("displayLanguage", defaultValue);
+}
+void PrefsManager::SetDisplayLanguage(const std::string& language) { Store().SetString("displayLanguage", language); }
+
+std::string PrefsManager::GetLastCompletedDayNoPrefName(const std::string& language) {
+  return "lastCompletedDayNo" + language;
+}
+int PrefsManager::GetLastCompletedDayNo(const std::string& language) {
+  return Store().GetInt(GetLastCompletedDayNoPrefName(language), 0);
+}
+void PrefsManager::SetLastCompletedDayNo(const std::string& language, int dayNo) {
+  Store().SetInt(GetLastCompletedDayNoPrefName(language), dayNo);
+}
+
+std::string PrefsManager::GetSingleplayerIsUnlockedPrefName(const std::string& language, int letterCount) {
+  return "isSingleplayerUnlocked" + language + "_" + std::to_string(letterCount);
+}
+bool PrefsManager::GetIsSingleplayerUnlocked(const std::string& language, int letterCount) {
+  if (letterCount == 5) return true;
+  return Store().GetInt(GetSingleplayerIsUnlockedPrefName(language, letterCount), 0) > 0;
+}
+void PrefsManager::SetIsSingleplayerUnlocked(const std::string& language, int letterCount, bool unlocked) {
+  Store().SetInt(GetSingleplayerIsUnlockedPrefName(language, letterCount), unlocked ? 1 : 0);
+}
+
+std::string PrefsManager::GetSingleplayerLastCompletedLevelPrefName(const std::string& language, int wordLength) {
+  const std::string stem = "singleplayerLastCompletedLevel" + language;
+  return wordLength == 5 ? stem : stem + "_" + std::to_string(wordLength);
+}
+int PrefsManager::GetSingleplayerLastCompletedLevel(const std::string& language, int wordLength) {
+  return Store().GetInt(GetSingleplayerLastCompletedLevelPrefName(language, wordLength), 0);
+}
+void PrefsManager::SetSinglePlayerLastCompletedLevel(const std::string& language, int wordLength, int level) {
+  Store().SetInt(GetSingleplayerLastCompletedLevelPrefName(language, wordLength), level);
+}
+
+std::string PrefsManager::GetNickname() { return Store().GetString("nickname", ""); }
+bool PrefsManager::IsNicknameSet() { return !GetNickname().empty(); }
+void PrefsManager::SetNickname(const std::string& nickname) { Store().SetString("nickname", nickname); }
+
+std::string PrefsManager::GetUserID() {
+  if (Store().GetString("userId", "").empty()) {
+    // The identifier is the player's credential towards the game service: drawn from the
+    // kernel's unguessable source, in the service's alphabet and length.
+    Store().SetString("userId", SecureRandom::Text(kUserIdAlphabet, kUserIdLength));
+  }
+  return Store().GetString("userId", "");
+}
+
+void PrefsManager::IncreaseSessionCount() { Store().SetInt("sessionCount", GetSessionCount() + 1); }
+int PrefsManager::GetSessionCount() { return Store().GetInt("sessionCount", 0); }
+bool PrefsManager::IsAlreadyRated() { return Store().GetInt("alreadyRated", -1) > 0; }
+void PrefsManager::MakeAlreadyRated() { Store().SetInt("alreadyRated", 1); }
+bool PrefsManager::IsHelpPopUpShown() { return Store().GetInt("helpPopUpShown", 0) > 0; }
+void PrefsManager::MakeHelpPopUpShown() { Store().SetInt("helpPopUpShown", 1); }
+
+DailyStats PrefsManager::GetDailyStatsOfLanguage(const std::string& language) {
+  const std::string key = "dailyStats" + language;
+  if (!Store().HasKey(key)) SaveDailyStats(DailyStats{}, language);
+  try {
+    return FromJsonText<DailyStats>(Store().GetString(key, ""));
+  } catch (const std::exception& error) {
+    // Only this class writes the key; a damaged text starts a fresh record rather than losing the game.
+    Log::Error("Daily statistics of " + language + " cannot be read: " + error.what());
+    return DailyStats{};
+  }
+}
+void PrefsManager::SaveDailyStats(const DailyStats& stats, const std::string& language) {
+  Store().SetString("dailyStats" + language, ToJsonText(stats));
+}
+void PrefsManager::SetDailyStatsLastRecordedDay(const std::string& language, int dayNo) {
+  Store().SetInt("dailyStatsLastRecordedDay" + language, dayNo);
+}
+int PrefsManager::GetDailyStatsLastRecordedDay(const std::string& language) {
+  return Store().GetInt("dailyStatsLastRecordedDay" + language, 0);
+}
+
+std::string PrefsManager::GetDailyChallengeCalendarFirstRecordedDayPrefName(const std::string& language) {
+  return "dailyChallengeCalendarFirstRecordedDay" + language;
+}
+std::string PrefsManager::GetDailyChallengeCalendarFirstRecordedDay(const std::string& language) {
+  const std::string key = GetDailyChallengeCalendarFirstRecordedDayPrefName(language);
+  return Store().HasKey(key) ? Store().GetString(key, "") : TimeHelper::GetNowYearMonthDay();
+}
+void PrefsManager::SetDailyChallengeCalendarFirstRecordedDayIfMissing(const std::string& language,
+                                                                      const std::string& date) {
+  const std::string key = GetDailyChallengeCalendarFirstRecordedDayPrefName(language);
+  if (Store().GetString(key, kMissingDate) == kMissingDate) Store().SetString(key, date);
+}
+void PrefsManager::SetDailyChallengeCalendarFirstRecordedDay(const std::string& language, const std::string& date) {
+  Store().SetString(GetDailyChallengeCalendarFirstRecordedDayPrefName(language), date);
+}
+
+std::string PrefsManager::GetDailyChallengeCompletedDaysPrefName(const std::string& language) {
+  return "dailyChallengeCompletedDays" + language;
+}
+std::vector<std::string> PrefsManager::GetDailyChallengeCompletedDays(const std::string& language) {
+  return SplitDays(GetDailyChallengeCompletedDaysAsString(language));
+}
+std::set<std::string> PrefsManager::GetDailyChallengeCompletedDaysAsSet(const std::string& language) {
+  const auto days = GetDailyChallengeCompletedDays(language);
+  return {days.begin(), days.end()};
+}
+std::string PrefsManager::GetDailyChallengeCompletedDaysAsString(const std::string& language) {
+  return Store().GetString(GetDailyChallengeCompletedDaysPrefName(language), "");
+}
+void PrefsManager::SetDailyChallengeCompletedDays(const std::string& language, const std::vector<std::string>& days) {
+  SetDailyChallengeCompletedDays(language, JoinDays(days));
+}
+void PrefsManager::SetDailyChallengeCompletedDays(const std::string& language, const std::string& days) {
+  Store().SetString(GetDailyChallengeCompletedDaysPrefName(language), days);
+}
+void PrefsManager::AddDailyChallengeCompletedDay(const std::string& language, const std::string& date) {
+  AppendDay(GetDailyChallengeCompletedDaysPrefName(language), date);
+}
+
+std::string PrefsManager::GetDailyChallengeFailedDaysPrefName(const std::string& language) {
+  return "dailyChallengeFailedDays" + language;
+}
+std::vector<std::string> PrefsManager::GetDailyChallengeFailedDays(const std::string& language) {
+  return SplitDays(GetDailyChallengeFailedDaysAsString(language));
+}
+std::set<std::string> PrefsManager::GetDailyChallengeFailedDaysAsSet(const std::string& language) {
+  const auto days = GetDailyChallengeFailedDays(language);
+  return {days.begin(), days.end()};
+}
+std::string PrefsManager::GetDailyChallengeFailedDaysAsString(const std::string& language) {
+  return Store().GetString(GetDailyChallengeFailedDaysPrefName(language), "");
+}
+void PrefsManager::SetDailyChallengeFailedDays(const std::string& language, const std::vector<std::string>& days) {
+  SetDailyChallengeFailedDays(language, JoinDays(days));
+}
+void PrefsManager::SetDailyChallengeFailedDays(const std::string& language, const std::string& days) {
+  Store().SetString(GetDailyChallengeFailedDaysPrefName(language), days);
+}
+void PrefsManager::AddDailyChallengeFailedDay(const std::string& language, const std::string& date) {
+  AppendDay(GetDailyChallengeFailedDaysPrefName(language), date);
+}
+
+bool PrefsManager::IsNotificationPermissionAsked() { return Store().GetInt("notificationPermissionAsked", 0) == 1; }
+void PrefsManager::SetNotificationPermissionAsked(bool asked) {
+  Store().SetInt("notificationPermissionAsked", asked ? 1 : 0);
+}
+
+std::string PrefsManager::GetCurrentTheme() { return Store().GetString("currentTheme", "Day"); }
+void PrefsManager::SetCurrentTheme(const std::string& theme) { Store().SetString("currentTheme", theme); }
+
+std::string PrefsManager::GetSaveLevelDataPrefName(const std::string& language, bool isDaily, int letterCount) {
+  return "savedLevel" + language + (isDaily ? std::string("Daily") : std::to_string(letterCount));
+}
+void PrefsManager::SaveLevelData(const std::string& language, bool isDaily, int letterCount,
+                                 const LevelSaveData& data) {
+  Store().SetString(GetSaveLevelDataPrefName(language, isDaily, letterCount), LevelSaveData::ConvertToJson(data));
+}
+std::optional<LevelSaveData> PrefsManager::GetLevelSaveData(const std::string& language, bool isDaily,
+                                                            int letterCount) {
+  const std::string text = Store().GetString(GetSaveLevelDataPrefName(language, isDaily, letterCount), "");
+  if (text.empty()) return std::nullopt;
+  try {
+    return LevelSaveData::ConvertFromJson(text);
+  } catch (const std::exception& error) {
+    // A saved game that cannot be read starts the level fresh instead of stopping the game.
+    Log::Error("Saved game cannot be read: " + std::string(error.what()));
+    return std::nullopt;
+  }
+}
+
+std::optional<PlayerAvatarData> PrefsManager::GetPlayerAvatarData() {
+  if (!Store().HasKey("playerAvatar")) return std::nullopt;
+  return PlayerAvatarData::ConvertFromJson(Store().GetString("playerAvatar", ""));
+}
+void PrefsManager::SetPlayerAvatarData(const std::string& json) { Store().SetString("playerAvatar", json); }
+void PrefsManager::SetPlayerAvatarData(const PlayerAvatarData& data) {
+  SetPlayerAvatarData(PlayerAvatarData::ConvertToJson(data));
+}
+
+float PrefsManager::GetSoundLevel() { return Store().GetFloat("soundLevel", 1.0f); }
+void PrefsManager::SetSoundLevel(float level) { Store().SetFloat("soundLevel", std::clamp(level, 0.0f, 1.0f)); }
+
+}  // namespace glimbo

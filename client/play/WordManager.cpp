@@ -1,0 +1,95 @@
+#include "client/play/WordManager.h"
+
+#include "client/game/InGameMessageManager.h"
+#include "client/game/ModeManager.h"
+#include "client/play/KeyboardManager.h"
+#include "client/play/LetterBox.h"
+#include "client/play/LetterBoxReferences.h"
+#include "client/presentation/LocalizationManager.h"
+#include "engine/core/SceneObject.h"
+
+namespace glimbo {
+
+void WordManager::SetWordLength(int length) {
+  wordLength = length;
+  for (size_t i = 0; i < letterBoxes.size(); ++i) letterBoxes[i]->Object().SetShown(static_cast<int>(i) < length);
+}
+
+void WordManager::SetVisibilityOfLetters(bool visible) {
+  for (LetterBox* box : letterBoxes) {
+    box->SetVisibility(visible);
+    box->UnbindLetter();
+  }
+}
+
+std::vector<LetterBox*> WordManager::ActiveBoxes() const {
+  std::vector<LetterBox*> active;
+  for (LetterBox* box : letterBoxes) {
+    if (box->Object().IsShown()) active.push_back(box);
+  }
+  return active;
+}
+
+Routine WordManager::GameStart() {
+  for (LetterBox* box : ActiveBoxes()) {
+    box->PlayStartAnimation();
+    co_await WaitSeconds(LetterBoxReferences::Instance->appearAnimationLetterInterval);
+  }
+}
+
+void WordManager::KeyboardType(KeyType keyType, const std::string& letter) {
+  const auto boxes = ActiveBoxes();
+  switch (keyType) {
+    case KeyType::Letter:
+      for (LetterBox* box : boxes) {
+        if (box->GetBoundLetter().empty()) {
+          box->BindLetter(letter);
+          return;
+        }
+      }
+      return;
+    case KeyType::Backspace:
+      for (auto it = boxes.rbegin(); it != boxes.rend(); ++it) {
+        if (!(*it)->GetBoundLetter().empty()) {
+          (*it)->UnbindLetter();
+          return;
+        }
+      }
+      return;
+    case KeyType::Enter:
+      for (LetterBox* box : boxes) {
+        if (box->GetBoundLetter().empty()) return;
+      }
+      ModeManager::Current->WordSubmitted(*this);
+      return;
+  }
+}
+
+std::string WordManager::GetWord() const {
+  std::string word;
+  for (LetterBox* box : ActiveBoxes()) word += box->GetBoundLetter();
+  return word;
+}
+
+void WordManager::SetResult(const WordSubmitResult& evaluation) {
+  result = evaluation;
+  if (evaluation.wordExists) {
+    StartRoutine(SetResultRoutine(evaluation));
+    return;
+  }
+  InGameMessageManager::Instance->ShowMessage(
+      LocalizationManager::GetLocalizedText(TranslatedStatement::WordNotFound), 1.0f);
+  for (LetterBox* box : ActiveBoxes()) box->anim->Play(LetterBoxReferences::Instance->shakeAnimation);
+}
+
+Routine WordManager::SetResultRoutine(WordSubmitResult evaluation) {
+  const auto boxes = ActiveBoxes();
+  for (size_t i = 0; i < boxes.size() && i < evaluation.results.size(); ++i) {
+    boxes[i]->BindResult(evaluation.results[i], true);
+    co_await WaitSeconds(kRevealInterval);
+  }
+  KeyboardManager::Instance->AddResult(evaluation);
+  if (evaluation.isCorrectAnswer) ModeManager::Current->GameWon();
+}
+
+}  // namespace glimbo

@@ -1,0 +1,40 @@
+#include "client/presentation/GameTopBarManager.h"
+
+#include "client/game/ModeManager.h"
+#include "client/game/SingleplayerModeManager.h"
+#include "client/persistence/PrefsManager.h"
+#include "client/presentation/HelpPanelManager.h"
+#include "client/presentation/Localization.h"
+#include "client/presentation/ThemeManager.h"
+#include "client/ui/SoundManager.h"
+#include "common/Casing.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+
+namespace glimbo {
+
+void GameTopBarManager::HelpClicked() {
+  SoundManager::Instance->Play("button_tap");
+  HelpPanelManager::Instance->OpenHelpPanel();
+}
+
+void GameTopBarManager::ThemeClicked() {
+  SoundManager::Instance->Play("button_tap");
+  ThemeManager::Instance->SwitchTheme();
+  UpdateThemeIcon();
+}
+
+void GameTopBarManager::UpdateThemeIcon() {
+  const bool day = ToLowerWithRules(PrefsManager::GetCurrentTheme(), CasingRules::English) == "day";
+  themeButtonIcon->SetPicture(day ? dayThemeSprite : nightThemeSprite);
+}
+
+void GameTopBarManager::SetUpTopBar() {
+  if (ModeManager::Current == nullptr || ModeManager::Current != SingleplayerModeManager::Instance) return;
+  const bool daily = SingleplayerModeManager::isDailyChallenge;
+  dailyChallengeText->SetShown(daily);
+  levelText->Object().SetShown(!daily);
+  if (!daily) levelText->UpdateText({std::to_string(SingleplayerModeManager::levelNo)});
+}
+
+}  // namespace glimbo

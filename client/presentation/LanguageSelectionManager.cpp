@@ -1,0 +1,35 @@
+#include "client/presentation/LanguageSelectionManager.h"
+
+#include "client/persistence/PrefsManager.h"
+#include "client/presentation/LocalizationManager.h"
+#include "client/presentation/MainMenuManager.h"
+#include "client/ui/SoundManager.h"
+#include "engine/core/SceneObject.h"
+
+namespace glimbo {
+
+LanguageSelectionManager::~LanguageSelectionManager() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void LanguageSelectionManager::CheckLanguage() {
+  if (PrefsManager::GetSelectedLanguage().empty()) languageSelectionContainer->Show();
+}
+
+void LanguageSelectionManager::OpenLanguageSelectionPanel() {
+  MainMenuManager::Instance->Close();
+  languageSelectionContainer->Show();
+}
+
+void LanguageSelectionManager::LanguageSelected(const std::string& lang) {
+  SoundManager::Instance->Play("button_tap");
+  PrefsManager::SetSelectedLanguage(lang);
+  PrefsManager::SetDisplayLanguage(lang);
+  languageSelectionContainer->Hide();
+  // The labels speak the new language before the menu is shown, so whatever the menu writes
+  // while being shown is in it too.
+  LocalizationManager::Instance->UpdateAllTexts();
+  MainMenuManager::Instance->Object().Show();
+}
+
+}  // namespace glimbo

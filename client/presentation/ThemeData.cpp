@@ -1,0 +1,83 @@
+#include "client/presentation/ThemeData.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace glimbo {
+namespace {
+
+template <typename Entry>
+const Entry* Lookup(std::vector<Entry>& entries, std::map<std::string, size_t>& index, const std::string& name,
+                    bool invalidateCache) {
+  if (invalidateCache) index.clear();
+  if (index.empty()) {
+    for (size_t i = 0; i < entries.size(); ++i) index.emplace(entries[i].name, i);
+  }
+  const auto found = index.find(name);
+  return found == index.end() ? nullptr : &entries[found->second];
+}
+
+}  // namespace
+
+const ThemeData::ColorEntry* ThemeData::GetColor(const std::string& name, bool invalidateCache) {
+  return Lookup(colors, colorsDict, name, invalidateCache);
+}
+
+const ThemeData::SpriteEntry* ThemeData::GetSprite(const std::string& name, bool invalidateCache) {
+  return Lookup(sprites, spritesDict, name, invalidateCache);
+}
+
+void ThemeData::AddColor(const std::string& name, glimbo::Color color) {
+  if (GetColor(name, true) != nullptr) {
+    Log::Error("There is already color with name: " + name);
+    return;
+  }
+  colors.push_back({name, color});
+  colorsDict.clear();
+}
+
+void ThemeData::AddSprite(const std::string& name, const std::string& sprite) {
+  if (GetSprite(name, true) != nullptr) {
+    Log::Error("There is already sprite with name: " + name);
+    return;
+  }
+  sprites.push_back({name, sprite});
+  spritesDict.clear();
+}
+
+void ThemeData::RemoveAll() {
+  colors.clear();
+  sprites.clear();
+  colorsDict.clear();
+  spritesDict.clear();
+}
+
+ThemeData ThemeData::Load(const std::string& resourcePath) {
+  ThemeData theme;
+  const auto text = Resources::ReadText(resourcePath, {".json"});
+  if (!text) {
+    Log::Error("Theme asset not found: " + resourcePath);
+    return theme;
+  }
+  try {
+    const auto json = nlohmann::ordered_json::parse(*text);
+    for (const auto& [name, value] : json.value("colors", nlohmann::ordered_json::object()).items()) {
+      const auto color = Color::FromHex(value.get<std::string>());
+      if (!color) {
+        Log::Error("Theme " + resourcePath + " has a colour that is not #RRGGBB(AA): " + name);
+        continue;
+      }
+      theme.AddColor(name, *color);
+    }
+    for (const auto& [name, value] : json.value("sprites", nlohmann::ordered_json::object()).items()) {
+      theme.AddSprite(name, value.get<std::string>());
+    }
+  } catch (const std::exception& error) {
+    Log::Error("Theme asset " + resourcePath + " cannot be read: " + error.what());
+  }
+  return theme;
+}
+
+}  // namespace glimbo

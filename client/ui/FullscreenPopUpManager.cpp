@@ -1,0 +1,74 @@
+#include "client/ui/FullscreenPopUpManager.h"
+
+#include "client/game/StoreHelper.h"
+#include "client/ui/SoundManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace glimbo {
+
+FullscreenPopUpManager::~FullscreenPopUpManager() {
+  if (Instance == this) Instance = nullptr;
+}
+
+FullscreenPopUpManager& FullscreenPopUpManager::Build() {
+  iconContainer->Hide();
+  closeButton->Hide();
+  okButton->Hide();
+  updateButton->Hide();
+  messageText->SetText("");
+  return *this;
+}
+
+FullscreenPopUpManager& FullscreenPopUpManager::SetIcon(IconType iconType) {
+  iconContainer->Show();
+  switch (iconType) {
+    case IconType::Update: icon->SetPicture(updateSprite); break;
+    case IconType::WifiOff: icon->SetPicture(wifiOffSprite); break;
+    case IconType::None: icon->SetPicture(""); break;
+  }
+  // An image without a picture would draw a plain filled box, so "no picture" hides it.
+  icon->Object().SetShown(!icon->picture().empty());
+  return *this;
+}
+
+FullscreenPopUpManager& FullscreenPopUpManager::SetText(const std::string& text) {
+  messageText->SetText(text);
+  return *this;
+}
+
+FullscreenPopUpManager& FullscreenPopUpManager::SetOkButton() {
+  okButton->Show();
+  return *this;
+}
+
+FullscreenPopUpManager& FullscreenPopUpManager::SetCloseButton() {
+  closeButton->Show();
+  return *this;
+}
+
+FullscreenPopUpManager& FullscreenPopUpManager::SetUpdateButton() {
+  updateButton->Show();
+  return *this;
+}
+
+void FullscreenPopUpManager::Show() { Object().Show(); }
+
+void FullscreenPopUpManager::OkClicked() {
+  SoundManager::Instance->Play("button_tap");
+  Object().Hide();
+}
+
+void FullscreenPopUpManager::CloseClicked() {
+  SoundManager::Instance->Play("button_tap");
+  Object().Hide();
+}
+
+void FullscreenPopUpManager::UpdateClicked() {
+  SoundManager::Instance->Play("button_tap");
+  Object().Hide();
+  StoreHelper::GoToStorePage();
+}
+
+}  // namespace glimbo

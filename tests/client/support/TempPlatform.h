@@ -1,0 +1,29 @@
+#pragma once
+// A throw-away data folder with a real settings store, installed as the game's platform for
+// one test.
+#include <filesystem>
+#include <memory>
+
+#include "client/app/Platform.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/SettingsStore.h"
+
+namespace glimbo::testing {
+
+class TempPlatform {
+ public:
+  TempPlatform();
+  ~TempPlatform();
+  TempPlatform(const TempPlatform&) = delete;
+  TempPlatform& operator=(const TempPlatform&) = delete;
+
+  const std::filesystem::path& Folder() const { return folder_; }
+  SettingsStore& Settings() { return *settings_; }
+
+ private:
+  std::filesystem::path folder_;
+  std::unique_ptr<DataFolder> data_;
+  std::unique_ptr<SettingsStore> settings_;
+};
+
+}  // namespace glimbo::testing

@@ -5,7 +5,7 @@
 // shows every due notification once, through the presenter, and drops it from the schedule; a
 // fire time already past when it is sent fires on the next pump. CancelAll() empties the
 // schedule and takes shown notifications off the screen. RequestPermission() hands out a
-// request that turns Granted on a later pump.
+// request that turns Granted on a later pump. The data folder must outlive the scheduler.
 #include <chrono>
 #include <memory>
 #include <string>

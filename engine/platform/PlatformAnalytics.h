@@ -5,7 +5,8 @@
 // SDK's default app instance) and logs events by name with ordered integer or text
 // parameters, each as one JSON line:
 //   {"name":"level_game_won","params":{"level":3,"lang":"English"},"time":"2024-03-05T10:00:00.250Z"}
-// An event logged before Start() is dropped with a warning; a failed write is logged.
+// An event logged before Start() is dropped with a warning; a failed write is logged. The data
+// folder must outlive the stand-in.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
-#include <cmath>
 #include <ctime>
 #include <limits>
 #include <stdexcept>

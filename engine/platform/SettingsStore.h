@@ -4,7 +4,9 @@
 // returns, and several game processes may share one file. A key holds one value of one type;
 // reading it as another type gives the caller's default, like a missing key. A file that
 // cannot be read is logged, moved aside as "<name>.corrupt-<time>" and replaced by an empty
-// store. A failing read or write later on is logged as an error; reads then give the default.
+// store. A file that cannot be opened at all (a missing folder, a lock held past the busy
+// timeout) throws std::runtime_error instead: nothing is moved. A failing read or write later
+// on is logged as an error; reads then give the default.
 #include <cstdint>
 #include <filesystem>
 #include <functional>

@@ -92,26 +92,18 @@ void SqlStore::EnsureUser(const std::string& uid) {
   Run("INSERT INTO users (uid, created_ms) VALUES ($1, $2) ON CONFLICT (uid) DO NOTHING", {uid, NowMs()});
 }
 
-std::string SqlStore::Nickname(const std::string& uid) {
-  const auto rows = Run("SELECT nickname FROM users WHERE uid = $1", {uid});
+std::string SqlStore::UserText(const std::string& uid, UserColumn column) {
+  // The column name comes from this file, never from a request.
+  const char* name = column == UserColumn::Nickname ? "nickname" : "avatar";
+  const auto rows = Run(std::string("SELECT ") + name + " FROM users WHERE uid = $1", {uid});
   return rows.empty() ? std::string() : rows.front().Text(0);
 }
 
-void SqlStore::SetNickname(const std::string& uid, const std::string& nickname) {
-  Run("INSERT INTO users (uid, nickname, created_ms) VALUES ($1, $2, $3) "
-      "ON CONFLICT (uid) DO UPDATE SET nickname = excluded.nickname",
-      {uid, nickname, NowMs()});
-}
-
-std::string SqlStore::Avatar(const std::string& uid) {
-  const auto rows = Run("SELECT avatar FROM users WHERE uid = $1", {uid});
-  return rows.empty() ? std::string() : rows.front().Text(0);
-}
-
-void SqlStore::SetAvatar(const std::string& uid, const std::string& avatar) {
-  Run("INSERT INTO users (uid, avatar, created_ms) VALUES ($1, $2, $3) "
-      "ON CONFLICT (uid) DO UPDATE SET avatar = excluded.avatar",
-      {uid, avatar, NowMs()});
+void SqlStore::SetUserText(const std::string& uid, UserColumn column, const std::string& value) {
+  const std::string name = column == UserColumn::Nickname ? "nickname" : "avatar";
+  Run("INSERT INTO users (uid, " + name + ", created_ms) VALUES ($1, $2, $3) ON CONFLICT (uid) DO UPDATE SET " + name +
+          " = excluded." + name,
+      {uid, value, NowMs()});
 }
 
 LobbyAnswer SqlStore::PollLobby(const LobbyPoll& poll, const MatchDraft& draft) {

@@ -16,10 +16,14 @@ class SqlStore final : public Store {
   std::string BackendName() const override { return backendName_; }
 
   void EnsureUser(const std::string& uid) override;
-  std::string Nickname(const std::string& uid) override;
-  void SetNickname(const std::string& uid, const std::string& nickname) override;
-  std::string Avatar(const std::string& uid) override;
-  void SetAvatar(const std::string& uid, const std::string& avatar) override;
+  std::string Nickname(const std::string& uid) override { return UserText(uid, UserColumn::Nickname); }
+  void SetNickname(const std::string& uid, const std::string& nickname) override {
+    SetUserText(uid, UserColumn::Nickname, nickname);
+  }
+  std::string Avatar(const std::string& uid) override { return UserText(uid, UserColumn::Avatar); }
+  void SetAvatar(const std::string& uid, const std::string& avatar) override {
+    SetUserText(uid, UserColumn::Avatar, avatar);
+  }
 
   LobbyAnswer PollLobby(const LobbyPoll& poll, const MatchDraft& draft) override;
 
@@ -44,6 +48,10 @@ class SqlStore final : public Store {
   StoreHealth Health() override;
 
  private:
+  enum class UserColumn { Nickname, Avatar };
+  std::string UserText(const std::string& uid, UserColumn column);
+  void SetUserText(const std::string& uid, UserColumn column, const std::string& value);
+
   // Runs `work` inside one transaction, again when another transaction got in the way, and
   // on a fresh connection when the borrowed one turned out to be lost before anything ran.
   template <typename Work>

@@ -48,3 +48,11 @@ std::string PostgresCluster::NewDatabase() {
 }
 
 }  // namespace glimbo::service::testing
+
+namespace glimbo::service::testing {
+
+void PostgresCluster::Halt() { RunScript("halt " + folder_.string()); }
+
+void PostgresCluster::Resume() { RunScript("resume " + folder_.string() + " " + std::to_string(port_)); }
+
+}  // namespace glimbo::service::testing

@@ -16,6 +16,10 @@ class PostgresCluster {
   // Makes a new, empty database and returns its URL.
   std::string NewDatabase();
 
+  // Stops the database server, keeping its data, and starts it again on the same port.
+  void Halt();
+  void Resume();
+
  private:
   std::filesystem::path folder_;
   std::string serverUrl_;  // ends in the database name "postgres"

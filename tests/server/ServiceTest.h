@@ -56,9 +56,9 @@ class ServiceTest : public ::testing::TestWithParam<Backend> {
 
  protected:
   std::filesystem::path folder_;
+  std::unique_ptr<PostgresCluster> cluster_;  // only on PostgreSQL
 
  private:
-  std::unique_ptr<PostgresCluster> cluster_;
   std::string store_;
   std::vector<std::unique_ptr<ServiceProcess>> services_;
 };

@@ -1,0 +1,175 @@
+// Several service instances on one PostgreSQL database: a player may poll any of them,
+// matchmaking stays atomic across them, and losing an instance or the database loses
+// nothing that was acknowledged.
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "tests/server/ServiceTest.h"
+
+namespace glimbo::service::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+class MultiInstanceTest : public ServiceTest {};
+
+TEST_P(MultiInstanceTest, ARoomMatchIsPlayedThroughTwoInstancesInTurn) {
+  auto& a = StartService();
+  auto& b = StartService();
+  const std::string creator = NewUid(), joiner = NewUid();
+  auto poll = [&](const ServiceProcess& service, const std::string& uid) {
+    return Call(service, "lobby_sync.php",
+                {{"lang", "English"}, {"uid", uid}, {"room_id", "Zq81Lk"}, {"auto_match", "0"}, {"is_searching", "1"}});
+  };
+  EXPECT_FALSE(poll(a, creator)["is_found"].get<bool>());
+  const auto joined = poll(b, joiner);
+  ASSERT_TRUE(joined["is_found"].get<bool>());
+  const std::string gid = joined["gid"];
+  EXPECT_EQ(poll(a, creator)["gid"], gid);
+
+  // Each player's polls and guesses alternate between the instances.
+  const std::vector<const ServiceProcess*> instances = {&a, &b};
+  const std::vector<std::string> creatorGuesses = {"apple", "berry", "crane"};
+  const std::vector<std::string> joinerGuesses = {"slate", "shine"};
+  for (std::size_t turn = 0; turn < creatorGuesses.size(); ++turn) {
+    const ServiceProcess& one = *instances[turn % 2];
+    const ServiceProcess& other = *instances[(turn + 1) % 2];
+    Sync(one, creator, gid);
+    Sync(other, joiner, gid);
+    if (turn < joinerGuesses.size()) Submit(one, joiner, gid, joinerGuesses[turn]);
+    const auto state = Submit(other, creator, gid, creatorGuesses[turn])["sync_data"];
+    EXPECT_EQ(state["opponent_guesses"].get<std::string>().empty(), false);
+  }
+  const auto end = Sync(a, joiner, gid)["sync_data"];
+  EXPECT_EQ(end["result"], 1);
+  EXPECT_EQ(end["result_reason"], "correct_answer");
+  EXPECT_FALSE(end["win"].get<bool>());
+  EXPECT_EQ(end["player_guesses"], "slate,shine");
+  EXPECT_EQ(end["opponent_guesses"], "apple,berry,crane");
+  EXPECT_EQ(Sync(b, creator, gid)["sync_data"], Sync(a, creator, gid)["sync_data"]);
+  EXPECT_EQ(Call(b, "get_versus_stats.php", {{"uid", creator}, {"gid", gid}, {"lang", "English"}})["data"]["win"], 1);
+}
+
+TEST_P(MultiInstanceTest, TwoHundredQuickMatchPlayersOnTwoInstancesMakeExactlyOneHundredMatches) {
+  auto& a = StartService({"--workers", "8"});
+  auto& b = StartService({"--workers", "8"});
+  constexpr int kPlayers = 200;
+  constexpr int kThreads = 20;
+  std::vector<std::string> players;
+  for (int i = 0; i < kPlayers; ++i) players.push_back(NewUid());
+
+  std::mutex mutex;
+  std::map<std::string, std::set<std::string>> gidsOf;  // every gid ever reported to a player
+  std::atomic<int> failures{0};
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      // Each thread polls its players in turns, every player through either instance.
+      std::set<int> waiting;
+      for (int i = t; i < kPlayers; i += kThreads) waiting.insert(i);
+      for (int round = 0; !waiting.empty() && std::chrono::steady_clock::now() < deadline; ++round) {
+        for (auto it = waiting.begin(); it != waiting.end();) {
+          const ServiceProcess& service = (*it + round) % 2 == 0 ? a : b;
+          const HttpAnswer answer = Send(service, "lobby_sync.php",
+                                         {{"lang", "English"},
+                                          {"uid", players[static_cast<std::size_t>(*it)]},
+                                          {"room_id", "_"},
+                                          {"auto_match", "1"},
+                                          {"is_searching", "1"}});
+          const auto body = nlohmann::json::parse(answer.body, nullptr, false);
+          if (answer.status != 200 || !body.is_object()) {
+            ++failures;
+            ++it;
+            continue;
+          }
+          if (body["is_found"].get<bool>()) {
+            std::lock_guard lock(mutex);
+            gidsOf[players[static_cast<std::size_t>(*it)]].insert(body["gid"].get<std::string>());
+            it = waiting.erase(it);
+          } else {
+            ++it;
+          }
+        }
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+
+  EXPECT_EQ(failures.load(), 0);
+  ASSERT_EQ(gidsOf.size(), static_cast<std::size_t>(kPlayers)) << "every player was found";
+  std::map<std::string, int> playersPerMatch;
+  for (const auto& [uid, gids] : gidsOf) {
+    EXPECT_EQ(gids.size(), 1u) << "a player was told of two matches";
+    ++playersPerMatch[*gids.begin()];
+  }
+  EXPECT_EQ(playersPerMatch.size(), 100u);
+  for (const auto& [gid, count] : playersPerMatch) EXPECT_EQ(count, 2) << gid;
+  EXPECT_EQ(CountRows("matches"), 100);
+  const auto pairs = OpenStoreDatabase()->Exec(
+      "SELECT COUNT(DISTINCT CASE WHEN uid0 < uid1 THEN uid0 || uid1 ELSE uid1 || uid0 END) FROM matches");
+  EXPECT_EQ(pairs.front().Int(0), 100) << "no pair was made twice";
+}
+
+TEST_P(MultiInstanceTest, AMatchOutlivesTheInstanceThatWasKilled) {
+  auto& doomed = StartService();
+  auto& survivor = StartService();
+  const std::string a = NewUid(), b = NewUid();
+  const std::string gid = StartRoomMatch(doomed, a, b);
+  ASSERT_TRUE(Submit(doomed, a, gid, "apple")["succeed"].get<bool>());
+  ASSERT_TRUE(Submit(doomed, b, gid, "slate")["succeed"].get<bool>());
+  Call(doomed, "set_nickname.php", {{"uid", b}, {"nickname", "Renamed B"}});
+  doomed.Kill();
+
+  // Everything acknowledged before the kill is there; the match goes on to its end.
+  const auto state = Sync(survivor, a, gid)["sync_data"];
+  EXPECT_EQ(state["result"], -1);
+  EXPECT_EQ(state["player_guesses"], "apple");
+  EXPECT_EQ(state["opponent_guesses"], "slate");
+  EXPECT_EQ(Call(survivor, "set_nickname.php", {{"uid", b}, {"nickname", "x"}})["nickname"], "Renamed B");
+  Sync(survivor, b, gid);
+  const auto end = Submit(survivor, b, gid, "crane")["sync_data"];
+  EXPECT_EQ(end["result"], 1);
+  EXPECT_TRUE(end["win"].get<bool>());
+  EXPECT_EQ(Sync(survivor, a, gid)["sync_data"]["result_reason"], "correct_answer");
+}
+
+TEST_P(MultiInstanceTest, ALostDatabaseIsReportedAndRecoveredWithoutACrash) {
+  auto& service = StartService();
+  const std::string uid = NewUid();
+  Call(service, "set_nickname.php", {{"uid", uid}, {"nickname", "Before Outage"}});
+
+  cluster_->Halt();
+  const HttpAnswer during = Send(service, "set_nickname.php", {{"uid", uid}, {"nickname", "During Outage"}});
+  EXPECT_EQ(during.status, 503);
+  EXPECT_NE(during.body.find("store_unavailable"), std::string::npos);
+  const HttpAnswer health = Get(service.BaseUrl() + "/healthz");
+  EXPECT_EQ(health.status, 503);
+  EXPECT_NE(health.body.find("\"store_up\":false"), std::string::npos) << health.body;
+  const std::string metrics = Get(service.BaseUrl() + "/metrics").body;
+  EXPECT_NE(metrics.find("glimbo_store_up 0"), std::string::npos) << metrics;
+
+  cluster_->Resume();
+  HttpAnswer after;
+  for (int i = 0; i < 50 && after.status != 200; ++i) {
+    after = Send(service, "set_nickname.php", {{"uid", uid}, {"nickname", "After Outage"}});
+    if (after.status != 200) std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_EQ(after.status, 200) << after.body;
+  EXPECT_EQ(Get(service.BaseUrl() + "/healthz").status, 200);
+  const std::string recovered = Get(service.BaseUrl() + "/metrics").body;
+  const std::string counter = "\nglimbo_store_connection_failures_total ";
+  const auto at = recovered.find(counter);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_GE(std::stoi(recovered.substr(at + counter.size())), 1) << "the outage is counted";
+  EXPECT_EQ(Call(service, "set_nickname.php", {{"uid", uid}, {"nickname", "x"}})["nickname"], "After Outage");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, MultiInstanceTest, ::testing::Values(Backend::Postgres), BackendName);
+
+}  // namespace
+}  // namespace glimbo::service::testing

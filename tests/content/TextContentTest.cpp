@@ -1,0 +1,146 @@
+// The shipped texts, themes, avatar parts and sounds: everything the game looks up by key
+// or path is there.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "common/ContentFiles.h"
+#include "common/Utf16.h"
+
+namespace glimbo {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kContent = GLIMBO_CONTENT_DIR;
+
+nlohmann::json ReadJson(const fs::path& path) {
+  std::ifstream in(path);
+  EXPECT_TRUE(in) << path;
+  return nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+}
+
+int CountPlaceholders(const std::string& text) {
+  int count = 0;
+  for (size_t at = text.find("{X}"); at != std::string::npos; at = text.find("{X}", at + 3)) ++count;
+  return count;
+}
+
+// Every statement of the interface, in table order.
+const std::vector<std::string> kStatements = {
+    "Taslak", "DailyChallenge", "PlayUppercase", "UntilNewChallengeLowercase",
+    "LoadingDailyChallenge", "Multiplayer", "SinglePlayer", "Level_X", "NewLevelsVerySoon",
+    "ContinueUppercase", "Daily_NewLine_Challenge", "Level_X_Uppercase", "WordNotFound",
+    "Daily_Challenge_NewLine_Completed", "Daily_Challenge_NewLine_Failed",
+    "Level_X_NewLine_Completed", "Level_X_NewLine_Failed", "AnswerIs_X",
+    "X_WonTheGame_NewLine_ReasonX", "Draw_NewLine_ReasonX", "YouWon_NewLine_ReasonX",
+    "YouLost_NewLine_ReasonX", "ReasonFoundAnswer", "ReasonOpponentIsOutOfGuess",
+    "ReasonOpponentIsDisconnected", "ReasonTimeIsUp", "ReasonYouFoundAnswer",
+    "ReasonOpponentFoundAnswer", "ReasonYouAreOutOfGuess", "ReasonYouAreDisconnected",
+    "WelcomeUppercase", "QuickMatchUppercase", "CreateRoomUppercase", "JoinRoomUppercase",
+    "MainMenuUppercase", "MyStatsUppercase", "TypeYourNickname", "EnterNicknameHelperText",
+    "CloseUppercase", "OkUppercase", "UpdateUppercase", "ConnectionError",
+    "ErrorPleaseEnterNickname", "ErrorNicknameMustHaveMoreCharacters",
+    "ErrorNicknameMustHaveLessCharacters", "SearchingOpponent", "WaitingForOpponent",
+    "YourRoomCodeIs", "ShareThisCodeWithYourFriend", "RoomCodeHelperText", "SearchUppercase",
+    "StopUppercase", "SearchingRoomWithCode", "JoinNoRoomFound", "GameVersionIsOld",
+    "ServerIsInMaintenance", "RateUsHeaderText", "RateUsLikeThisGame_PleaseRateUs",
+    "RateUsCloseUppercase", "RateUsRateUppercase", "RateUsReviewHowCanWeImprove",
+    "RateUsReviewSendUppercase", "ShareTheAppText", "StatsStatisticsUppercase",
+    "StatsTotalPlayedUppercase", "StatsWinPercentageUppercase", "StatsCurrentStreakUppercase",
+    "StatsMaxStreakUppercase", "StatsDistributionUppercase", "NotifDailyChallengeTitle",
+    "NotifDailyChallengeText", "NotifInactivityTitle", "NotifInactivityText",
+    "NotificationPanelHeader", "NotificationPanelText", "SingleplayerHeaderUppercase",
+    "SingleplayerButtonUppercase", "SingleplayerButtonSliderText", "SingleplayerButtonLockedText",
+    "SingleplayerButtonNotAvailableText", "AvatarConfigHair", "AvatarConfigaFace",
+    "AvatarConfigBody", "AvatarConfigCloth", "AvatarConfigBackground", "AvatarConfigApply",
+    "AvatarConfigSomethingWentWrong", "VersusStatsHeader", "VersusStatsWinUppercase",
+    "VersusStatsTieUppercase", "VersusStatsLossUppercase", "MultiStatsHeader", "MultiStatsWins",
+    "MultiStatsLosses", "MultiStatsDraw", "MultiStatsGamesInTotal", "MultiStatsHistoryHeader",
+    "MultiStatsMatchWin", "MultiStatsMatchTie", "MultiStatsMatchLoss",
+    "MultiStatsHistoryDescription", "DailyCalendarNotRecordedBeforeText", "DayOfTheWeekInitial1",
+    "DayOfTheWeekInitial2", "DayOfTheWeekInitial3", "DayOfTheWeekInitial4", "DayOfTheWeekInitial5",
+    "DayOfTheWeekInitial6", "DayOfTheWeekInitial7", "MonthUppercase1", "MonthUppercase2",
+    "MonthUppercase3", "MonthUppercase4", "MonthUppercase5", "MonthUppercase6", "MonthUppercase7",
+    "MonthUppercase8", "MonthUppercase9", "MonthUppercase10", "MonthUppercase11",
+    "MonthUppercase12",
+};
+
+TEST(Statements, TableHoldsEveryStatementInOrderWithFourTextsOfEqualPlaceholders) {
+  const auto table = ReadJson(kContent / "localization" / "statements.json");
+  ASSERT_TRUE(table.is_array());
+  ASSERT_EQ(table.size(), kStatements.size());
+  for (size_t i = 0; i < kStatements.size(); ++i) {
+    const auto& row = table[i];
+    EXPECT_EQ(row.value("key", ""), kStatements[i]);
+    const auto english = row.value("English", std::string("\x01"));
+    for (auto language : kLanguageNames) {
+      ASSERT_TRUE(row.contains(language) && row[std::string(language)].is_string()) << kStatements[i] << " " << language;
+      EXPECT_EQ(CountPlaceholders(row[std::string(language)]), CountPlaceholders(english)) << kStatements[i] << " " << language;
+    }
+  }
+}
+
+TEST(Themes, EveryKeyTheCodeSetsResolvesInBothThemes) {
+  const std::vector<std::string> codeKeys = {
+      "letter_box_empty_bg", "letter_box_correct_spot_bg", "letter_box_correct_spot_text",
+      "letter_box_another_spot_bg", "letter_box_another_spot_text", "letter_box_wrong_bg",
+      "letter_box_wrong_text", "keyboard_empty_bg", "keyboard_empty_text", "keyboard_correct_spot_bg",
+      "keyboard_correct_spot_text", "keyboard_another_spot_bg", "keyboard_another_spot_text",
+      "keyboard_wrong_bg", "keyboard_wrong_text"};
+  const auto defaults = ReadJson(kContent / "themes" / "ThemeElements.json");
+  for (const char* theme : {"Day", "Night"}) {
+    const auto data = ReadJson(kContent / "themes" / (std::string(theme) + ".json"));
+    for (const auto& key : codeKeys)
+      EXPECT_TRUE(data["colors"].contains(key) || defaults["colors"].contains(key)) << theme << " " << key;
+    for (const auto& [key, colour] : data["colors"].items()) {
+      const std::string text = colour;
+      EXPECT_TRUE(text.size() == 7 || text.size() == 9) << key << " " << text;
+      EXPECT_EQ(text.find_first_not_of("#0123456789ABCDEF"), std::string::npos) << key << " " << text;
+    }
+  }
+  for (const auto& [key, path] : defaults["pictures"].items())
+    EXPECT_TRUE(fs::exists(kContent / (std::string(path) + ".svg"))) << key;
+}
+
+TEST(Avatar, EveryPartOfTheFirstVersionExists) {
+  const std::vector<std::pair<std::string, std::pair<std::string, int>>> parts = {
+      {"Bodies", {"Body_", 3}}, {"Kits", {"Kit_", 17}}, {"Hairs", {"Hair_", 14}}, {"Faces", {"Face_", 3}}};
+  for (const auto& [folder, item] : parts)
+    for (int n = 1; n <= item.second; ++n)
+      EXPECT_TRUE(fs::exists(kContent / "AvatarV1" / folder / (item.first + std::to_string(n) + ".svg")))
+          << folder << "/" << item.first << n;
+  EXPECT_TRUE(fs::exists(kContent / "AvatarV1" / "Default.svg"));
+}
+
+TEST(Sounds, EveryNamedSoundIsAMonoPcmWave) {
+  for (const char* name : {"button_tap", "key_click", "board_ready", "win", "lose"}) {
+    std::ifstream in(kContent / "sounds" / (std::string(name) + ".wav"), std::ios::binary);
+    ASSERT_TRUE(in) << name;
+    char header[44] = {};
+    in.read(header, sizeof header);
+    EXPECT_EQ(std::string(header, 4), "RIFF") << name;
+    EXPECT_EQ(std::string(header + 8, 4), "WAVE") << name;
+    EXPECT_EQ(header[22], 1) << name << " channels";
+    EXPECT_EQ(header[34], 16) << name << " bits";
+  }
+}
+
+TEST(HelpCards, EveryLanguageHasRulesAndThreeMarkedExamples) {
+  for (auto language : kLanguageNames) {
+    const auto card = ReadJson(kContent / "help" / (std::string(language) + ".json"));
+    EXPECT_FALSE(card.value("title", "").empty()) << language;
+    EXPECT_FALSE(card["rules"].empty()) << language;
+    ASSERT_EQ(card["examples"].size(), 3u) << language;
+    for (const auto& example : card["examples"]) {
+      const std::string word = example.value("word", ""), marks = example.value("marks", "");
+      EXPECT_EQ(Utf16Length(word), static_cast<int>(marks.size())) << language << " " << word;
+      EXPECT_EQ(marks.find_first_not_of("012"), std::string::npos) << language << " " << marks;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace glimbo

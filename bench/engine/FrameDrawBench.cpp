@@ -1,0 +1,100 @@
+// What one frame of the busiest game screen costs headless: drawn at the default canvas
+// (420 x 860 layout units) at a HiDPI scale of 2, i.e. into an image of 840 x 1720 pixels.
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include <memory>
+
+#include "bench/engine/SampleMatchScreen.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/render/SceneRenderer.h"
+
+namespace glimbo {
+namespace {
+
+constexpr double kScale = 2;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// The sample screen, laid out by one frame, and an image of the window's pixel size.
+class FrameScene {
+ public:
+  FrameScene() : engine_(std::make_unique<FakeClock>()) {
+    SampleMatchScreen::Build(engine_.Root());
+    engine_.Start();
+    engine_.Step(kFrameSeconds);
+    const Vec2 canvas = engine_.CanvasSize();
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(canvas.x * kScale),
+                                          static_cast<int>(canvas.y * kScale));
+    cr_ = cairo_create(surface_);
+  }
+  ~FrameScene() {
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+  }
+  FrameScene(const FrameScene&) = delete;
+  FrameScene& operator=(const FrameScene&) = delete;
+
+  Engine& engine() { return engine_; }
+  void Draw(SceneRenderer& renderer) {
+    renderer.Draw(cr_, engine_, kScale);
+    cairo_surface_flush(surface_);
+  }
+  void Report(benchmark::State& state) {
+    state.counters["elements"] = SampleMatchScreen::CountDrawnElements(engine_.Root());
+    state.counters["pixels"] = cairo_image_surface_get_width(surface_) * cairo_image_surface_get_height(surface_);
+  }
+
+ private:
+  Engine engine_;
+  cairo_surface_t* surface_;
+  cairo_t* cr_;
+};
+
+// A frame of a screen already shown: the pictures are rasterized and kept at this size.
+void BM_DrawFrame(benchmark::State& state) {
+  FrameScene scene;
+  SceneRenderer renderer;
+  scene.Draw(renderer);
+  for (auto _ : state) scene.Draw(renderer);
+  scene.Report(state);
+}
+BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond);
+
+// The first frame of a screen: every picture is read and rasterized anew.
+void BM_DrawFirstFrame(benchmark::State& state) {
+  FrameScene scene;
+  for (auto _ : state) {
+    SceneRenderer renderer;
+    scene.Draw(renderer);
+  }
+  scene.Report(state);
+}
+BENCHMARK(BM_DrawFirstFrame)->Unit(benchmark::kMillisecond);
+
+// A frame in which nothing changed: input, the components' steps and layout; the drawing
+// step only counts how often it was asked for (0 when the screen really is still).
+// The window's idle loop runs such a frame several times a second.
+void BM_StepFrameWithoutChange(benchmark::State& state) {
+  FrameScene scene;
+  int draws = 0;
+  scene.engine().SetDrawStep([&] { ++draws; });
+  scene.engine().Step(kFrameSeconds);
+  draws = 0;
+  for (auto _ : state) scene.engine().Step(kFrameSeconds);
+  state.counters["drawsPerFrame"] = benchmark::Counter(draws, benchmark::Counter::kAvgIterations);
+  scene.Report(state);
+}
+BENCHMARK(BM_StepFrameWithoutChange)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace glimbo
+
+int main(int argc, char** argv) {
+  glimbo::Resources::SetRoot(GLIMBO_CONTENT_DIR);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -7,6 +7,7 @@
 #include "client/play/LetterBoxReferences.h"
 #include "client/presentation/LocalizationManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/AnimationPlayer.h"
 
 namespace glimbo {
 

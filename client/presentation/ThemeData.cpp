@@ -63,7 +63,9 @@ ThemeData ThemeData::Load(const std::string& resourcePath) {
   }
   try {
     const auto json = nlohmann::ordered_json::parse(*text);
-    for (const auto& [name, value] : json.value("colors", nlohmann::ordered_json::object()).items()) {
+    const auto colors = json.value("colors", nlohmann::ordered_json::object());
+    const auto sprites = json.value("sprites", nlohmann::ordered_json::object());
+    for (const auto& [name, value] : colors.items()) {
       const auto color = Color::FromHex(value.get<std::string>());
       if (!color) {
         Log::Error("Theme " + resourcePath + " has a colour that is not #RRGGBB(AA): " + name);
@@ -71,7 +73,7 @@ ThemeData ThemeData::Load(const std::string& resourcePath) {
       }
       theme.AddColor(name, *color);
     }
-    for (const auto& [name, value] : json.value("sprites", nlohmann::ordered_json::object()).items()) {
+    for (const auto& [name, value] : sprites.items()) {
       theme.AddSprite(name, value.get<std::string>());
     }
   } catch (const std::exception& error) {

@@ -31,7 +31,7 @@ std::optional<std::string> ThemeElements::GetDefaultSprite(const std::string& na
 
 ThemeElements ThemeElements::LoadThemeElements() {
   // The defaults asset has the shape of a theme.
-  ThemeData asset = ThemeData::Load("ThemeElements");
+  ThemeData asset = ThemeData::Load("themes/ThemeElements");
   ThemeElements elements;
   for (const auto& entry : asset.colors) elements.colors.push_back({entry.name, entry.color});
   for (const auto& entry : asset.sprites) elements.sprites.push_back({entry.name, entry.sprite});

@@ -1,6 +1,7 @@
 #pragma once
 // The default colour and picture of every theme key, used when the current theme has none.
-// Loaded from the resource "ThemeElements" (content/ThemeElements.json), shaped as a theme.
+// Loaded from the resource "themes/ThemeElements" (content/themes/ThemeElements.json), shaped
+// as a theme.
 #include <map>
 #include <optional>
 #include <string>

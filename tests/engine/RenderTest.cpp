@@ -3,25 +3,41 @@
 
 #include <filesystem>
 
-#include "client/scene/WelcomeScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace glimbo {
 namespace {
 
-class WelcomeScreenTest : public ::testing::Test {
+// A small screen of its own: a background, a title and a button whose taps a label counts.
+class SmallScreenTest : public ::testing::Test {
  protected:
-  WelcomeScreenTest() : engine(std::make_unique<FakeClock>()) {
-    WelcomeScreen::Build(engine.Root());
+  SmallScreenTest() : engine(std::make_unique<FakeClock>()) {
+    SceneObject& screen = engine.Root().AddChild("Screen");
+    screen.Rect().StretchToParent();
+    screen.AddComponent<Image>().SetColor(*Color::FromHex("#F7F5F0"));
+    SceneObject& title = screen.AddChild("Title");
+    title.Rect().Place({0.5f, 0}, {0, 120}, {388, 48});
+    title.AddComponent<Text>().SetText("GLIMBO");
+    SceneObject& button = screen.AddChild("PlayButton");
+    button.Rect().Place({0.5f, 0}, {0, 300}, {240, 56});
+    auto& face = button.AddComponent<Image>();
+    face.SetColor(*Color::FromHex("#3D7BF7"));
+    face.SetCornerRadius(12);
+    status = &screen.AddChild("Status").AddComponent<Text>();
+    button.AddComponent<Button>().AddListener([this] { status->SetText("Tapped " + std::to_string(++taps)); });
     engine.Start();
   }
   Engine engine;
+  Text* status = nullptr;
+  int taps = 0;
 };
 
-TEST_F(WelcomeScreenTest, AHeadlessFrameIsWrittenAtTheCanvasSizeWithTheButtonDrawn) {
-  const auto file = std::filesystem::temp_directory_path() / "glimbo-welcome-test.png";
+TEST_F(SmallScreenTest, AHeadlessFrameIsWrittenAtTheCanvasSizeWithTheButtonDrawn) {
+  const auto file = std::filesystem::temp_directory_path() / "glimbo-render-test.png";
   SceneRenderer renderer;
   engine.Step(0.016);
   ASSERT_TRUE(renderer.WritePng(engine, file, 2));
@@ -30,19 +46,20 @@ TEST_F(WelcomeScreenTest, AHeadlessFrameIsWrittenAtTheCanvasSizeWithTheButtonDra
   ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
   EXPECT_EQ(cairo_image_surface_get_width(png), 840);
   EXPECT_EQ(cairo_image_surface_get_height(png), 1720);
-  // The play button's accent blue at its left edge (x 100, y 310 in layout units).
   const unsigned char* data = cairo_image_surface_get_data(png);
   const int stride = cairo_image_surface_get_stride(png);
-  const uint32_t pixel = *reinterpret_cast<const uint32_t*>(data + 620 * stride + 220 * 4);
-  EXPECT_EQ(pixel & 0xFFFFFF, 0x3D7BF7u);
+  const auto pixel = [&](int x, int y) { return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF; };
+  // The button's blue at its left edge (x 100, y 310 in layout units), the background beside it.
+  EXPECT_EQ(pixel(220, 620), 0x3D7BF7u);
+  EXPECT_EQ(pixel(100, 620), 0xF7F5F0u);
   cairo_surface_destroy(png);
   std::filesystem::remove(file);
 }
 
-TEST_F(WelcomeScreenTest, ClickingThePlayButtonByPathCountsTheTap) {
-  ASSERT_TRUE(engine.Click("Welcome/PlayButton"));
+TEST_F(SmallScreenTest, ClickingTheButtonByPathCountsTheTap) {
+  ASSERT_TRUE(engine.Click("Screen/PlayButton"));
   engine.Step(0.016);
-  EXPECT_EQ(engine.Root().Find("Welcome/Status")->GetComponent<Text>()->text(), "Tapped 1 time");
+  EXPECT_EQ(status->text(), "Tapped 1");
 }
 
 }  // namespace

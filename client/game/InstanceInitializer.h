@@ -1,0 +1,78 @@
+#pragma once
+// The registry of managers: copies each manager of the scene into its class's Instance at
+// creation, before any other component is created, so every creation step can reach them.
+#include "engine/core/Component.h"
+
+namespace glimbo {
+
+class AnalyticsManager;
+class ApplicationConstants;
+class BoardManager;
+class ConfettiManager;
+class FullscreenPopUpManager;
+class GameContainerManager;
+class GameStartManager;
+class GameTopBarManager;
+class HelpPanelManager;
+class InGameMessageManager;
+class KeyboardManager;
+class LanguageReferences;
+class LanguageSelectionManager;
+class LetterBoxReferences;
+class LevelUnlockManager;
+class LevelsManager;
+class LocalizationManager;
+class MainMenuManager;
+class RateUsPanelManager;
+class SingleplayerMenuManager;
+class SingleplayerModeManager;
+class SoundManager;
+class ThemeManager;
+class WinPanelManager;
+class WinPanelReferences;
+class WordManagerRefs;
+class WordReferences;
+
+class InstanceInitializer : public Component {
+ public:
+  WordReferences* wordReferences = nullptr;
+  LevelsManager* levelsManager = nullptr;
+  LevelUnlockManager* levelUnlockManager = nullptr;
+  LetterBoxReferences* letterBoxReferences = nullptr;
+  BoardManager* boardManager = nullptr;
+  WordManagerRefs* wordManagerRefs = nullptr;
+  KeyboardManager* keyboardManager = nullptr;
+  GameStartManager* gameStartManager = nullptr;
+  ApplicationConstants* applicationConstants = nullptr;
+  GameContainerManager* gameContainerManager = nullptr;
+  InGameMessageManager* inGameMessageManager = nullptr;
+  SingleplayerModeManager* singleplayerModeManager = nullptr;
+  WinPanelManager* winPanelManager = nullptr;
+  WinPanelReferences* winPanelReferences = nullptr;
+  ConfettiManager* confettiManager = nullptr;
+  SingleplayerMenuManager* singleplayerMenuManager = nullptr;
+  MainMenuManager* mainMenuManager = nullptr;
+  LocalizationManager* localizationManager = nullptr;
+  LanguageSelectionManager* languageSelectionManager = nullptr;
+  LanguageReferences* languageReferences = nullptr;
+  ThemeManager* themeManager = nullptr;
+  GameTopBarManager* topBarManager = nullptr;
+  HelpPanelManager* helpPanelManager = nullptr;
+  RateUsPanelManager* rateUsPanelManager = nullptr;
+  AnalyticsManager* analyticsManager = nullptr;
+  SoundManager* soundManager = nullptr;
+  FullscreenPopUpManager* fullscreenPopUpManager = nullptr;
+
+  int CreationOrder() const override { return kRegistryCreationOrder; }
+  // Clears every Instance again, when the scene goes away.
+  ~InstanceInitializer() override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  // Sets or clears every Instance.
+  void Publish(bool set);
+};
+
+}  // namespace glimbo

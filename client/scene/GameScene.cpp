@@ -1,0 +1,108 @@
+#include "client/scene/GameScene.h"
+
+#include "client/analytics/AnalyticsManager.h"
+#include "client/game/ApplicationConstants.h"
+#include "client/game/GameContainerManager.h"
+#include "client/presentation/MainMenuManager.h"
+#include "client/game/GameStartManager.h"
+#include "client/game/InstanceInitializer.h"
+#include "client/game/SingleplayerModeManager.h"
+#include "client/game/StoreHelper.h"
+#include "client/presentation/LanguageReferences.h"
+#include "client/presentation/LanguageSelectionView.h"
+#include "client/presentation/LocalizationManager.h"
+#include "client/presentation/ThemeManager.h"
+#include "client/scene/BoardView.h"
+#include "client/scene/DesignValues.h"
+#include "client/scene/GameScreenView.h"
+#include "client/scene/HelpPanelView.h"
+#include "client/scene/LevelMenuView.h"
+#include "client/scene/MainMenuView.h"
+#include "client/scene/RateUsPanelView.h"
+#include "client/scene/ResultPanelView.h"
+#include "client/scene/Widgets.h"
+#include "client/ui/PopUpView.h"
+#include "client/ui/SoundBank.h"
+#include "client/ui/SoundManager.h"
+#include "client/words/LevelUnlockManager.h"
+#include "client/words/LevelsManager.h"
+#include "client/words/WordReferences.h"
+#include "common/ContentFiles.h"
+#include "engine/core/SceneObject.h"
+
+namespace glimbo {
+namespace {
+
+// The managers that belong to no screen live on one object, created first.
+void BuildManagers(SceneObject& managers, InstanceInitializer& registry, const std::filesystem::path& contentRoot) {
+  auto& words = managers.AddComponent<WordReferences>();
+  words.oldLanguageNames.assign(std::begin(kLanguageNames), std::end(kLanguageNames));
+  words.wordList = WordList::Load(contentRoot, words.oldLanguageNames);
+  registry.wordReferences = &words;
+
+  auto& levels = managers.AddComponent<LevelsManager>();
+  levels.LoadLadders(contentRoot);
+  registry.levelsManager = &levels;
+  registry.levelUnlockManager = &managers.AddComponent<LevelUnlockManager>();
+
+  auto& themes = managers.AddComponent<ThemeManager>();
+  themes.dayTheme = ThemeData::Load("themes/Day");
+  themes.nightTheme = ThemeData::Load("themes/Night");
+  themes.themeElements = ThemeElements::LoadThemeElements();
+  registry.themeManager = &themes;
+
+  registry.localizationManager = &managers.AddComponent<LocalizationManager>();
+  registry.soundManager = &SoundBank::Build(managers);
+
+  const auto menu = DesignValues::Read("ui/menu");
+  auto& constants = managers.AddComponent<ApplicationConstants>();
+  constants.packageName = DesignValues::Get<std::string>(menu, "packageName", "ui/menu");
+  StoreHelper::storePageAddress = DesignValues::Get<std::string>(menu, "storePageAddress", "ui/menu");
+  registry.applicationConstants = &constants;
+
+  registry.analyticsManager = &managers.AddComponent<AnalyticsManager>();
+  registry.singleplayerModeManager = &managers.AddComponent<SingleplayerModeManager>();
+}
+
+}  // namespace
+
+void GameScene::Build(SceneObject& root, const std::filesystem::path& contentRoot) {
+  SceneObject& managers = root.AddChild("Managers");
+  auto& registry = managers.AddComponent<InstanceInitializer>();
+  BuildManagers(managers, registry, contentRoot);
+
+  // Screens, bottom to top: later siblings draw over earlier ones.
+  BoardParts board{};
+  GameScreenParts game = GameScreenView::Build(root, managers, board);
+  registry.boardManager = board.board;
+  registry.wordManagerRefs = board.rows;
+  registry.letterBoxReferences = board.tiles;
+  registry.gameContainerManager = game.container;
+  registry.topBarManager = game.topBar;
+  registry.inGameMessageManager = game.message;
+  registry.keyboardManager = game.keyboard;
+
+  SceneObject& gameScreen = game.container->Object();
+  MainMenuManager& mainMenu = MainMenuView::Build(root, gameScreen);
+  registry.mainMenuManager = &mainMenu;
+  registry.singleplayerMenuManager = &LevelMenuView::Build(root);
+
+  registry.languageSelectionManager = &LanguageSelectionView::Build(root);
+  registry.languageReferences = root.Find("LanguageReferences")->GetComponent<LanguageReferences>();
+
+  ResultPanelParts result = ResultPanelView::Build(root, managers);
+  registry.winPanelManager = result.panel;
+  registry.winPanelReferences = result.references;
+  registry.confettiManager = result.confetti;
+
+  registry.helpPanelManager = &HelpPanelView::Build(root);
+  registry.rateUsPanelManager = &RateUsPanelView::Build(root);
+  registry.fullscreenPopUpManager = &PopUpView::Build(root);
+  ResultPanelView::BuildConfettiLayer(root, *result.confetti);
+
+  // Created after everything else: it opens the first screen.
+  registry.gameStartManager = &managers.AddComponent<GameStartManager>();
+  mainMenu.singleplayerModeManager = registry.singleplayerModeManager;
+}
+
+}  // namespace glimbo

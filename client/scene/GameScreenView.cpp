@@ -1,0 +1,98 @@
+#include "client/scene/GameScreenView.h"
+
+#include "client/game/GameContainerManager.h"
+#include "client/game/InGameMessageManager.h"
+#include "client/play/KeyboardView.h"
+#include "client/presentation/GameTopBarManager.h"
+#include "client/presentation/Localization.h"
+#include "client/presentation/MainMenuManager.h"
+#include "client/scene/BoardView.h"
+#include "client/scene/DesignValues.h"
+#include "client/scene/Style.h"
+#include "client/scene/Widgets.h"
+#include "engine/core/CanvasGroup.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/AnimationPlayer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LinearLayoutGroup.h"
+
+namespace glimbo {
+namespace {
+
+constexpr const char* kFile = "ui/game";
+constexpr const char* kDayIcon = "pictures/icons/theme_day";
+constexpr const char* kNightIcon = "pictures/icons/theme_night";
+
+GameTopBarManager& TopBar(SceneObject& screen) {
+  const Style& style = Style::Get();
+  SceneObject& bar = screen.AddChild("TopBar");
+  bar.AddComponent<LayoutElement>().preferredHeight = style.topBarHeight;
+  widgets::Fill(bar, "top_bar_bg");
+  auto& topBar = bar.AddComponent<GameTopBarManager>();
+  const float icon = style.iconButtonSize;
+  const float middle = style.topBarHeight / 2 - icon / 2;
+  widgets::IconButton(bar, "BackButton", "pictures/icons/back", "top_bar_icon", {0, 0}, {style.gap, middle}, icon,
+                      [] { MainMenuManager::Instance->GameBackButtonClicked(); });
+  Button& theme = widgets::IconButton(bar, "ThemeButton", kDayIcon, "top_bar_icon", {1, 0}, {-style.gap, middle},
+                                      icon, [&topBar] { topBar.ThemeClicked(); });
+  widgets::IconButton(bar, "HelpButton", "pictures/icons/help", "top_bar_icon", {1, 0}, {-style.gap - icon, middle},
+                      icon, [&topBar] { topBar.HelpClicked(); });
+  topBar.dayThemeSprite = kDayIcon;
+  topBar.nightThemeSprite = kNightIcon;
+  topBar.themeButtonIcon = theme.Object().Find("Icon")->GetComponent<Image>();
+
+  const Vec2 titleSize{240, style.topBarHeight};
+  SceneObject& daily = widgets::Placed(bar, "DailyChallengeText", {0.5f, 0}, {0, 0}, titleSize);
+  widgets::Localized(daily, TranslatedStatement::DailyChallenge, style.headerSize, true, "top_bar_text");
+  topBar.dailyChallengeText = &daily;
+  SceneObject& level = widgets::Placed(bar, "LevelText", {0.5f, 0}, {0, 0}, titleSize);
+  topBar.levelText = &widgets::Localized(level, TranslatedStatement::Level_X_Uppercase, style.headerSize, true,
+                                         "top_bar_text");
+  return topBar;
+}
+
+InGameMessageManager& Message(SceneObject& screen, const nlohmann::ordered_json& values) {
+  const auto size = DesignValues::Get<std::vector<float>>(values, "messageSize", kFile);
+  SceneObject& object = widgets::Placed(screen, "Message", {0.5f, 0},
+                                        {0, Style::Get().topBarHeight + DesignValues::Get<float>(values, "messageTop", kFile)},
+                                        {size.at(0), size.at(1)});
+  object.AddComponent<LayoutElement>().ignoreLayout = true;
+  object.AddComponent<CanvasGroup>().SetAlpha(0);
+  widgets::Fill(object, "message_bg", size.at(1) / 2).SetRaycastTarget(false);
+  auto& message = object.AddComponent<InGameMessageManager>();
+  message.messageText = &widgets::Label(widgets::Stretched(object, "Text", 4), Style::Get().bodySize, true, "message_text");
+  message.anim = &object.AddComponent<AnimationPlayer>();
+  message.appearAnim = DesignValues::Clip(values, "messageAppear", kFile);
+  message.disappearAnim = DesignValues::Clip(values, "messageDisappear", kFile);
+  return message;
+}
+
+}  // namespace
+
+GameScreenParts GameScreenView::Build(SceneObject& root, SceneObject& managers, BoardParts& board) {
+  const auto values = DesignValues::Read(kFile);
+  SceneObject& screen = widgets::Stretched(root, "Game");
+  widgets::Fill(screen, "background");
+  auto& column = screen.AddComponent<VerticalLayoutGroup>();
+  column.padding.bottom = DesignValues::Get<float>(values, "keyboardBottomMargin", kFile);
+  auto& container = screen.AddComponent<GameContainerManager>();
+
+  GameTopBarManager& topBar = TopBar(screen);
+
+  SceneObject& area = screen.AddChild("BoardArea");
+  auto& areaElement = area.AddComponent<LayoutElement>();
+  areaElement.preferredHeight = 0;
+  areaElement.flexibleHeight = 1;
+  const float margin = DesignValues::Get<float>(values, "boardMargin", kFile);
+  SceneObject& inset = widgets::Stretched(area, "Inset", margin);
+  board = BoardView::Build(inset, managers);
+
+  KeyboardManager& keyboard = KeyboardView::Build(screen);
+  InGameMessageManager& message = Message(screen, values);
+  screen.Hide();
+  return {&container, &topBar, &message, &keyboard};
+}
+
+}  // namespace glimbo

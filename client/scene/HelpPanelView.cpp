@@ -1,0 +1,105 @@
+#include "client/scene/HelpPanelView.h"
+
+#include "client/presentation/HelpPanelManager.h"
+#include "client/scene/DesignValues.h"
+#include "client/scene/Style.h"
+#include "client/scene/Widgets.h"
+#include "common/ContentFiles.h"
+#include "common/Utf16.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace glimbo {
+namespace {
+
+constexpr const char* kFile = "ui/panels";
+
+const char* MarkFaceKey(const std::string& digit) {
+  if (digit == "2") return "letter_box_correct_spot_bg";
+  if (digit == "1") return "letter_box_another_spot_bg";
+  return "letter_box_wrong_bg";
+}
+const char* MarkTextKey(const std::string& digit) {
+  if (digit == "2") return "letter_box_correct_spot_text";
+  if (digit == "1") return "letter_box_another_spot_text";
+  return "letter_box_wrong_text";
+}
+
+Text& TextLine(SceneObject& card, const std::string& name, const std::string& text, float top, float height,
+               float size, bool bold, const std::string& colorKey) {
+  const Style& style = Style::Get();
+  SceneObject& line = card.AddChild(name);
+  line.Rect().SetAnchors({0, 0}, {1, 0});
+  line.Rect().SetPivot({0.5f, 0});
+  line.Rect().SetSizeDelta({-2 * style.margin, height});
+  line.Rect().SetAnchoredPosition({0, top});
+  Text& label = widgets::Label(line, size, bold, colorKey, TextAlign::Start);
+  label.SetText(text);
+  return label;
+}
+
+// An example word whose marked letters show their colours and the rest stay plain tiles.
+void Example(SceneObject& card, int index, const nlohmann::ordered_json& example, float top, float tile) {
+  const Style& style = Style::Get();
+  SceneObject& row = card.AddChild("Example_" + std::to_string(index));
+  row.Rect().SetAnchors({0, 0}, {1, 0});
+  row.Rect().SetPivot({0.5f, 0});
+  row.Rect().SetSizeDelta({-2 * style.margin, tile});
+  row.Rect().SetAnchoredPosition({0, top});
+  const auto letters = Utf16Letters(example.at("word").get<std::string>());
+  const auto marks = Utf16Letters(example.at("marks").get<std::string>());
+  for (size_t i = 0; i < letters.size(); ++i) {
+    SceneObject& cell = widgets::Placed(row, "Tile_" + std::to_string(i), {0, 0},
+                                        {static_cast<float>(i) * (tile + 4), 0}, {tile, tile});
+    const bool highlighted = i < marks.size() && marks[i] != "0";
+    // Only the letters the example is about carry a colour; the others look as typed.
+    widgets::Fill(cell, highlighted ? MarkFaceKey(marks[i]) : "letter_box_outline", 5).SetRaycastTarget(false);
+    if (!highlighted) widgets::Fill(widgets::Stretched(cell, "Face", 2), "letter_box_empty_bg", 4).SetRaycastTarget(false);
+    Text& letter = widgets::Label(widgets::Stretched(cell, "Letter"), tile * 0.55f, true,
+                                  highlighted ? MarkTextKey(marks[i]) : "letter_box_empty_text");
+    letter.SetText(letters[i]);
+  }
+  TextLine(card, "ExampleText_" + std::to_string(index), example.at("text").get<std::string>(), top + tile + 4, 40,
+           style.smallSize, false, "panel_text")
+      .SetWrap(true);
+}
+
+void LanguageCard(SceneObject& panel, const std::string& language, const nlohmann::ordered_json& values,
+                  HelpPanelManager& manager) {
+  const Style& style = Style::Get();
+  const auto help = DesignValues::Read("help/" + language);
+  const auto size = DesignValues::Get<std::vector<float>>(values, "helpCardSize", kFile);
+  const float tile = DesignValues::Get<float>(values, "helpTileSize", kFile);
+  SceneObject& container = panel.AddChild(language + " Card Container");
+  SceneObject& card = widgets::Card(container, {size.at(0), size.at(1)});
+  widgets::IconButton(card, "CloseButton", "pictures/icons/close", "panel_close_icon", {1, 0}, {-style.gap, style.gap},
+                      style.iconButtonSize, [&manager] { manager.CloseHelpPanel(); });
+  float top = style.wideGap;
+  TextLine(card, "Title", help.at("title").get<std::string>(), top, 32, style.headerSize, true, "panel_title_text");
+  top += 32 + style.gap;
+  int index = 0;
+  for (const auto& rule : help.at("rules")) {
+    TextLine(card, "Rule_" + std::to_string(index++), rule.get<std::string>(), top, 44, style.bodySize, false, "panel_text")
+        .SetWrap(true);
+    top += 44 + style.gap;
+  }
+  index = 0;
+  for (const auto& example : help.at("examples")) {
+    Example(card, index++, example, top, tile);
+    top += tile + 48 + style.gap;
+  }
+}
+
+}  // namespace
+
+HelpPanelManager& HelpPanelView::Build(SceneObject& root) {
+  const auto values = DesignValues::Read(kFile);
+  SceneObject& panel = widgets::Stretched(root, "HelpPanel");
+  auto& manager = panel.AddComponent<HelpPanelManager>();
+  for (std::string_view language : kLanguageNames) LanguageCard(panel, std::string(language), values, manager);
+  panel.Hide();
+  return manager;
+}
+
+}  // namespace glimbo

@@ -1,0 +1,141 @@
+#include "client/scene/ResultPanelView.h"
+
+#include "client/game/ConfettiManager.h"
+#include "client/game/ResultGrid.h"
+#include "client/game/WinPanelManager.h"
+#include "client/game/WinPanelReferences.h"
+#include "client/presentation/Localization.h"
+#include "client/scene/DesignValues.h"
+#include "client/scene/Style.h"
+#include "client/scene/Widgets.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LinearLayoutGroup.h"
+#include "engine/ui/ParticleSystem.h"
+
+namespace glimbo {
+namespace {
+
+constexpr const char* kFile = "ui/result";
+constexpr int kGridCells = 42;
+
+Color ColorValue(const nlohmann::ordered_json& values, const std::string& key) {
+  const auto color = Color::FromHex(DesignValues::Get<std::string>(values, key, kFile));
+  if (!color) throw std::runtime_error("design value " + key + " of " + kFile + " is not a colour");
+  return *color;
+}
+
+ResultGrid& Grid(SceneObject& card, const nlohmann::ordered_json& values, float top) {
+  const auto size = DesignValues::Get<std::vector<float>>(values, "gridSize", kFile);
+  const float cell = DesignValues::Get<float>(values, "gridCell", kFile);
+  const float gap = DesignValues::Get<float>(values, "gridGap", kFile);
+  SceneObject& container = widgets::Placed(card, "PlayerResult", {0.5f, 0}, {0, top}, {size.at(0), size.at(1)});
+  SceneObject& gridObject = widgets::Stretched(container, "Grid");
+  auto& layout = gridObject.AddComponent<GridLayoutGroup>();
+  layout.SetCellSize({cell, cell});
+  layout.SetSpacing({gap, gap});
+  auto& grid = gridObject.AddComponent<ResultGrid>();
+  grid.gridLayoutGroup = &layout;
+  for (int k = 0; k < kGridCells; ++k) {
+    SceneObject& c = gridObject.AddChild("Cell_" + std::to_string(k));
+    widgets::Fill(c, "letter_box_empty_bg", 4).SetRaycastTarget(false);
+    widgets::Label(widgets::Stretched(c, "Letter"), cell * 0.55f, true, "letter_box_empty_text").SetWrap(false);
+  }
+  return grid;
+}
+
+}  // namespace
+
+ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers) {
+  const auto values = DesignValues::Read(kFile);
+  const Style& style = Style::Get();
+  const auto& pictures = values.at("pictures");
+  auto& references = managers.AddComponent<WinPanelReferences>(
+      WinPanelReferences::Pictures{pictures.at("headerWinIcon"), pictures.at("headerDrawIcon"),
+                                   pictures.at("headerLoseIcon"), pictures.at("singleplayerLoseIcon"),
+                                   pictures.at("singleplayerWinIcon")},
+      ColorValue(values, "localPlayerNameTextColor"), ColorValue(values, "opponentPlayerNameTextColor"));
+
+  SceneObject& panelObject = root.AddChild("ResultPanel");
+  const auto cardSize = DesignValues::Get<std::vector<float>>(values, "cardSize", kFile);
+  SceneObject& card = widgets::Card(panelObject, {cardSize.at(0), cardSize.at(1)});
+  auto& panel = panelObject.AddComponent<WinPanelManager>();
+
+  const float icon = DesignValues::Get<float>(values, "headerIconSize", kFile);
+  SceneObject& header = widgets::Placed(card, "HeaderIcon", {0.5f, 0}, {0, style.wideGap}, {icon, icon});
+  panel.headerIcon = &header.AddComponent<Image>();
+  panel.headerIcon->SetTinted(false);
+  panel.headerIcon->SetRaycastTarget(false);
+
+  SceneObject& sentence = widgets::Placed(card, "CompleteText", {0.5f, 0}, {0, style.wideGap + icon + style.gap},
+                                          {cardSize.at(0) - 2 * style.margin, 64});
+  panel.completeText = &widgets::Localized(sentence, TranslatedStatement::Level_X_NewLine_Completed, style.headerSize,
+                                           true, "panel_title_text");
+  panel.completeText->label()->SetWrap(true);
+
+  const float gridTop = style.wideGap + icon + style.gap + 64 + style.gap;
+  panel.playerResultGrid = &Grid(card, values, gridTop);
+  panel.playerResultContainer = card.Find("PlayerResult");
+
+  SceneObject& buttons = card.AddChild("Buttons");
+  buttons.Rect().SetAnchors({0, 1}, {1, 1});
+  buttons.Rect().SetPivot({0.5f, 1});
+  const float size = DesignValues::Get<float>(values, "buttonSize", kFile);
+  buttons.Rect().SetSizeDelta({-2 * style.margin, size});
+  buttons.Rect().SetAnchoredPosition({0, -style.wideGap});
+  auto& row = buttons.AddComponent<HorizontalLayoutGroup>();
+  row.spacing = style.wideGap;
+  row.controlChildSizeAlongAxis = false;
+  row.fillAcrossAxis = false;
+  const auto add = [&](const std::string& name, const std::string& picture, bool primary, std::function<void()> onClick) {
+    const std::string face = primary ? "accent_button_bg" : "secondary_button_bg";
+    const std::string ink = primary ? "accent_button_text" : "secondary_button_text";
+    SceneObject& object = buttons.AddChild(name);
+    object.Rect().SetSizeDelta({size, size});
+    widgets::Fill(object, face, size / 2);
+    Button& button = object.AddComponent<Button>();
+    button.AddListener(std::move(onClick));
+    widgets::Picture(widgets::Stretched(object, "Icon", size * 0.25f), picture, ink);
+    return &button;
+  };
+  panel.homeButton = add("HomeButton", "pictures/icons/home", false, [&panel] { panel.HomeClicked(); });
+  panel.continueButton = add("ContinueButton", "pictures/icons/next", true, [&panel] { panel.ContinueClicked(); });
+  panel.tryAgainButton = add("TryAgainButton", "pictures/icons/replay", true, [&panel] { panel.TryAgainClicked(); });
+  panel.shareButton = add("ShareButton", "pictures/icons/share", true, [&panel] { panel.ShareClicked(); });
+  panel.statsButton = add("StatsButton", "pictures/icons/stats", false, [&panel] { panel.StatsClicked(); });
+  panelObject.Hide();
+
+  auto& confetti = managers.AddComponent<ConfettiManager>();
+  confetti.confettiStartInterval = DesignValues::Get<float>(values, "confettiStartInterval", kFile);
+  return {&panel, &references, &confetti};
+}
+
+void ResultPanelView::BuildConfettiLayer(SceneObject& root, ConfettiManager& confetti) {
+  const auto values = DesignValues::Read(kFile);
+  SceneObject& layer = widgets::Stretched(root, "Confetti");
+  std::vector<Color> colors;
+  for (const auto& hex : DesignValues::Get<std::vector<std::string>>(values, "confettiColors", kFile)) {
+    colors.push_back(Color::FromHex(hex).value_or(Color::White()));
+  }
+  const auto placements = DesignValues::Get<std::vector<std::vector<std::vector<float>>>>(values, "confettiPlacements", kFile);
+  size_t bursts = 0;
+  for (size_t p = 0; p < placements.size(); ++p) {
+    SceneObject& placement = widgets::Stretched(layer, "Placement_" + std::to_string(p));
+    for (size_t s = 0; s < placements[p].size(); ++s) {
+      const auto& at = placements[p][s];
+      placement.AddChild("Spot_" + std::to_string(s)).Rect().Place({at.at(0), at.at(1)}, {0, 0}, {1, 1});
+    }
+    confetti.positionsContainers.push_back(&placement);
+    bursts = std::max(bursts, placements[p].size());
+  }
+  for (size_t b = 0; b < bursts; ++b) {
+    auto& burst = layer.AddChild("Burst_" + std::to_string(b)).AddComponent<ParticleSystem>();
+    burst.count = DesignValues::Get<int>(values, "confettiPieces", kFile);
+    burst.colors = colors;
+    confetti.confettiList.push_back(&burst);
+  }
+}
+
+}  // namespace glimbo

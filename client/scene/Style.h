@@ -1,0 +1,23 @@
+#pragma once
+// The look shared by every screen: type sizes, spacing and corner radii (content/ui/style.json).
+namespace glimbo {
+
+struct Style {
+  float titleSize;
+  float headerSize;
+  float bodySize;
+  float smallSize;
+  float margin;
+  float gap;
+  float wideGap;
+  float buttonRadius;
+  float panelRadius;
+  float buttonHeight;
+  float iconButtonSize;
+  float topBarHeight;
+
+  // Read once from the content; throws when the file is missing or incomplete.
+  static const Style& Get();
+};
+
+}  // namespace glimbo

@@ -1,0 +1,89 @@
+#include "client/scene/Widgets.h"
+
+#include "client/presentation/Localization.h"
+#include "client/presentation/ThemeImageColor.h"
+#include "client/presentation/ThemeTextColor.h"
+#include "client/scene/Style.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace glimbo::widgets {
+
+SceneObject& Stretched(SceneObject& parent, const std::string& name, float inset) {
+  SceneObject& child = parent.AddChild(name);
+  child.Rect().StretchToParent(inset, inset, inset, inset);
+  return child;
+}
+
+SceneObject& Placed(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
+  SceneObject& child = parent.AddChild(name);
+  child.Rect().Place(anchor, position, size);
+  return child;
+}
+
+Image& Fill(SceneObject& object, const std::string& colorKey, float radius) {
+  Image& image = object.AddComponent<Image>();
+  image.SetCornerRadius(radius);
+  object.AddComponent<ThemeImageColor>(colorKey);
+  return image;
+}
+
+Image& Picture(SceneObject& object, const std::string& picture, const std::string& colorKey) {
+  Image& image = object.AddComponent<Image>();
+  image.SetPicture(picture);
+  image.SetRaycastTarget(false);
+  object.AddComponent<ThemeImageColor>(colorKey);
+  return image;
+}
+
+Text& Label(SceneObject& object, float size, bool bold, const std::string& colorKey, TextAlign align) {
+  Text& text = object.AddComponent<Text>();
+  text.SetFontSize(size);
+  text.SetBold(bold);
+  text.SetAlignment(align, TextAlign::Center);
+  object.AddComponent<ThemeTextColor>(colorKey);
+  return text;
+}
+
+Localization& Localized(SceneObject& object, TranslatedStatement statement, float size, bool bold,
+                        const std::string& colorKey, TextAlign align) {
+  Label(object, size, bold, colorKey, align);
+  return object.AddComponent<Localization>(statement);
+}
+
+Button& TextButton(SceneObject& parent, const std::string& name, TranslatedStatement caption,
+                   const std::string& faceKey, const std::string& textKey, Vec2 anchor, Vec2 position, Vec2 size,
+                   std::function<void()> onClick) {
+  SceneObject& object = Placed(parent, name, anchor, position, size);
+  Fill(object, faceKey, Style::Get().buttonRadius);
+  Button& button = object.AddComponent<Button>();
+  button.AddListener(std::move(onClick));
+  Text& text = *Localized(Stretched(object, "Label", 4), caption, Style::Get().bodySize + 2, true, textKey)
+                    .Object()
+                    .GetComponent<Text>();
+  text.SetMinFontSize(Style::Get().smallSize);
+  text.SetWrap(false);
+  return button;
+}
+
+Button& IconButton(SceneObject& parent, const std::string& name, const std::string& picture,
+                   const std::string& iconKey, Vec2 anchor, Vec2 position, float size, std::function<void()> onClick) {
+  SceneObject& object = Placed(parent, name, anchor, position, {size, size});
+  Button& button = object.AddComponent<Button>();
+  button.AddListener(std::move(onClick));
+  SceneObject& icon = Stretched(object, "Icon", size * 0.2f);
+  Picture(icon, picture, iconKey);
+  return button;
+}
+
+SceneObject& Card(SceneObject& panel, Vec2 size) {
+  panel.Rect().StretchToParent();
+  Image& dim = Fill(panel, "panel_dim");
+  dim.SetRaycastTarget(true);
+  SceneObject& card = Placed(panel, "Card", {0.5f, 0.5f}, {0, 0}, size);
+  Fill(card, "panel_bg", Style::Get().panelRadius);
+  return card;
+}
+
+}  // namespace glimbo::widgets

@@ -1,0 +1,50 @@
+#pragma once
+// The building blocks every screen is made of, themed through theme keys so a switch between
+// day and night repaints them, and labelled through the statement table so a language change
+// re-renders them.
+#include <functional>
+#include <string>
+
+#include "client/presentation/TranslatedStatement.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Text.h"
+
+namespace glimbo {
+
+class Button;
+class Image;
+class Localization;
+class SceneObject;
+
+namespace widgets {
+
+// A child that fills its parent, less an inset on each side.
+SceneObject& Stretched(SceneObject& parent, const std::string& name, float inset = 0);
+// A child of a fixed size at an anchor point of its parent (anchor and pivot alike).
+SceneObject& Placed(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size);
+
+// A plain rounded rectangle in a theme colour.
+Image& Fill(SceneObject& object, const std::string& colorKey, float radius = 0);
+// A picture tinted with a theme colour (an icon).
+Image& Picture(SceneObject& object, const std::string& picture, const std::string& colorKey);
+// A label in a theme colour.
+Text& Label(SceneObject& object, float size, bool bold, const std::string& colorKey,
+            TextAlign align = TextAlign::Center);
+// A label that shows a statement in the display language.
+Localization& Localized(SceneObject& object, TranslatedStatement statement, float size, bool bold,
+                        const std::string& colorKey, TextAlign align = TextAlign::Center);
+
+// A rounded button with a localized caption.
+Button& TextButton(SceneObject& parent, const std::string& name, TranslatedStatement caption,
+                   const std::string& faceKey, const std::string& textKey, Vec2 anchor, Vec2 position, Vec2 size,
+                   std::function<void()> onClick);
+// A round button with an icon.
+Button& IconButton(SceneObject& parent, const std::string& name, const std::string& picture,
+                   const std::string& iconKey, Vec2 anchor, Vec2 position, float size, std::function<void()> onClick);
+
+// A panel over everything: a dimmed backdrop that stops taps, and a centred card of the given
+// size. Returns the card.
+SceneObject& Card(SceneObject& panel, Vec2 size);
+
+}  // namespace widgets
+}  // namespace glimbo

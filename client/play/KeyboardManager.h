@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/play/KeyType.h"
 #include "client/words/WordSubmitResult.h"
 #include "engine/core/Component.h"
 

@@ -1,7 +1,9 @@
 // Opens the game's real window with the sample match screen and nothing moving, lets it
 // settle, then measures the processor time the whole process (every thread) uses over a
 // stretch of wall time. An idle game should use next to none.
-//   engine_idle_window [--seconds N] [--settle N]
+//   engine_idle_window [--seconds N] [--settle N] [--busy]
+// --busy asks for a new frame drawn every frame, as a running animation does: the same
+// measurement of a window that is not idle, to compare with.
 #include <SDL.h>
 #include <sys/resource.h>
 
@@ -18,6 +20,7 @@
 
 #include "bench/engine/SampleMatchScreen.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Resources.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
@@ -29,15 +32,20 @@ namespace {
 struct Options {
   double seconds = 10;
   double settleSeconds = 2;
+  bool busy = false;
 };
+
+constexpr std::string_view kUsage = "usage: engine_idle_window [--seconds N] [--settle N] [--busy]";
 
 Options ParseOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
-    if (i + 1 >= argc || (flag != "--seconds" && flag != "--settle")) {
-      throw std::invalid_argument("usage: engine_idle_window [--seconds N] [--settle N]");
+    if (flag == "--busy") {
+      options.busy = true;
+      continue;
     }
+    if (i + 1 >= argc || (flag != "--seconds" && flag != "--settle")) throw std::invalid_argument(std::string(kUsage));
     const double value = std::stod(argv[++i]);
     if (value < 0 || (flag == "--seconds" && value <= 0)) throw std::invalid_argument("times must be positive");
     (flag == "--seconds" ? options.seconds : options.settleSeconds) = value;
@@ -66,12 +74,13 @@ struct Usage {
   }
 };
 
-void Report(const Usage& from, const Usage& to) {
+void Report(const Usage& from, const Usage& to, bool busy) {
   const double wall = std::chrono::duration<double>(to.wall - from.wall).count();
   const double user = to.userSeconds - from.userSeconds;
   const double system = to.systemSeconds - from.systemSeconds;
   const long frames = to.frames - from.frames;
-  std::printf("idle window, %s video driver, %.2f s of wall time:\n", SDL_GetCurrentVideoDriver(), wall);
+  std::printf("%s window, %s video driver, %.2f s of wall time:\n", busy ? "busy" : "idle",
+              SDL_GetCurrentVideoDriver(), wall);
   std::printf("  CPU %.3f s (user %.3f, system %.3f) = %.2f %% of one core\n", user + system, user, system,
               100 * (user + system) / wall);
   std::printf("  frames stepped %ld (%.1f per second), voluntary context switches %ld\n", frames, frames / wall,
@@ -95,7 +104,13 @@ int main(int argc, char** argv) {
   SceneRenderer renderer;
   renderer.SetClearColor(*Color::FromHex("#F7F5F0"));
   std::atomic<long> frames{0};
-  engine.AddFrameJob([&frames] { frames.fetch_add(1, std::memory_order_relaxed); });
+  engine.AddFrameJob([&frames, &engine, busy = options.busy] {
+    frames.fetch_add(1, std::memory_order_relaxed);
+    if (busy) {
+      engine.NoteAnimationPlaying();
+      Redraw::Request();
+    }
+  });
 
   try {
     Window window("Glimbo idle benchmark", Engine::kDefaultCanvas);
@@ -126,7 +141,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "the window closed before the measurement ended\n");
       return EXIT_FAILURE;
     }
-    Report(from, to);
+    Report(from, to, options.busy);
   } catch (const std::runtime_error& e) {
     std::fprintf(stderr, "cannot open the window: %s\n", e.what());
     return EXIT_FAILURE;

@@ -8,6 +8,8 @@
 
 namespace glimbo {
 
+Text* Localization::label() const { return label_ != nullptr ? label_ : Object().GetComponent<Text>(); }
+
 void Localization::Awake() {
   label_ = Object().GetComponent<Text>();
   if (label_ == nullptr) Log::Error("A localized label has no text to write to: " + Object().Path());

@@ -22,7 +22,8 @@ class Localization : public Component {
   // shows its text up to the first placeholder.
   void UpdateText(const LocalizationManager::Values& values = {});
 
-  Text* label() const { return label_; }
+  // The label written to; builders may style it before the component is created.
+  Text* label() const;
 
  protected:
   void Awake() override;

@@ -5,6 +5,11 @@
 namespace glimbo::service::testing {
 namespace {
 
+std::string& TrustedCertificate() {
+  static std::string file;
+  return file;
+}
+
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* target) {
   static_cast<std::string*>(target)->append(data, size * count);
   return size * count;
@@ -19,6 +24,7 @@ class Transfer {
     curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &answer_.body);
     curl_easy_setopt(curl_, CURLOPT_TIMEOUT, 20L);
     curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
+    if (!TrustedCertificate().empty()) curl_easy_setopt(curl_, CURLOPT_CAINFO, TrustedCertificate().c_str());
   }
   ~Transfer() {
     curl_easy_cleanup(curl_);
@@ -70,5 +76,7 @@ HttpAnswer Get(const std::string& url) {
   Transfer transfer(url);
   return transfer.Perform();
 }
+
+void TrustCertificate(const std::string& pemFile) { TrustedCertificate() = pemFile; }
 
 }  // namespace glimbo::service::testing

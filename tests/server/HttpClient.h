@@ -19,4 +19,7 @@ HttpAnswer PostForm(const std::string& url, const FormList& fields);
 HttpAnswer PostRaw(const std::string& url, const std::string& body);
 HttpAnswer Get(const std::string& url);
 
+// HTTPS answers are checked against this certificate (PEM) from now on.
+void TrustCertificate(const std::string& pemFile);
+
 }  // namespace glimbo::service::testing

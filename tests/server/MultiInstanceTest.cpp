@@ -3,6 +3,7 @@
 // nothing that was acknowledged.
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <map>
 #include <mutex>
 #include <set>
@@ -167,6 +168,19 @@ TEST_P(MultiInstanceTest, ALostDatabaseIsReportedAndRecoveredWithoutACrash) {
   ASSERT_NE(at, std::string::npos);
   EXPECT_GE(std::stoi(recovered.substr(at + counter.size())), 1) << "the outage is counted";
   EXPECT_EQ(Call(service, "set_nickname.php", {{"uid", uid}, {"nickname", "x"}})["nickname"], "After Outage");
+}
+
+TEST_P(MultiInstanceTest, InstancesStartingTogetherApplyEachMigrationOnce) {
+  std::vector<std::future<std::unique_ptr<ServiceProcess>>> starting;
+  for (int i = 0; i < 3; ++i) {
+    starting.push_back(std::async(std::launch::async, [this, log = NewLogFile()] {
+      return std::make_unique<ServiceProcess>(ServiceArguments(), log);
+    }));
+  }
+  std::vector<std::unique_ptr<ServiceProcess>> instances;
+  for (auto& instance : starting) instances.push_back(instance.get());
+  EXPECT_EQ(CountRows("schema_migrations"), 1);
+  for (auto& instance : instances) EXPECT_EQ(Get(instance->BaseUrl() + "/healthz").status, 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MultiInstanceTest, ::testing::Values(Backend::Postgres), BackendName);

@@ -59,6 +59,20 @@ TEST_P(ServiceTest, SigtermStopsTheServiceCleanlyAndItsDataStays) {
   EXPECT_EQ(answer["nickname"], "Persistent");
 }
 
+TEST_P(ServiceTest, WithACertificateTheServiceSpeaksOnlyHttps) {
+  const auto certificate = folder_ / "service.crt";
+  const auto key = folder_ / "service.key";
+  Shell("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
+        "-keyout " + key.string() + " -out " + certificate.string() + " 2>/dev/null");
+  TrustCertificate(certificate.string());
+  const ServiceProcess service(ServiceArguments({"--tls-cert", certificate.string(), "--tls-key", key.string()}),
+                               NewLogFile(), true);
+  const auto check = Call(service, "server_check.php", {{"lang", "English"}, {"app_version", "3"}});
+  EXPECT_EQ(check["can_play"], true);
+  const HttpAnswer plain = Get("http://127.0.0.1:" + std::to_string(service.Port()) + "/healthz");
+  EXPECT_NE(plain.status, 200) << "no plain HTTP on a TLS port";
+}
+
 TEST(ServiceCommandTest, HelpNamesTheSettings) {
   const std::string help = Shell(ServiceProcess::Executable().string() + " --help");
   for (const char* flag : {"--port", "--store", "--tls-cert", "--match-seconds", "--silence-seconds", "--daily-key",

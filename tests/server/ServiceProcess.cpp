@@ -51,8 +51,8 @@ int ServiceProcess::FreePort() {
   return ntohs(address.sin_port);
 }
 
-ServiceProcess::ServiceProcess(std::vector<std::string> arguments, const std::filesystem::path& logFile)
-    : logFile_(logFile) {
+ServiceProcess::ServiceProcess(std::vector<std::string> arguments, const std::filesystem::path& logFile, bool https)
+    : https_(https), logFile_(logFile) {
   for (int attempt = 0; attempt < 3 && pid_ < 0; ++attempt) {
     port_ = FreePort();
     std::vector<std::string> argv = {Executable().string(), "--port", std::to_string(port_)};

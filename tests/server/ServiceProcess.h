@@ -11,14 +11,15 @@ namespace glimbo::service::testing {
 
 class ServiceProcess {
  public:
-  // Starts the service with these arguments (plus --port) and waits until /healthz answers.
-  ServiceProcess(std::vector<std::string> arguments, const std::filesystem::path& logFile);
+  // Starts the service with these arguments (plus --port) and waits until /healthz answers,
+  // over HTTPS when `https` is set (trust its certificate with TrustCertificate first).
+  ServiceProcess(std::vector<std::string> arguments, const std::filesystem::path& logFile, bool https = false);
   ~ServiceProcess();
   ServiceProcess(const ServiceProcess&) = delete;
   ServiceProcess& operator=(const ServiceProcess&) = delete;
 
   int Port() const { return port_; }
-  std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::string BaseUrl() const { return (https_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port_); }
   // The game service base URL, ending in "/".
   std::string GameUrl() const { return BaseUrl() + "/pemble-app-v2/"; }
   std::string AnalyticsUrl() const { return BaseUrl() + "/pemble-app/analytics/"; }
@@ -34,6 +35,7 @@ class ServiceProcess {
  private:
   pid_t pid_ = -1;
   int port_ = 0;
+  bool https_ = false;
   std::filesystem::path logFile_;
 };
 

@@ -44,7 +44,7 @@ void ServiceTest::SetUp() {
 void ServiceTest::TearDown() {
   for (auto& service : services_) service->Stop();
   if (HasFailure()) {
-    for (std::size_t i = 0; i < services_.size(); ++i) {
+    for (int i = 0; i < logFiles_; ++i) {
       std::ifstream log(folder_ / ("service-" + std::to_string(i) + ".log"));
       std::cerr << "--- service " << i << " log ---\n" << log.rdbuf();
     }
@@ -55,13 +55,20 @@ void ServiceTest::TearDown() {
   std::filesystem::remove_all(folder_, ignored);
 }
 
-ServiceProcess& ServiceTest::StartService(const std::vector<std::string>& extra) {
+std::vector<std::string> ServiceTest::ServiceArguments(const std::vector<std::string>& extra) const {
   std::vector<std::string> arguments = {"--data-dir", (folder_ / "data").string(), "--content-dir",
                                         kFixtureContent.string(), "--store", store_, "--daily-key", "test-key",
                                         "--workers", "4", "--io-threads", "1"};
   arguments.insert(arguments.end(), extra.begin(), extra.end());
-  const auto log = folder_ / ("service-" + std::to_string(services_.size()) + ".log");
-  services_.push_back(std::make_unique<ServiceProcess>(arguments, log));
+  return arguments;
+}
+
+std::filesystem::path ServiceTest::NewLogFile() {
+  return folder_ / ("service-" + std::to_string(logFiles_++) + ".log");
+}
+
+ServiceProcess& ServiceTest::StartService(const std::vector<std::string>& extra) {
+  services_.push_back(std::make_unique<ServiceProcess>(ServiceArguments(extra), NewLogFile()));
   return *services_.back();
 }
 

@@ -27,6 +27,9 @@ class ServiceTest : public ::testing::TestWithParam<Backend> {
 
   // Another instance on the same store. Extra arguments override the defaults.
   ServiceProcess& StartService(const std::vector<std::string>& extra = {});
+  // The arguments StartService gives, and a log file of its own for one more process.
+  std::vector<std::string> ServiceArguments(const std::vector<std::string>& extra = {}) const;
+  std::filesystem::path NewLogFile();
   // Reads the store directly, to see what was kept.
   std::unique_ptr<SqlConnection> OpenStoreDatabase() const;
   std::int64_t CountRows(const std::string& table) const;
@@ -61,6 +64,7 @@ class ServiceTest : public ::testing::TestWithParam<Backend> {
  private:
   std::string store_;
   std::vector<std::unique_ptr<ServiceProcess>> services_;
+  int logFiles_ = 0;
 };
 
 }  // namespace glimbo::service::testing

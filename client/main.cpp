@@ -3,25 +3,29 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "client/app/GameHost.h"
 #include "client/scene/CommandLine.h"
-#include "client/scene/WelcomeScreen.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/Window.h"
+#include "client/scene/ScreenshotScreens.h"
+#include "engine/platform/DataFolder.h"
 
 using namespace glimbo;
 
 namespace {
 
-// Runs the scene without a window for a while and writes what it shows.
-int WriteScreenshot(Engine& engine, SceneRenderer& renderer, const CommandLine& line) {
-  constexpr double kStep = 1.0 / 60.0;
-  for (double t = 0; t < line.settleSeconds; t += kStep) engine.Step(kStep);
-  engine.Step(kStep);
-  return renderer.WritePng(engine, *line.screenshot, line.scale) ? EXIT_SUCCESS : EXIT_FAILURE;
-}
+// A screenshot without a chosen data folder plays in a throw-away one, so it never touches
+// the player's own game.
+struct ThrowAwayFolder {
+  std::filesystem::path path;
+  ThrowAwayFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "glimbo-screenshot-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder for the screenshot");
+    path = pattern;
+  }
+  ~ThrowAwayFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
 
 }  // namespace
 
@@ -34,24 +38,34 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (line.help) {
-    std::cout << CommandLine::Usage();
+    std::cout << CommandLine::Usage() << ScreenshotScreens::Usage();
     return EXIT_SUCCESS;
   }
-  Resources::SetRoot(line.contentDir);
-
-  Engine engine;
-  WelcomeScreen::Build(engine.Root());
-  engine.Start();
-  SceneRenderer renderer;
-  renderer.SetClearColor(*Color::FromHex("#F7F5F0"));
-
-  if (line.screenshot) return WriteScreenshot(engine, renderer, line);
   try {
-    Window window("Glimbo", Engine::kDefaultCanvas);
-    window.Run(engine, renderer);
+    GameHost::Options options;
+    options.dataDir = line.dataDir;
+    options.contentDir = line.contentDir;
+    std::optional<ThrowAwayFolder> scratch;
+    if (line.screenshot && !line.dataDir) {
+      scratch.emplace();
+      options.dataDir = scratch->path;
+    }
+    if (line.screenshot) {
+      // A screenshot is a fresh, quiet game of its own: its own data, a clock that only moves
+      // with the frames, and nothing sent out of the process.
+      options.fakeClock = true;
+      options.headless = true;
+    }
+    GameHost host(options);
+    if (line.screenshot) {
+      if (!ScreenshotScreens::Show(host, line.screen, line.settleSeconds)) return 2;
+      return host.WriteScreenshot(*line.screenshot, line.scale) ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+    return host.RunWindow() ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const DataFolderError& e) {
+    std::cerr << "glimbo: " << e.what() << "\n";
   } catch (const std::runtime_error& e) {
-    Log::Error(std::string("The game cannot open its window: ") + e.what());
-    return EXIT_FAILURE;
+    std::cerr << "glimbo: cannot start: " << e.what() << "\n";
   }
-  return EXIT_SUCCESS;
+  return EXIT_FAILURE;
 }

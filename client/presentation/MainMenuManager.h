@@ -3,6 +3,7 @@
 // leaving it. (The daily challenge card on it comes with the daily challenge.)
 #include <optional>
 
+#include "client/game/GameStartManager.h"
 #include "client/service/ResponseData.h"
 #include "engine/core/Component.h"
 
@@ -36,6 +37,10 @@ class MainMenuManager : public Component {
   void GoBackToMenu();
   void Close();
   void UpdateLanguage();
+
+  // The menu is made after the start of the app has counted this start, so the share button
+  // already knows whether this is the first one.
+  int CreationOrder() const override { return GameStartManager::kCreationOrder + 1; }
 
  protected:
   void Awake() override;

@@ -1,5 +1,7 @@
 #include "client/scene/HelpPanelView.h"
 
+#include <algorithm>
+
 #include "client/presentation/HelpPanelManager.h"
 #include "client/scene/DesignValues.h"
 #include "client/scene/Style.h"
@@ -49,11 +51,13 @@ void Example(SceneObject& card, int index, const nlohmann::ordered_json& example
   row.Rect().SetAnchoredPosition({0, top});
   const auto letters = Utf16Letters(example.at("word").get<std::string>());
   const auto marks = Utf16Letters(example.at("marks").get<std::string>());
+  // An example of letters that are not in the word greys them all; otherwise only the letters
+  // it speaks of carry a colour and the rest look as typed.
+  const bool allWrong = std::all_of(marks.begin(), marks.end(), [](const std::string& m) { return m == "0"; });
   for (size_t i = 0; i < letters.size(); ++i) {
     SceneObject& cell = widgets::Placed(row, "Tile_" + std::to_string(i), {0, 0},
                                         {static_cast<float>(i) * (tile + 4), 0}, {tile, tile});
-    const bool highlighted = i < marks.size() && marks[i] != "0";
-    // Only the letters the example is about carry a colour; the others look as typed.
+    const bool highlighted = i < marks.size() && (allWrong || marks[i] != "0");
     widgets::Fill(cell, highlighted ? MarkFaceKey(marks[i]) : "letter_box_outline", 5).SetRaycastTarget(false);
     if (!highlighted) widgets::Fill(widgets::Stretched(cell, "Face", 2), "letter_box_empty_bg", 4).SetRaycastTarget(false);
     Text& letter = widgets::Label(widgets::Stretched(cell, "Letter"), tile * 0.55f, true,

@@ -65,7 +65,7 @@ void LengthButton(SceneObject& list, int letterCount, float top, float height, f
       &Line(locked, "Title", TranslatedStatement::SingleplayerButtonUppercase, style.margin, 28, style.headerSize, true, "card_muted_text");
   button.lockedButtonDescriptionText = &Line(locked, "Hint", TranslatedStatement::SingleplayerButtonLockedText,
                                              style.margin + 34, 44, style.smallSize, false, "card_muted_text");
-  button.lockedButtonDescriptionText->label()->SetWrap(true);
+  widgets::TextOf(*button.lockedButtonDescriptionText).SetWrap(true);
   button.notAvailableDescriptionText = &Line(locked, "NotAvailable", TranslatedStatement::SingleplayerButtonNotAvailableText,
                                              style.margin + 34, 44, style.smallSize, false, "card_muted_text");
   SceneObject& lock = widgets::Placed(locked, "Lock", {1, 0}, {-style.margin, style.margin}, {28, 28});

@@ -23,7 +23,7 @@ Color ColorValue(const nlohmann::ordered_json& values, const std::string& key) {
 SceneObject& TextRow(SceneObject& card, const std::string& name, TranslatedStatement statement, float top, float height,
                      float size, bool bold, const std::string& colorKey) {
   SceneObject& row = widgets::Placed(card, name, {0.5f, 0}, {0, top}, {card.Rect().Width() - 2 * Style::Get().margin, height});
-  widgets::Localized(row, statement, size, bold, colorKey).label()->SetWrap(true);
+  widgets::Localized(row, statement, size, bold, colorKey).Object().GetComponent<Text>()->SetWrap(true);
   return row;
 }
 }  // namespace

@@ -73,7 +73,7 @@ ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers
                                           {cardSize.at(0) - 2 * style.margin, 64});
   panel.completeText = &widgets::Localized(sentence, TranslatedStatement::Level_X_NewLine_Completed, style.headerSize,
                                            true, "panel_title_text");
-  panel.completeText->label()->SetWrap(true);
+  widgets::TextOf(*panel.completeText).SetWrap(true);
 
   const float gridTop = style.wideGap + icon + style.gap + 64 + style.gap;
   panel.playerResultGrid = &Grid(card, values, gridTop);

@@ -52,6 +52,8 @@ Localization& Localized(SceneObject& object, TranslatedStatement statement, floa
   return object.AddComponent<Localization>(statement);
 }
 
+Text& TextOf(Localization& localized) { return *localized.Object().GetComponent<Text>(); }
+
 Button& TextButton(SceneObject& parent, const std::string& name, TranslatedStatement caption,
                    const std::string& faceKey, const std::string& textKey, Vec2 anchor, Vec2 position, Vec2 size,
                    std::function<void()> onClick) {
@@ -59,9 +61,7 @@ Button& TextButton(SceneObject& parent, const std::string& name, TranslatedState
   Fill(object, faceKey, Style::Get().buttonRadius);
   Button& button = object.AddComponent<Button>();
   button.AddListener(std::move(onClick));
-  Text& text = *Localized(Stretched(object, "Label", 4), caption, Style::Get().bodySize + 2, true, textKey)
-                    .Object()
-                    .GetComponent<Text>();
+  Text& text = TextOf(Localized(Stretched(object, "Label", 4), caption, Style::Get().bodySize + 2, true, textKey));
   text.SetMinFontSize(Style::Get().smallSize);
   text.SetWrap(false);
   return button;

@@ -34,6 +34,9 @@ Text& Label(SceneObject& object, float size, bool bold, const std::string& color
 Localization& Localized(SceneObject& object, TranslatedStatement statement, float size, bool bold,
                         const std::string& colorKey, TextAlign align = TextAlign::Center);
 
+// The text label a localized label writes to.
+Text& TextOf(Localization& localized);
+
 // A rounded button with a localized caption.
 Button& TextButton(SceneObject& parent, const std::string& name, TranslatedStatement caption,
                    const std::string& faceKey, const std::string& textKey, Vec2 anchor, Vec2 position, Vec2 size,

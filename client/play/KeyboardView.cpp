@@ -177,9 +177,12 @@ KeyboardManager& KeyboardView::Build(SceneObject& parent) {
   reserved.SetMinHeight(height);
   reserved.SetPreferredHeight(height);
 
-  // Squeezed towards the bottom edge, so the keys stay where the thumbs are.
-  keyboard.Rect().StretchToParent();
+  // The keyboard keeps its full height and is squeezed by its scale towards the area's bottom
+  // edge (where the thumbs are), while the area reserves only the squeezed height.
+  keyboard.Rect().SetAnchors({0, 1}, {1, 1});
   keyboard.Rect().SetPivot({0.5f, 1});
+  keyboard.Rect().SetAnchoredPosition({0, 0});
+  keyboard.Rect().SetSizeDelta({0, height});
   KeyboardScaler& scaler = keyboard.AddComponent<KeyboardScaler>();
   scaler.normalHeight = height;
   scaler.startToScaleDownAtCanvasHeight = DesignValues::Get<float>(values, "startToScaleDownAtCanvasHeight", kFile);

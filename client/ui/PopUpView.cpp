@@ -37,6 +37,9 @@ SceneObject& AddButton(SceneObject& row, const std::string& name, TranslatedStat
   Text& text = label.AddComponent<Text>();
   text.SetBold(true);
   text.SetFontSize(DesignValues::Get<float>(values, "buttonTextSize", kFile));
+  // Long words ("AKTUALISIEREN") shrink to fit rather than break.
+  text.SetWrap(false);
+  text.SetMinFontSize(DesignValues::Get<float>(values, "buttonMinTextSize", kFile));
   label.AddComponent<ThemeTextColor>("accent_button_text");
   label.AddComponent<Localization>(caption);
   return object;

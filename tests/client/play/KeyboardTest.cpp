@@ -17,6 +17,7 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "tests/client/support/TempPlatform.h"
 
@@ -39,7 +40,11 @@ class KeyboardTest : public ::testing::Test {
       }
     }
     ThemeManager::Instance = &themes;
-    keyboard = &KeyboardView::Build(engine.Root());
+    // Like the game screen, a column whose layout gives the keyboard the height it reserves.
+    SceneObject& screen = engine.Root().AddChild("Screen");
+    screen.Rect().StretchToParent();
+    screen.AddComponent<VerticalLayoutGroup>().childAlignment = {0.5f, 1};
+    keyboard = &KeyboardView::Build(screen);
     KeyboardManager::Instance = keyboard;
     engine.Start();
   }
@@ -142,7 +147,7 @@ TEST_F(KeyboardTest, EachLanguageShowsItsOwnLayoutWithEveryCaptionedKeyInTheMap)
     for (SceneObject* layout : keyboard->keyboardContainers) EXPECT_EQ(layout->IsShown(), layout->Name() == language);
     ASSERT_NE(keyboard->FindShownKey(KeyType::Backspace), nullptr);
     EXPECT_EQ(keyboard->FindShownKey(KeyType::Backspace)->Object().Path(),
-              "KeyboardArea/Keyboard/" + std::string(language) + "/Row2/BACKSPACE");
+              "Screen/KeyboardArea/Keyboard/" + std::string(language) + "/Row2/BACKSPACE");
   }
 }
 
@@ -167,7 +172,7 @@ TEST_F(KeyboardTest, ShortCanvasesSqueezeTheKeysButNotTheirCaptions) {
   const Text& caption = *Key("A").letterText;
   // Keys of the hidden layouts keep their shape too, for the next game in their language.
   const Text& hiddenCaption =
-      *engine.Root().Find("KeyboardArea/Keyboard/Turkish/Row1/Ş")->GetComponent<KeyBox>()->letterText;
+      *engine.Root().Find("Screen/KeyboardArea/Keyboard/Turkish/Row1/Ş")->GetComponent<KeyBox>()->letterText;
   struct Case {
     float canvasHeight;
     float scale;
@@ -184,6 +189,15 @@ TEST_F(KeyboardTest, ShortCanvasesSqueezeTheKeysButNotTheirCaptions) {
     EXPECT_NEAR(reserved.preferredHeight, c.scale * normal, 1e-3) << c.canvasHeight;
     EXPECT_NEAR(caption.Rect().localScale().y, 1 / c.scale, 1e-4) << c.canvasHeight;
     EXPECT_NEAR(hiddenCaption.Rect().localScale().y, 1 / c.scale, 1e-4) << c.canvasHeight;
+    // Every key stays inside the squeezed room the screen's layout gave the keyboard.
+    engine.Step(0.016);
+    const Rect room = keyboard->Object().Parent()->Rect().WorldBounds();
+    EXPECT_NEAR(room.height, c.scale * normal, 1e-3) << c.canvasHeight;
+    for (const auto& [name, key] : keyboard->letterKeyPairs) {
+      const Rect face = key->Rect().WorldBounds();
+      EXPECT_GE(face.y, room.y - 1e-3) << name << " at " << c.canvasHeight;
+      EXPECT_LE(face.y + face.height, room.y + room.height + 1e-3) << name << " at " << c.canvasHeight;
+    }
   }
 }
 

@@ -55,19 +55,17 @@ FullscreenPopUpManager& FullscreenPopUpManager::SetUpdateButton() {
 
 void FullscreenPopUpManager::Show() { Object().Show(); }
 
-void FullscreenPopUpManager::OkClicked() {
+void FullscreenPopUpManager::TapAndHide() {
   SoundManager::Instance->Play("button_tap");
   Object().Hide();
 }
 
-void FullscreenPopUpManager::CloseClicked() {
-  SoundManager::Instance->Play("button_tap");
-  Object().Hide();
-}
+void FullscreenPopUpManager::OkClicked() { TapAndHide(); }
+
+void FullscreenPopUpManager::CloseClicked() { TapAndHide(); }
 
 void FullscreenPopUpManager::UpdateClicked() {
-  SoundManager::Instance->Play("button_tap");
-  Object().Hide();
+  TapAndHide();
   StoreHelper::GoToStorePage();
 }
 

@@ -44,6 +44,9 @@ class FullscreenPopUpManager : public Component {
   void CloseClicked();
   // Closes the panel and opens the game's store page.
   void UpdateClicked();
+
+ private:
+  void TapAndHide();
 };
 
 }  // namespace glimbo

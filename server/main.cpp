@@ -50,7 +50,12 @@ int Serve(const ServiceSettings& settings, Log& log) {
   const auto sweepEvery = std::chrono::milliseconds(std::clamp<std::int64_t>(
       std::min(timings.matchMs, timings.silenceMs) / 4, 50, 1000));
   MatchSweeper sweeper(matches, log, sweepEvery);
-  HttpServer server({settings.address, settings.port, settings.ioThreads, settings.workerThreads,
+  // SQLite runs one transaction at a time: a second worker prepares the next request
+  // meanwhile, and more would only queue for the connection.
+  const int workers = settings.workerThreads > 0                ? settings.workerThreads
+                      : store->BackendName() == "sqlite" ? 2
+                                                         : static_cast<int>(settings.storePoolSize);
+  HttpServer server({settings.address, settings.port, settings.ioThreads, workers,
                      settings.tlsCertificate, settings.tlsKey},
                     router, log);
   server.Run();

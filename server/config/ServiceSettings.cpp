@@ -100,7 +100,8 @@ const std::vector<Option>& Options() {
          settings.launchDate = text;
          return std::string();
        }},
-      {"--workers", "GLIMBO_WORKERS", "N", "threads that run store work (default 4)",
+      {"--workers", "GLIMBO_WORKERS", "N",
+       "threads that run store work (default: 2 on SQLite, one per pooled connection on PostgreSQL)",
        IntegerInto(&ServiceSettings::workerThreads, 1, 256)},
       {"--io-threads", "GLIMBO_IO_THREADS", "N", "threads that serve connections (default 2)",
        IntegerInto(&ServiceSettings::ioThreads, 1, 64)},

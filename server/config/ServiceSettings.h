@@ -28,7 +28,7 @@ struct ServiceSettings {
   double lobbyTimeoutSeconds = 5;
   std::string dailyKey;  // empty: a key generated once and kept in the store
   std::string launchDate = "2024-01-01";
-  int workerThreads = 4;
+  int workerThreads = 0;  // 0: as many as the store can use at once
   int ioThreads = 2;
   LogLevel logLevel = LogLevel::Info;
 };

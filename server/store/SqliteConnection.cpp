@@ -17,11 +17,15 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
   }
   sqlite3_busy_timeout(db_, 5000);
   Exec("PRAGMA journal_mode=WAL");
+  // Commits in WAL mode never wait for the disk; checkpoints do, so they run in the background.
   Exec("PRAGMA synchronous=NORMAL");
+  Exec("PRAGMA wal_autocheckpoint=0");
   Exec("PRAGMA foreign_keys=ON");
+  checkpointer_ = std::make_unique<SqliteCheckpointer>(file, std::chrono::milliseconds(500));
 }
 
 SqliteConnection::~SqliteConnection() {
+  checkpointer_.reset();
   for (auto& [text, statement] : statements_) sqlite3_finalize(statement);
   sqlite3_close(db_);
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The SQLite backend: one database file, written in WAL mode so readers never block the
-// writer and a crash cannot leave a half-written transaction behind.
+// writer and a crash cannot leave a half-written transaction behind. A committed
+// transaction survives a crash of the service; a power cut may lose the last moments.
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "server/store/SqlConnection.h"
+#include "server/store/SqliteCheckpointer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -31,6 +33,7 @@ class SqliteConnection final : public SqlConnection {
   sqlite3* db_ = nullptr;
   // Statements are prepared once per text and reused: the store runs the same few all day.
   std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
+  std::unique_ptr<SqliteCheckpointer> checkpointer_;
 };
 
 }  // namespace glimbo::service

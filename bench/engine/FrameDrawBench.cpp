@@ -3,12 +3,15 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "bench/engine/SampleMatchScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/ui/Text.h"
 
 namespace glimbo {
 namespace {
@@ -60,6 +63,27 @@ void BM_DrawFrame(benchmark::State& state) {
   scene.Report(state);
 }
 BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond);
+
+// A frame of an animation that scales text, as a typed letter's pop (1 -> 1.12 -> 1) or the
+// menu letters' jump do: the board's lettered tiles are drawn at a new scale every frame.
+void BM_DrawFrameWhileLettersScale(benchmark::State& state) {
+  FrameScene scene;
+  SceneRenderer renderer;
+  std::vector<RectTransform*> lettered;
+  for (Text* text : scene.engine().Root().Find("MatchScreen/Board")->GetComponentsInChildren<Text>()) {
+    lettered.push_back(&text->Rect());
+  }
+  scene.Draw(renderer);
+  int frame = 0;
+  for (auto _ : state) {
+    const float scale = 1 + 0.12f * std::abs(std::sin(++frame * 0.05f));
+    for (RectTransform* rect : lettered) rect->SetLocalScale({scale, scale, 1});
+    scene.Draw(renderer);
+  }
+  state.counters["scaledTiles"] = static_cast<double>(lettered.size());
+  scene.Report(state);
+}
+BENCHMARK(BM_DrawFrameWhileLettersScale)->Unit(benchmark::kMillisecond);
 
 // The first frame of a screen: every picture is read and rasterized anew.
 void BM_DrawFirstFrame(benchmark::State& state) {

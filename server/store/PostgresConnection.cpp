@@ -1,5 +1,7 @@
 #include "server/store/PostgresConnection.h"
 
+#include <map>
+
 #include <pqxx/pqxx>
 
 namespace glimbo::service {
@@ -13,6 +15,16 @@ bool IsRetryable(const std::string& state) { return state == "40001" || state ==
 struct PostgresConnection::Session {
   explicit Session(const std::string& url) : connection(url) {}
   pqxx::connection connection;
+  // The store runs the same few statements all day: each is parsed and planned once per
+  // connection and then only executed.
+  std::map<std::string, std::string, std::less<>> prepared;
+
+  const std::string& PreparedName(std::string_view sql) {
+    if (auto found = prepared.find(sql); found != prepared.end()) return found->second;
+    std::string name = "glimbo_" + std::to_string(prepared.size() + 1);
+    connection.prepare(name, std::string(sql));
+    return prepared.emplace(std::string(sql), std::move(name)).first->second;
+  }
 };
 
 PostgresConnection::PostgresConnection(const std::string& url) {
@@ -42,7 +54,11 @@ SqlRows PostgresConnection::Exec(std::string_view sql, const SqlParams& params) 
   }
   try {
     pqxx::nontransaction work(session_->connection);
-    const pqxx::result result = work.exec_params(std::string(sql), pqxx::prepare::make_dynamic_params(pointers));
+    // Transaction control goes as plain text; everything else as a prepared statement.
+    const bool control = sql == "BEGIN" || sql == "COMMIT" || sql == "ROLLBACK";
+    const pqxx::result result =
+        control ? work.exec(std::string(sql))
+                : work.exec_prepared(session_->PreparedName(sql), pqxx::prepare::make_dynamic_params(pointers));
     SqlRows rows;
     rows.reserve(result.size());
     for (const auto& row : result) {

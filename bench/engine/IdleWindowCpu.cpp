@@ -46,7 +46,14 @@ Options ParseOptions(int argc, char** argv) {
       continue;
     }
     if (i + 1 >= argc || (flag != "--seconds" && flag != "--settle")) throw std::invalid_argument(std::string(kUsage));
-    const double value = std::stod(argv[++i]);
+    const std::string text = argv[++i];
+    size_t used = 0;
+    double value = -1;
+    try {
+      value = std::stod(text, &used);
+    } catch (const std::logic_error&) {
+    }
+    if (used != text.size()) throw std::invalid_argument("not a number of seconds: " + text);
     if (value < 0 || (flag == "--seconds" && value <= 0)) throw std::invalid_argument("times must be positive");
     (flag == "--seconds" ? options.seconds : options.settleSeconds) = value;
   }
@@ -116,14 +123,15 @@ int main(int argc, char** argv) {
     Window window("Glimbo idle benchmark", Engine::kDefaultCanvas);
     Usage from, to;
     bool measured = false;
-    std::mutex mutex;
-    std::condition_variable_any loopEnded;
     // Sleeps beside the window's loop, takes the two readings, then closes the window.
     std::jthread timer([&](std::stop_token stop) {
+      std::mutex mutex;
+      std::condition_variable_any neverNotified;
       std::unique_lock lock(mutex);
+      // Sleeps for a while; false when the window's loop ended first and stopped this thread.
       const auto pause = [&](double seconds) {
-        return !loopEnded.wait_for(lock, stop, std::chrono::duration<double>(seconds), [] { return false; }) &&
-               !stop.stop_requested();
+        neverNotified.wait_for(lock, stop, std::chrono::duration<double>(seconds), [] { return false; });
+        return !stop.stop_requested();
       };
       if (!pause(options.settleSeconds)) return;
       from = Usage::Now(frames.load());

@@ -66,6 +66,8 @@ BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond);
 
 // A frame of an animation that scales text, as a typed letter's pop (1 -> 1.12 -> 1) or the
 // menu letters' jump do: the board's lettered tiles are drawn at a new scale every frame.
+// The argument is how many such frames were drawn before the timed ones (untimed): the
+// fonts' caches are shared by the whole process, so a long-running game pays what they hold.
 void BM_DrawFrameWhileLettersScale(benchmark::State& state) {
   FrameScene scene;
   SceneRenderer renderer;
@@ -73,17 +75,21 @@ void BM_DrawFrameWhileLettersScale(benchmark::State& state) {
   for (Text* text : scene.engine().Root().Find("MatchScreen/Board")->GetComponentsInChildren<Text>()) {
     lettered.push_back(&text->Rect());
   }
-  scene.Draw(renderer);
   int frame = 0;
-  for (auto _ : state) {
+  const auto drawNextFrame = [&] {
     const float scale = 1 + 0.12f * std::abs(std::sin(++frame * 0.05f));
     for (RectTransform* rect : lettered) rect->SetLocalScale({scale, scale, 1});
     scene.Draw(renderer);
-  }
+  };
+  for (int64_t i = 0; i <= state.range(0); ++i) drawNextFrame();
+  for (auto _ : state) drawNextFrame();
   state.counters["scaledTiles"] = static_cast<double>(lettered.size());
   scene.Report(state);
 }
-BENCHMARK(BM_DrawFrameWhileLettersScale)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFrameWhileLettersScale)->Unit(benchmark::kMillisecond)->Arg(0);
+// After 1000 frames at new scales: less than a minute of the menu's jumping letters, which
+// scale six letters each frame they jump. Run once, as the lead-in takes a while.
+BENCHMARK(BM_DrawFrameWhileLettersScale)->Unit(benchmark::kMillisecond)->Arg(1000)->Iterations(100)->Repetitions(1);
 
 // The first frame of a screen: every picture is read and rasterized anew.
 void BM_DrawFirstFrame(benchmark::State& state) {

@@ -74,7 +74,6 @@ void LoadAndBuildLookupSets(benchmark::State& state) {
     Discard(state, list);
     list = WordList::Load(kContentRoot, FourLanguages());
     found = BuildLookupSets(list);
-    benchmark::DoNotOptimize(found);
   }
   if (Report(state, list) && found != static_cast<int>(Count(list).letterLists)) {
     state.SkipWithError("a list's own first word was not found in its lookup set");
@@ -96,7 +95,6 @@ void BM_LoadFourDictionaries(benchmark::State& state) {
   for (auto _ : state) {
     Discard(state, list);
     list = WordList::Load(kContentRoot, FourLanguages());
-    benchmark::DoNotOptimize(list.languages.data());
   }
   Report(state, list);
 }

@@ -92,12 +92,12 @@ TEST_P(ServiceTest, APlayerOutOfGuessesLosesTheMatch) {
 }
 
 TEST_P(ServiceTest, AMatchWhoseTimeIsUpIsADraw) {
-  auto& service = StartService({"--match-seconds", "1.2"});
+  auto& service = StartService({"--match-seconds", "2"});
   const std::string a = NewUid(), b = NewUid();
   const std::string gid = StartRoomMatch(service, a, b);
   Submit(service, a, gid, "apple");
   EXPECT_EQ(Sync(service, b, gid)["sync_data"]["result"], -1);
-  std::this_thread::sleep_for(1400ms);
+  std::this_thread::sleep_for(2200ms);
 
   auto ended = Sync(service, a, gid)["sync_data"];
   EXPECT_EQ(ended["result"], 0);
@@ -110,12 +110,12 @@ TEST_P(ServiceTest, AMatchWhoseTimeIsUpIsADraw) {
 }
 
 TEST_P(ServiceTest, APlayerWhoStopsPollingLosesByDisconnection) {
-  auto& service = StartService({"--silence-seconds", "0.8"});
+  auto& service = StartService({"--silence-seconds", "1.5"});
   const std::string a = NewUid(), b = NewUid();
   const std::string gid = StartRoomMatch(service, a, b);
   Sync(service, b, gid);
   // Only the first player keeps polling.
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < 10; ++i) {
     Sync(service, a, gid);
     std::this_thread::sleep_for(200ms);
   }

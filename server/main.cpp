@@ -7,9 +7,9 @@
 #include "server/analytics/AnalyticsEndpoints.h"
 #include "server/config/ServiceSettings.h"
 #include "server/game/GameEndpoints.h"
-#include "server/game/MatchSweeper.h"
 #include "server/http/HttpServer.h"
 #include "server/http/RequestRouter.h"
+#include "server/ops/PeriodicTask.h"
 #include "server/ops/Random.h"
 #include "server/store/OpenStore.h"
 
@@ -46,10 +46,18 @@ int Serve(const ServiceSettings& settings, Log& log) {
   Metrics metrics;
   RequestRouter router(game, analytics, *store, metrics, log, rules.lobbyTimeoutMs);
 
-  // Overdue matches are settled a few times per silence or match period.
+  // Overdue matches are settled a few times per silence or match period, so statistics and
+  // metrics do not wait for a poll that may never come. Every instance sweeps; the store's
+  // locks make two sweeps of one match harmless.
   const auto sweepEvery = std::chrono::milliseconds(std::clamp<std::int64_t>(
       std::min(timings.matchMs, timings.silenceMs) / 4, 50, 1000));
-  MatchSweeper sweeper(matches, log, sweepEvery);
+  PeriodicTask sweeper(sweepEvery, [&] {
+    try {
+      matches.SettleOverdue();
+    } catch (const std::exception& error) {
+      log.Warning("match_sweep_failed", {{"error", error.what()}});
+    }
+  });
   // SQLite runs one transaction at a time: a second worker prepares the next request
   // meanwhile, and more would only queue for the connection.
   const int workers = settings.workerThreads > 0                ? settings.workerThreads

@@ -3,10 +3,10 @@
 // connection, so that no request waits for the disk flushes a checkpoint needs. Passive
 // checkpoints never block the writer.
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
-#include <thread>
+#include <memory>
+
+#include "server/ops/PeriodicTask.h"
 
 struct sqlite3;
 
@@ -20,14 +20,10 @@ class SqliteCheckpointer {
   SqliteCheckpointer& operator=(const SqliteCheckpointer&) = delete;
 
  private:
-  void Run();
+  void Checkpoint();
 
   sqlite3* db_ = nullptr;
-  std::chrono::milliseconds interval_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  bool stopping_ = false;
-  std::thread thread_;
+  std::unique_ptr<PeriodicTask> task_;
 };
 
 }  // namespace glimbo::service

@@ -44,7 +44,7 @@ int Serve(const ServiceSettings& settings, Log& log) {
                      DailyWordOrder(dailyKey), rules, log);
   AnalyticsEndpoints analytics(*store, log);
   Metrics metrics;
-  RequestRouter router(game, analytics, *store, metrics, log, rules.lobbyTimeoutMs);
+  RequestRouter router(game, analytics, *store, metrics, log, rules.lobbyTimeoutMs, timings.silenceMs);
 
   // Overdue matches are settled a few times per silence or match period, so statistics and
   // metrics do not wait for a poll that may never come. Every instance sweeps; the store's

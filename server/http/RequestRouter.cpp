@@ -93,7 +93,8 @@ Reply RequestRouter::MetricsText() {
   if (health.up) {
     try {
       gauges.matchesRunning = store_.RunningMatchCount();
-      gauges.playersPolling = store_.PollingPlayerCount(NowMs() - lobbyTimeoutMs_);
+      gauges.lobbyPlayersPolling = store_.LobbyPlayerCount(NowMs() - lobbyTimeoutMs_);
+      gauges.matchPlayersPolling = store_.MatchPlayerCount(NowMs() - silenceMs_);
       gauges.storeUp = true;
     } catch (const std::exception&) {
       gauges.storeUp = false;

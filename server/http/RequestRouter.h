@@ -27,8 +27,14 @@ inline constexpr std::size_t kLargestGameBody = 64 * 1024;
 class RequestRouter {
  public:
   RequestRouter(GameEndpoints& game, AnalyticsEndpoints& analytics, Store& store, Metrics& metrics, Log& log,
-                std::int64_t lobbyTimeoutMs)
-      : game_(game), analytics_(analytics), store_(store), metrics_(metrics), log_(log), lobbyTimeoutMs_(lobbyTimeoutMs) {}
+                std::int64_t lobbyTimeoutMs, std::int64_t silenceMs)
+      : game_(game),
+        analytics_(analytics),
+        store_(store),
+        metrics_(metrics),
+        log_(log),
+        lobbyTimeoutMs_(lobbyTimeoutMs),
+        silenceMs_(silenceMs) {}
 
   Reply Handle(const HttpRequest& request);
 
@@ -43,6 +49,7 @@ class RequestRouter {
   Metrics& metrics_;
   Log& log_;
   std::int64_t lobbyTimeoutMs_;
+  std::int64_t silenceMs_;
 };
 
 }  // namespace glimbo::service

@@ -46,8 +46,11 @@ std::string Metrics::Render(const ServiceGauges& gauges) const {
   if (gauges.storeUp) {
     fmt::format_to(out, "# HELP glimbo_matches_running Matches that have not ended.\n");
     fmt::format_to(out, "# TYPE glimbo_matches_running gauge\nglimbo_matches_running {}\n", gauges.matchesRunning);
-    fmt::format_to(out, "# HELP glimbo_players_polling Players who polled the lobby within the lobby timeout.\n");
-    fmt::format_to(out, "# TYPE glimbo_players_polling gauge\nglimbo_players_polling {}\n", gauges.playersPolling);
+    fmt::format_to(out, "# HELP glimbo_players_polling Players polling the lobby (within the lobby timeout) "
+                        "or a running match (within the silence time).\n");
+    fmt::format_to(out, "# TYPE glimbo_players_polling gauge\n");
+    fmt::format_to(out, "glimbo_players_polling{{place=\"lobby\"}} {}\n", gauges.lobbyPlayersPolling);
+    fmt::format_to(out, "glimbo_players_polling{{place=\"match\"}} {}\n", gauges.matchPlayersPolling);
   }
   return text;
 }

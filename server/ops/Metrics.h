@@ -14,7 +14,8 @@ namespace glimbo::service {
 struct ServiceGauges {
   bool storeUp = false;
   std::int64_t matchesRunning = 0;
-  std::int64_t playersPolling = 0;
+  std::int64_t lobbyPlayersPolling = 0;
+  std::int64_t matchPlayersPolling = 0;
   std::int64_t storeConnectionFailures = 0;
 };
 

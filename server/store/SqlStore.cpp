@@ -302,8 +302,16 @@ std::int64_t SqlStore::RunningMatchCount() {
   return Run("SELECT COUNT(*) FROM matches WHERE status = 0").front().Int(0);
 }
 
-std::int64_t SqlStore::PollingPlayerCount(std::int64_t activeSinceMs) {
+std::int64_t SqlStore::LobbyPlayerCount(std::int64_t activeSinceMs) {
   return Run("SELECT COUNT(*) FROM lobby WHERE last_seen_ms >= $1", {activeSinceMs}).front().Int(0);
+}
+
+std::int64_t SqlStore::MatchPlayerCount(std::int64_t activeSinceMs) {
+  return Run("SELECT COALESCE(SUM(CASE WHEN seen0 = 1 AND last_poll0 >= $1 THEN 1 ELSE 0 END + "
+             "CASE WHEN seen1 = 1 AND last_poll1 >= $1 THEN 1 ELSE 0 END), 0) FROM matches WHERE status = 0",
+             {activeSinceMs})
+      .front()
+      .Int(0);
 }
 
 StoreHealth SqlStore::Health() {

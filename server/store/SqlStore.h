@@ -44,7 +44,8 @@ class SqlStore final : public Store {
   int AddAnalyticsEvents(const std::vector<AnalyticsEventRow>& events, std::int64_t nowMs) override;
 
   std::int64_t RunningMatchCount() override;
-  std::int64_t PollingPlayerCount(std::int64_t activeSinceMs) override;
+  std::int64_t LobbyPlayerCount(std::int64_t activeSinceMs) override;
+  std::int64_t MatchPlayerCount(std::int64_t activeSinceMs) override;
   StoreHealth Health() override;
 
  private:

@@ -135,7 +135,9 @@ class Store {
   virtual int AddAnalyticsEvents(const std::vector<AnalyticsEventRow>& events, std::int64_t nowMs) = 0;
 
   virtual std::int64_t RunningMatchCount() = 0;
-  virtual std::int64_t PollingPlayerCount(std::int64_t activeSinceMs) = 0;
+  // Players who polled the lobby since then; players of running matches who polled them since then.
+  virtual std::int64_t LobbyPlayerCount(std::int64_t activeSinceMs) = 0;
+  virtual std::int64_t MatchPlayerCount(std::int64_t activeSinceMs) = 0;
   virtual StoreHealth Health() = 0;
 };
 

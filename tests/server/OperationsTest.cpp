@@ -36,8 +36,10 @@ TEST_P(ServiceTest, HealthAndMetricsDescribeTheService) {
   EXPECT_EQ(health["status"], "ok");
   EXPECT_EQ(health["store"], GetParam() == Backend::Sqlite ? "sqlite" : "postgresql");
 
-  const std::string a = NewUid(), b = NewUid();
-  StartRoomMatch(service, a, b);
+  const std::string a = NewUid(), b = NewUid(), waiting = NewUid();
+  const std::string gid = StartRoomMatch(service, a, b);
+  Sync(service, a, gid);
+  Call(service, "join_lobby.php", {{"lang", "English"}, {"uid", waiting}});
   Send(service, "join_lobby.php", {{"lang", "Klingon"}, {"uid", a}});
   const std::string metrics = Get(service.BaseUrl() + "/metrics").body;
   EXPECT_NE(metrics.find("glimbo_requests_total{endpoint=\"lobby_sync.php\",status=\"200\"} 3"), std::string::npos)
@@ -45,7 +47,8 @@ TEST_P(ServiceTest, HealthAndMetricsDescribeTheService) {
   EXPECT_NE(metrics.find("glimbo_requests_total{endpoint=\"join_lobby.php\",status=\"400\"} 1"), std::string::npos);
   EXPECT_NE(metrics.find("glimbo_request_duration_seconds_count{endpoint=\"lobby_sync.php\"} 3"), std::string::npos);
   EXPECT_NE(metrics.find("glimbo_matches_running 1"), std::string::npos);
-  EXPECT_NE(metrics.find("glimbo_players_polling 2"), std::string::npos);
+  EXPECT_NE(metrics.find("glimbo_players_polling{place=\"lobby\"} 3"), std::string::npos);
+  EXPECT_NE(metrics.find("glimbo_players_polling{place=\"match\"} 1"), std::string::npos) << "only a polled";
   EXPECT_NE(metrics.find("glimbo_store_up 1"), std::string::npos);
 }
 

@@ -6,6 +6,7 @@
 #include "client/app/GameHost.h"
 #include "client/scene/CommandLine.h"
 #include "client/scene/ScreenshotScreens.h"
+#include "client/service/RequestUriHelper.h"
 #include "engine/platform/DataFolder.h"
 
 using namespace glimbo;
@@ -40,6 +41,12 @@ int main(int argc, char** argv) {
   if (line.help) {
     std::cout << CommandLine::Usage() << ScreenshotScreens::Usage();
     return EXIT_SUCCESS;
+  }
+  try {
+    RequestUriHelper::BASE_URL = RequestUriHelper::ChooseBaseUrl(line.serviceUrl);
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "glimbo: " << e.what() << "\n";
+    return 2;
   }
   try {
     GameHost::Options options;

@@ -10,6 +10,10 @@
 #include "client/game/SingleplayerModeManager.h"
 #include "client/game/WinPanelManager.h"
 #include "client/game/WinPanelReferences.h"
+#include "client/persistence/DailyCalendar.h"
+#include "client/persistence/NotificationManager.h"
+#include "client/persistence/NotificationRequestPanel.h"
+#include "client/persistence/StatsPanelManager.h"
 #include "client/play/BoardManager.h"
 #include "client/play/KeyboardManager.h"
 #include "client/play/LetterBoxReferences.h"
@@ -22,6 +26,7 @@
 #include "client/presentation/MainMenuManager.h"
 #include "client/presentation/RateUsPanelManager.h"
 #include "client/presentation/ThemeManager.h"
+#include "client/service/RequestManager.h"
 #include "client/ui/FullscreenPopUpManager.h"
 #include "client/ui/SoundManager.h"
 #include "client/words/LevelUnlockManager.h"
@@ -61,7 +66,11 @@ void InstanceInitializer::Publish(bool set) {
   glimbo::Publish(WinPanelReferences::Instance, winPanelReferences, set);
   glimbo::Publish(ConfettiManager::Instance, confettiManager, set);
   glimbo::Publish(SingleplayerMenuManager::Instance, singleplayerMenuManager, set);
+  glimbo::Publish(StatsPanelManager::Instance, statsPanelManager, set);
   glimbo::Publish(MainMenuManager::Instance, mainMenuManager, set);
+  glimbo::Publish(NotificationManager::Instance, notificationManager, set);
+  glimbo::Publish(NotificationRequestPanel::Instance, notificationRequestPanel, set);
+  glimbo::Publish(DailyCalendar::Instance, dailyCalendar, set);
   glimbo::Publish(LocalizationManager::Instance, localizationManager, set);
   glimbo::Publish(LanguageSelectionManager::Instance, languageSelectionManager, set);
   glimbo::Publish(LanguageReferences::Instance, languageReferences, set);
@@ -69,6 +78,7 @@ void InstanceInitializer::Publish(bool set) {
   glimbo::Publish(GameTopBarManager::Instance, topBarManager, set);
   glimbo::Publish(HelpPanelManager::Instance, helpPanelManager, set);
   glimbo::Publish(RateUsPanelManager::Instance, rateUsPanelManager, set);
+  glimbo::Publish(RequestManager::Instance, requestManager, set);
   glimbo::Publish(AnalyticsManager::Instance, analyticsManager, set);
   glimbo::Publish(SoundManager::Instance, soundManager, set);
   glimbo::Publish(FullscreenPopUpManager::Instance, fullscreenPopUpManager, set);

@@ -3,6 +3,7 @@
 #include "client/analytics/AnalyticsManager.h"
 #include "client/game/GameContainerManager.h"
 #include "client/persistence/DailyStats.h"
+#include "client/persistence/NotificationRequestPanel.h"
 #include "client/presentation/MainMenuManager.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/play/BoardManager.h"
@@ -107,6 +108,7 @@ void SingleplayerModeManager::GameWon() {
     AnalyticsManager::Instance->LevelGameWon(language, levelNo, letterCount);
     LevelUnlockManager::Instance->CheckLevelUnlock(language);
   }
+  NotificationRequestPanel::Instance->CheckShouldOpenPanel(isDailyChallenge);
 }
 
 void SingleplayerModeManager::GameLost() {
@@ -117,6 +119,7 @@ void SingleplayerModeManager::GameLost() {
     DailyStats::DailyChallengeFailed(language, dayNo);
     PrefsManager::AddDailyChallengeFailedDay(language, dailyChallengeDate);
   }
+  NotificationRequestPanel::Instance->CheckShouldOpenPanel(isDailyChallenge);
   if (isDailyChallenge) {
     AnalyticsManager::Instance->DailyGameLost(language, dayNo);
   } else {

@@ -1,16 +1,25 @@
 #include "client/presentation/MainMenuManager.h"
 
+#include <cmath>
+
+#include "client/game/ShareHelper.h"
 #include "client/game/SingleplayerMenuManager.h"
+#include "client/game/SingleplayerModeManager.h"
+#include "client/persistence/DailyStats.h"
+#include "client/persistence/NotificationManager.h"
 #include "client/persistence/PrefsManager.h"
+#include "client/persistence/TimeHelper.h"
 #include "client/presentation/LanguageReferences.h"
 #include "client/presentation/LanguageSelectionManager.h"
-#include "client/game/ShareHelper.h"
+#include "client/service/RequestManager.h"
 #include "client/ui/ScreenUtils.h"
 #include "client/ui/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace glimbo {
 
@@ -21,12 +30,16 @@ void MainMenuManager::Awake() {
 
 void MainMenuManager::OnShown() {
   dailyChallengeData.reset();
+  UpdateDailyCard();
   UpdateLanguage();
+  UpdateStatsButton();
+  RequestDailyChallengeData(0);
 }
 
 void MainMenuManager::Update() {
   // Escape is the desktop's system back key: on the main menu it leaves the game.
   if (!gameContainer->IsShown() && Engine::Current().GetInput().GetKeyDown(Key::Escape)) MainMenuExitClicked();
+  UpdateDailyCard();
 }
 
 void MainMenuManager::SingleplayerPlayClicked() {
@@ -62,6 +75,98 @@ void MainMenuManager::Close() { Object().Hide(); }
 void MainMenuManager::UpdateLanguage() {
   languageSelectionImage->SetPicture(
       LanguageReferences::Instance->GetLanguageShadowedSprite(PrefsManager::GetSelectedLanguage()).value_or(""));
+}
+
+void MainMenuManager::UpdateStatsButton() {
+  dailyStatsButton->Object().SetShown(PrefsManager::GetLastCompletedDayNo(PrefsManager::GetSelectedLanguage()) > 0);
+}
+
+void MainMenuManager::RequestDailyChallengeData(float delay) {
+  // The requests belong to the menu: a hidden menu asks again when it is shown. One waiting
+  // retry is enough, however many failures arrive while it waits.
+  if (!IsShownInHierarchy() || Engine::Current().Routines().IsRunning(dailyRequestRoutine)) return;
+  dailyRequestRoutine = StartRoutine(RequestDailyChallengeRoutine(delay));
+}
+
+Routine MainMenuManager::RequestDailyChallengeRoutine(float delay) {
+  if (delay > 0) co_await WaitSeconds(delay);
+  SendDailyChallengeRequest();
+}
+
+void MainMenuManager::SendDailyChallengeRequest() {
+  RequestManager::Instance->SendGetDailyChallengeRequest(*this, PrefsManager::GetSelectedLanguage(),
+                                                         static_cast<std::int64_t>(TimeHelper::GetDeviceTs()));
+}
+
+void MainMenuManager::GetDailyChallengeSucceed(const ResponseData::DailyChallengeData& data) {
+  if (!data.succeed) {
+    RequestDailyChallengeData(dailyRequestRetryInterval);
+    UpdateDailyCard();
+    return;
+  }
+  dailyChallengeRetrieveTime = Time::realtimeSinceStartup();
+  serverClientSecondsDiff =
+      static_cast<std::int64_t>(std::trunc(static_cast<double>(data.data.current_ts) - TimeHelper::GetDeviceTs()));
+  dailyChallengeData = data.data;
+  BreakStreakIfADayWasSkipped(data.data.day_no);
+  NotificationManager::Instance->ScheduleNotifications(RemainingSeconds());
+  UpdateDailyCard();
+}
+
+void MainMenuManager::GetDailyChallengeFailed(const std::string&) {
+  RequestDailyChallengeData(dailyRequestRetryInterval);
+  UpdateDailyCard();
+}
+
+void MainMenuManager::BreakStreakIfADayWasSkipped(int dayNo) {
+  // A streak lives on only when the last win was yesterday's or today's challenge.
+  const std::string language = PrefsManager::GetSelectedLanguage();
+  if (PrefsManager::GetLastCompletedDayNo(language) + 1 >= dayNo) return;
+  DailyStats& stats = DailyStats::GetDailyStats(language);
+  stats.SetCurrentStreak(0);
+  PrefsManager::SaveDailyStats(stats, language);
+}
+
+std::int64_t MainMenuManager::RemainingSeconds() const {
+  if (!dailyChallengeData) return 0;
+  // The timestamps have ten digits: they are subtracted as integers, and only the elapsed
+  // time since receipt, with its fraction, is a floating value.
+  const std::int64_t atReceipt = serverClientSecondsDiff + dailyChallengeData->next_word_ts - dailyChallengeData->current_ts;
+  const double elapsed = Time::realtimeSinceStartup() - dailyChallengeRetrieveTime;
+  return static_cast<std::int64_t>(std::trunc(static_cast<double>(atReceipt) - elapsed));
+}
+
+void MainMenuManager::ShowDailyState(SceneObject* shown) {
+  for (SceneObject* state : {loadingContainer, readyContainer, notReadyContainer}) state->SetShown(state == shown);
+}
+
+void MainMenuManager::UpdateDailyCard() {
+  if (!dailyChallengeData) {
+    ShowDailyState(loadingContainer);
+    return;
+  }
+  if (PrefsManager::GetDailyStatsLastRecordedDay(PrefsManager::GetSelectedLanguage()) < dailyChallengeData->day_no) {
+    // Also a challenge started and left half-way: playing it resumes the saved guesses.
+    ShowDailyState(readyContainer);
+    return;
+  }
+  ShowDailyState(notReadyContainer);
+  const std::int64_t remaining = RemainingSeconds();
+  if (remaining <= 0) {
+    // The next word is due: ask at once. A request in flight drops this one.
+    SendDailyChallengeRequest();
+    return;
+  }
+  remainingTimeText->SetText(TimeHelper::GetHoursWellFormatted(remaining) + ":" +
+                             TimeHelper::GetMinutesWellFormatted(remaining) + ":" +
+                             TimeHelper::GetSecondsWellFormatted(remaining));
+}
+
+void MainMenuManager::DailyChallengePlayClicked() {
+  SoundManager::Instance->Play("button_tap");
+  gameContainer->Show();
+  singleplayerModeManager->StartDailyChallenge();
+  Object().Hide();
 }
 
 }  // namespace glimbo

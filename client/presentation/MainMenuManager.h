@@ -1,9 +1,13 @@
 #pragma once
-// The main menu: the entry to the game modes, the language button, sharing the game, and
-// leaving it. (The daily challenge card on it comes with the daily challenge.)
+// The main menu: the entry to the game modes, the language button, sharing the game and
+// leaving it, and the daily challenge card. Each showing of the menu fetches the day's
+// challenge; the card shows loading until it arrives, then either the play button or, once
+// today's challenge is won or lost, the countdown to the next one.
+#include <cstdint>
 #include <optional>
 
 #include "client/game/GameStartManager.h"
+#include "client/service/RequestCallback.h"
 #include "client/service/ResponseData.h"
 #include "engine/core/Component.h"
 
@@ -13,8 +17,9 @@ class Button;
 class Image;
 class SceneObject;
 class SingleplayerModeManager;
+class Text;
 
-class MainMenuManager : public Component {
+class MainMenuManager : public Component, public RequestCallback::GetDailyChallengeCallback {
  public:
   static inline MainMenuManager* Instance = nullptr;
 
@@ -23,8 +28,20 @@ class MainMenuManager : public Component {
   Image* languageSelectionImage = nullptr;
   Button* shareAppButton = nullptr;
   SingleplayerModeManager* singleplayerModeManager = nullptr;
+
+  // The daily card. Designer-set, except the received challenge and its clocks.
+  float dailyRequestRetryInterval = 5;
+  SceneObject* readyContainer = nullptr;
+  SceneObject* notReadyContainer = nullptr;
+  SceneObject* loadingContainer = nullptr;
+  Text* remainingTimeText = nullptr;
+  Button* dailyStatsButton = nullptr;
   // The challenge last received; cleared whenever the menu is shown.
   std::optional<ResponseData::DailyChallengeData::ChallengeData> dailyChallengeData;
+  // The engine's time when it was received.
+  double dailyChallengeRetrieveTime = 0;
+  // The service's clock minus the device timestamp then, in whole seconds.
+  std::int64_t serverClientSecondsDiff = 0;
 
   // The centre logo is hidden on screens wider than this (width / height).
   static constexpr float kLogoHiddenAboveAspect = 0.59f;
@@ -38,6 +55,17 @@ class MainMenuManager : public Component {
   void Close();
   void UpdateLanguage();
 
+  void UpdateDailyCard();
+  // Asks for the challenge after `delay` seconds, while the menu is shown.
+  void RequestDailyChallengeData(float delay);
+  void GetDailyChallengeSucceed(const ResponseData::DailyChallengeData& data) override;
+  void GetDailyChallengeFailed(const std::string& error) override;
+  void DailyChallengePlayClicked();
+  // The statistics button shows once a daily challenge of the selected language was won.
+  void UpdateStatsButton();
+  // Whole seconds until the next challenge, counted on from the moment this one arrived.
+  std::int64_t RemainingSeconds() const;
+
   // The menu is made after the start of the app has counted this start, so the share button
   // already knows whether this is the first one.
   int CreationOrder() const override { return GameStartManager::kCreationOrder + 1; }
@@ -46,6 +74,14 @@ class MainMenuManager : public Component {
   void Awake() override;
   void OnShown() override;
   void Update() override;
+
+ private:
+  Routine RequestDailyChallengeRoutine(float delay);
+  void SendDailyChallengeRequest();
+  void ShowDailyState(SceneObject* shown);
+  void BreakStreakIfADayWasSkipped(int dayNo);
+
+  RoutineHandle dailyRequestRoutine;
 };
 
 }  // namespace glimbo

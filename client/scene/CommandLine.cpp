@@ -6,14 +6,16 @@ namespace glimbo {
 
 std::string CommandLine::Usage() {
   return "usage: glimbo [--data-dir DIR] [--content-dir DIR] [--screenshot FILE.png] [--screen NAME]\n"
-         "              [--scale N] [--settle SECONDS]\n"
+         "              [--scale N] [--settle SECONDS] [--service-url URL]\n"
          "  --data-dir DIR        where the player's settings and files live\n"
          "                        (default $XDG_DATA_HOME/glimbo or ~/.local/share/glimbo)\n"
          "  --content-dir DIR     the game's content folder\n"
          "  --screenshot FILE     draw one frame without a window into a PNG file and exit\n"
          "  --screen NAME         the screen to show for the screenshot\n"
          "  --scale N             pixels per layout unit of the screenshot (default 2)\n"
-         "  --settle SECONDS      game time to run before the screenshot (default 2)\n";
+         "  --settle SECONDS      game time to run before the screenshot (default 2)\n"
+         "  --service-url URL     the game service, ending in /pemble-app-v2/ (default $GLIMBO_SERVICE_URL,\n"
+         "                        else the local service at http://127.0.0.1:8470/pemble-app-v2/)\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::filesystem::path defaultContentDir) {
@@ -51,6 +53,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::filesy
       line.scale = number(0.25, 8);
     } else if (arg == "--settle") {
       line.settleSeconds = number(0, 600);
+    } else if (arg == "--service-url") {
+      line.serviceUrl = value();
     } else if (arg == "--help" || arg == "-h") {
       line.help = true;
     } else {

@@ -1,7 +1,7 @@
 #pragma once
 // The game's command line:
 //   glimbo [--data-dir DIR] [--content-dir DIR] [--screenshot FILE.png] [--screen NAME]
-//          [--scale N] [--settle SECONDS]
+//          [--scale N] [--settle SECONDS] [--service-url URL]
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +18,8 @@ struct CommandLine {
   // Simulated seconds to run before a screenshot, so appear animations have finished.
   double settleSeconds = 2;
   bool help = false;
+  // The game service's base URL; none: the environment's, else the local service.
+  std::optional<std::string> serviceUrl;
 
   // Reads the arguments; throws std::invalid_argument with a readable message on bad ones.
   static CommandLine Parse(const std::vector<std::string>& args, std::filesystem::path defaultContentDir);

@@ -8,18 +8,23 @@
 #include "client/game/InstanceInitializer.h"
 #include "client/game/SingleplayerModeManager.h"
 #include "client/game/StoreHelper.h"
+#include "client/persistence/NotificationManager.h"
 #include "client/presentation/LanguageReferences.h"
 #include "client/presentation/LanguageSelectionView.h"
 #include "client/presentation/LocalizationManager.h"
 #include "client/presentation/ThemeManager.h"
+#include "client/service/RequestManager.h"
 #include "client/scene/BoardView.h"
+#include "client/scene/CalendarView.h"
 #include "client/scene/DesignValues.h"
 #include "client/scene/GameScreenView.h"
 #include "client/scene/HelpPanelView.h"
 #include "client/scene/LevelMenuView.h"
 #include "client/scene/MainMenuView.h"
+#include "client/scene/NotificationPanelView.h"
 #include "client/scene/RateUsPanelView.h"
 #include "client/scene/ResultPanelView.h"
+#include "client/scene/StatsPanelView.h"
 #include "client/scene/Widgets.h"
 #include "client/ui/PopUpView.h"
 #include "client/ui/SoundBank.h"
@@ -61,6 +66,8 @@ void BuildManagers(SceneObject& managers, InstanceInitializer& registry, const s
   registry.applicationConstants = &constants;
 
   registry.analyticsManager = &managers.AddComponent<AnalyticsManager>();
+  registry.requestManager = &managers.AddComponent<RequestManager>();
+  registry.notificationManager = &managers.AddComponent<NotificationManager>();
   registry.singleplayerModeManager = &managers.AddComponent<SingleplayerModeManager>();
 }
 
@@ -97,6 +104,9 @@ void GameScene::Build(SceneObject& root, const std::filesystem::path& contentRoo
 
   registry.helpPanelManager = &HelpPanelView::Build(root);
   registry.rateUsPanelManager = &RateUsPanelView::Build(root);
+  registry.statsPanelManager = &StatsPanelView::Build(root);
+  registry.dailyCalendar = &CalendarView::Build(root);
+  registry.notificationRequestPanel = &NotificationPanelView::Build(root);
   registry.fullscreenPopUpManager = &PopUpView::Build(root);
   ResultPanelView::BuildConfettiLayer(root, *result.confetti);
 

@@ -1,6 +1,9 @@
 #include "client/scene/MainMenuView.h"
 
+#include "client/persistence/DailyCalendar.h"
+#include "client/persistence/StatsPanelManager.h"
 #include "client/presentation/MainMenuManager.h"
+#include "client/scene/PanelLayout.h"
 #include "client/scene/DesignValues.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
@@ -8,11 +11,64 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LinearLayoutGroup.h"
 
 namespace glimbo {
 namespace {
 constexpr const char* kFile = "ui/menu";
+constexpr const char* kDailyFile = "ui/daily";
+
+// The daily challenge card: its title, one of loading / play / countdown, and the buttons to
+// the statistics and the calendar.
+void BuildDailyCard(SceneObject& menu, MainMenuManager& manager) {
+  const auto values = DesignValues::Read(kDailyFile);
+  const Style& style = Style::Get();
+  manager.dailyRequestRetryInterval = DesignValues::Get<float>(values, "dailyRequestRetryInterval", kDailyFile);
+  const auto size = DesignValues::Get<std::vector<float>>(values, "cardSize", kDailyFile);
+  SceneObject& card = widgets::Placed(menu, "DailyCard", {0.5f, 0},
+                                      {0, DesignValues::Get<float>(values, "cardTop", kDailyFile)}, {size.at(0), size.at(1)});
+  widgets::Fill(card, "card_bg", style.panelRadius).SetRaycastTarget(false);
+
+  const float titleHeight = 28;
+  SceneObject& title = Band(card, "Title", style.wideGap, titleHeight);
+  widgets::Localized(title, TranslatedStatement::DailyChallenge, style.headerSize, true, "card_text");
+
+  const float middleTop = style.wideGap + titleHeight + style.gap;
+  const auto play = DesignValues::Get<std::vector<float>>(values, "playButtonSize", kDailyFile);
+  const float middleHeight = play.at(1) + style.gap;
+
+  SceneObject& loading = Band(card, "Loading", middleTop, middleHeight);
+  widgets::Localized(loading, TranslatedStatement::LoadingDailyChallenge, style.bodySize, false, "card_muted_text");
+  manager.loadingContainer = &loading;
+
+  SceneObject& ready = Band(card, "Ready", middleTop, middleHeight);
+  widgets::TextButton(ready, "PlayButton", TranslatedStatement::PlayUppercase, "accent_button_bg", "accent_button_text",
+                      {0.5f, 0}, {0, 0}, {play.at(0), play.at(1)}, [&manager] { manager.DailyChallengePlayClicked(); });
+  manager.readyContainer = &ready;
+
+  SceneObject& notReady = Band(card, "NotReady", middleTop, middleHeight);
+  const float countdown = DesignValues::Get<float>(values, "countdownSize", kDailyFile);
+  SceneObject& time = Band(notReady, "RemainingTime", 0, countdown + 4);
+  manager.remainingTimeText = &widgets::Label(time, countdown, true, "countdown_text");
+  SceneObject& until = Band(notReady, "UntilNewChallenge", countdown + 4, middleHeight - countdown - 4);
+  widgets::Localized(until, TranslatedStatement::UntilNewChallengeLowercase, style.smallSize, false, "card_muted_text");
+  manager.notReadyContainer = &notReady;
+
+  // Statistics and calendar side by side under the middle, centred whether or not the
+  // statistics button shows.
+  const float icon = DesignValues::Get<float>(values, "cardIconSize", kDailyFile);
+  SceneObject& buttons = Band(card, "Buttons", middleTop + middleHeight + style.gap, icon);
+  auto& row = buttons.AddComponent<HorizontalLayoutGroup>();
+  row.spacing = style.wideGap;
+  row.controlChildSizeAlongAxis = false;
+  row.fillAcrossAxis = false;
+  manager.dailyStatsButton = &widgets::IconButton(buttons, "StatsButton", "pictures/icons/stats", "icon", {0, 0}, {0, 0},
+                                                  icon, [] { StatsPanelManager::Instance->OpenPanel(); });
+  widgets::IconButton(buttons, "CalendarButton", "pictures/icons/calendar", "icon", {0, 0}, {0, 0}, icon,
+                      [] { DailyCalendar::Instance->OpenPanel(); });
 }
+
+}  // namespace
 
 MainMenuManager& MainMenuView::Build(SceneObject& root, SceneObject& gameScreen) {
   const auto values = DesignValues::Read(kFile);
@@ -36,6 +92,8 @@ MainMenuManager& MainMenuView::Build(SceneObject& root, SceneObject& gameScreen)
                                       {logoSize.at(0), logoSize.at(1)});
   LogoView::Build(logo);
   manager.mainMenuLogoContainer = &logo;
+
+  BuildDailyCard(menu, manager);
 
   const float width = DesignValues::Get<float>(values, "buttonsWidth", kFile);
   float y = DesignValues::Get<float>(values, "buttonsTop", kFile);

@@ -1,6 +1,6 @@
 #pragma once
-// Builds the main menu: the language and share buttons, the jumping logo, and the buttons to
-// the game modes and out of the game.
+// Builds the main menu: the language and share buttons, the jumping logo, the daily challenge
+// card, and the buttons to the game modes and out of the game.
 namespace glimbo {
 
 class MainMenuManager;

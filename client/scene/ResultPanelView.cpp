@@ -4,6 +4,7 @@
 #include "client/game/ResultGrid.h"
 #include "client/game/WinPanelManager.h"
 #include "client/game/WinPanelReferences.h"
+#include "client/persistence/StatsPanelManager.h"
 #include "client/presentation/Localization.h"
 #include "client/scene/DesignValues.h"
 #include "client/scene/Style.h"
@@ -105,6 +106,7 @@ ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers
   panel.tryAgainButton = add("TryAgainButton", "pictures/icons/replay", true, [&panel] { panel.TryAgainClicked(); });
   panel.shareButton = add("ShareButton", "pictures/icons/share", true, [&panel] { panel.ShareClicked(); });
   panel.statsButton = add("StatsButton", "pictures/icons/stats", false, [&panel] { panel.StatsClicked(); });
+  panel.statsButton->AddListener([] { StatsPanelManager::Instance->OpenPanel(); });
   panelObject.Hide();
 
   auto& confetti = managers.AddComponent<ConfettiManager>();

@@ -7,6 +7,7 @@
 #include "client/app/GameHost.h"
 #include "client/app/PlayerActions.h"
 #include "client/persistence/PrefsManager.h"
+#include "client/scene/DailyScreens.h"
 #include "client/presentation/ThemeManager.h"
 #include "client/words/LevelsManager.h"
 #include "client/words/StringExtensions.h"
@@ -83,6 +84,22 @@ const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>
          PlayWrongGuesses(player, 2);
          player.Guess(Upper(Ladder().at(1)));
        }},
+      {"daily", [](PlayerActions& player, const Request& request) {
+         ToMenu(player, request);
+         DailyScreens::ShowReadyCard(player);
+       }},
+      {"daily-countdown", [](PlayerActions& player, const Request& request) {
+         ToMenu(player, request);
+         DailyScreens::ShowCountdownCard(player, request.language);
+       }},
+      {"calendar", [](PlayerActions& player, const Request& request) {
+         ToMenu(player, request);
+         DailyScreens::ShowCalendar(player);
+       }},
+      {"stats", [](PlayerActions& player, const Request& request) {
+         ToMenu(player, request);
+         DailyScreens::ShowStatistics(player);
+       }},
       {"lost",
        [](PlayerActions& player, const Request& request) {
          ToLevel(player, request);
@@ -97,7 +114,8 @@ const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>
 std::string ScreenshotScreens::Usage() {
   std::string text = "screens for --screen:";
   for (const auto& [name, show] : Screens()) text += " " + name;
-  return text + "  (add @Turkish, @German, @Spanish for a language, :night for the night theme)\n";
+  return text + "  (add @Turkish, @German, @Spanish for a language, :night for the night theme;\n"
+                "  daily and daily-countdown fetch the day's word from the game service)\n";
 }
 
 bool ScreenshotScreens::Show(GameHost& host, const std::string& name, double settleSeconds) {

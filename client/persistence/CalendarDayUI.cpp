@@ -1,0 +1,29 @@
+#include "client/persistence/CalendarDayUI.h"
+
+#include <string>
+
+#include "engine/core/CanvasGroup.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace glimbo {
+
+void CalendarDayUI::MakeSolved() { Apply({1, true, true, true, false, false}); }
+void CalendarDayUI::MakeMissed() { Apply({1, true, true, false, true, false}); }
+void CalendarDayUI::MakeFailed() { Apply({1, false, true, false, false, true}); }
+void CalendarDayUI::MakeNotReady() { Apply({1, false, true, false, false, false}); }
+void CalendarDayUI::MakeNotExists() { Apply({kNotExistsOpacity, false, false, false, false, false}); }
+
+void CalendarDayUI::SetDayOfMonth(int day) { dayOfMonthText->SetText(std::to_string(day)); }
+
+void CalendarDayUI::Apply(const Look& look) {
+  canvasGroup->SetAlpha(look.opacity);
+  canvasGroup->SetInteractable(look.reacts);
+  dayOfMonthText->Object().SetShown(look.dayShown);
+  solvedIcon->Object().SetShown(look.solved);
+  missedIcon->Object().SetShown(look.missed);
+  failedIcon->Object().SetShown(look.failed);
+}
+
+}  // namespace glimbo

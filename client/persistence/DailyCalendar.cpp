@@ -1,0 +1,107 @@
+#include "client/persistence/DailyCalendar.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "client/persistence/CalendarDayUI.h"
+#include "client/persistence/PrefsManager.h"
+#include "client/persistence/TimeHelper.h"
+#include "client/presentation/Localization.h"
+#include "client/presentation/LocalizationManager.h"
+#include "client/ui/SoundManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+
+namespace glimbo {
+namespace {
+
+constexpr int kFirstMonthStatement = 9200;
+
+struct Date {
+  int year = 1970;
+  int month = 1;
+  int day = 1;
+  auto operator<=>(const Date&) const = default;
+};
+
+Date Today() {
+  Date today;
+  std::sscanf(TimeHelper::GetNowYearMonthDay().c_str(), "%d-%d-%d", &today.year, &today.month, &today.day);
+  return today;
+}
+
+}  // namespace
+
+void DailyCalendar::OpenPanel() {
+  SoundManager::Instance->Play("button_tap");
+  Object().Show();
+}
+
+void DailyCalendar::ClosePanel() {
+  SoundManager::Instance->Play("button_tap");
+  Object().Hide();
+}
+
+void DailyCalendar::OnShown() {
+  const Date today = Today();
+  year = today.year;
+  month = today.month;
+  RefreshCalendar();
+}
+
+void DailyCalendar::PreviousMonthClicked() {
+  SoundManager::Instance->Play("button_tap");
+  if (--month < 1) {
+    month = 12;
+    --year;
+  }
+  RefreshCalendar();
+}
+
+void DailyCalendar::NextMonthClicked() {
+  SoundManager::Instance->Play("button_tap");
+  if (++month > 12) {
+    month = 1;
+    ++year;
+  }
+  RefreshCalendar();
+}
+
+void DailyCalendar::RefreshCalendar() {
+  using namespace std::chrono;
+  const std::string lang = PrefsManager::GetSelectedLanguage();
+  bottomInfoTextLocalization->UpdateText({PrefsManager::GetDailyChallengeCalendarFirstRecordedDay(lang)});
+  const auto completed = PrefsManager::GetDailyChallengeCompletedDaysAsSet(lang);
+  const auto failed = PrefsManager::GetDailyChallengeFailedDaysAsSet(lang);
+
+  const Date today = Today();
+  const auto shown = std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)};
+  const int daysInMonth = static_cast<int>(static_cast<unsigned>((shown / last).day()));
+  const int firstWeekday = static_cast<int>(weekday{sys_days{shown / 1}}.c_encoding());  // Sunday is 0
+
+  int day = 1;
+  for (size_t index = 0; index < calendarDays.size(); ++index) {
+    CalendarDayUI& cell = *calendarDays[index];
+    if (static_cast<int>(index) < firstWeekday || day > daysInMonth) {
+      cell.MakeNotExists();
+      continue;
+    }
+    cell.SetDayOfMonth(day);
+    const std::string date = TimeHelper::GetYearMonthDayFormatted(year, month, day);
+    if (completed.contains(date)) {
+      cell.MakeSolved();
+    } else if (failed.contains(date)) {
+      cell.MakeFailed();
+    } else if (Date{year, month, day} > today) {  // the day has not begun yet
+      cell.MakeNotReady();
+    } else {
+      cell.MakeMissed();
+    }
+    ++day;
+  }
+  monthAndYearText->SetText(
+      LocalizationManager::GetLocalizedText(static_cast<TranslatedStatement>(kFirstMonthStatement + month)) + " " +
+      std::to_string(year));
+}
+
+}  // namespace glimbo

@@ -1,0 +1,31 @@
+#pragma once
+// The daily challenge statistics of the selected language: games played, win rate, streaks,
+// and one bar per guess count, the most frequent count's bar full and the others scaled to it.
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace glimbo {
+
+class Image;
+class Text;
+
+class StatsPanelManager : public Component {
+ public:
+  static inline StatsPanelManager* Instance = nullptr;
+
+  Image* languageImage = nullptr;
+  Text* totalPlayedStatsText = nullptr;
+  Text* winPercentageStatsText = nullptr;
+  Text* currentStreakStatsText = nullptr;
+  Text* maxStreakStatsText = nullptr;
+  // One per guess count, the first for a word found with the first guess.
+  std::vector<Image*> guessFillImages;
+  std::vector<Text*> guessCountTexts;
+
+  void OpenPanel();
+  void ClosePanel();
+  void UpdatePanel();
+};
+
+}  // namespace glimbo

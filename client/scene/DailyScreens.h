@@ -1,0 +1,23 @@
+#pragma once
+// The screenshot screens of the daily challenge, played from the main menu. The card's two
+// screens fetch the day's word from the game service the game is pointed at (start it first:
+// tools/run, or glimbo-service on its own); the calendar and the statistics are filled from
+// made-up results and need no service. Each throws std::runtime_error when it cannot get there.
+#include <string>
+
+namespace glimbo {
+
+class PlayerActions;
+
+class DailyScreens {
+ public:
+  // The card with today's word ready to play.
+  static void ShowReadyCard(PlayerActions& player);
+  // Today's word solved, back on the menu: the countdown to the next one.
+  static void ShowCountdownCard(PlayerActions& player, const std::string& language);
+  // This month with solved, failed and missed days and the days still to come.
+  static void ShowCalendar(PlayerActions& player);
+  static void ShowStatistics(PlayerActions& player);
+};
+
+}  // namespace glimbo

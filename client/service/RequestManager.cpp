@@ -1,0 +1,209 @@
+#include "client/service/RequestManager.h"
+
+#include <exception>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "client/app/Platform.h"
+#include "client/service/RequestUriHelper.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/JsonRecord.h"
+
+namespace glimbo {
+namespace {
+
+using Form = std::vector<HttpFormField>;
+
+// What a request writes to the log besides calling back.
+enum class Diagnostics {
+  None,
+  ErrorText,   // a failed parse or success handler, as an error line
+  AnswerBody,  // the answer before parsing and after a failed parse, the transport's error text
+};
+
+template <typename Record, typename Callback>
+struct Endpoint {
+  RoutineHandle RequestManager::*slot;
+  std::string (*url)();
+  void (Callback::*succeed)(const Record&);
+  void (Callback::*failed)(const std::string&);
+  Diagnostics diagnostics = Diagnostics::None;
+};
+
+std::string Flag(bool value) { return value ? "1" : "0"; }
+
+// A stopped request takes its transfer with it, so no answer is read for it any more.
+struct TransferStopper {
+  HttpClient& http;
+  std::shared_ptr<HttpExchange> exchange;
+  ~TransferStopper() {
+    if (!exchange->IsDone()) http.Stop(*exchange);
+  }
+};
+
+template <typename Record, typename Callback>
+void Answer(const Endpoint<Record, Callback>& endpoint, Callback& callback, const HttpExchange& exchange) {
+  const bool logBody = endpoint.diagnostics == Diagnostics::AnswerBody;
+  if (!exchange.Succeeded()) {
+    if (logBody) Log::Info(exchange.Error());
+    (callback.*endpoint.failed)(exchange.Error());
+    return;
+  }
+  if (logBody) Log::Info(exchange.Body());
+  bool parsed = false;
+  // A success handler that throws is answered like an answer that does not parse.
+  try {
+    const Record record = FromJsonText<Record>(exchange.Body());
+    parsed = true;
+    (callback.*endpoint.succeed)(record);
+  } catch (const std::exception& error) {
+    if (logBody && !parsed) Log::Info(exchange.Body());
+    if (endpoint.diagnostics == Diagnostics::ErrorText) Log::Error(error.what());
+    (callback.*endpoint.failed)(error.what());
+  }
+}
+
+template <typename Record, typename Callback>
+Routine RequestRoutine(RequestManager* manager, Endpoint<Record, Callback> endpoint, Callback* callback, Form form,
+                       double delay) {
+  if (delay > 0) co_await WaitSeconds(delay);
+  HttpClient& http = Platform::Http();
+  TransferStopper transfer{http, http.PostForm(endpoint.url(), form)};
+  co_await Await(transfer.exchange);
+  // Emptied first, so the callback may send this endpoint's request again.
+  (manager->*endpoint.slot).Reset();
+  Answer(endpoint, *callback, *transfer.exchange);
+}
+
+template <typename Record, typename Callback>
+void Send(RequestManager& manager, const Endpoint<Record, Callback>& endpoint, Callback& callback, Form form,
+          double delay = 0) {
+  RoutineHandle& slot = manager.*endpoint.slot;
+  if (manager.IsBusy(slot)) return;
+  slot = manager.StartRoutine(RequestRoutine(&manager, endpoint, &callback, std::move(form), delay));
+}
+
+using CB = RequestCallback;
+using RD = ResponseData;
+
+}  // namespace
+
+bool RequestManager::IsBusy(const RoutineHandle& slot) const {
+  return slot && Engine::Current().Routines().IsRunning(slot);
+}
+
+void RequestManager::ForceStop(RoutineHandle& slot) {
+  if (IsBusy(slot)) StopRoutine(slot);
+  slot.Reset();
+}
+
+void RequestManager::ForceStopLobbySync() { ForceStop(lobbySyncRequest); }
+void RequestManager::ForceStopMultiplayerStatsRequest() { ForceStop(getMultiplayerStatsRequest); }
+void RequestManager::ForceStopLatestMatchesRequest() { ForceStop(getLatestMatchesRequest); }
+
+void RequestManager::SendServerCheckRequest(CB::ServerCheckCallback& callback, const std::string& lang,
+                                            int appVersion) {
+  static const Endpoint<RD::ServerCheckResponseData, CB::ServerCheckCallback> endpoint{
+      &RequestManager::serverCheckRequest, &RequestUriHelper::GetServerCheckUrl,
+      &CB::ServerCheckCallback::ServerCheckSucceed, &CB::ServerCheckCallback::ServerCheckFailed};
+  Send(*this, endpoint, callback, {{"lang", lang}, {"app_version", std::to_string(appVersion)}});
+}
+
+void RequestManager::SendJoinLobbyRequest(CB::JoinLobbyCallback& callback, const std::string& lang,
+                                          const std::string& uid) {
+  static const Endpoint<RD::JoinLobbyResponseData, CB::JoinLobbyCallback> endpoint{
+      &RequestManager::joinLobbyRequest, &RequestUriHelper::GetJoinLobbyUrl, &CB::JoinLobbyCallback::JoinLobbySucceed,
+      &CB::JoinLobbyCallback::JoinLobbyFailed};
+  Send(*this, endpoint, callback, {{"lang", lang}, {"uid", uid}});
+}
+
+void RequestManager::SendLobbySyncRequest(CB::LobbySyncCallback& callback, const std::string& lang,
+                                          const std::string& uid, const std::optional<std::string>& roomId,
+                                          bool autoMatch, bool isSearching) {
+  static const Endpoint<RD::LobbySyncResponseData, CB::LobbySyncCallback> endpoint{
+      &RequestManager::lobbySyncRequest, &RequestUriHelper::GetLobbySyncUrl, &CB::LobbySyncCallback::LobbySyncSucceed,
+      &CB::LobbySyncCallback::LobbySyncFailed, Diagnostics::ErrorText};
+  const std::string room = roomId && !roomId->empty() ? *roomId : "_";
+  Send(*this, endpoint, callback,
+       {{"lang", lang}, {"uid", uid}, {"room_id", room}, {"auto_match", Flag(autoMatch)},
+        {"is_searching", Flag(isSearching)}});
+}
+
+void RequestManager::SendGameSyncRequest(CB::GameSyncCallback& callback, const std::string& lang,
+                                         const std::string& uid, const std::string& gid) {
+  static const Endpoint<RD::GameSyncResponseData, CB::GameSyncCallback> endpoint{
+      &RequestManager::gameSyncRequest, &RequestUriHelper::GetSyncGameUrl, &CB::GameSyncCallback::GameSyncSucceed,
+      &CB::GameSyncCallback::GameSyncFailed};
+  Send(*this, endpoint, callback, {{"lang", lang}, {"uid", uid}, {"gid", gid}});
+}
+
+void RequestManager::SendSubmitWordRequest(CB::SubmitWordCallback& callback, const std::string& lang,
+                                           const std::string& gid, const std::string& uid, const std::string& word) {
+  static const Endpoint<RD::SubmitWordData, CB::SubmitWordCallback> endpoint{
+      &RequestManager::submitWordRequest, &RequestUriHelper::GetSubmitWordUrl,
+      &CB::SubmitWordCallback::SubmitWordSucceed, &CB::SubmitWordCallback::SubmitWordFailed, Diagnostics::ErrorText};
+  Send(*this, endpoint, callback, {{"lang", lang}, {"uid", uid}, {"gid", gid}, {"word", word}});
+}
+
+void RequestManager::SendSetNicknameRequest(CB::SetNicknameCallback& callback, const std::string& uid,
+                                            const std::string& nickname) {
+  static const Endpoint<RD::SetNicknameData, CB::SetNicknameCallback> endpoint{
+      &RequestManager::setNicknameRequest, &RequestUriHelper::GetSetNicknameUrl,
+      &CB::SetNicknameCallback::SetNicknameSucceed, &CB::SetNicknameCallback::SetNicknameFailed,
+      Diagnostics::AnswerBody};
+  Send(*this, endpoint, callback, {{"uid", uid}, {"nickname", nickname}});
+}
+
+void RequestManager::SendGetDailyChallengeRequest(CB::GetDailyChallengeCallback& callback, const std::string& lang,
+                                                  std::int64_t device_ts) {
+  static const Endpoint<RD::DailyChallengeData, CB::GetDailyChallengeCallback> endpoint{
+      &RequestManager::getDailyChallengeRequest, &RequestUriHelper::GetDailyChallengeUrl,
+      &CB::GetDailyChallengeCallback::GetDailyChallengeSucceed, &CB::GetDailyChallengeCallback::GetDailyChallengeFailed};
+  Send(*this, endpoint, callback, {{"lang", lang}, {"device_ts", std::to_string(device_ts)}});
+}
+
+void RequestManager::SendSetAvatarRequest(CB::SetAvatarCallback& callback, const std::string& uid,
+                                          const std::string& avatar) {
+  static const Endpoint<RD::SetAvatarResponseData, CB::SetAvatarCallback> endpoint{
+      &RequestManager::setAvatarRequest, &RequestUriHelper::GetSetAvatarUrl, &CB::SetAvatarCallback::SetAvatarSucceed,
+      &CB::SetAvatarCallback::SetAvatarFailed};
+  Send(*this, endpoint, callback, {{"uid", uid}, {"avatar", avatar}});
+}
+
+void RequestManager::SendGetOpponentAvatarRequest(CB::GetOpponentAvatarCallback& callback, const std::string& lang,
+                                                  const std::string& uid, const std::string& gid, float delay) {
+  static const Endpoint<RD::GetOpponentAvatarResponseData, CB::GetOpponentAvatarCallback> endpoint{
+      &RequestManager::getOpponentAvatarRequest, &RequestUriHelper::GetOpponentAvatarUrl,
+      &CB::GetOpponentAvatarCallback::GetOpponentAvatarSucceed, &CB::GetOpponentAvatarCallback::GetOpponentAvatarFailed};
+  Send(*this, endpoint, callback, {{"uid", uid}, {"gid", gid}, {"lang", lang}}, delay);
+}
+
+void RequestManager::SendGetVersusStatsRequest(CB::GetVersusStatsCallback& callback, const std::string& lang,
+                                               const std::string& gid, const std::string& uid, float delay) {
+  static const Endpoint<RD::GetVersusStatsResponseData, CB::GetVersusStatsCallback> endpoint{
+      &RequestManager::getVersusStatsRequest, &RequestUriHelper::GetVersusStatsUrl,
+      &CB::GetVersusStatsCallback::GetVersusStatsSucceed, &CB::GetVersusStatsCallback::GetVersusStatsFailed};
+  Send(*this, endpoint, callback, {{"uid", uid}, {"gid", gid}, {"lang", lang}}, delay);
+}
+
+void RequestManager::SendMultiplayerStatsRequest(CB::MultiplayerStatsCallback& callback, const std::string& lang,
+                                                 const std::string& uid, float delay) {
+  static const Endpoint<RD::MultiplayerStatsResponseData, CB::MultiplayerStatsCallback> endpoint{
+      &RequestManager::getMultiplayerStatsRequest, &RequestUriHelper::GetMultiplayerStatsUrl,
+      &CB::MultiplayerStatsCallback::GetMultiplayerStatsSucceed,
+      &CB::MultiplayerStatsCallback::GetMultiplayerStatsFailed};
+  Send(*this, endpoint, callback, {{"uid", uid}, {"lang", lang}}, delay);
+}
+
+void RequestManager::SendLatestMatchesRequest(CB::GetLatestMatchesCallback& callback, const std::string& lang,
+                                              const std::string& uid, float delay) {
+  static const Endpoint<RD::LatestMatchesResponseData, CB::GetLatestMatchesCallback> endpoint{
+      &RequestManager::getLatestMatchesRequest, &RequestUriHelper::GetLatestMatchesUrl,
+      &CB::GetLatestMatchesCallback::GetLatestMatchesSucceed, &CB::GetLatestMatchesCallback::GetLatestMatchesFailed};
+  Send(*this, endpoint, callback, {{"uid", uid}, {"lang", lang}}, delay);
+}
+
+}  // namespace glimbo

@@ -1,0 +1,75 @@
+#pragma once
+// Every request to the game service goes through here. A caller names the endpoint's
+// operation, passes the form values and a callback, and later gets the parsed answer or a
+// failure text, always on the frame loop. Each endpoint has one slot: while a request of it
+// waits for its delay or its answer, a further send to it is dropped. Nothing here retries;
+// callers retry by polling or by sending again with a delay.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "client/service/RequestCallback.h"
+#include "engine/core/Component.h"
+
+namespace glimbo {
+
+class RequestManager : public Component {
+ public:
+  static inline RequestManager* Instance = nullptr;
+
+  // The running request of each endpoint, or none.
+  RoutineHandle serverCheckRequest;
+  RoutineHandle joinLobbyRequest;
+  RoutineHandle lobbySyncRequest;
+  RoutineHandle gameSyncRequest;
+  RoutineHandle submitWordRequest;
+  RoutineHandle setNicknameRequest;
+  RoutineHandle getDailyChallengeRequest;
+  RoutineHandle setAvatarRequest;
+  RoutineHandle getOpponentAvatarRequest;
+  RoutineHandle getVersusStatsRequest;
+  RoutineHandle getMultiplayerStatsRequest;
+  RoutineHandle getLatestMatchesRequest;
+
+  // The callback must outlive the request (the scene's managers do).
+  void SendServerCheckRequest(RequestCallback::ServerCheckCallback& callback, const std::string& lang, int appVersion);
+  void SendJoinLobbyRequest(RequestCallback::JoinLobbyCallback& callback, const std::string& lang,
+                            const std::string& uid);
+  // An absent or empty room id is sent as "_".
+  void SendLobbySyncRequest(RequestCallback::LobbySyncCallback& callback, const std::string& lang,
+                            const std::string& uid, const std::optional<std::string>& roomId, bool autoMatch,
+                            bool isSearching);
+  void SendGameSyncRequest(RequestCallback::GameSyncCallback& callback, const std::string& lang,
+                           const std::string& uid, const std::string& gid);
+  void SendSubmitWordRequest(RequestCallback::SubmitWordCallback& callback, const std::string& lang,
+                             const std::string& gid, const std::string& uid, const std::string& word);
+  void SendSetNicknameRequest(RequestCallback::SetNicknameCallback& callback, const std::string& uid,
+                              const std::string& nickname);
+  void SendGetDailyChallengeRequest(RequestCallback::GetDailyChallengeCallback& callback, const std::string& lang,
+                                    std::int64_t device_ts);
+  void SendSetAvatarRequest(RequestCallback::SetAvatarCallback& callback, const std::string& uid,
+                            const std::string& avatar);
+  // The delayed sends wait `delay` seconds first (none at 0 or less), busy all the while.
+  void SendGetOpponentAvatarRequest(RequestCallback::GetOpponentAvatarCallback& callback, const std::string& lang,
+                                    const std::string& uid, const std::string& gid, float delay);
+  void SendGetVersusStatsRequest(RequestCallback::GetVersusStatsCallback& callback, const std::string& lang,
+                                 const std::string& gid, const std::string& uid, float delay);
+  void SendMultiplayerStatsRequest(RequestCallback::MultiplayerStatsCallback& callback, const std::string& lang,
+                                   const std::string& uid, float delay);
+  void SendLatestMatchesRequest(RequestCallback::GetLatestMatchesCallback& callback, const std::string& lang,
+                                const std::string& uid, float delay);
+
+  // Ends the endpoint's request, if one runs; its callback is never called.
+  void ForceStopLobbySync();
+  void ForceStopMultiplayerStatsRequest();
+  void ForceStopLatestMatchesRequest();
+
+  // True from the send of a guess until its outcome arrives (already false in the callback).
+  bool DoesSubmitWordRequestExist() const { return IsBusy(submitWordRequest); }
+  bool IsBusy(const RoutineHandle& slot) const;
+
+ private:
+  void ForceStop(RoutineHandle& slot);
+};
+
+}  // namespace glimbo

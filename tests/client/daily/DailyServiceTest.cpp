@@ -1,0 +1,194 @@
+// The daily challenge end to end: the whole game, headless, against a real glimbo-service on
+// loopback. The device clock starts at the machine's own time (or a moment chosen near it),
+// so the service reads the device's day as the player's.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+
+#include "client/app/Platform.h"
+#include "client/persistence/DailyStats.h"
+#include "client/persistence/NotificationManager.h"
+#include "client/persistence/PrefsManager.h"
+#include "client/persistence/TimeHelper.h"
+#include "client/presentation/MainMenuManager.h"
+#include "client/words/StringExtensions.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/LocalNotifications.h"
+#include "tests/client/service/LocalService.h"
+#include "tests/client/service/NetworkFrames.h"
+#include "tests/client/support/GameFixture.h"
+#include "tests/client/support/LadderWords.h"
+
+namespace glimbo {
+namespace {
+
+using ::testing::MatchesRegex;
+using std::chrono::system_clock;
+
+// A wall-clock moment whose device timestamp (local time read as UTC) lies `before` seconds
+// ahead of a midnight within twelve hours of now, so the service takes the device's zone as
+// plausible and its day turns when the device's does.
+system_clock::time_point ShortlyBeforeADeviceMidnight(std::chrono::seconds before) {
+  const std::time_t now = system_clock::to_time_t(system_clock::now());
+  const std::time_t midnight = (now + 43200) / 86400 * 86400;
+  std::tm local{};
+  localtime_r(&midnight, &local);
+  const std::time_t zoneOffset = timegm(&local) - midnight;
+  return system_clock::from_time_t(midnight - zoneOffset - before.count());
+}
+
+class DailyServiceTest : public testing::GameFixture {
+ protected:
+  static inline std::unique_ptr<testing::LocalService> service_;
+  static void SetUpTestSuite() { service_ = std::make_unique<testing::LocalService>(); }
+  static void TearDownTestSuite() { service_.reset(); }
+
+  void SetUp() override {
+    serviceUrl = service_->GameUrl();
+    wallClock = system_clock::now();
+  }
+  void StartOnTheMenu(const std::string& language = "English") {
+    StartWithLanguage(language);
+    PrefsManager::MakeHelpPopUpShown();
+    RunGame(0.1);
+  }
+  void RunGame(double seconds, double frame = 1.0 / 60.0) {
+    testing::RunWithNetwork(Host().GetEngine(), seconds, frame);
+  }
+  const ResponseData::DailyChallengeData::ChallengeData& Challenge() {
+    EXPECT_TRUE(MainMenuManager::Instance->dailyChallengeData.has_value());
+    return *MainMenuManager::Instance->dailyChallengeData;
+  }
+  std::string CardState() {
+    for (const char* state : {"Loading", "Ready", "NotReady"}) {
+      if (IsShown(std::string("MainMenu/DailyCard/") + state)) return state;
+    }
+    return "none";
+  }
+  // Plays today's word from the card: `wrong` guesses first, then the word; back to the menu.
+  void PlayTodaysWord(int wrong) {
+    const std::string word = Challenge().word;
+    ASSERT_TRUE(Player().Tap("MainMenu/DailyCard/Ready/PlayButton"));
+    Player().Wait(0.8);
+    for (const std::string& guess : testing::WrongGuesses(1, wrong)) Player().Guess(guess);
+    Player().Guess(StringExtensions::ToUpperLocalized(word, "English"));
+    Player().Wait(1.5);
+  }
+  void BackToTheMenu() {
+    if (IsShown("NotificationPanel")) {
+      ASSERT_TRUE(Player().Tap("NotificationPanel/Card/CloseButton"));
+    }
+    ASSERT_TRUE(Player().Tap("ResultPanel/Card/Buttons/HomeButton"));
+    RunGame(0.1);
+  }
+  const std::vector<LocalNotification>& Scheduled() { return Platform::Notifications().Scheduled(); }
+};
+
+TEST_F(DailyServiceTest, TheDailyFetchFillsTheCardAndSchedulesBothNotifications) {
+  StartOnTheMenu();
+  EXPECT_EQ(CardState(), "Ready");
+  EXPECT_EQ(Challenge().word.size(), 5u);
+  EXPECT_GT(Challenge().day_no, 0);
+  EXPECT_EQ(Challenge().GetDateTimeYMD(), TimeHelper::GetNowYearMonthDay());
+
+  const auto now = Host().GetEngine().GetClock().WallNow();
+  ASSERT_EQ(Scheduled().size(), 2u);
+  EXPECT_EQ(Scheduled()[0].channelId, NotificationManager::INACTIVITY_CHANNEL_ID);
+  EXPECT_NEAR(std::chrono::duration<double>(Scheduled()[0].fireTime - now).count(), 72 * 3600.0, 1.0);
+  EXPECT_EQ(Scheduled()[0].title, "Glimbo missed you!");
+  EXPECT_EQ(Scheduled()[1].channelId, NotificationManager::DAILY_CHALLENGE_CHANNEL_ID);
+  EXPECT_EQ(Scheduled()[1].smallIcon, "icon_small");
+  EXPECT_EQ(Scheduled()[1].largeIcon, "icon_large");
+  // The next word comes at the device's next midnight.
+  const double untilNext = std::chrono::duration<double>(Scheduled()[1].fireTime - now).count();
+  EXPECT_NEAR(untilNext, static_cast<double>(Challenge().next_word_ts) - TimeHelper::GetDeviceTs(), 1.0);
+  EXPECT_GT(untilNext, 0);
+  EXPECT_LE(untilNext, 86400);
+}
+
+TEST_F(DailyServiceTest, APlayedDailyRecordsTheStatisticsAndTheCalendarDayAndCountsDown) {
+  StartOnTheMenu();
+  EXPECT_FALSE(IsShown("MainMenu/DailyCard/Buttons/StatsButton"));
+  const int dayNo = Challenge().day_no;
+  const std::string date = Challenge().GetDateTimeYMD();
+  PlayTodaysWord(1);
+  EXPECT_EQ(DailyStats::GetDailyStats("English").GetCountOfGuess(2), 1);
+  EXPECT_EQ(PrefsManager::GetDailyStatsLastRecordedDay("English"), dayNo);
+  EXPECT_EQ(PrefsManager::GetDailyChallengeCompletedDaysAsString("English"), date);
+
+  BackToTheMenu();
+  EXPECT_EQ(CardState(), "NotReady");
+  EXPECT_TRUE(IsShown("MainMenu/DailyCard/Buttons/StatsButton"));
+  const std::int64_t remaining = MainMenuManager::Instance->RemainingSeconds();
+  EXPECT_GT(remaining, 0);
+  EXPECT_THAT(LabelAt("MainMenu/DailyCard/NotReady/RemainingTime"), MatchesRegex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]"));
+  EXPECT_EQ(LabelAt("MainMenu/DailyCard/NotReady/RemainingTime"), TimeHelper::GetHoursWellFormatted(remaining) + ":" +
+                                                                        TimeHelper::GetMinutesWellFormatted(remaining) +
+                                                                        ":" + TimeHelper::GetSecondsWellFormatted(remaining));
+
+  ASSERT_TRUE(Player().Tap("MainMenu/DailyCard/Buttons/CalendarButton"));
+  const int today = std::stoi(date.substr(8));
+  int solved = 0;
+  for (int cell = 0; cell < 42; ++cell) {
+    const std::string path = "DailyCalendar/Card/Days/Day_" + std::to_string(cell);
+    if (!IsShown(path + "/Solved")) continue;
+    ++solved;
+    EXPECT_EQ(LabelAt(path + "/DayOfMonth"), std::to_string(today));
+  }
+  EXPECT_EQ(solved, 1);
+}
+
+TEST_F(DailyServiceTest, TheCountdownEndsInTheNextDaysWord) {
+  wallClock = ShortlyBeforeADeviceMidnight(std::chrono::seconds(90));
+  StartOnTheMenu();
+  const int dayNo = Challenge().day_no;
+  PlayTodaysWord(0);
+  BackToTheMenu();
+  ASSERT_EQ(CardState(), "NotReady");
+  const std::int64_t remaining = MainMenuManager::Instance->RemainingSeconds();
+  ASSERT_GT(remaining, 60);
+  ASSERT_LE(remaining, 90);
+  EXPECT_EQ(LabelAt("MainMenu/DailyCard/NotReady/RemainingTime"), "00:01:" + TimeHelper::GetSecondsWellFormatted(remaining));
+
+  RunGame(static_cast<double>(remaining) - 1, 0.25);
+  EXPECT_EQ(CardState(), "NotReady");
+  EXPECT_EQ(LabelAt("MainMenu/DailyCard/NotReady/RemainingTime"), "00:00:01");
+  RunGame(1.5, 0.25);
+  EXPECT_EQ(CardState(), "Ready");
+  EXPECT_EQ(Challenge().day_no, dayNo + 1);
+}
+
+TEST_F(DailyServiceTest, AServiceThatIsDownLeavesTheCardLoadingAndIsAskedAgainEveryFiveSeconds) {
+  const int port = testing::LocalService::FreePort();
+  serviceUrl = "http://127.0.0.1:" + std::to_string(port) + "/pemble-app-v2/";
+  StartOnTheMenu();  // the first request fails at once
+  RunGame(2);
+  EXPECT_EQ(CardState(), "Loading");
+  testing::LocalService late(port);
+  RunGame(2.7);  // just short of five seconds after the failure
+  EXPECT_EQ(CardState(), "Loading");
+  RunGame(0.4);
+  EXPECT_EQ(CardState(), "Ready");
+  EXPECT_EQ(Scheduled().size(), 2u);
+}
+
+TEST_F(DailyServiceTest, EveryFetchSchedulesBothNotificationsAfreshInTheDisplayLanguage) {
+  StartOnTheMenu("German");
+  ASSERT_EQ(Scheduled().size(), 2u);
+  RunGame(30, 0.25);
+  MainMenuManager::Instance->Close();
+  MainMenuManager::Instance->Object().Show();
+  RunGame(0.1);
+  const auto now = Host().GetEngine().GetClock().WallNow();
+  ASSERT_EQ(Scheduled().size(), 2u);
+  EXPECT_EQ(Scheduled()[0].title, "Glimbo hat dich vermisst!");
+  EXPECT_EQ(Scheduled()[1].title, "Tägliches Rätsel");
+  EXPECT_EQ(Scheduled()[1].text, "Das neue Wort des Tages wartet auf dich!");
+  // Timed from the second fetch.
+  EXPECT_NEAR(std::chrono::duration<double>(Scheduled()[0].fireTime - now).count(), 72 * 3600.0, 1.0);
+}
+
+}  // namespace
+}  // namespace glimbo

@@ -46,6 +46,11 @@ void ResultGrid::BindResults(const std::vector<std::optional<WordSubmitResult>>&
   }
   if (columns <= 0) columns = 5;
   gridLayoutGroup->SetConstraintCount(columns);
+  if (plate != nullptr) {
+    const Vec2 cell = gridLayoutGroup->cellSize();
+    const Vec2 gap = gridLayoutGroup->spacing();
+    plate->Rect().SetSizeDelta({columns * cell.x + (columns - 1) * gap.x + 2 * platePadding, plate->Rect().sizeDelta().y});
+  }
 
   for (int k = 0; k < cellCount && k < grid.ChildCount(); ++k) {
     SceneObject& cell = grid.Child(k);

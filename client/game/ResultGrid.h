@@ -9,12 +9,16 @@
 namespace glimbo {
 
 class GridLayoutGroup;
+class SceneObject;
 
 class ResultGrid : public Component {
  public:
   GridLayoutGroup* gridLayoutGroup = nullptr;
   // Grids of a match always have five columns.
   bool isMultiplayerGrid = false;
+  // The plate behind the grid, narrowed to the columns in use with this padding around them.
+  SceneObject* plate = nullptr;
+  float platePadding = 0;
 
   void BindResults(const std::vector<std::optional<WordSubmitResult>>& results, bool bindLetters);
 };

@@ -4,11 +4,13 @@
 #include "client/game/GameContainerManager.h"
 #include "client/persistence/DailyStats.h"
 #include "client/persistence/NotificationRequestPanel.h"
+#include "client/presentation/LocalizationManager.h"
 #include "client/presentation/MainMenuManager.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/play/BoardManager.h"
 #include "client/play/KeyboardManager.h"
 #include "client/play/WordManager.h"
+#include "client/ui/FullscreenPopUpManager.h"
 #include "client/ui/SoundManager.h"
 #include "client/words/LevelUnlockManager.h"
 #include "client/words/LevelsManager.h"
@@ -30,9 +32,20 @@ void SingleplayerModeManager::GetNextLevelAndStartGame(int count) {
   const int max = static_cast<int>(levels.size()) - 1;
   if (level > max) {
     Log::Error("Level not exists. Requested level: " + std::to_string(level) + ", Max level: " + std::to_string(max));
+    ShowLadderFinished();
     return;
   }
   StartGame(levels[level], false, level, -1, "");
+}
+
+void SingleplayerModeManager::ShowLadderFinished() {
+  // The ladder is done: rather than leave the player on a closed menu or a finished board, go
+  // back to the main menu and say that new levels are coming.
+  MainMenuManager::Instance->GoBackToMenu();
+  FullscreenPopUpManager::Instance->Build()
+      .SetText(LocalizationManager::GetLocalizedText(TranslatedStatement::NewLevelsVerySoon))
+      .SetOkButton()
+      .Show();
 }
 
 void SingleplayerModeManager::StartDailyChallenge() {

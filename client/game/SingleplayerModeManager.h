@@ -31,6 +31,7 @@ class SingleplayerModeManager : public ModeManager {
   void GameLost() override;
 
  private:
+  void ShowLadderFinished();
   void StartGame(const std::string& answer, bool daily, int level, int day, const std::string& date);
 };
 

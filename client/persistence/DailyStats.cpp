@@ -1,11 +1,18 @@
 #include "client/persistence/DailyStats.h"
 
+#include "engine/platform/JsonRecord.h"
+
 #include <numeric>
 
 #include "client/persistence/PrefsManager.h"
 #include "engine/core/Log.h"
 
 namespace glimbo {
+
+GLIMBO_JSON_RECORD(DailyStats, winGuessCounts, gamesLost, currentStreak, maxStreak)
+
+std::string DailyStats::ConvertToJson(const DailyStats& stats) { return ToJsonText(stats); }
+DailyStats DailyStats::ConvertFromJson(const std::string& json) { return FromJsonText<DailyStats>(json); }
 
 int DailyStats::GetCountOfGuess(int guess) const {
   if (guess < 0 || guess >= static_cast<int>(winGuessCounts.size())) return 0;

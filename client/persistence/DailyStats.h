@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/JsonRecord.h"
+#include "engine/platform/JsonRecordDecl.h"
 
 namespace glimbo {
 
@@ -30,6 +30,9 @@ struct DailyStats {
   static DailyStats& GetDailyStats(const std::string& language);
   static void DailyChallengeWon(const std::string& language, int dayNo, int guessCount);
   static void DailyChallengeFailed(const std::string& language, int dayNo);
+  // The stored text of a record, and a record from it (throws on text that is not one).
+  static std::string ConvertToJson(const DailyStats& stats);
+  static DailyStats ConvertFromJson(const std::string& json);
   // Forgets the records in use, so the next use reads the preferences again (a new game run).
   static void ForgetLoadedRecords();
 
@@ -37,6 +40,6 @@ struct DailyStats {
   static std::map<std::string, DailyStats>& dailyStatsByLanguages();
 };
 
-GLIMBO_JSON_RECORD(DailyStats, winGuessCounts, gamesLost, currentStreak, maxStreak)
+GLIMBO_JSON_RECORD_DECLARE(DailyStats)
 
 }  // namespace glimbo

@@ -110,7 +110,7 @@ DailyStats PrefsManager::GetDailyStatsOfLanguage(const std::string& language) {
   const std::string key = "dailyStats" + language;
   if (!Store().HasKey(key)) SaveDailyStats(DailyStats{}, language);
   try {
-    return FromJsonText<DailyStats>(Store().GetString(key, ""));
+    return DailyStats::ConvertFromJson(Store().GetString(key, ""));
   } catch (const std::exception& error) {
     // Only this class writes the key; a damaged text starts a fresh record rather than losing the game.
     Log::Error("Daily statistics of " + language + " cannot be read: " + error.what());
@@ -118,7 +118,7 @@ DailyStats PrefsManager::GetDailyStatsOfLanguage(const std::string& language) {
   }
 }
 void PrefsManager::SaveDailyStats(const DailyStats& stats, const std::string& language) {
-  Store().SetString("dailyStats" + language, ToJsonText(stats));
+  Store().SetString("dailyStats" + language, DailyStats::ConvertToJson(stats));
 }
 void PrefsManager::SetDailyStatsLastRecordedDay(const std::string& language, int dayNo) {
   Store().SetInt("dailyStatsLastRecordedDay" + language, dayNo);

@@ -30,7 +30,7 @@ constexpr const char* kEnterToken = "ENTER";
 constexpr const char* kBackspaceToken = "BACKSPACE";
 
 struct Style {
-  explicit Style(const nlohmann::ordered_json& v)
+  explicit Style(const DesignValues& v)
       : width(DesignValues::Get<float>(v, "width", kFile)),
         bottomMargin(DesignValues::Get<float>(v, "bottomMargin", kFile)),
         keyHeight(DesignValues::Get<float>(v, "keyHeight", kFile)),

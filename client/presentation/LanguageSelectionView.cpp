@@ -51,7 +51,7 @@ LanguageSelectionManager& LanguageSelectionView::Build(SceneObject& parent) {
   SceneObject& buttons = panel.AddChild("Buttons");
   buttons.Rect().StretchToParent();
   float top = DesignValues::Get<float>(values, "buttonsTop", kFile);
-  for (const auto& entry : DesignValues::Get<nlohmann::ordered_json>(values, "languages", kFile)) {
+  for (const auto& entry : DesignValues::Get<std::vector<DesignValues>>(values, "languages", kFile)) {
     const auto language = DesignValues::Get<std::string>(entry, "language", kFile);
     const auto badge = DesignValues::Get<std::string>(entry, "badge", kFile);
     SetBadge(references, language, badge);

@@ -64,7 +64,7 @@ ThemeData ThemeData::Load(const std::string& resourcePath) {
   try {
     const auto json = nlohmann::ordered_json::parse(*text);
     const auto colors = json.value("colors", nlohmann::ordered_json::object());
-    const auto sprites = json.value("sprites", nlohmann::ordered_json::object());
+    const auto sprites = json.value("pictures", nlohmann::ordered_json::object());
     for (const auto& [name, value] : colors.items()) {
       const auto color = Color::FromHex(value.get<std::string>());
       if (!color) {

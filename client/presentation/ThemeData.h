@@ -1,6 +1,6 @@
 #pragma once
 // One theme's colours and pictures by name. Loaded from content/themes/<Name>.json:
-//   {"colors": {"letter_box_wrong_bg": "#7A7D84", ...}, "sprites": {"theme_icon": "Icons/Moon", ...}}
+//   {"colors": {"letter_box_wrong_bg": "#7A7D84", ...}, "pictures": {"theme_icon": "pictures/icons/theme_night", ...}}
 #include <map>
 #include <optional>
 #include <string>

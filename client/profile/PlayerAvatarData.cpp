@@ -2,10 +2,16 @@
 
 #include <array>
 
+#include "engine/platform/JsonRecord.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 namespace glimbo {
+
+GLIMBO_JSON_RECORD(PlayerAvatarData::Property, key, value, color, extras)
+GLIMBO_JSON_RECORD(PlayerAvatarData, version, extras, backgroundColor, data)
+
 namespace {
 
 constexpr std::array<const char*, 7> kBackgroundColors = {"#FE454A", "#1770AB", "#6CD53D", "#F9D401",

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/JsonRecord.h"
+#include "engine/platform/JsonRecordDecl.h"
 
 namespace glimbo {
 
@@ -40,7 +40,7 @@ struct PlayerAvatarData {
   static std::optional<PlayerAvatarData> ConvertFromJson(const std::optional<std::string>& json);
 };
 
-GLIMBO_JSON_RECORD(PlayerAvatarData::Property, key, value, color, extras)
-GLIMBO_JSON_RECORD(PlayerAvatarData, version, extras, backgroundColor, data)
+GLIMBO_JSON_RECORD_DECLARE(PlayerAvatarData::Property)
+GLIMBO_JSON_RECORD_DECLARE(PlayerAvatarData)
 
 }  // namespace glimbo

@@ -53,7 +53,7 @@ GameTopBarManager& TopBar(SceneObject& screen) {
   return topBar;
 }
 
-InGameMessageManager& Message(SceneObject& screen, const nlohmann::ordered_json& values) {
+InGameMessageManager& Message(SceneObject& screen, const DesignValues& values) {
   const auto size = DesignValues::Get<std::vector<float>>(values, "messageSize", kFile);
   SceneObject& object = widgets::Placed(screen, "Message", {0.5f, 0},
                                         {0, Style::Get().topBarHeight + DesignValues::Get<float>(values, "messageTop", kFile)},

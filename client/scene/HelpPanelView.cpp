@@ -16,6 +16,7 @@ namespace glimbo {
 namespace {
 
 constexpr const char* kFile = "ui/panels";
+constexpr const char* kHelpFile = "help card";
 
 const char* MarkFaceKey(const std::string& digit) {
   if (digit == "2") return "letter_box_correct_spot_bg";
@@ -30,27 +31,18 @@ const char* MarkTextKey(const std::string& digit) {
 
 Text& TextLine(SceneObject& card, const std::string& name, const std::string& text, float top, float height,
                float size, bool bold, const std::string& colorKey) {
-  const Style& style = Style::Get();
-  SceneObject& line = card.AddChild(name);
-  line.Rect().SetAnchors({0, 0}, {1, 0});
-  line.Rect().SetPivot({0.5f, 0});
-  line.Rect().SetSizeDelta({-2 * style.margin, height});
-  line.Rect().SetAnchoredPosition({0, top});
+  SceneObject& line = widgets::Strip(card, name, top, height, Style::Get().margin);
   Text& label = widgets::Label(line, size, bold, colorKey, TextAlign::Start);
   label.SetText(text);
   return label;
 }
 
 // An example word whose marked letters show their colours and the rest stay plain tiles.
-void Example(SceneObject& card, int index, const nlohmann::ordered_json& example, float top, float tile) {
+void Example(SceneObject& card, int index, const DesignValues& example, float top, float tile) {
   const Style& style = Style::Get();
-  SceneObject& row = card.AddChild("Example_" + std::to_string(index));
-  row.Rect().SetAnchors({0, 0}, {1, 0});
-  row.Rect().SetPivot({0.5f, 0});
-  row.Rect().SetSizeDelta({-2 * style.margin, tile});
-  row.Rect().SetAnchoredPosition({0, top});
-  const auto letters = Utf16Letters(example.at("word").get<std::string>());
-  const auto marks = Utf16Letters(example.at("marks").get<std::string>());
+  SceneObject& row = widgets::Strip(card, "Example_" + std::to_string(index), top, tile, style.margin);
+  const auto letters = Utf16Letters(DesignValues::Get<std::string>(example, "word", kHelpFile));
+  const auto marks = Utf16Letters(DesignValues::Get<std::string>(example, "marks", kHelpFile));
   // An example of letters that are not in the word greys them all; otherwise only the letters
   // it speaks of carry a colour and the rest look as typed.
   const bool allWrong = std::all_of(marks.begin(), marks.end(), [](const std::string& m) { return m == "0"; });
@@ -64,12 +56,12 @@ void Example(SceneObject& card, int index, const nlohmann::ordered_json& example
                                   highlighted ? MarkTextKey(marks[i]) : "letter_box_empty_text");
     letter.SetText(letters[i]);
   }
-  TextLine(card, "ExampleText_" + std::to_string(index), example.at("text").get<std::string>(), top + tile + 4, 40,
+  TextLine(card, "ExampleText_" + std::to_string(index), DesignValues::Get<std::string>(example, "text", kHelpFile), top + tile + 4, 40,
            style.smallSize, false, "panel_text")
       .SetWrap(true);
 }
 
-void LanguageCard(SceneObject& panel, const std::string& language, const nlohmann::ordered_json& values,
+void LanguageCard(SceneObject& panel, const std::string& language, const DesignValues& values,
                   HelpPanelManager& manager) {
   const Style& style = Style::Get();
   const auto help = DesignValues::Read("help/" + language);
@@ -80,16 +72,16 @@ void LanguageCard(SceneObject& panel, const std::string& language, const nlohman
   widgets::IconButton(card, "CloseButton", "pictures/icons/close", "panel_close_icon", {1, 0}, {-style.gap, style.gap},
                       style.iconButtonSize, [&manager] { manager.CloseHelpPanel(); });
   float top = style.wideGap;
-  TextLine(card, "Title", help.at("title").get<std::string>(), top, 32, style.headerSize, true, "panel_title_text");
+  TextLine(card, "Title", DesignValues::Get<std::string>(help, "title", kHelpFile), top, 32, style.headerSize, true, "panel_title_text");
   top += 32 + style.gap;
   int index = 0;
-  for (const auto& rule : help.at("rules")) {
-    TextLine(card, "Rule_" + std::to_string(index++), rule.get<std::string>(), top, 44, style.bodySize, false, "panel_text")
+  for (const auto& rule : DesignValues::Get<std::vector<std::string>>(help, "rules", kHelpFile)) {
+    TextLine(card, "Rule_" + std::to_string(index++), rule, top, 44, style.bodySize, false, "panel_text")
         .SetWrap(true);
     top += 44 + style.gap;
   }
   index = 0;
-  for (const auto& example : help.at("examples")) {
+  for (const auto& example : DesignValues::Get<std::vector<DesignValues>>(help, "examples", kHelpFile)) {
     Example(card, index++, example, top, tile);
     top += tile + 48 + style.gap;
   }

@@ -18,23 +18,13 @@ constexpr const char* kFile = "ui/levelmenu";
 
 Localization& Line(SceneObject& face, const std::string& name, TranslatedStatement statement, float top, float height,
                    float size, bool bold, const std::string& colorKey) {
-  const Style& style = Style::Get();
-  SceneObject& line = face.AddChild(name);
-  line.Rect().SetAnchors({0, 0}, {1, 0});
-  line.Rect().SetPivot({0.5f, 0});
-  line.Rect().SetSizeDelta({-2 * style.margin, height});
-  line.Rect().SetAnchoredPosition({0, top});
-  Localization& label = widgets::Localized(line, statement, size, bold, colorKey, TextAlign::Start);
-  return label;
+  SceneObject& line = widgets::Strip(face, name, top, height, Style::Get().margin);
+  return widgets::Localized(line, statement, size, bold, colorKey, TextAlign::Start);
 }
 
 void LengthButton(SceneObject& list, int letterCount, float top, float height, float barHeight) {
   const Style& style = Style::Get();
-  SceneObject& object = list.AddChild("Button_" + std::to_string(letterCount));
-  object.Rect().SetAnchors({0, 0}, {1, 0});
-  object.Rect().SetPivot({0.5f, 0});
-  object.Rect().SetSizeDelta({-2 * style.margin, height});
-  object.Rect().SetAnchoredPosition({0, top});
+  SceneObject& object = widgets::Strip(list, "Button_" + std::to_string(letterCount), top, height, style.margin);
   auto& button = object.AddComponent<SingleplayerButton>();
   button.letterCount = letterCount;
   object.AddComponent<Button>().AddListener([&button] { button.OnButtonClicked(); });
@@ -46,11 +36,7 @@ void LengthButton(SceneObject& list, int letterCount, float top, float height, f
       &Line(activated, "Title", TranslatedStatement::SingleplayerButtonUppercase, style.margin, 28, style.headerSize, true, "card_text");
   button.activatedButtonDescriptionText = &Line(activated, "Progress", TranslatedStatement::SingleplayerButtonSliderText,
                                                 style.margin + 34, 22, style.bodySize, false, "card_muted_text");
-  SceneObject& bar = activated.AddChild("Bar");
-  bar.Rect().SetAnchors({0, 1}, {1, 1});
-  bar.Rect().SetPivot({0.5f, 1});
-  bar.Rect().SetSizeDelta({-2 * style.margin, barHeight});
-  bar.Rect().SetAnchoredPosition({0, -style.margin});
+  SceneObject& bar = widgets::Strip(activated, "Bar", style.margin, barHeight, style.margin, true);
   widgets::Fill(bar, "progress_bar_bg", barHeight / 2).SetRaycastTarget(false);
   Image& fill = widgets::Fill(widgets::Stretched(bar, "Fill"), "progress_bar_fill", barHeight / 2);
   fill.SetRaycastTarget(false);

@@ -16,7 +16,7 @@ constexpr const char* kFile = "ui/panels";
 constexpr const char* kStar = "pictures/icons/star";
 constexpr int kStars = 5;
 
-Color ColorValue(const nlohmann::ordered_json& values, const std::string& key) {
+Color ColorValue(const DesignValues& values, const std::string& key) {
   return Color::FromHex(DesignValues::Get<std::string>(values, key, kFile)).value_or(Color::White());
 }
 

@@ -22,23 +22,27 @@ namespace {
 constexpr const char* kFile = "ui/result";
 constexpr int kGridCells = 42;
 
-Color ColorValue(const nlohmann::ordered_json& values, const std::string& key) {
+Color ColorValue(const DesignValues& values, const std::string& key) {
   const auto color = Color::FromHex(DesignValues::Get<std::string>(values, key, kFile));
   if (!color) throw std::runtime_error("design value " + key + " of " + kFile + " is not a colour");
   return *color;
 }
 
-ResultGrid& Grid(SceneObject& card, const nlohmann::ordered_json& values, float top) {
+ResultGrid& Grid(SceneObject& card, const DesignValues& values, float top) {
   const auto size = DesignValues::Get<std::vector<float>>(values, "gridSize", kFile);
   const float cell = DesignValues::Get<float>(values, "gridCell", kFile);
   const float gap = DesignValues::Get<float>(values, "gridGap", kFile);
   SceneObject& container = widgets::Placed(card, "PlayerResult", {0.5f, 0}, {0, top}, {size.at(0), size.at(1)});
-  SceneObject& gridObject = widgets::Stretched(container, "Grid");
+  // A plate in the screen's background colour, so the cells of unused rows still show.
+  widgets::Fill(container, "background", 12).SetRaycastTarget(false);
+  SceneObject& gridObject = widgets::Stretched(container, "Grid", gap * 2);
   auto& layout = gridObject.AddComponent<GridLayoutGroup>();
   layout.SetCellSize({cell, cell});
   layout.SetSpacing({gap, gap});
   auto& grid = gridObject.AddComponent<ResultGrid>();
   grid.gridLayoutGroup = &layout;
+  grid.plate = &container;
+  grid.platePadding = gap * 2;
   for (int k = 0; k < kGridCells; ++k) {
     SceneObject& c = gridObject.AddChild("Cell_" + std::to_string(k));
     widgets::Fill(c, "letter_box_empty_bg", 4).SetRaycastTarget(false);
@@ -52,11 +56,11 @@ ResultGrid& Grid(SceneObject& card, const nlohmann::ordered_json& values, float 
 ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers) {
   const auto values = DesignValues::Read(kFile);
   const Style& style = Style::Get();
-  const auto& pictures = values.at("pictures");
+  const auto pictures = DesignValues::Get<DesignValues>(values, "pictures", kFile);
+  const auto picture = [&](const char* key) { return DesignValues::Get<std::string>(pictures, key, kFile); };
   auto& references = managers.AddComponent<WinPanelReferences>(
-      WinPanelReferences::Pictures{pictures.at("headerWinIcon"), pictures.at("headerDrawIcon"),
-                                   pictures.at("headerLoseIcon"), pictures.at("singleplayerLoseIcon"),
-                                   pictures.at("singleplayerWinIcon")},
+      WinPanelReferences::Pictures{picture("headerWinIcon"), picture("headerDrawIcon"), picture("headerLoseIcon"),
+                                   picture("singleplayerLoseIcon"), picture("singleplayerWinIcon")},
       ColorValue(values, "localPlayerNameTextColor"), ColorValue(values, "opponentPlayerNameTextColor"));
 
   SceneObject& panelObject = root.AddChild("ResultPanel");
@@ -80,12 +84,8 @@ ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers
   panel.playerResultGrid = &Grid(card, values, gridTop);
   panel.playerResultContainer = card.Find("PlayerResult");
 
-  SceneObject& buttons = card.AddChild("Buttons");
-  buttons.Rect().SetAnchors({0, 1}, {1, 1});
-  buttons.Rect().SetPivot({0.5f, 1});
   const float size = DesignValues::Get<float>(values, "buttonSize", kFile);
-  buttons.Rect().SetSizeDelta({-2 * style.margin, size});
-  buttons.Rect().SetAnchoredPosition({0, -style.wideGap});
+  SceneObject& buttons = widgets::Strip(card, "Buttons", style.wideGap, size, style.margin, true);
   auto& row = buttons.AddComponent<HorizontalLayoutGroup>();
   row.spacing = style.wideGap;
   row.controlChildSizeAlongAxis = false;

@@ -22,6 +22,17 @@ SceneObject& Placed(SceneObject& parent, const std::string& name, Vec2 anchor, V
   return child;
 }
 
+SceneObject& Strip(SceneObject& parent, const std::string& name, float offset, float height, float inset,
+                   bool fromBottom) {
+  SceneObject& child = parent.AddChild(name);
+  const float edge = fromBottom ? 1.0f : 0.0f;
+  child.Rect().SetAnchors({0, edge}, {1, edge});
+  child.Rect().SetPivot({0.5f, edge});
+  child.Rect().SetSizeDelta({-2 * inset, height});
+  child.Rect().SetAnchoredPosition({0, fromBottom ? -offset : offset});
+  return child;
+}
+
 Image& Fill(SceneObject& object, const std::string& colorKey, float radius) {
   Image& image = object.AddComponent<Image>();
   image.SetCornerRadius(radius);

@@ -23,6 +23,11 @@ SceneObject& Stretched(SceneObject& parent, const std::string& name, float inset
 // A child of a fixed size at an anchor point of its parent (anchor and pivot alike).
 SceneObject& Placed(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size);
 
+// A child as wide as its parent less an inset on each side and `height` tall, `offset` below
+// the parent's top edge (or above its bottom edge).
+SceneObject& Strip(SceneObject& parent, const std::string& name, float offset, float height, float inset = 0,
+                   bool fromBottom = false);
+
 // A plain rounded rectangle in a theme colour.
 Image& Fill(SceneObject& object, const std::string& colorKey, float radius = 0);
 // A picture tinted with a theme colour (an icon).

@@ -19,13 +19,13 @@ namespace {
 
 constexpr const char* kFile = "ui/popup";
 
-Vec2 SizeValue(const nlohmann::ordered_json& values, const std::string& key) {
+Vec2 SizeValue(const DesignValues& values, const std::string& key) {
   const auto pair = DesignValues::Get<std::array<float, 2>>(values, key, kFile);
   return {pair[0], pair[1]};
 }
 
 SceneObject& AddButton(SceneObject& row, const std::string& name, TranslatedStatement caption,
-                       const nlohmann::ordered_json& values, void (FullscreenPopUpManager::*handler)(),
+                       const DesignValues& values, void (FullscreenPopUpManager::*handler)(),
                        FullscreenPopUpManager& manager) {
   SceneObject& object = row.AddChild(name);
   object.Rect().SetSizeDelta(SizeValue(values, "buttonSize"));

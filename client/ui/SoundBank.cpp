@@ -14,10 +14,10 @@ SoundManager& SoundBank::Build(SceneObject& parent) {
   const auto values = DesignValues::Read(file);
   SoundManager& manager = parent.AddChild("SoundManager").AddComponent<SoundManager>();
   manager.audioSource = &Platform::Audio();
-  for (const auto& entry : DesignValues::Get<nlohmann::ordered_json>(values, "sounds", file)) {
+  for (const auto& entry : DesignValues::Get<std::vector<DesignValues>>(values, "sounds", file)) {
     SoundManager::Sound sound;
     sound.name = DesignValues::Get<std::string>(entry, "name", file);
-    sound.volume = entry.value("volume", 1.0f);
+    sound.volume = DesignValues::Get<float>(entry, "volume", file);
     const auto clipPath = DesignValues::Get<std::string>(entry, "clip", file);
     const auto wav = Resources::Find(clipPath, {".wav"});
     try {

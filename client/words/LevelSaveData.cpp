@@ -1,6 +1,10 @@
 #include "client/words/LevelSaveData.h"
 
+#include "engine/platform/JsonRecord.h"
+
 namespace glimbo {
+
+GLIMBO_JSON_RECORD(LevelSaveData, levelNo, dayNo, word, guesses, results)
 
 void LevelSaveData::AddGuessAndResult(const std::string& guess, const std::string& result) {
   guesses.push_back(guess);

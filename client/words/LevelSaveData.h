@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/JsonRecord.h"
+#include "engine/platform/JsonRecordDecl.h"
 
 namespace glimbo {
 
@@ -25,6 +25,6 @@ struct LevelSaveData {
   static LevelSaveData ConvertFromJson(const std::string& json);
 };
 
-GLIMBO_JSON_RECORD(LevelSaveData, levelNo, dayNo, word, guesses, results)
+GLIMBO_JSON_RECORD_DECLARE(LevelSaveData)
 
 }  // namespace glimbo

@@ -1,9 +1,12 @@
 #pragma once
 // Plain records read from and written to JSON by field name, in declaration order. Declare a
-// record's fields once, beside the record and in its namespace:
+// record's fields once, in the record's namespace, in one source file:
 //
 //   struct LevelSave { int levelNo = 0; std::string word; std::vector<std::string> guesses; };
 //   GLIMBO_JSON_RECORD(LevelSave, levelNo, word, guesses)
+//
+// (its header declares the conversions with GLIMBO_JSON_RECORD_DECLARE, JsonRecordDecl.h, so
+// only that one file compiles them).
 //
 // Then ToJsonText(record) writes compact JSON ({"levelNo":1,...}, no whitespace) and
 // FromJsonText<LevelSave>(text) reads it back. Reading ignores unknown keys; a field whose key
@@ -66,15 +69,13 @@ void Read(const nlohmann::ordered_json& json, const char* name, Value& value) {
 #define GLIMBO_JSON_WRITE_FIELD(field) glimboJson[#field] = glimboRecord.field;
 #define GLIMBO_JSON_READ_FIELD(field) glimbo::json_fields::Read(glimboJson, #field, glimboRecord.field);
 
-// Defines to_json and from_json for the record; use it in the record's namespace.
+// Defines to_json and from_json for the record, once, in a source file in the record's namespace.
 #define GLIMBO_JSON_RECORD(Type, ...)                                                         \
-  [[maybe_unused]] inline void to_json(nlohmann::ordered_json& glimboJson,                   \
-                                       const Type& glimboRecord) {                           \
+  [[maybe_unused]] void to_json(nlohmann::ordered_json& glimboJson, const Type& glimboRecord) { \
     glimboJson = nlohmann::ordered_json::object();                                           \
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(GLIMBO_JSON_WRITE_FIELD, __VA_ARGS__))          \
   }                                                                                          \
-  [[maybe_unused]] inline void from_json(const nlohmann::ordered_json& glimboJson,           \
-                                         Type& glimboRecord) {                               \
+  [[maybe_unused]] void from_json(const nlohmann::ordered_json& glimboJson, Type& glimboRecord) { \
     glimbo::json_fields::RequireObject(glimboJson, #Type);                                   \
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(GLIMBO_JSON_READ_FIELD, __VA_ARGS__))           \
   }

@@ -9,15 +9,25 @@
 namespace glimbo {
 namespace {
 
-PangoLayout* MakeLayout(cairo_t* cr, const std::string& text, float fontSize, bool bold, bool monospace,
+// One context for every label, made without the canvas's transform: a layout made from the
+// drawing context would carry its scale into Pango, and every new scale (a letter growing in
+// an animation) would leave another font behind in Pango's caches.
+PangoContext* SharedContext() {
+  static PangoContext* context = [] {
+    PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(c, options);
+    cairo_font_options_destroy(options);
+    return c;
+  }();
+  return context;
+}
+
+PangoLayout* MakeLayout(const std::string& text, float fontSize, bool bold, bool monospace,
                         float wrapWidth, TextAlign align) {
-  PangoLayout* layout = pango_cairo_create_layout(cr);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
-  cairo_font_options_destroy(options);
-  pango_layout_context_changed(layout);
+  PangoLayout* layout = pango_layout_new(SharedContext());
 
   PangoFontDescription* font = pango_font_description_new();
   pango_font_description_set_family(font, monospace ? TextPainter::kMonospaceFamily : TextPainter::kFamily);
@@ -62,7 +72,7 @@ void TextPainter::Draw(cairo_t* cr, const Text& text, const Rect& rect, float al
   Vec2 used;
   // Shrink step by step until the text fits, when the label allows it.
   while (true) {
-    layout = MakeLayout(cr, text.text(), size, text.bold(), text.monospace(), wrapWidth, text.horizontalAlign());
+    layout = MakeLayout(text.text(), size, text.bold(), text.monospace(), wrapWidth, text.horizontalAlign());
     used = LayoutSize(layout);
     const bool fits = used.x <= rect.width + 0.5f && used.y <= rect.height + 0.5f;
     if (fits || text.minFontSize() <= 0 || size <= text.minFontSize()) break;
@@ -79,13 +89,9 @@ void TextPainter::Draw(cairo_t* cr, const Text& text, const Rect& rect, float al
 }
 
 Vec2 TextPainter::Measure(const std::string& text, float fontSize, bool bold, float maxWidth) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-  cairo_t* cr = cairo_create(surface);
-  PangoLayout* layout = MakeLayout(cr, text, fontSize, bold, false, maxWidth, TextAlign::Start);
+  PangoLayout* layout = MakeLayout(text, fontSize, bold, false, maxWidth, TextAlign::Start);
   const Vec2 size = LayoutSize(layout);
   g_object_unref(layout);
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
   return size;
 }
 

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "client/game/ModeManager.h"
+#include "client/game/ShareHelper.h"
+#include "client/game/SingleplayerButton.h"
+#include "client/game/SingleplayerModeManager.h"
+#include "client/persistence/DailyStats.h"
+#include "client/persistence/PrefsManager.h"
+#include "client/play/BoardManager.h"
+#include "client/play/WordManager.h"
+#include "client/presentation/MainMenuManager.h"
+#include "client/words/LevelsManager.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/ShareSheet.h"
+#include "tests/client/support/GameFixture.h"
+#include "tests/client/support/LadderWords.h"
+
+namespace glimbo {
+namespace {
+
+class SingleplayerTest : public testing::GameFixture {
+ protected:
+  void SetUp() override {
+    StartWithLanguage();
+    PrefsManager::MakeHelpPopUpShown();
+  }
+  void PlayLevelFromMenu() {
+    ASSERT_TRUE(Player().Tap("MainMenu/SingleplayerButton"));
+    ASSERT_TRUE(Player().Tap("LevelMenu/Button_5"));
+    Player().Wait(0.8);
+  }
+  std::string PlatformEvents() {
+    std::ifstream in(Folder() / "platform_analytics.jsonl");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  bool RowEvaluated(int row) { return BoardManager::Instance->wordManagers.at(row)->result.has_value(); }
+};
+
+TEST_F(SingleplayerTest, AWonLevelAdvancesTheLadderAndOffersTheNextLevel) {
+  PlayLevelFromMenu();
+  const auto wrong = testing::WrongGuesses(1, 2);
+  Player().Guess(wrong[0]);
+  Player().Guess(wrong[1]);
+  Player().Guess(testing::AnswerOfLevel(1));
+  Player().Wait(1);
+  EXPECT_TRUE(IsShown("ResultPanel"));
+  EXPECT_EQ(LabelAt("ResultPanel/Card/CompleteText"), "Level 1\nCompleted");
+  EXPECT_TRUE(IsShown("ResultPanel/Card/Buttons/ContinueButton"));
+  EXPECT_FALSE(IsShown("ResultPanel/Card/Buttons/TryAgainButton"));
+  EXPECT_FALSE(IsShown("ResultPanel/Card/Buttons/ShareButton"));
+  EXPECT_EQ(PrefsManager::GetSingleplayerLastCompletedLevel("English", 5), 1);
+  EXPECT_EQ(ModeManager::CurrentResult, GameResult::Win);
+
+  ASSERT_TRUE(Player().Tap("ResultPanel/Card/Buttons/ContinueButton"));
+  Player().Wait(0.8);
+  EXPECT_FALSE(IsShown("ResultPanel"));
+  EXPECT_EQ(SingleplayerModeManager::levelNo, 2);
+  EXPECT_EQ(LabelAt("Game/TopBar/LevelText"), "LEVEL 2");
+  EXPECT_FALSE(RowEvaluated(0));
+}
+
+TEST_F(SingleplayerTest, ALostLevelOffersTheSameLevelAgainOnAFreshBoard) {
+  PlayLevelFromMenu();
+  for (const std::string& guess : testing::WrongGuesses(1, 6)) Player().Guess(guess);
+  Player().Wait(1);
+  EXPECT_TRUE(IsShown("ResultPanel"));
+  EXPECT_EQ(LabelAt("ResultPanel/Card/CompleteText"), "Level 1\nFailed");
+  EXPECT_TRUE(IsShown("ResultPanel/Card/Buttons/TryAgainButton"));
+  EXPECT_FALSE(IsShown("ResultPanel/Card/Buttons/ContinueButton"));
+  EXPECT_EQ(PrefsManager::GetSingleplayerLastCompletedLevel("English", 5), 0);
+
+  ASSERT_TRUE(Player().Tap("ResultPanel/Card/Buttons/TryAgainButton"));
+  Player().Wait(0.8);
+  EXPECT_EQ(SingleplayerModeManager::levelNo, 1);
+  for (int row = 0; row < 6; ++row) EXPECT_FALSE(RowEvaluated(row)) << row;
+}
+
+TEST_F(SingleplayerTest, ALevelLeftAfterThreeGuessesResumesWithThem) {
+  PlayLevelFromMenu();
+  for (const std::string& guess : testing::WrongGuesses(1, 3)) Player().Guess(guess);
+  ASSERT_TRUE(Player().Tap("Game/TopBar/BackButton"));
+  EXPECT_TRUE(IsShown("MainMenu"));
+  Restart();
+  PlayLevelFromMenu();
+  Player().Wait(1);
+  for (int row = 0; row < 3; ++row) EXPECT_TRUE(RowEvaluated(row)) << row;
+  EXPECT_EQ(BoardManager::Instance->ActiveRowIndex(), 3);
+}
+
+TEST_F(SingleplayerTest, ADailyChallengeWonInFourGuessesRecordsFourAndTheDay) {
+  ResponseData::DailyChallengeData::ChallengeData challenge;
+  challenge.word = "plant";
+  challenge.day_no = 812;
+  challenge.dt = "2024-03-05 00:00:00";
+  // The first finished daily challenge asks about notifications; that has its own tests.
+  PrefsManager::SetNotificationPermissionAsked(true);
+  MainMenuManager::Instance->dailyChallengeData = challenge;
+  MainMenuManager::Instance->Close();
+  SingleplayerModeManager::Instance->StartDailyChallenge();
+  Player().Wait(0.8);
+  for (const char* guess : {"HOUSE", "BRICK", "WORLD"}) Player().Guess(guess);
+  Player().Guess("PLANT");
+  Player().Wait(1);
+  EXPECT_EQ(DailyStats::GetDailyStats("English").GetCountOfGuess(4), 1);
+  EXPECT_EQ(PrefsManager::GetDailyChallengeCompletedDaysAsString("English"), "2024-03-05");
+  EXPECT_EQ(PrefsManager::GetLastCompletedDayNo("English"), 812);
+  EXPECT_EQ(LabelAt("ResultPanel/Card/CompleteText"), "Daily Challenge\nCompleted");
+  EXPECT_TRUE(IsShown("ResultPanel/Card/Buttons/ShareButton"));
+  EXPECT_FALSE(IsShown("ResultPanel/Card/Buttons/ContinueButton"));
+
+  ASSERT_TRUE(Player().Tap("ResultPanel/Card/Buttons/ShareButton"));
+  ASSERT_EQ(Host().Share().RecordedShares().size(), 1u);
+  EXPECT_EQ(Host().Share().RecordedShares()[0].substr(0, 8), "Day 812\n");
+}
+
+TEST_F(SingleplayerTest, TheShareTextOfADailyChallenge) {
+  SingleplayerModeManager::isDailyChallenge = true;
+  SingleplayerModeManager::dayNo = 812;
+  ModeManager::Current = SingleplayerModeManager::Instance;
+  auto records = WordSubmitResult::ConvertStringArrayToWordSubmitResult({"crane", "plate", "plant"}, {"01002", "21022", "22222"});
+  std::vector<std::optional<WordSubmitResult>> rows(records.begin(), records.end());
+  rows.resize(6);
+  EXPECT_EQ(ShareHelper::BuildResultText(rows),
+            "Day 812\n"
+            "\u2B1B\U0001F7E8\u2B1B\u2B1B\U0001F7E9\n"
+            "\U0001F7E9\U0001F7E8\u2B1B\U0001F7E9\U0001F7E9\n"
+            "\U0001F7E9\U0001F7E9\U0001F7E9\U0001F7E9\U0001F7E9\n"
+            "\u2B1C\u2B1C\u2B1C\u2B1C\u2B1C\n"
+            "\u2B1C\u2B1C\u2B1C\u2B1C\u2B1C\n"
+            "\u2B1C\u2B1C\u2B1C\u2B1C\u2B1C\n");
+}
+
+TEST_F(SingleplayerTest, TheLevelMenuShowsProgressLocksAndTheDroppedFraction) {
+  EXPECT_EQ(SingleplayerButton::CompletedPercentage(2, 3), 66);
+  EXPECT_EQ(SingleplayerButton::CompletedPercentage(113, 200), 56);
+  EXPECT_EQ(SingleplayerButton::CompletedPercentage(53, 100), 53);
+  EXPECT_EQ(SingleplayerButton::CompletedPercentage(75, 300), 25);
+  EXPECT_EQ(SingleplayerButton::CompletedPercentage(0, 0), 0);
+
+  PrefsManager::SetSinglePlayerLastCompletedLevel("English", 5, 37);
+  ASSERT_TRUE(Player().Tap("MainMenu/SingleplayerButton"));
+  EXPECT_TRUE(IsShown("LevelMenu/Button_5/Activated"));
+  EXPECT_EQ(LabelAt("LevelMenu/Button_5/Activated/Progress"), "37/600 (6% Completed)");
+  EXPECT_TRUE(IsShown("LevelMenu/Button_4/Locked/Hint"));
+  EXPECT_EQ(LabelAt("LevelMenu/Button_4/Locked/Hint"), "Play 5 Letter Words to Unlock (13 Levels Remaining).");
+  // A locked length plays the tap and keeps the menu open.
+  ASSERT_TRUE(Player().Tap("LevelMenu/Button_4"));
+  EXPECT_TRUE(IsShown("LevelMenu"));
+}
+
+TEST_F(SingleplayerTest, AFinishedLadderSaysNewLevelsAreComingOverTheMenu) {
+  const int last = static_cast<int>(LevelsManager::Instance->GetLevelsOfLanguage("English", 5).size()) - 1;
+  PrefsManager::SetSinglePlayerLastCompletedLevel("English", 5, last);
+  ASSERT_TRUE(Player().Tap("MainMenu/SingleplayerButton"));
+  ASSERT_TRUE(Player().Tap("LevelMenu/Button_5"));
+  EXPECT_TRUE(IsShown("MainMenu"));
+  EXPECT_FALSE(IsShown("Game"));
+  EXPECT_TRUE(IsShown("FullscreenPopUp"));
+  EXPECT_EQ(LabelAt("FullscreenPopUp/Card/Message"), "New levels coming soon...");
+}
+
+TEST_F(SingleplayerTest, EventsBeforeTheAnalyticsCheckAreDroppedAndLaterOnesLogged) {
+  Restart();  // a fresh run: the check has not answered before the first frame
+  MainMenuManager::Instance->Close();
+  SingleplayerModeManager::Instance->GetNextLevelAndStartGame(5);
+  Player().Wait(0.8);
+  Player().Guess(testing::AnswerOfLevel(1));
+  Player().Wait(1);
+  const std::string events = PlatformEvents();
+  EXPECT_EQ(events.find("\"level_game_started\""), std::string::npos) << events;
+  EXPECT_NE(events.find("{\"name\":\"level_game_won\",\"params\":{\"level\":1,\"letter_count\":5,\"lang\":\"English\"}"),
+            std::string::npos)
+      << events;
+}
+
+}  // namespace
+}  // namespace glimbo

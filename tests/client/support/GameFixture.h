@@ -1,0 +1,48 @@
+#pragma once
+// A whole game, headless with a fake clock, on a throw-away data folder: the fixture of the
+// flow tests. A second game on the same folder is a later start of the app.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "client/app/GameHost.h"
+#include "client/app/PlayerActions.h"
+
+namespace glimbo::testing {
+
+class GameFixture : public ::testing::Test {
+ protected:
+  GameFixture();
+  ~GameFixture() override;
+
+  // Starts the game (again, when one runs: that one is closed first, as a restart). No frame
+  // has run when it returns.
+  void StartGame();
+  // A first start with English chosen, leaving the main menu open.
+  void StartWithLanguage(const std::string& language = "English");
+  void Restart() { StartGame(); }
+
+  // The device clock of the next start, when a test needs a particular day.
+  std::optional<Clock::WallTime> wallClock;
+  // The game service of the next start. By default none answers, so a game under test never
+  // reaches a service that happens to run on this machine.
+  std::string serviceUrl = kNoService;
+  static constexpr const char* kNoService = "http://127.0.0.1:1/pemble-app-v2/";
+
+  GameHost& Host() { return *host_; }
+  PlayerActions& Player() { return *player_; }
+  const std::filesystem::path& Folder() const { return folder_; }
+  // The label text of an object by path; fails the test when there is none.
+  std::string LabelAt(const std::string& path);
+  bool IsShown(const std::string& path);
+
+ private:
+  std::filesystem::path folder_;
+  std::unique_ptr<GameHost> host_;
+  std::unique_ptr<PlayerActions> player_;
+};
+
+}  // namespace glimbo::testing

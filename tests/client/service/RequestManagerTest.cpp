@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "client/app/Platform.h"
 #include "client/service/RequestManager.h"
 #include "client/service/RequestUriHelper.h"
+#include "client/service/WebRequestTest.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -318,6 +320,30 @@ TEST_F(RequestManagerTest, ASubmittedWordExistsUntilItsOutcomeArrives) {
   Run(0.05);
   EXPECT_THAT(existsInCallback, ElementsAre(false, false));
   EXPECT_FALSE(manager_->DoesSubmitWordRequestExist());
+}
+
+TEST_F(RequestManagerTest, TheDiagnosticPostsTheTimeAgainAndAgainAndLogsEachOutcome) {
+  const std::string base = "http://127.0.0.1:" + server_->FirstLine();
+  auto& answered = engine_->Root().AddChild("Answered").AddComponent<WebRequestTest>();
+  answered.testUri = base + "/ok/probe";
+  auto& refused = engine_->Root().AddChild("Refused").AddComponent<WebRequestTest>();
+  refused.testUri = base + "/fail/probe";
+  LogCapture log;
+  // Never idle, so frames run on real time until each has had a few answers.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (log.Count(LogLevel::Error) < 3 || log.Count(LogLevel::Info) < 3) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+    http_.WaitForActivity(std::chrono::milliseconds(10));
+    engine_->Step(1.0 / 60.0);
+  }
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Error While Sending: HTTP/1.1 500 Internal Server Error"));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, R"(Received: {"succeed": true})"));
+  const auto requests = Requests();
+  ASSERT_GE(requests.size(), 4u);
+  EXPECT_EQ(requests[0].fields.size(), 1u);
+  EXPECT_EQ(requests[0].fields[0].first, "utc_time");
+  // The device clock in milliseconds: the fake clock starts in October 2024.
+  EXPECT_EQ(requests[0].fields[0].second.size(), 13u);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "client/persistence/CalendarDayUI.h"
 #include "client/persistence/DailyCalendar.h"
 #include "client/presentation/Localization.h"
-#include "client/scene/PanelLayout.h"
 #include "client/scene/DesignValues.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
@@ -29,7 +28,7 @@ CalendarDayUI& DayCell(SceneObject& grid, int index, Vec2 at, Vec2 size, float m
   SceneObject& object = widgets::Placed(grid, "Day_" + std::to_string(index), {0, 0}, at, size);
   auto& cell = object.AddComponent<CalendarDayUI>();
   cell.canvasGroup = &object.AddComponent<CanvasGroup>();
-  cell.dayOfMonthText = &widgets::Label(Band(object, "DayOfMonth", 2, 24), Style::Get().bodySize, true, "calendar_day_text");
+  cell.dayOfMonthText = &widgets::Label(widgets::Strip(object, "DayOfMonth", 2, 24), Style::Get().bodySize, true, "calendar_day_text");
   const float markTop = size.y - markSize - 6;
   cell.solvedIcon = &Mark(object, "Solved", "pictures/icons/check", "calendar_solved_mark", markTop, markSize);
   cell.missedIcon = &Mark(object, "Missed", "pictures/icons/dot", "calendar_missed_mark", markTop, markSize);
@@ -45,11 +44,11 @@ DailyCalendar& CalendarView::Build(SceneObject& root) {
   SceneObject& panel = root.AddChild("DailyCalendar");
   auto& calendar = panel.AddComponent<DailyCalendar>();
   const auto size = DesignValues::Get<std::vector<float>>(values, "calendarCardSize", kFile);
-  SceneObject& card = ClosableCard(panel, {size.at(0), size.at(1)}, [&calendar] { calendar.ClosePanel(); });
+  SceneObject& card = widgets::ClosableCard(panel, {size.at(0), size.at(1)}, [&calendar] { calendar.ClosePanel(); });
 
   // The month between its arrows.
   const float arrow = 40;
-  SceneObject& header = Band(card, "Header", style.iconButtonSize + style.gap, arrow, style.margin);
+  SceneObject& header = widgets::Strip(card, "Header", style.iconButtonSize + style.gap, arrow, style.margin);
   widgets::IconButton(header, "PreviousMonthButton", "pictures/icons/arrow_left", "calendar_arrow", {0, 0.5f}, {0, 0},
                       arrow, [&calendar] { calendar.PreviousMonthClicked(); });
   widgets::IconButton(header, "NextMonthButton", "pictures/icons/arrow_right", "calendar_arrow", {1, 0.5f}, {0, 0},
@@ -81,7 +80,7 @@ DailyCalendar& CalendarView::Build(SceneObject& root) {
   }
   top += kRows * cell.y + (kRows - 1) * gap + style.gap;
 
-  SceneObject& info = Band(card, "BottomInfo", top, size.at(1) - top - style.gap, style.margin);
+  SceneObject& info = widgets::Strip(card, "BottomInfo", top, size.at(1) - top - style.gap, style.margin);
   calendar.bottomInfoTextLocalization =
       &widgets::Localized(info, TranslatedStatement::DailyCalendarNotRecordedBeforeText, style.smallSize, false,
                           "text_muted");

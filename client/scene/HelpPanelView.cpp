@@ -68,9 +68,8 @@ void LanguageCard(SceneObject& panel, const std::string& language, const DesignV
   const auto size = DesignValues::Get<std::vector<float>>(values, "helpCardSize", kFile);
   const float tile = DesignValues::Get<float>(values, "helpTileSize", kFile);
   SceneObject& container = panel.AddChild(language + " Card Container");
-  SceneObject& card = widgets::Card(container, {size.at(0), size.at(1)});
-  widgets::IconButton(card, "CloseButton", "pictures/icons/close", "panel_close_icon", {1, 0}, {-style.gap, style.gap},
-                      style.iconButtonSize, [&manager] { manager.CloseHelpPanel(); });
+  SceneObject& card =
+      widgets::ClosableCard(container, {size.at(0), size.at(1)}, [&manager] { manager.CloseHelpPanel(); });
   float top = style.wideGap;
   TextLine(card, "Title", DesignValues::Get<std::string>(help, "title", kHelpFile), top, 32, style.headerSize, true, "panel_title_text");
   top += 32 + style.gap;

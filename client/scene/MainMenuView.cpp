@@ -3,7 +3,6 @@
 #include "client/persistence/DailyCalendar.h"
 #include "client/persistence/StatsPanelManager.h"
 #include "client/presentation/MainMenuManager.h"
-#include "client/scene/PanelLayout.h"
 #include "client/scene/DesignValues.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
@@ -30,34 +29,34 @@ void BuildDailyCard(SceneObject& menu, MainMenuManager& manager) {
   widgets::Fill(card, "card_bg", style.panelRadius).SetRaycastTarget(false);
 
   const float titleHeight = 28;
-  SceneObject& title = Band(card, "Title", style.wideGap, titleHeight);
+  SceneObject& title = widgets::Strip(card, "Title", style.wideGap, titleHeight);
   widgets::Localized(title, TranslatedStatement::DailyChallenge, style.headerSize, true, "card_text");
 
   const float middleTop = style.wideGap + titleHeight + style.gap;
   const auto play = DesignValues::Get<std::vector<float>>(values, "playButtonSize", kDailyFile);
   const float middleHeight = play.at(1) + style.gap;
 
-  SceneObject& loading = Band(card, "Loading", middleTop, middleHeight);
+  SceneObject& loading = widgets::Strip(card, "Loading", middleTop, middleHeight);
   widgets::Localized(loading, TranslatedStatement::LoadingDailyChallenge, style.bodySize, false, "card_muted_text");
   manager.loadingContainer = &loading;
 
-  SceneObject& ready = Band(card, "Ready", middleTop, middleHeight);
+  SceneObject& ready = widgets::Strip(card, "Ready", middleTop, middleHeight);
   widgets::TextButton(ready, "PlayButton", TranslatedStatement::PlayUppercase, "accent_button_bg", "accent_button_text",
                       {0.5f, 0}, {0, 0}, {play.at(0), play.at(1)}, [&manager] { manager.DailyChallengePlayClicked(); });
   manager.readyContainer = &ready;
 
-  SceneObject& notReady = Band(card, "NotReady", middleTop, middleHeight);
+  SceneObject& notReady = widgets::Strip(card, "NotReady", middleTop, middleHeight);
   const float countdown = DesignValues::Get<float>(values, "countdownSize", kDailyFile);
-  SceneObject& time = Band(notReady, "RemainingTime", 0, countdown + 4);
+  SceneObject& time = widgets::Strip(notReady, "RemainingTime", 0, countdown + 4);
   manager.remainingTimeText = &widgets::Label(time, countdown, true, "countdown_text");
-  SceneObject& until = Band(notReady, "UntilNewChallenge", countdown + 4, middleHeight - countdown - 4);
+  SceneObject& until = widgets::Strip(notReady, "UntilNewChallenge", countdown + 4, middleHeight - countdown - 4);
   widgets::Localized(until, TranslatedStatement::UntilNewChallengeLowercase, style.smallSize, false, "card_muted_text");
   manager.notReadyContainer = &notReady;
 
   // Statistics and calendar side by side under the middle, centred whether or not the
   // statistics button shows.
   const float icon = DesignValues::Get<float>(values, "cardIconSize", kDailyFile);
-  SceneObject& buttons = Band(card, "Buttons", middleTop + middleHeight + style.gap, icon);
+  SceneObject& buttons = widgets::Strip(card, "Buttons", middleTop + middleHeight + style.gap, icon);
   auto& row = buttons.AddComponent<HorizontalLayoutGroup>();
   row.spacing = style.wideGap;
   row.controlChildSizeAlongAxis = false;

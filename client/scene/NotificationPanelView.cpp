@@ -2,7 +2,6 @@
 
 #include "client/persistence/NotificationRequestPanel.h"
 #include "client/presentation/Localization.h"
-#include "client/scene/PanelLayout.h"
 #include "client/scene/DesignValues.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
@@ -19,12 +18,12 @@ NotificationRequestPanel& NotificationPanelView::Build(SceneObject& root) {
   SceneObject& panel = root.AddChild("NotificationPanel");
   auto& manager = panel.AddComponent<NotificationRequestPanel>();
   const auto size = DesignValues::Get<std::vector<float>>(values, "notificationCardSize", kFile);
-  SceneObject& card = ClosableCard(panel, {size.at(0), size.at(1)}, [&manager] { manager.CloseClicked(); });
+  SceneObject& card = widgets::ClosableCard(panel, {size.at(0), size.at(1)}, [&manager] { manager.CloseClicked(); });
   const float headerTop = style.iconButtonSize + style.gap;
-  widgets::Localized(Band(card, "Header", headerTop, 32, style.margin), TranslatedStatement::NotificationPanelHeader,
+  widgets::Localized(widgets::Strip(card, "Header", headerTop, 32, style.margin), TranslatedStatement::NotificationPanelHeader,
                      style.headerSize, true, "panel_title_text");
   const float textTop = headerTop + 32 + style.gap;
-  Localization& text = widgets::Localized(Band(card, "Text", textTop, 64, style.margin),
+  Localization& text = widgets::Localized(widgets::Strip(card, "Text", textTop, 64, style.margin),
                                           TranslatedStatement::NotificationPanelText, style.bodySize, false, "panel_text");
   widgets::TextOf(text).SetWrap(true);
   widgets::TextButton(card, "OkButton", TranslatedStatement::OkUppercase, "accent_button_bg", "accent_button_text",

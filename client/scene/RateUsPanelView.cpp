@@ -34,8 +34,8 @@ RateUsPanelManager& RateUsPanelView::Build(SceneObject& root) {
   const Style& style = Style::Get();
   SceneObject& panel = root.AddChild("RateUsPanel");
   const auto size = DesignValues::Get<std::vector<float>>(values, "rateUsCardSize", kFile);
-  SceneObject& card = widgets::Card(panel, {size.at(0), size.at(1)});
   auto& manager = panel.AddComponent<RateUsPanelManager>();
+  SceneObject& card = widgets::ClosableCard(panel, {size.at(0), size.at(1)}, [&manager] { manager.CloseClicked(); });
   manager.popUpSessions = DesignValues::Get<std::vector<int>>(menu, "rateUsPopUpSessions", "ui/menu");
   manager.goToStoreIfStarRatingGreaterThan = DesignValues::Get<int>(menu, "rateUsGoToStoreAbove", "ui/menu");
   manager.starActiveSprite = kStar;
@@ -43,8 +43,6 @@ RateUsPanelManager& RateUsPanelView::Build(SceneObject& root) {
   manager.starActiveColor = ColorValue(values, "starActiveColor");
   manager.starInactiveColor = ColorValue(values, "starInactiveColor");
 
-  widgets::IconButton(card, "CloseButton", "pictures/icons/close", "panel_close_icon", {1, 0}, {-style.gap, style.gap},
-                      style.iconButtonSize, [&manager] { manager.CloseClicked(); });
   TextRow(card, "Header", TranslatedStatement::RateUsHeaderText, style.wideGap + 8, 32, style.headerSize, true,
           "panel_title_text");
 

@@ -1,7 +1,6 @@
 #include "client/scene/StatsPanelView.h"
 
 #include "client/persistence/StatsPanelManager.h"
-#include "client/scene/PanelLayout.h"
 #include "client/scene/DesignValues.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
@@ -23,7 +22,7 @@ StatsPanelManager& StatsPanelView::Build(SceneObject& root) {
   SceneObject& panel = root.AddChild("StatsPanel");
   auto& manager = panel.AddComponent<StatsPanelManager>();
   const auto size = DesignValues::Get<std::vector<float>>(values, "statsCardSize", kFile);
-  SceneObject& card = ClosableCard(panel, {size.at(0), size.at(1)}, [&manager] { manager.ClosePanel(); });
+  SceneObject& card = widgets::ClosableCard(panel, {size.at(0), size.at(1)}, [&manager] { manager.ClosePanel(); });
   const float badge = DesignValues::Get<float>(values, "statsBadgeSize", kFile);
   SceneObject& language = widgets::Placed(card, "LanguageImage", {0, 0}, {style.margin, style.margin}, {badge, badge});
   manager.languageImage = &language.AddComponent<Image>();
@@ -31,7 +30,7 @@ StatsPanelManager& StatsPanelView::Build(SceneObject& root) {
   manager.languageImage->SetRaycastTarget(false);
 
   float top = style.wideGap;
-  widgets::Localized(Band(card, "Header", top, 52, 56), TranslatedStatement::StatsStatisticsUppercase, style.headerSize,
+  widgets::Localized(widgets::Strip(card, "Header", top, 52, 56), TranslatedStatement::StatsStatisticsUppercase, style.headerSize,
                      true, "panel_title_text");
   top += 52 + style.wideGap;
 
@@ -49,7 +48,7 @@ StatsPanelManager& StatsPanelView::Build(SceneObject& root) {
   }
   top += 72 + style.wideGap;
 
-  widgets::Localized(Band(card, "DistributionHeader", top, 28, style.margin), TranslatedStatement::StatsDistributionUppercase,
+  widgets::Localized(widgets::Strip(card, "DistributionHeader", top, 28, style.margin), TranslatedStatement::StatsDistributionUppercase,
                      style.bodySize, true, "panel_title_text");
   top += 28 + style.gap;
 
@@ -58,7 +57,7 @@ StatsPanelManager& StatsPanelView::Build(SceneObject& root) {
   const float barGap = DesignValues::Get<float>(values, "statsBarGap", kFile);
   const float numberWidth = 24;
   for (int guess = 1; guess <= kGuesses; ++guess) {
-    SceneObject& row = Band(card, "Guess_" + std::to_string(guess), top, bar, style.margin + 8);
+    SceneObject& row = widgets::Strip(card, "Guess_" + std::to_string(guess), top, bar, style.margin + 8);
     SceneObject& number = row.AddChild("Number");
     number.Rect().SetAnchors({0, 0}, {0, 1});
     number.Rect().SetPivot({0, 0.5f});

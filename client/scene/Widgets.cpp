@@ -97,4 +97,12 @@ SceneObject& Card(SceneObject& panel, Vec2 size) {
   return card;
 }
 
+SceneObject& ClosableCard(SceneObject& panel, Vec2 size, std::function<void()> onClose) {
+  const Style& style = Style::Get();
+  SceneObject& card = Card(panel, size);
+  IconButton(card, "CloseButton", "pictures/icons/close", "panel_close_icon", {1, 0}, {-style.gap, style.gap},
+             style.iconButtonSize, std::move(onClose));
+  return card;
+}
+
 }  // namespace glimbo::widgets

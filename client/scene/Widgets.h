@@ -53,6 +53,8 @@ Button& IconButton(SceneObject& parent, const std::string& name, const std::stri
 // A panel over everything: a dimmed backdrop that stops taps, and a centred card of the given
 // size. Returns the card.
 SceneObject& Card(SceneObject& panel, Vec2 size);
+// The same card with a close control in its top right corner.
+SceneObject& ClosableCard(SceneObject& panel, Vec2 size, std::function<void()> onClose);
 
 }  // namespace widgets
 }  // namespace glimbo

@@ -1,11 +1,10 @@
 #include "client/presentation/LocalizationManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include "client/persistence/PrefsManager.h"
 #include "client/presentation/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/JsonRecord.h"
 
 namespace glimbo {
 namespace {
@@ -19,20 +18,20 @@ const char* const kLanguages[] = {LocalizationManager::English, LocalizationMana
 LocalizationManager::Translations LoadTranslations() {
   LocalizationManager::Translations table;
   const auto text = Resources::ReadText(kStatementTable, {".json"});
-  nlohmann::json rows;
+  nlohmann::ordered_json rows;
   try {
     if (!text) throw std::runtime_error("the file is missing");
-    rows = nlohmann::json::parse(*text);
+    rows = ParseJsonText(*text);
     if (!rows.is_array()) throw std::runtime_error("it is not an array of statements");
   } catch (const std::exception& error) {
     Log::Error(std::string("The statement table ") + kStatementTable + ".json cannot be read: " + error.what());
-    rows = nlohmann::json::array();
+    rows = nlohmann::ordered_json::array();
   }
   for (const auto& row : rows) {
     const auto key = row.is_object() ? row.value("key", std::string()) : std::string();
     const auto statement = TranslatedStatementFromName(key);
     if (!statement) {
-      Log::Warning("The statement table has a row of no known statement: " + row.dump());
+      Log::Warning("The statement table has a row of no known statement: " + ToCompactJsonText(row));
       continue;
     }
     auto& texts = table[*statement];

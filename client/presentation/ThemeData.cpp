@@ -1,6 +1,6 @@
 #include "client/presentation/ThemeData.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/platform/JsonRecord.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -62,7 +62,7 @@ ThemeData ThemeData::Load(const std::string& resourcePath) {
     return theme;
   }
   try {
-    const auto json = nlohmann::ordered_json::parse(*text);
+    const auto json = ParseJsonText(*text);
     const auto colors = json.value("colors", nlohmann::ordered_json::object());
     const auto sprites = json.value("pictures", nlohmann::ordered_json::object());
     for (const auto& [name, value] : colors.items()) {

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/JsonRecord.h"
+
 #include "engine/core/Resources.h"
 #include "engine/ui/AnimationClipJson.h"
 
@@ -36,7 +38,7 @@ DesignValues DesignValues::Read(const std::string& resourcePath) {
   const auto text = Resources::ReadText(resourcePath, {".json"});
   if (!text) throw std::runtime_error("design values not found: " + resourcePath + ".json");
   try {
-    return DesignValues(std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json::parse(*text)));
+    return DesignValues(std::make_shared<const nlohmann::ordered_json>(ParseJsonText(*text)));
   } catch (const std::exception& error) {
     throw std::runtime_error("design values " + resourcePath + " cannot be read: " + error.what());
   }

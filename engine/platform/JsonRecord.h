@@ -27,9 +27,11 @@ class JsonRecordError : public std::runtime_error {
 };
 
 // Compact JSON; text that is not valid UTF-8 is written with U+FFFD instead of failing.
-inline std::string ToCompactJsonText(const nlohmann::ordered_json& json) {
-  return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
+// (Reading and writing JSON text is compiled once, in JsonRecord.cpp: it is the costly part
+// of the library to compile.)
+std::string ToCompactJsonText(const nlohmann::ordered_json& json);
+// Throws nlohmann's parse_error on text that is not JSON.
+nlohmann::ordered_json ParseJsonText(std::string_view text);
 
 template <typename Record>
 std::string ToJsonText(const Record& record) {
@@ -39,7 +41,7 @@ std::string ToJsonText(const Record& record) {
 template <typename Record>
 Record FromJsonText(std::string_view text) {
   Record record{};
-  from_json(nlohmann::ordered_json::parse(text), record);
+  from_json(ParseJsonText(text), record);
   return record;
 }
 

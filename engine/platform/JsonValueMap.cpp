@@ -74,7 +74,7 @@ JsonValueMap JsonValueMap::FromJson(const nlohmann::ordered_json& json) {
 }
 
 JsonValueMap JsonValueMap::FromJsonText(std::string_view text) {
-  return FromJson(nlohmann::ordered_json::parse(text));
+  return FromJson(ParseJsonText(text));
 }
 
 }  // namespace glimbo

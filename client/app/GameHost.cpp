@@ -55,6 +55,7 @@ GameHost::GameHost(const Options& options) {
 
 GameHost::~GameHost() {
   // The scene's class-wide state describes this game only.
+  share_->SetCopiedCallback(nullptr);
   engine_.reset();
   ModeManager::Current = nullptr;
   ModeManager::CurrentResult = GameResult::Win;

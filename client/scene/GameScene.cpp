@@ -1,10 +1,12 @@
 #include "client/scene/GameScene.h"
 
 #include "client/analytics/AnalyticsManager.h"
+#include "client/app/Platform.h"
 #include "client/game/ApplicationConstants.h"
 #include "client/game/GameContainerManager.h"
 #include "client/presentation/MainMenuManager.h"
 #include "client/game/GameStartManager.h"
+#include "client/game/InGameMessageManager.h"
 #include "client/game/InstanceInitializer.h"
 #include "client/game/SingleplayerModeManager.h"
 #include "client/game/StoreHelper.h"
@@ -34,6 +36,7 @@
 #include "client/words/WordReferences.h"
 #include "common/ContentFiles.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/ShareSheet.h"
 
 namespace glimbo {
 namespace {
@@ -69,6 +72,15 @@ void BuildManagers(SceneObject& managers, InstanceInitializer& registry, const s
   registry.requestManager = &managers.AddComponent<RequestManager>();
   registry.notificationManager = &managers.AddComponent<NotificationManager>();
   registry.singleplayerModeManager = &managers.AddComponent<SingleplayerModeManager>();
+}
+
+// A shared text or address lands on the clipboard: a check mark says so, in every language.
+void BuildCopiedToast(SceneObject& root) {
+  const auto values = DesignValues::Read("ui/game");
+  InGameMessageManager& toast = GameScreenView::BuildMessage(
+      root, "CopiedToast", {0.5f, 1}, -DesignValues::Get<float>(values, "copiedToastBottom", "ui/game"));
+  const float seconds = DesignValues::Get<float>(values, "copiedToastSeconds", "ui/game");
+  Platform::Share().SetCopiedCallback([&toast, seconds] { toast.ShowMessage("\u2713", seconds); });
 }
 
 }  // namespace
@@ -109,6 +121,7 @@ void GameScene::Build(SceneObject& root, const std::filesystem::path& contentRoo
   registry.notificationRequestPanel = &NotificationPanelView::Build(root);
   registry.fullscreenPopUpManager = &PopUpView::Build(root);
   ResultPanelView::BuildConfettiLayer(root, *result.confetti);
+  BuildCopiedToast(root);
 
   // Created after everything else: it opens the first screen.
   registry.gameStartManager = &managers.AddComponent<GameStartManager>();

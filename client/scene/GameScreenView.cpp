@@ -53,11 +53,13 @@ GameTopBarManager& TopBar(SceneObject& screen) {
   return topBar;
 }
 
-InGameMessageManager& Message(SceneObject& screen, const DesignValues& values) {
+}  // namespace
+
+InGameMessageManager& GameScreenView::BuildMessage(SceneObject& parent, const std::string& name, Vec2 anchor,
+                                                  float offset) {
+  const auto values = DesignValues::Read(kFile);
   const auto size = DesignValues::Get<std::vector<float>>(values, "messageSize", kFile);
-  SceneObject& object = widgets::Placed(screen, "Message", {0.5f, 0},
-                                        {0, Style::Get().topBarHeight + DesignValues::Get<float>(values, "messageTop", kFile)},
-                                        {size.at(0), size.at(1)});
+  SceneObject& object = widgets::Placed(parent, name, anchor, {0, offset}, {size.at(0), size.at(1)});
   object.AddComponent<LayoutElement>().ignoreLayout = true;
   object.AddComponent<CanvasGroup>().SetAlpha(0);
   widgets::Fill(object, "message_bg", size.at(1) / 2).SetRaycastTarget(false);
@@ -68,8 +70,6 @@ InGameMessageManager& Message(SceneObject& screen, const DesignValues& values) {
   message.disappearAnim = DesignValues::Clip(values, "messageDisappear", kFile);
   return message;
 }
-
-}  // namespace
 
 GameScreenParts GameScreenView::Build(SceneObject& root, SceneObject& managers, BoardParts& board) {
   const auto values = DesignValues::Read(kFile);
@@ -90,7 +90,8 @@ GameScreenParts GameScreenView::Build(SceneObject& root, SceneObject& managers, 
   board = BoardView::Build(inset, managers);
 
   KeyboardManager& keyboard = KeyboardView::Build(screen);
-  InGameMessageManager& message = Message(screen, values);
+  InGameMessageManager& message = BuildMessage(
+      screen, "Message", {0.5f, 0}, Style::Get().topBarHeight + DesignValues::Get<float>(values, "messageTop", kFile));
   screen.Hide();
   return {&container, &topBar, &message, &keyboard};
 }

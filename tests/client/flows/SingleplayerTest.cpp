@@ -13,6 +13,7 @@
 #include "client/play/WordManager.h"
 #include "client/presentation/MainMenuManager.h"
 #include "client/words/LevelsManager.h"
+#include "engine/core/CanvasGroup.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/ShareSheet.h"
 #include "tests/client/support/GameFixture.h"
@@ -116,6 +117,10 @@ TEST_F(SingleplayerTest, ADailyChallengeWonInFourGuessesRecordsFourAndTheDay) {
   ASSERT_TRUE(Player().Tap("ResultPanel/Card/Buttons/ShareButton"));
   ASSERT_EQ(Host().Share().RecordedShares().size(), 1u);
   EXPECT_EQ(Host().Share().RecordedShares()[0].substr(0, 8), "Day 812\n");
+  // The copy is confirmed by a short message.
+  Player().Wait(0.3);
+  EXPECT_EQ(LabelAt("CopiedToast/Text"), "\u2713");
+  EXPECT_GT(Host().GetEngine().Root().Find("CopiedToast")->GetComponent<CanvasGroup>()->alpha(), 0.9f);
 }
 
 TEST_F(SingleplayerTest, TheShareTextOfADailyChallenge) {

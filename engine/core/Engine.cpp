@@ -112,8 +112,9 @@ void Engine::Step(double seconds) {
   }
   if (Redraw::Take() && draw_) draw_();
   routines_.ResumeEndOfFrameWaiters();
-  if (root_->RemoveDestroyedChildren()) {
-    pressed_ = nullptr;
+  if (SceneObject::pendingDestroys_ > 0) {
+    SceneObject::pendingDestroys_ = 0;
+    if (root_->RemoveDestroyedChildren()) pressed_ = nullptr;
   }
 }
 

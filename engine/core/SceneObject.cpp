@@ -53,6 +53,7 @@ void SceneObject::Destroy() {
   if (destroyed_) return;
   Hide();
   destroyed_ = true;
+  ++pendingDestroys_;
 }
 
 bool SceneObject::RemoveDestroyedChildren() {

@@ -105,6 +105,8 @@ class SceneObject {
   void RefreshShownState();
   // True when something was removed.
   bool RemoveDestroyedChildren();
+  // Objects destroyed since the last removal, so a frame without any skips the walk.
+  static inline int pendingDestroys_ = 0;
 
   std::string name_;
   SceneObject* parent_;

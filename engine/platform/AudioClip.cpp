@@ -8,16 +8,16 @@
 namespace glimbo {
 
 AudioClip::AudioClip(const std::filesystem::path& wavFile, bool loadForPlaying) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* samples = nullptr;
   Uint32 byteCount = 0;
-  if (SDL_LoadWAV(wavFile.c_str(), &spec, &samples, &byteCount) == nullptr) {
+  if (SDL_LoadWAV(wavFile.c_str(), &format, &samples, &byteCount) == nullptr) {
     throw std::runtime_error("Sound " + wavFile.string() + " cannot be read: " + SDL_GetError());
   }
   SDL_FreeWAV(samples);
-  const int bytesPerFrame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-  if (bytesPerFrame > 0 && spec.freq > 0) {
-    lengthSeconds_ = static_cast<float>(static_cast<double>(byteCount) / bytesPerFrame / spec.freq);
+  const int bytesPerFrame = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+  if (bytesPerFrame > 0 && format.freq > 0) {
+    lengthSeconds_ = static_cast<float>(static_cast<double>(byteCount) / bytesPerFrame / format.freq);
   }
   if (loadForPlaying) {
     chunk_ = Mix_LoadWAV(wavFile.c_str());

@@ -11,6 +11,7 @@
 #include "client/presentation/ThemeManager.h"
 #include "client/words/LevelsManager.h"
 #include "client/words/StringExtensions.h"
+#include "common/Utf16.h"
 
 namespace glimbo {
 namespace {
@@ -76,7 +77,13 @@ const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>
        [](PlayerActions& player, const Request& request) {
          ToLevel(player, request);
          PlayWrongGuesses(player, 3);
-         player.Type(Upper(Ladder().at(8)).substr(0, 2));
+         const auto letters = Utf16Letters(Upper(Ladder().at(8)));
+         player.Type(letters.at(0) + letters.at(1));
+       }},
+      {"keyboard",
+       [](PlayerActions& player, const Request& request) {
+         ToLevel(player, request);
+         PlayWrongGuesses(player, 2);
        }},
       {"won",
        [](PlayerActions& player, const Request& request) {

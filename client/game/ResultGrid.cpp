@@ -1,6 +1,7 @@
 #include "client/game/ResultGrid.h"
 
 #include "client/play/LetterBoxReferences.h"
+#include "client/play/MarkThemeKeys.h"
 #include "client/presentation/ThemeImageColor.h"
 #include "client/presentation/ThemeTextColor.h"
 #include "client/words/StringExtensions.h"
@@ -14,20 +15,6 @@ namespace glimbo {
 namespace {
 
 constexpr int kRows = 6;
-
-struct MarkKeys {
-  const char* face;
-  const char* letter;
-};
-
-MarkKeys KeysOf(Mark mark) {
-  switch (mark) {
-    case Mark::Correct: return {"letter_box_correct_spot_bg", "letter_box_correct_spot_text"};
-    case Mark::AnotherSpot: return {"letter_box_another_spot_bg", "letter_box_another_spot_text"};
-    case Mark::NoOccurance: return {"letter_box_wrong_bg", "letter_box_wrong_text"};
-  }
-  return {"letter_box_wrong_bg", "letter_box_wrong_text"};
-}
 
 }  // namespace
 
@@ -70,7 +57,7 @@ void ResultGrid::BindResults(const std::vector<std::optional<WordSubmitResult>>&
       if (label != nullptr) label->Hide();
       continue;
     }
-    const MarkKeys keys = KeysOf(results[r]->results[c]);
+    const MarkThemeKeys keys = ThemeKeysOfMark(results[r]->results[c]);
     face->UpdateComponentWithDataKey(keys.face);
     if (label != nullptr) {
       label->GetComponent<ThemeTextColor>()->UpdateComponentWithDataKey(keys.letter);

@@ -1,6 +1,7 @@
 #include "client/play/LetterBox.h"
 
 #include "client/play/LetterBoxReferences.h"
+#include "client/play/MarkThemeKeys.h"
 #include "client/presentation/ThemeImageColor.h"
 #include "client/presentation/ThemeTextColor.h"
 #include "engine/core/CanvasGroup.h"
@@ -10,20 +11,6 @@
 
 namespace glimbo {
 namespace {
-
-struct MarkKeys {
-  const char* face;
-  const char* letter;
-};
-
-MarkKeys KeysOf(WordSubmitResult::Result result) {
-  switch (result) {
-    case Mark::Correct: return {"letter_box_correct_spot_bg", "letter_box_correct_spot_text"};
-    case Mark::AnotherSpot: return {"letter_box_another_spot_bg", "letter_box_another_spot_text"};
-    case Mark::NoOccurance: return {"letter_box_wrong_bg", "letter_box_wrong_text"};
-  }
-  return {nullptr, nullptr};
-}
 
 void ShowIfDifferent(SceneObject* side, bool shown) {
   if (side != nullptr && side->IsShown() != shown) side->SetShown(shown);
@@ -51,7 +38,7 @@ void LetterBox::BindLetter(const std::string& letter) {
 }
 
 void LetterBox::BindResult(WordSubmitResult::Result result, bool playAnim) {
-  const MarkKeys keys = KeysOf(result);
+  const MarkThemeKeys keys = ThemeKeysOfMark(result);
   if (keys.face != nullptr) {
     backThemeImageColor->UpdateComponentWithDataKey(keys.face);
     backLetterThemeText->UpdateComponentWithDataKey(keys.letter);

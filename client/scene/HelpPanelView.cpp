@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/play/MarkThemeKeys.h"
 #include "client/presentation/HelpPanelManager.h"
 #include "client/scene/DesignValues.h"
 #include "client/scene/Style.h"
@@ -18,15 +19,9 @@ namespace {
 constexpr const char* kFile = "ui/panels";
 constexpr const char* kHelpFile = "help card";
 
-const char* MarkFaceKey(const std::string& digit) {
-  if (digit == "2") return "letter_box_correct_spot_bg";
-  if (digit == "1") return "letter_box_another_spot_bg";
-  return "letter_box_wrong_bg";
-}
-const char* MarkTextKey(const std::string& digit) {
-  if (digit == "2") return "letter_box_correct_spot_text";
-  if (digit == "1") return "letter_box_another_spot_text";
-  return "letter_box_wrong_text";
+// The content writes marks as digits, 0 not in the word, 1 another spot, 2 correct.
+MarkThemeKeys KeysOfDigit(const std::string& digit) {
+  return ThemeKeysOfMark(digit == "2" ? Mark::Correct : digit == "1" ? Mark::AnotherSpot : Mark::NoOccurance);
 }
 
 Text& TextLine(SceneObject& card, const std::string& name, const std::string& text, float top, float height,
@@ -50,10 +45,10 @@ void Example(SceneObject& card, int index, const DesignValues& example, float to
     SceneObject& cell = widgets::Placed(row, "Tile_" + std::to_string(i), {0, 0},
                                         {static_cast<float>(i) * (tile + 4), 0}, {tile, tile});
     const bool highlighted = i < marks.size() && (allWrong || marks[i] != "0");
-    widgets::Fill(cell, highlighted ? MarkFaceKey(marks[i]) : "letter_box_outline", 5).SetRaycastTarget(false);
+    widgets::Fill(cell, highlighted ? KeysOfDigit(marks[i]).face : "letter_box_outline", 5).SetRaycastTarget(false);
     if (!highlighted) widgets::Fill(widgets::Stretched(cell, "Face", 2), "letter_box_empty_bg", 4).SetRaycastTarget(false);
     Text& letter = widgets::Label(widgets::Stretched(cell, "Letter"), tile * 0.55f, true,
-                                  highlighted ? MarkTextKey(marks[i]) : "letter_box_empty_text");
+                                  highlighted ? KeysOfDigit(marks[i]).letter : "letter_box_empty_text");
     letter.SetText(letters[i]);
   }
   TextLine(card, "ExampleText_" + std::to_string(index), DesignValues::Get<std::string>(example, "text", kHelpFile), top + tile + 4, 40,

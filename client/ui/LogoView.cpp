@@ -1,7 +1,9 @@
 #include "client/ui/LogoView.h"
 
+#include <algorithm>
 #include <string>
 
+#include "client/play/MarkThemeKeys.h"
 #include "client/presentation/ThemeImageColor.h"
 #include "client/presentation/ThemeTextColor.h"
 #include "client/scene/DesignValues.h"
@@ -17,19 +19,6 @@ namespace glimbo {
 namespace {
 
 constexpr const char* kFile = "ui/logo";
-
-struct TileKeys {
-  const char* face;
-  const char* letter;
-};
-
-TileKeys KeysOfMark(int mark) {
-  switch (mark) {
-    case 2: return {"letter_box_correct_spot_bg", "letter_box_correct_spot_text"};
-    case 1: return {"letter_box_another_spot_bg", "letter_box_another_spot_text"};
-    default: return {"letter_box_wrong_bg", "letter_box_wrong_text"};
-  }
-}
 
 }  // namespace
 
@@ -57,7 +46,7 @@ LogoContainerV2& LogoView::Build(SceneObject& parent) {
     letter.rootRectTransform = &root.Rect();
     letter.animSpeedMultiplier = speed;
 
-    const TileKeys keys = KeysOfMark(i < marks.size() ? marks[i] : 0);
+    const MarkThemeKeys keys = ThemeKeysOfMark(static_cast<Mark>(std::clamp(i < marks.size() ? marks[i] : 0, 0, 2)));
     SceneObject& face = root.AddChild("Face");
     face.Rect().StretchToParent();
     face.AddComponent<Image>().SetCornerRadius(radius);

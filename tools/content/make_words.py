@@ -34,7 +34,7 @@ def accepted_words(language, chosen, length):
 def build(name):
     language = languages.load(name)
     # Clipped words and abbreviations the dictionary spells like ordinary words.
-    language.accepted -= set(answers.read_word_file(name, "clipped.txt"))
+    language.accepted -= {language.lower(w) for w in answers.read_word_file(name, "clipped.txt")}
     chosen = answers.choose(language)
     for length in range(4, 8):
         write_lines(os.path.join(CONTENT, "words", name, f"{length}.txt"), accepted_words(language, chosen, length))

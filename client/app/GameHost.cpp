@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "client/app/Platform.h"
 #include "client/game/ModeManager.h"
 #include "client/persistence/DailyStats.h"
 #include "client/presentation/ThemeManager.h"
@@ -15,6 +14,7 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/LibnotifyPresenter.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PlatformAnalytics.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/ShareSheet.h"

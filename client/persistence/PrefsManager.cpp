@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "client/app/Platform.h"
 #include "client/persistence/DailyStats.h"
 #include "client/persistence/TimeHelper.h"
 #include "client/profile/PlayerAvatarData.h"
 #include "client/words/LevelSaveData.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/SecureRandom.h"
 #include "engine/platform/SettingsStore.h"
 

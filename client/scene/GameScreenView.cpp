@@ -2,12 +2,12 @@
 
 #include "client/game/GameContainerManager.h"
 #include "client/game/InGameMessageManager.h"
-#include "client/play/KeyboardView.h"
 #include "client/presentation/GameTopBarManager.h"
 #include "client/presentation/Localization.h"
 #include "client/presentation/MainMenuManager.h"
 #include "client/scene/BoardView.h"
 #include "client/scene/DesignValues.h"
+#include "client/scene/KeyboardView.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
 #include "engine/core/CanvasGroup.h"

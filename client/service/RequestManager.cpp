@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "client/app/Platform.h"
 #include "client/service/RequestUriHelper.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/JsonRecord.h"
+#include "engine/platform/Platform.h"
 
 namespace glimbo {
 namespace {

@@ -1,4 +1,4 @@
-#include "client/ui/LogoView.h"
+#include "client/scene/LogoView.h"
 
 #include <algorithm>
 #include <string>

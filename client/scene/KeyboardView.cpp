@@ -1,4 +1,4 @@
-#include "client/play/KeyboardView.h"
+#include "client/scene/KeyboardView.h"
 
 #include <algorithm>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "client/ui/PopUpView.h"
+#include "client/scene/PopUpView.h"
 
 #include <array>
 #include <string>

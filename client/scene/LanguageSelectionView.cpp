@@ -1,4 +1,4 @@
-#include "client/presentation/LanguageSelectionView.h"
+#include "client/scene/LanguageSelectionView.h"
 
 #include <array>
 #include <string>
@@ -9,8 +9,8 @@
 #include "client/presentation/ThemeImageColor.h"
 #include "client/presentation/ThemeTextColor.h"
 #include "client/scene/DesignValues.h"
+#include "client/scene/LogoView.h"
 #include "client/ui/LogoContainerV2.h"
-#include "client/ui/LogoView.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

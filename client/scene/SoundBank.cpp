@@ -1,11 +1,11 @@
-#include "client/ui/SoundBank.h"
+#include "client/scene/SoundBank.h"
 
-#include "client/app/Platform.h"
 #include "client/scene/DesignValues.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/AudioPlayer.h"
+#include "engine/platform/Platform.h"
 
 namespace glimbo {
 

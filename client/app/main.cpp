@@ -3,9 +3,9 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "client/app/CommandLine.h"
 #include "client/app/GameHost.h"
-#include "client/scene/CommandLine.h"
-#include "client/scene/ScreenshotScreens.h"
+#include "client/app/ScreenshotScreens.h"
 #include "client/service/RequestUriHelper.h"
 #include "engine/platform/DataFolder.h"
 

@@ -3,7 +3,7 @@
 #include "client/persistence/CalendarDayUI.h"
 #include "client/persistence/DailyCalendar.h"
 #include "client/presentation/Localization.h"
-#include "client/scene/DesignValues.h"
+#include "client/scene/DesignTable.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
 #include "engine/core/CanvasGroup.h"
@@ -13,7 +13,6 @@
 namespace glimbo {
 namespace {
 
-constexpr const char* kFile = "ui/daily";
 constexpr int kColumns = 7;
 constexpr int kRows = 6;
 constexpr int kFirstDayInitialStatement = 9001;  // Sunday
@@ -39,12 +38,12 @@ CalendarDayUI& DayCell(SceneObject& grid, int index, Vec2 at, Vec2 size, float m
 }  // namespace
 
 DailyCalendar& CalendarView::Build(SceneObject& root) {
-  const auto values = DesignValues::Read(kFile);
+  const DesignTable values("ui/daily");
   const Style& style = Style::Get();
   SceneObject& panel = root.AddChild("DailyCalendar");
   auto& calendar = panel.AddComponent<DailyCalendar>();
-  const auto size = DesignValues::Get<std::vector<float>>(values, "calendarCardSize", kFile);
-  SceneObject& card = widgets::ClosableCard(panel, {size.at(0), size.at(1)}, [&calendar] { calendar.ClosePanel(); });
+  const Vec2 size = values.Get<Vec2>("calendarCardSize");
+  SceneObject& card = widgets::ClosableCard(panel, size, [&calendar] { calendar.ClosePanel(); });
 
   // The month between its arrows.
   const float arrow = 40;
@@ -58,10 +57,9 @@ DailyCalendar& CalendarView::Build(SceneObject& root) {
   calendar.monthAndYearText = &widgets::Label(title, style.headerSize, true, "calendar_header_text");
 
   // The initials and the cells share their columns.
-  const auto cellSize = DesignValues::Get<std::vector<float>>(values, "calendarCellSize", kFile);
-  const float gap = DesignValues::Get<float>(values, "calendarCellGap", kFile);
-  const Vec2 cell{cellSize.at(0), cellSize.at(1)};
-  const float left = (size.at(0) - kColumns * cell.x - (kColumns - 1) * gap) / 2;
+  const float gap = values.Get<float>("calendarCellGap");
+  const Vec2 cell = values.Get<Vec2>("calendarCellSize");
+  const float left = (size.x - kColumns * cell.x - (kColumns - 1) * gap) / 2;
   float top = style.iconButtonSize + style.gap + arrow + style.wideGap;
   for (int column = 0; column < kColumns; ++column) {
     SceneObject& initial = widgets::Placed(card, "DayInitial_" + std::to_string(column + 1), {0, 0},
@@ -72,7 +70,7 @@ DailyCalendar& CalendarView::Build(SceneObject& root) {
   top += 20 + style.gap;
 
   SceneObject& grid = widgets::Stretched(card, "Days");
-  const float markSize = DesignValues::Get<float>(values, "calendarMarkSize", kFile);
+  const float markSize = values.Get<float>("calendarMarkSize");
   for (int index = 0; index < kRows * kColumns; ++index) {
     const Vec2 at{left + static_cast<float>(index % kColumns) * (cell.x + gap),
                   top + static_cast<float>(index / kColumns) * (cell.y + gap)};
@@ -80,7 +78,7 @@ DailyCalendar& CalendarView::Build(SceneObject& root) {
   }
   top += kRows * cell.y + (kRows - 1) * gap + style.gap;
 
-  SceneObject& info = widgets::Strip(card, "BottomInfo", top, size.at(1) - top - style.gap, style.margin);
+  SceneObject& info = widgets::Strip(card, "BottomInfo", top, size.y - top - style.gap, style.margin);
   calendar.bottomInfoTextLocalization =
       &widgets::Localized(info, TranslatedStatement::DailyCalendarNotRecordedBeforeText, style.smallSize, false,
                           "text_muted");

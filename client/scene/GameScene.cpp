@@ -15,7 +15,7 @@
 #include "client/presentation/ThemeManager.h"
 #include "client/scene/BoardView.h"
 #include "client/scene/CalendarView.h"
-#include "client/scene/DesignValues.h"
+#include "client/scene/DesignTable.h"
 #include "client/scene/GameScreenView.h"
 #include "client/scene/HelpPanelView.h"
 #include "client/scene/LanguageSelectionView.h"
@@ -62,10 +62,10 @@ void BuildManagers(SceneObject& managers, InstanceInitializer& registry, const s
   registry.localizationManager = &managers.AddComponent<LocalizationManager>();
   registry.soundManager = &SoundBank::Build(managers);
 
-  const auto menu = DesignValues::Read("ui/menu");
+  const DesignTable menu("ui/menu");
   auto& constants = managers.AddComponent<ApplicationConstants>();
-  constants.packageName = DesignValues::Get<std::string>(menu, "packageName", "ui/menu");
-  StoreHelper::storePageAddress = DesignValues::Get<std::string>(menu, "storePageAddress", "ui/menu");
+  constants.packageName = menu.Get<std::string>("packageName");
+  StoreHelper::storePageAddress = menu.Get<std::string>("storePageAddress");
   registry.applicationConstants = &constants;
 
   registry.analyticsManager = &managers.AddComponent<AnalyticsManager>();
@@ -76,10 +76,10 @@ void BuildManagers(SceneObject& managers, InstanceInitializer& registry, const s
 
 // A shared text or address lands on the clipboard: a check mark says so, in every language.
 void BuildCopiedToast(SceneObject& root) {
-  const auto values = DesignValues::Read("ui/game");
+  const DesignTable values("ui/game");
   InGameMessageManager& toast = GameScreenView::BuildMessage(
-      root, "CopiedToast", {0.5f, 1}, -DesignValues::Get<float>(values, "copiedToastBottom", "ui/game"));
-  const float seconds = DesignValues::Get<float>(values, "copiedToastSeconds", "ui/game");
+      root, "CopiedToast", {0.5f, 1}, -values.Get<float>("copiedToastBottom"));
+  const float seconds = values.Get<float>("copiedToastSeconds");
   Platform::Share().SetCopiedCallback([&toast, seconds] { toast.ShowMessage("\u2713", seconds); });
 }
 

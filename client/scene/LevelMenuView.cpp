@@ -3,7 +3,7 @@
 #include "client/game/SingleplayerButton.h"
 #include "client/game/SingleplayerMenuManager.h"
 #include "client/presentation/Localization.h"
-#include "client/scene/DesignValues.h"
+#include "client/scene/DesignTable.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
 #include "engine/core/SceneObject.h"
@@ -13,8 +13,6 @@
 
 namespace glimbo {
 namespace {
-
-constexpr const char* kFile = "ui/levelmenu";
 
 Localization& Line(SceneObject& face, const std::string& name, TranslatedStatement statement, float top, float height,
                    float size, bool bold, const std::string& colorKey) {
@@ -61,22 +59,22 @@ void LengthButton(SceneObject& list, int letterCount, float top, float height, f
 }  // namespace
 
 SingleplayerMenuManager& LevelMenuView::Build(SceneObject& root) {
-  const auto values = DesignValues::Read(kFile);
+  const DesignTable values("ui/levelmenu");
   const Style& style = Style::Get();
   SceneObject& panel = widgets::Stretched(root, "LevelMenu");
   widgets::Fill(panel, "background");
   auto& manager = panel.AddComponent<SingleplayerMenuManager>();
 
-  const float header = DesignValues::Get<float>(values, "headerHeight", kFile);
+  const float header = values.Get<float>("headerHeight");
   widgets::IconButton(panel, "BackButton", "pictures/icons/back", "icon", {0, 0}, {style.gap, (header - style.iconButtonSize) / 2},
                       style.iconButtonSize, [&manager] { manager.BackClicked(); });
   SceneObject& title = widgets::Placed(panel, "Title", {0.5f, 0}, {0, 0}, {260, header});
   widgets::Localized(title, TranslatedStatement::SingleplayerHeaderUppercase, style.headerSize, true, "header_text");
 
-  const float height = DesignValues::Get<float>(values, "buttonHeight", kFile);
-  const float barHeight = DesignValues::Get<float>(values, "barHeight", kFile);
+  const float height = values.Get<float>("buttonHeight");
+  const float barHeight = values.Get<float>("barHeight");
   float top = header + style.gap;
-  for (int length : DesignValues::Get<std::vector<int>>(values, "lengths", kFile)) {
+  for (int length : values.Get<std::vector<int>>("lengths")) {
     LengthButton(panel, length, top, height, barHeight);
     top += height + style.wideGap;
   }

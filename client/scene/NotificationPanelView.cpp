@@ -2,23 +2,19 @@
 
 #include "client/persistence/NotificationRequestPanel.h"
 #include "client/presentation/Localization.h"
-#include "client/scene/DesignValues.h"
+#include "client/scene/DesignTable.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
 #include "engine/core/SceneObject.h"
 
 namespace glimbo {
-namespace {
-constexpr const char* kFile = "ui/daily";
-}
-
 NotificationRequestPanel& NotificationPanelView::Build(SceneObject& root) {
-  const auto values = DesignValues::Read(kFile);
+  const DesignTable values("ui/daily");
   const Style& style = Style::Get();
   SceneObject& panel = root.AddChild("NotificationPanel");
   auto& manager = panel.AddComponent<NotificationRequestPanel>();
-  const auto size = DesignValues::Get<std::vector<float>>(values, "notificationCardSize", kFile);
-  SceneObject& card = widgets::ClosableCard(panel, {size.at(0), size.at(1)}, [&manager] { manager.CloseClicked(); });
+  const Vec2 size = values.Get<Vec2>("notificationCardSize");
+  SceneObject& card = widgets::ClosableCard(panel, size, [&manager] { manager.CloseClicked(); });
   const float headerTop = style.iconButtonSize + style.gap;
   widgets::Localized(widgets::Strip(card, "Header", headerTop, 32, style.margin), TranslatedStatement::NotificationPanelHeader,
                      style.headerSize, true, "panel_title_text");

@@ -1,7 +1,7 @@
 #include "client/scene/StatsPanelView.h"
 
 #include "client/persistence/StatsPanelManager.h"
-#include "client/scene/DesignValues.h"
+#include "client/scene/DesignTable.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
 #include "engine/core/SceneObject.h"
@@ -10,20 +10,19 @@
 namespace glimbo {
 namespace {
 
-constexpr const char* kFile = "ui/daily";
 constexpr int kGuesses = 6;
 constexpr int kFigures = 4;
 
 }  // namespace
 
 StatsPanelManager& StatsPanelView::Build(SceneObject& root) {
-  const auto values = DesignValues::Read(kFile);
+  const DesignTable values("ui/daily");
   const Style& style = Style::Get();
   SceneObject& panel = root.AddChild("StatsPanel");
   auto& manager = panel.AddComponent<StatsPanelManager>();
-  const auto size = DesignValues::Get<std::vector<float>>(values, "statsCardSize", kFile);
-  SceneObject& card = widgets::ClosableCard(panel, {size.at(0), size.at(1)}, [&manager] { manager.ClosePanel(); });
-  const float badge = DesignValues::Get<float>(values, "statsBadgeSize", kFile);
+  const Vec2 size = values.Get<Vec2>("statsCardSize");
+  SceneObject& card = widgets::ClosableCard(panel, size, [&manager] { manager.ClosePanel(); });
+  const float badge = values.Get<float>("statsBadgeSize");
   SceneObject& language = widgets::Placed(card, "LanguageImage", {0, 0}, {style.margin, style.margin}, {badge, badge});
   manager.languageImage = &language.AddComponent<Image>();
   manager.languageImage->SetTinted(false);
@@ -35,7 +34,7 @@ StatsPanelManager& StatsPanelView::Build(SceneObject& root) {
   top += 52 + style.wideGap;
 
   // Four figures in a row, each a value over its two-line caption.
-  const float figureWidth = (size.at(0) - 2 * style.margin) / kFigures;
+  const float figureWidth = (size.x - 2 * style.margin) / kFigures;
   Text** figures[kFigures] = {&manager.totalPlayedStatsText, &manager.winPercentageStatsText,
                               &manager.currentStreakStatsText, &manager.maxStreakStatsText};
   const char* names[kFigures] = {"TotalPlayed", "WinPercentage", "CurrentStreak", "MaxStreak"};
@@ -53,8 +52,8 @@ StatsPanelManager& StatsPanelView::Build(SceneObject& root) {
   top += 28 + style.gap;
 
   // One bar per guess count: the number, then the track with its fill and the count on it.
-  const float bar = DesignValues::Get<float>(values, "statsBarHeight", kFile);
-  const float barGap = DesignValues::Get<float>(values, "statsBarGap", kFile);
+  const float bar = values.Get<float>("statsBarHeight");
+  const float barGap = values.Get<float>("statsBarGap");
   const float numberWidth = 24;
   for (int guess = 1; guess <= kGuesses; ++guess) {
     SceneObject& row = widgets::Strip(card, "Guess_" + std::to_string(guess), top, bar, style.margin + 8);

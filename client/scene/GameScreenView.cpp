@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kDayIcon = "pictures/icons/theme_day";
 constexpr const char* kNightIcon = "pictures/icons/theme_night";
 
-GameTopBarManager& TopBar(SceneObject& screen) {
+GameTopBarManager& TopBar(SceneObject& screen, const DesignTable& values) {
   const Style& style = Style::Get();
   SceneObject& bar = screen.AddChild("TopBar");
   bar.AddComponent<LayoutElement>().preferredHeight = style.topBarHeight;
@@ -42,7 +42,7 @@ GameTopBarManager& TopBar(SceneObject& screen) {
   topBar.nightThemeSprite = kNightIcon;
   topBar.themeButtonIcon = theme.Object().Find("Icon")->GetComponent<Image>();
 
-  const Vec2 titleSize{240, style.topBarHeight};
+  const Vec2 titleSize{values.Get<float>("topBarTitleWidth"), style.topBarHeight};
   SceneObject& daily = widgets::Placed(bar, "DailyChallengeText", {0.5f, 0}, {0, 0}, titleSize);
   widgets::Localized(daily, TranslatedStatement::DailyChallenge, style.headerSize, true, "top_bar_text");
   topBar.dailyChallengeText = &daily;
@@ -63,7 +63,7 @@ InGameMessageManager& GameScreenView::BuildMessage(SceneObject& parent, const st
   object.AddComponent<CanvasGroup>().SetAlpha(0);
   widgets::Fill(object, "message_bg", size.y / 2).SetRaycastTarget(false);
   auto& message = object.AddComponent<InGameMessageManager>();
-  message.messageText = &widgets::Label(widgets::Stretched(object, "Text", 4), Style::Get().bodySize, true, "message_text");
+  message.messageText = &widgets::Label(widgets::Stretched(object, "Text", values.Get<float>("messageTextInset")), Style::Get().bodySize, true, "message_text");
   message.anim = &object.AddComponent<AnimationPlayer>();
   message.appearAnim = values.Clip("messageAppear");
   message.disappearAnim = values.Clip("messageDisappear");
@@ -78,7 +78,7 @@ GameScreenParts GameScreenView::Build(SceneObject& root, SceneObject& managers, 
   column.padding.bottom = values.Get<float>("keyboardBottomMargin");
   auto& container = screen.AddComponent<GameContainerManager>();
 
-  GameTopBarManager& topBar = TopBar(screen);
+  GameTopBarManager& topBar = TopBar(screen, values);
 
   SceneObject& area = screen.AddChild("BoardArea");
   auto& areaElement = area.AddComponent<LayoutElement>();

@@ -26,7 +26,7 @@ void BuildDailyCard(SceneObject& menu, MainMenuManager& manager) {
                                       {0, values.Get<float>("cardTop")}, size);
   widgets::Fill(card, "card_bg", style.panelRadius).SetRaycastTarget(false);
 
-  const float titleHeight = 28;
+  const float titleHeight = values.Get<float>("cardTitleHeight");
   SceneObject& title = widgets::Strip(card, "Title", style.wideGap, titleHeight);
   widgets::Localized(title, TranslatedStatement::DailyChallenge, style.headerSize, true, "card_text");
 
@@ -45,9 +45,11 @@ void BuildDailyCard(SceneObject& menu, MainMenuManager& manager) {
 
   SceneObject& notReady = widgets::Strip(card, "NotReady", middleTop, middleHeight);
   const float countdown = values.Get<float>("countdownSize");
-  SceneObject& time = widgets::Strip(notReady, "RemainingTime", 0, countdown + 4);
+  const float countdownGap = values.Get<float>("countdownGap");
+  SceneObject& time = widgets::Strip(notReady, "RemainingTime", 0, countdown + countdownGap);
   manager.remainingTimeText = &widgets::Label(time, countdown, true, "countdown_text");
-  SceneObject& until = widgets::Strip(notReady, "UntilNewChallenge", countdown + 4, middleHeight - countdown - 4);
+  SceneObject& until = widgets::Strip(notReady, "UntilNewChallenge", countdown + countdownGap,
+                                       middleHeight - countdown - countdownGap);
   widgets::Localized(until, TranslatedStatement::UntilNewChallengeLowercase, style.smallSize, false, "card_muted_text");
   manager.notReadyContainer = &notReady;
 

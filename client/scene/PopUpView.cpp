@@ -7,6 +7,7 @@
 #include "client/presentation/ThemeImageColor.h"
 #include "client/presentation/ThemeTextColor.h"
 #include "client/scene/DesignTable.h"
+#include "client/scene/Widgets.h"
 #include "client/ui/FullscreenPopUpManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -48,17 +49,10 @@ FullscreenPopUpManager& PopUpView::Build(SceneObject& parent) {
   const Vec2 button = values.Get<Vec2>("buttonSize");
 
   SceneObject& panel = parent.AddChild("FullscreenPopUp");
-  panel.Rect().StretchToParent();
-  panel.AddComponent<Image>();
-  panel.AddComponent<ThemeImageColor>("panel_dim");
   auto& manager = panel.AddComponent<FullscreenPopUpManager>();
   manager.wifiOffSprite = values.Get<std::string>("wifiOffSprite");
   manager.updateSprite = values.Get<std::string>("updateSprite");
-
-  SceneObject& cardObject = panel.AddChild("Card");
-  cardObject.Rect().Place({0.5f, 0.5f}, {0, 0}, card);
-  cardObject.AddComponent<Image>().SetCornerRadius(values.Get<float>("cornerRadius"));
-  cardObject.AddComponent<ThemeImageColor>("panel_bg");
+  SceneObject& cardObject = widgets::Card(panel, card);
 
   manager.iconContainer = &cardObject.AddChild("IconContainer");
   manager.iconContainer->Rect().Place({0.5f, 0}, {0, padding}, {iconSize, iconSize});

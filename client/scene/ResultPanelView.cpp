@@ -27,7 +27,7 @@ ResultGrid& Grid(SceneObject& card, const DesignTable& values, float top) {
   const float gap = values.Get<float>("gridGap");
   SceneObject& container = widgets::Placed(card, "PlayerResult", {0.5f, 0}, {0, top}, size);
   // A plate in the screen's background colour, so the cells of unused rows still show.
-  widgets::Fill(container, "background", 12).SetRaycastTarget(false);
+  widgets::Fill(container, "background", values.Get<float>("gridPlateRadius")).SetRaycastTarget(false);
   SceneObject& gridObject = widgets::Stretched(container, "Grid", gap * 2);
   auto& layout = gridObject.AddComponent<GridLayoutGroup>();
   layout.SetCellSize({cell, cell});
@@ -36,10 +36,12 @@ ResultGrid& Grid(SceneObject& card, const DesignTable& values, float top) {
   grid.gridLayoutGroup = &layout;
   grid.plate = &container;
   grid.platePadding = gap * 2;
+  const float cellRadius = values.Get<float>("gridCellRadius");
+  const float letterSize = cell * values.Get<float>("gridLetterSizeRate");
   for (int k = 0; k < kGridCells; ++k) {
     SceneObject& c = gridObject.AddChild("Cell_" + std::to_string(k));
-    widgets::Fill(c, "letter_box_empty_bg", 4).SetRaycastTarget(false);
-    widgets::Label(widgets::Stretched(c, "Letter"), cell * 0.55f, true, "letter_box_empty_text").SetWrap(false);
+    widgets::Fill(c, "letter_box_empty_bg", cellRadius).SetRaycastTarget(false);
+    widgets::Label(widgets::Stretched(c, "Letter"), letterSize, true, "letter_box_empty_text").SetWrap(false);
   }
   return grid;
 }
@@ -67,17 +69,19 @@ ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers
   panel.headerIcon->SetTinted(false);
   panel.headerIcon->SetRaycastTarget(false);
 
+  const float sentenceHeight = values.Get<float>("sentenceHeight");
   SceneObject& sentence = widgets::Placed(card, "CompleteText", {0.5f, 0}, {0, style.wideGap + icon + style.gap},
-                                          {cardSize.x - 2 * style.margin, 64});
+                                          {cardSize.x - 2 * style.margin, sentenceHeight});
   panel.completeText = &widgets::Localized(sentence, TranslatedStatement::Level_X_NewLine_Completed, style.headerSize,
                                            true, "panel_title_text");
   widgets::TextOf(*panel.completeText).SetWrap(true);
 
-  const float gridTop = style.wideGap + icon + style.gap + 64 + style.gap;
+  const float gridTop = style.wideGap + icon + style.gap + sentenceHeight + style.gap;
   panel.playerResultGrid = &Grid(card, values, gridTop);
   panel.playerResultContainer = card.Find("PlayerResult");
 
   const float size = values.Get<float>("buttonSize");
+  const float iconInsetRate = values.Get<float>("buttonIconInsetRate");
   SceneObject& buttons = widgets::Strip(card, "Buttons", style.wideGap, size, style.margin, true);
   auto& row = buttons.AddComponent<HorizontalLayoutGroup>();
   row.spacing = style.wideGap;
@@ -91,7 +95,7 @@ ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers
     widgets::Fill(object, face, size / 2);
     Button& button = object.AddComponent<Button>();
     button.AddListener(std::move(onClick));
-    widgets::Picture(widgets::Stretched(object, "Icon", size * 0.25f), picture, ink);
+    widgets::Picture(widgets::Stretched(object, "Icon", size * iconInsetRate), picture, ink);
     return &button;
   };
   panel.homeButton = add("HomeButton", "pictures/icons/home", false, [&panel] { panel.HomeClicked(); });

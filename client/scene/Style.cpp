@@ -10,7 +10,8 @@ const Style& Style::Get() {
     const auto get = [&](const char* key) { return values.Get<float>(key); };
     return Style{get("titleSize"),    get("headerSize"),   get("bodySize"),       get("smallSize"),
                  get("margin"),       get("gap"),          get("wideGap"),        get("buttonRadius"),
-                 get("panelRadius"),  get("buttonHeight"), get("iconButtonSize"), get("topBarHeight")};
+                 get("panelRadius"),  get("buttonHeight"), get("iconButtonSize"), get("topBarHeight"),
+                 get("buttonTextSize"), get("buttonLabelInset"), get("iconInsetRate"), get("panelButtonWidth")};
   }();
   return style;
 }

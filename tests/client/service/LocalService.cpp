@@ -13,6 +13,7 @@
 #include <iostream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/HttpClient.h"
@@ -48,11 +49,20 @@ int LocalService::FreePort() {
   return ntohs(address.sin_port);
 }
 
-LocalService::LocalService(int port) : port_(port) {
+LocalService::LocalService(int port, std::string logLevel) : port_(port), logLevel_(std::move(logLevel)) {
   std::string pattern = (std::filesystem::temp_directory_path() / "glimbo-daily-service-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no folder for the service");
   folder_ = pattern;
-  const auto log = folder_ / "service.log";
+  try {
+    Start();
+  } catch (...) {
+    std::filesystem::remove_all(folder_);
+    throw;
+  }
+}
+
+void LocalService::Start() {
+  const auto log = LogFile();
   std::vector<std::string> arguments = {std::string(GLIMBO_BINARY_DIR) + "/server/glimbo-service",
                                         "--port",
                                         std::to_string(port_),
@@ -61,7 +71,7 @@ LocalService::LocalService(int port) : port_(port) {
                                         "--content-dir",
                                         GLIMBO_CONTENT_DIR,
                                         "--log-level",
-                                        "warning"};
+                                        logLevel_};
   std::vector<char*> argv;
   for (auto& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
@@ -71,7 +81,10 @@ LocalService::LocalService(int port) : port_(port) {
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   const int error = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) throw std::runtime_error("cannot start " + arguments[0]);
+  if (error != 0) {
+    pid_ = -1;
+    throw std::runtime_error("cannot start " + arguments[0]);
+  }
 
   HttpClient http;
   const std::string health = "http://127.0.0.1:" + std::to_string(port_) + "/healthz";
@@ -81,20 +94,24 @@ LocalService::LocalService(int port) : port_(port) {
     if (std::chrono::steady_clock::now() > deadline || waitpid(pid_, &status, WNOHANG) == pid_) {
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
+      pid_ = -1;
       std::ifstream text(log);
       std::cerr << text.rdbuf();
-      std::filesystem::remove_all(folder_);
       throw std::runtime_error("glimbo-service did not come up on port " + std::to_string(port_));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
 }
 
+void LocalService::Stop() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+}
+
 LocalService::~LocalService() {
-  if (pid_ > 0) {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
+  Stop();
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
 }

@@ -51,7 +51,9 @@ GameHost::GameHost(const Options& options) {
   renderer_ = std::make_unique<SceneRenderer>();
   InstallFrameJobs();
   GameScene::Build(engine_->Root(), options.contentDir);
-  if (options.analyticsSample) engine_->Root().AddChild("AnalyticsSample").AddComponent<BorvikAnalytics::Example::Example>();
+  if (options.analyticsSample) {
+    engine_->Root().AddChild("AnalyticsSample").AddComponent<BorvikAnalytics::Example::Example>();
+  }
   engine_->Start();
   FollowTheme();
 }

@@ -6,7 +6,7 @@
 #include "client/analytics/DateTimeUtils.h"
 #include "client/analytics/IdUtils.h"
 #include "engine/core/Log.h"
-#include "engine/platform/JsonRecord.h"
+#include "common/json/JsonRecord.h"
 
 namespace BorvikAnalytics::Core {
 

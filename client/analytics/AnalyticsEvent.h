@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/JsonValueMap.h"
+#include "common/json/JsonValueMap.h"
 
 namespace BorvikAnalytics::Core {
 

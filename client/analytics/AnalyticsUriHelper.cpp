@@ -9,9 +9,9 @@ namespace BorvikAnalytics::Core {
 
 void AnalyticsUriHelper::SetBaseUrl(const std::string& baseUrl) {
   BASE_URI = baseUrl.ends_with('/') ? baseUrl.substr(0, baseUrl.size() - 1) : baseUrl;
-  SESSION_URI = BASE_URI + "/session.php";
-  EVENT_URI = BASE_URI + "/event.php";
-  MULTIPLE_EVENTS_URI = BASE_URI + "/events.php";
+  SESSION_URI = BASE_URI + glimbo::wire::kSessionPath;
+  EVENT_URI = BASE_URI + glimbo::wire::kEventPath;
+  MULTIPLE_EVENTS_URI = BASE_URI + glimbo::wire::kEventsPath;
   ERROR_REPORT_URI = BASE_URI + "/error_report.php";
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "common/wire/ServicePaths.h"
+
 namespace BorvikAnalytics::Core {
 
 class AnalyticsUriHelper {
@@ -13,12 +15,13 @@ class AnalyticsUriHelper {
   static constexpr const char* DEFAULT_BASE_URL = "http://127.0.0.1:8470/pemble-app/analytics/";
   static constexpr const char* BASE_URL_ENVIRONMENT_VARIABLE = "GLIMBO_ANALYTICS_URL";
 
+  // The endpoints' paths are the service's own (common/wire/ServicePaths.h).
   static inline std::string BASE_URI = "http://127.0.0.1:8470/pemble-app/analytics";
-  static inline std::string SESSION_URI = "http://127.0.0.1:8470/pemble-app/analytics/session.php";
-  static inline std::string EVENT_URI = "http://127.0.0.1:8470/pemble-app/analytics/event.php";
-  static inline std::string MULTIPLE_EVENTS_URI = "http://127.0.0.1:8470/pemble-app/analytics/events.php";
-  // Declared for the service's error reports; no request uses it.
-  static inline std::string ERROR_REPORT_URI = "http://127.0.0.1:8470/pemble-app/analytics/error_report.php";
+  static inline std::string SESSION_URI = BASE_URI + glimbo::wire::kSessionPath;
+  static inline std::string EVENT_URI = BASE_URI + glimbo::wire::kEventPath;
+  static inline std::string MULTIPLE_EVENTS_URI = BASE_URI + glimbo::wire::kEventsPath;
+  // Declared for the service's error reports; no request uses it and the service serves none.
+  static inline std::string ERROR_REPORT_URI = BASE_URI + "/error_report.php";
 
   // Points every constant at this base address (with or without its last slash).
   static void SetBaseUrl(const std::string& baseUrl);

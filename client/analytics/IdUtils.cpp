@@ -2,7 +2,7 @@
 
 #include "client/analytics/Analytics.h"
 #include "client/analytics/DateTimeUtils.h"
-#include "engine/platform/SecureRandom.h"
+#include "common/SecureRandom.h"
 
 namespace BorvikAnalytics::Utils {
 

@@ -15,18 +15,44 @@
 #include "client/analytics/AnalyticsFileHelper.h"
 #include "client/analytics/Example.h"
 #include "tests/client/analytics/AnalyticsWorld.h"
-#include "tests/client/service/LocalService.h"
+#include "tests/support/ServiceProcess.h"
+#include "tests/support/TempFolder.h"
 
 namespace BorvikAnalytics {
 namespace {
 
 using Core::AnalyticsEvent;
 using glimbo::testing::AnalyticsWorld;
-using glimbo::testing::LocalService;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::MatchesRegex;
 using ::testing::SizeIs;
+
+// A real glimbo-service on a throw-away folder that logs every analytics request. It can be
+// stopped and started again on the same port with the same store, as an outage would.
+class LocalService {
+ public:
+  LocalService() { Start(); }
+
+  void Stop() { process_.reset(); }
+  void Start() {
+    process_.emplace(glimbo::testing::ServiceProcess::Options{
+        .arguments = {"--data-dir", folder_.Path().string(), "--content-dir", GLIMBO_CONTENT_DIR, "--log-level",
+                      "debug"},
+        .logFile = LogFile(),
+        .port = port_});
+    port_ = process_->Port();
+  }
+
+  std::string AnalyticsUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/pemble-app/analytics/"; }
+  std::filesystem::path LogFile() const { return folder_.Path() / "service.log"; }
+  std::filesystem::path StoreFile() const { return folder_.Path() / "glimbo-service.db"; }
+
+ private:
+  glimbo::testing::TempFolder folder_;
+  int port_ = 0;
+  std::optional<glimbo::testing::ServiceProcess> process_;
+};
 
 struct StoredEvent {
   std::string name;
@@ -112,7 +138,7 @@ void Send(const std::string& name, int level) { Analytics::CreateEvent(name)->Ad
 
 class AnalyticsDeliveryTest : public ::testing::Test {
  protected:
-  LocalService service{LocalService::FreePort(), "debug"};
+  LocalService service;
   AnalyticsWorld world{service.AnalyticsUrl()};
 };
 

@@ -9,7 +9,7 @@
 #include "client/analytics/Analytics.h"
 #include "client/analytics/AnalyticsEvent.h"
 #include "engine/core/Log.h"
-#include "engine/platform/JsonRecord.h"
+#include "common/json/JsonRecord.h"
 #include "tests/client/analytics/AnalyticsWorld.h"
 
 namespace BorvikAnalytics {

@@ -6,9 +6,9 @@
 #include "client/persistence/TimeHelper.h"
 #include "client/profile/PlayerAvatarData.h"
 #include "client/words/LevelSaveData.h"
+#include "common/SecureRandom.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/SecureRandom.h"
 #include "engine/platform/SettingsStore.h"
 
 namespace glimbo {

@@ -9,7 +9,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
-#include "engine/platform/JsonRecord.h"
+#include "common/json/JsonRecord.h"
 #include "engine/ui/AnimationClipJson.h"
 
 namespace glimbo {

@@ -10,7 +10,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
-#include "tests/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace glimbo {
 namespace {
@@ -42,7 +42,7 @@ class DesignTableTest : public ::testing::Test {
     return "no error";
   }
 
-  TempFolder content;
+  testing::TempFolder content;
 };
 
 TEST_F(DesignTableTest, ReadsNumbersSizesColoursAndNestedTables) {

@@ -4,6 +4,7 @@
 #include "client/game/SingleplayerModeManager.h"
 #include "client/game/StoreHelper.h"
 #include "client/presentation/LocalizationManager.h"
+#include "client/presentation/ThemeManager.h"
 #include "common/Utf16.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ShareSheet.h"
@@ -11,11 +12,13 @@
 namespace glimbo {
 namespace {
 
-const char* Square(Mark mark) {
+// With high-contrast marks the shared grid speaks the player's colours: orange for the right
+// spot, blue for another spot.
+const char* Square(Mark mark, bool highContrast) {
   switch (mark) {
     case Mark::NoOccurance: return "\u2B1B";
-    case Mark::AnotherSpot: return "\U0001F7E8";
-    case Mark::Correct: return "\U0001F7E9";
+    case Mark::AnotherSpot: return highContrast ? "\U0001F7E6" : "\U0001F7E8";
+    case Mark::Correct: return highContrast ? "\U0001F7E7" : "\U0001F7E9";
   }
   return "\u2B1B";
 }
@@ -32,9 +35,10 @@ std::string ShareHelper::BuildResultText(const std::vector<std::optional<WordSub
   }
   if (results.empty() || !results.front()) return text;
   const int width = Utf16Length(results.front()->submitted);
+  const bool highContrast = ThemeManager::Instance != nullptr && ThemeManager::Instance->HighContrastMarks();
   for (const auto& row : results) {
     for (int i = 0; i < width; ++i) {
-      text += row && i < static_cast<int>(row->results.size()) ? Square(row->results[i]) : kUnusedSquare;
+      text += row && i < static_cast<int>(row->results.size()) ? Square(row->results[i], highContrast) : kUnusedSquare;
     }
     text += "\n";
   }

@@ -209,6 +209,8 @@ void PrefsManager::SetNotificationPermissionAsked(bool asked) {
 
 std::string PrefsManager::GetCurrentTheme() { return Store().GetString("currentTheme", "Day"); }
 void PrefsManager::SetCurrentTheme(const std::string& theme) { Store().SetString("currentTheme", theme); }
+bool PrefsManager::IsHighContrastMarks() { return Store().GetInt("highContrastMarks", 0) == 1; }
+void PrefsManager::SetHighContrastMarks(bool on) { Store().SetInt("highContrastMarks", on ? 1 : 0); }
 
 std::string PrefsManager::GetSaveLevelDataPrefName(const std::string& language, bool isDaily, int letterCount) {
   return "savedLevel" + language + (isDaily ? std::string("Daily") : std::to_string(letterCount));

@@ -68,6 +68,9 @@ class PrefsManager {
 
   static std::string GetCurrentTheme();
   static void SetCurrentTheme(const std::string& theme);
+  // Colour-blind safe mark colours instead of the green and gold ("highContrastMarks", 0 or 1).
+  static bool IsHighContrastMarks();
+  static void SetHighContrastMarks(bool on);
 
   static void SaveLevelData(const std::string& language, bool isDaily, int letterCount, const LevelSaveData& data);
   static std::optional<LevelSaveData> GetLevelSaveData(const std::string& language, bool isDaily, int letterCount);

@@ -23,6 +23,8 @@ glimbo::Color ThemeElements::GetDefaultColor(const std::string& name) {
   return Color::White();
 }
 
+bool ThemeElements::HasColor(const std::string& name) { return Lookup(colors, colorsDict, name) != nullptr; }
+
 std::optional<std::string> ThemeElements::GetDefaultSprite(const std::string& name) {
   if (const SpriteEntry* entry = Lookup(sprites, spritesDict, name)) return entry->defaultSprite;
   Log::Error("Cannot find texture2D with name: " + name);

@@ -26,6 +26,8 @@ struct ThemeElements {
 
   // The default colour, or opaque white with the error "Cannot find color with name: ".
   glimbo::Color GetDefaultColor(const std::string& name);
+  // Whether the defaults list the colour, without the error line of a missing one.
+  bool HasColor(const std::string& name);
   // The default picture, or none with the error "Cannot find texture2D with name: ".
   std::optional<std::string> GetDefaultSprite(const std::string& name);
 

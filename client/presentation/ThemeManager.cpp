@@ -19,8 +19,26 @@ ThemeData& ThemeManager::CurrentTheme() {
 }
 
 glimbo::Color ThemeManager::GetColor(const std::string& name) {
+  if (HighContrastMarks()) {
+    const std::string twin = name + kHighContrastSuffix;
+    if (const auto* entry = CurrentTheme().GetColor(twin, false)) return entry->color;
+    if (themeElements.HasColor(twin)) return themeElements.GetDefaultColor(twin);
+  }
   if (const auto* entry = CurrentTheme().GetColor(name, false)) return entry->color;
   return themeElements.GetDefaultColor(name);
+}
+
+bool ThemeManager::IsNight() { return &CurrentTheme() == &nightTheme; }
+
+bool ThemeManager::HighContrastMarks() {
+  if (!highContrastMarks) highContrastMarks = PrefsManager::IsHighContrastMarks();
+  return *highContrastMarks;
+}
+
+void ThemeManager::SetHighContrastMarks(bool on) {
+  PrefsManager::SetHighContrastMarks(on);
+  highContrastMarks = on;
+  UpdateAllComponents();
 }
 
 std::optional<std::string> ThemeManager::GetSprite(const std::string& name) {

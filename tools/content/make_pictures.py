@@ -136,6 +136,7 @@ ICONS = {
     "star": '<path d="M12 2l3.1 6.3 6.9 1-5 4.9 1.2 6.8L12 17.8 5.8 21l1.2-6.8-5-4.9 6.9-1z"/>',
     "arrow_left": '<path d="M15 18l-6-6 6-6"/>',
     "arrow_right": '<path d="M9 18l6-6-6-6"/>',
+    "settings": '<circle cx="12" cy="12" r="3"/><circle cx="12" cy="12" r="7"/><path d="M12 1v4M12 19v4M1 12h4M19 12h4M4.2 4.2l2.9 2.9M16.9 16.9l2.9 2.9M4.2 19.8l2.9-2.9M16.9 7.1l2.9-2.9"/>',
 }
 
 RESULT_ICONS = {
@@ -150,6 +151,8 @@ BADGES = {  # language badges: the language's short name on its colours
     "English": ("#1770AB", "#FFFFFF", "EN"), "Turkish": ("#E30A17", "#FFFFFF", "TR"),
     "German": ("#2E2E3A", "#F6C400", "DE"), "Spanish": ("#C60B1E", "#FFC400", "ES"),
 }
+# A white ring keeps a dark badge apart from the night surfaces it sits on.
+BADGE_RING = "#FFFFFF"
 
 
 def logo():
@@ -182,7 +185,7 @@ def main():
         write(f"pictures/languages/{language}.svg",
               f'<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">'
               f'<circle cx="32" cy="34" r="28" fill="#000000" fill-opacity="0.18"/>'
-              f'<circle cx="32" cy="31" r="28" fill="{back}"/>'
+              f'<circle cx="32" cy="31" r="28" fill="{back}" stroke="{BADGE_RING}" stroke-width="3"/>'
               f'<text x="32" y="40" font-family="DejaVu Sans" font-weight="bold" font-size="24" '
               f'text-anchor="middle" fill="{fore}">{short}</text></svg>\n')
     write("pictures/logo.svg", logo())

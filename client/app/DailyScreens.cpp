@@ -10,6 +10,7 @@
 #include "client/persistence/TimeHelper.h"
 #include "client/presentation/MainMenuManager.h"
 #include "client/service/RequestUriHelper.h"
+#include "client/words/LevelsManager.h"
 #include "client/words/StringExtensions.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/HttpClient.h"
@@ -53,17 +54,35 @@ void DailyScreens::ShowReadyCard(PlayerActions& player) {
   player.Wait(0.2);
 }
 
-void DailyScreens::ShowCountdownCard(PlayerActions& player, const std::string& language) {
+void DailyScreens::ShowResult(PlayerActions& player, const std::string& language, bool won) {
   WaitForDailyChallenge();
   const std::string word = MainMenuManager::Instance->dailyChallengeData->word;
   player.Tap("MainMenu/DailyCard/Ready/PlayButton");
   player.Wait(0.6);
   player.Tap("HelpPanel/" + language + " Card Container/Card/CloseButton");
-  player.Guess(StringExtensions::ToUpperLocalized(word, language));
+  if (won) {
+    player.Guess(StringExtensions::ToUpperLocalized(word, language));
+  } else {
+    // Six words of the level ladder that are not today's.
+    int guesses = 0;
+    for (const std::string& other : LevelsManager::Instance->GetLevelsOfLanguage(language, 5)) {
+      if (other == word) continue;
+      player.Guess(StringExtensions::ToUpperLocalized(other, language));
+      if (++guesses == 6) break;
+    }
+  }
   player.Wait(1.5);
-  // The first daily challenge asks for notifications over the result.
-  player.Tap("NotificationPanel/Card/CloseButton");
+}
+
+void DailyScreens::ShowNotificationRequest(PlayerActions& player, const std::string& language) {
+  ShowResult(player, language, true);
   player.Tap("ResultPanel/Card/Buttons/HomeButton");
+  player.Wait(0.5);
+}
+
+void DailyScreens::ShowCountdownCard(PlayerActions& player, const std::string& language) {
+  ShowNotificationRequest(player, language);
+  player.Tap("NotificationPanel/Card/CloseButton");
   WaitForDailyChallenge();
   player.Wait(3.2);
 }

@@ -13,6 +13,10 @@ class DailyScreens {
  public:
   // The card with today's word ready to play.
   static void ShowReadyCard(PlayerActions& player);
+  // Today's word played to the end: the result panel, won or lost.
+  static void ShowResult(PlayerActions& player, const std::string& language, bool won);
+  // The result closed after the first daily challenge: the request for notifications.
+  static void ShowNotificationRequest(PlayerActions& player, const std::string& language);
   // Today's word solved, back on the menu: the countdown to the next one.
   static void ShowCountdownCard(PlayerActions& player, const std::string& language);
   // This month with solved, failed and missed days and the days still to come.

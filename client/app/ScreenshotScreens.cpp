@@ -8,6 +8,7 @@
 #include "client/app/GameHost.h"
 #include "client/app/PlayerActions.h"
 #include "client/persistence/PrefsManager.h"
+#include "client/presentation/RateUsPanelManager.h"
 #include "client/presentation/ThemeManager.h"
 #include "client/words/LevelsManager.h"
 #include "client/words/StringExtensions.h"
@@ -95,6 +96,33 @@ const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>
          ToMenu(player, request);
          DailyScreens::ShowReadyCard(player);
        }},
+      {"daily-won", [](PlayerActions& player, const Request& request) {
+         ToMenu(player, request);
+         DailyScreens::ShowResult(player, request.language, true);
+       }},
+      {"daily-lost", [](PlayerActions& player, const Request& request) {
+         ToMenu(player, request);
+         DailyScreens::ShowResult(player, request.language, false);
+       }},
+      {"notification", [](PlayerActions& player, const Request& request) {
+         ToMenu(player, request);
+         DailyScreens::ShowNotificationRequest(player, request.language);
+       }},
+      {"settings", [](PlayerActions& player, const Request& request) {
+         ToMenu(player, request);
+         player.Tap("MainMenu/SettingsButton");
+       }},
+      {"rate-us", [](PlayerActions& player, const Request& request) {
+         ToMenu(player, request);
+         RateUsPanelManager::Instance->OpenPanel();
+       }},
+      {"review", [](PlayerActions& player, const Request& request) {
+         ToMenu(player, request);
+         RateUsPanelManager::Instance->OpenPanel();
+         player.Tap("RateUsPanel/Card/RatingStep/Star_3");
+         player.Tap("RateUsPanel/Card/RatingStep/RateButton");
+         player.Type("Mehr Wörter");
+       }},
       {"daily-countdown", [](PlayerActions& player, const Request& request) {
          ToMenu(player, request);
          DailyScreens::ShowCountdownCard(player, request.language);
@@ -122,7 +150,7 @@ std::string ScreenshotScreens::Usage() {
   std::string text = "screens for --screen:";
   for (const auto& [name, show] : Screens()) text += " " + name;
   return text + "  (add @Turkish, @German, @Spanish for a language, :night for the night theme;\n"
-                "  daily and daily-countdown fetch the day's word from the game service)\n";
+                "  the daily screens and notification fetch the day's word from the game service)\n";
 }
 
 bool ScreenshotScreens::Show(GameHost& host, const std::string& name, double settleSeconds) {

@@ -25,6 +25,7 @@
 #include "client/presentation/LocalizationManager.h"
 #include "client/presentation/MainMenuManager.h"
 #include "client/presentation/RateUsPanelManager.h"
+#include "client/presentation/SettingsPanelManager.h"
 #include "client/presentation/ThemeManager.h"
 #include "client/service/RequestManager.h"
 #include "client/ui/FullscreenPopUpManager.h"
@@ -78,6 +79,7 @@ void InstanceInitializer::Publish(bool set) {
   glimbo::Publish(GameTopBarManager::Instance, topBarManager, set);
   glimbo::Publish(HelpPanelManager::Instance, helpPanelManager, set);
   glimbo::Publish(RateUsPanelManager::Instance, rateUsPanelManager, set);
+  glimbo::Publish(SettingsPanelManager::Instance, settingsPanelManager, set);
   glimbo::Publish(RequestManager::Instance, requestManager, set);
   glimbo::Publish(AnalyticsManager::Instance, analyticsManager, set);
   glimbo::Publish(SoundManager::Instance, soundManager, set);

@@ -28,6 +28,7 @@ class NotificationManager;
 class NotificationRequestPanel;
 class RateUsPanelManager;
 class RequestManager;
+class SettingsPanelManager;
 class SingleplayerMenuManager;
 class SingleplayerModeManager;
 class SoundManager;
@@ -68,6 +69,7 @@ class InstanceInitializer : public Component {
   GameTopBarManager* topBarManager = nullptr;
   HelpPanelManager* helpPanelManager = nullptr;
   RateUsPanelManager* rateUsPanelManager = nullptr;
+  SettingsPanelManager* settingsPanelManager = nullptr;
   RequestManager* requestManager = nullptr;
   AnalyticsManager* analyticsManager = nullptr;
   SoundManager* soundManager = nullptr;

@@ -111,6 +111,14 @@
   X(MultiStatsMatchLoss, 1409)               \
   X(MultiStatsHistoryDescription, 1410)      \
   X(DailyCalendarNotRecordedBeforeText, 1501) \
+  X(SettingsHeaderUppercase, 1601)           \
+  X(SettingsSound, 1602)                     \
+  X(SettingsNightTheme, 1603)                \
+  X(SettingsHighContrastMarks, 1604)         \
+  X(SettingsHighContrastMarksHint, 1605)     \
+  X(SettingsLanguage, 1606)                  \
+  X(NotEnoughLetters, 1610)                  \
+  X(CopiedToClipboard, 1611)                 \
   X(DayOfTheWeekInitial1, 9001)              \
   X(DayOfTheWeekInitial2, 9002)              \
   X(DayOfTheWeekInitial3, 9003)              \

@@ -25,6 +25,7 @@
 #include "client/scene/PopUpView.h"
 #include "client/scene/RateUsPanelView.h"
 #include "client/scene/ResultPanelView.h"
+#include "client/scene/SettingsPanelView.h"
 #include "client/scene/SoundBank.h"
 #include "client/scene/StatsPanelView.h"
 #include "client/scene/Widgets.h"
@@ -119,6 +120,7 @@ void GameScene::Build(SceneObject& root, const std::filesystem::path& contentRoo
   registry.statsPanelManager = &StatsPanelView::Build(root);
   registry.dailyCalendar = &CalendarView::Build(root);
   registry.notificationRequestPanel = &NotificationPanelView::Build(root);
+  registry.settingsPanelManager = &SettingsPanelView::Build(root);
   registry.fullscreenPopUpManager = &PopUpView::Build(root);
   ResultPanelView::BuildConfettiLayer(root, *result.confetti);
   BuildCopiedToast(root);

@@ -5,6 +5,7 @@
 #include "client/presentation/GameTopBarManager.h"
 #include "client/presentation/Localization.h"
 #include "client/presentation/MainMenuManager.h"
+#include "client/presentation/SettingsPanelManager.h"
 #include "client/scene/BoardView.h"
 #include "client/scene/DesignTable.h"
 #include "client/scene/KeyboardView.h"
@@ -36,19 +37,24 @@ GameTopBarManager& TopBar(SceneObject& screen, const DesignTable& values) {
                       [] { MainMenuManager::Instance->GameBackButtonClicked(); });
   Button& theme = widgets::IconButton(bar, "ThemeButton", kDayIcon, "top_bar_icon", {1, 0}, {-style.gap, middle},
                                       icon, [&topBar] { topBar.ThemeClicked(); });
-  widgets::IconButton(bar, "HelpButton", "pictures/icons/help", "top_bar_icon", {1, 0}, {-style.gap - icon, middle},
+  // Two icons on each side keep the title centred between them.
+  widgets::IconButton(bar, "HelpButton", "pictures/icons/help", "top_bar_icon", {0, 0}, {style.gap + icon, middle},
                       icon, [&topBar] { topBar.HelpClicked(); });
+  widgets::IconButton(bar, "SettingsButton", "pictures/icons/settings", "top_bar_icon", {1, 0},
+                      {-style.gap - icon, middle}, icon, [] { SettingsPanelManager::Instance->OpenPanel(); });
   topBar.dayThemeSprite = kDayIcon;
   topBar.nightThemeSprite = kNightIcon;
   topBar.themeButtonIcon = theme.Object().Find("Icon")->GetComponent<Image>();
 
   const Vec2 titleSize{values.Get<float>("topBarTitleWidth"), style.topBarHeight};
   SceneObject& daily = widgets::Placed(bar, "DailyChallengeText", {0.5f, 0}, {0, 0}, titleSize);
-  widgets::Localized(daily, TranslatedStatement::DailyChallenge, style.headerSize, true, "top_bar_text");
+  widgets::TextOf(widgets::Localized(daily, TranslatedStatement::DailyChallenge, style.headerSize, true, "top_bar_text"))
+      .SetMinFontSize(style.smallSize);
   topBar.dailyChallengeText = &daily;
   SceneObject& level = widgets::Placed(bar, "LevelText", {0.5f, 0}, {0, 0}, titleSize);
   topBar.levelText = &widgets::Localized(level, TranslatedStatement::Level_X_Uppercase, style.headerSize, true,
                                          "top_bar_text");
+  widgets::TextOf(*topBar.levelText).SetMinFontSize(style.smallSize);
   return topBar;
 }
 

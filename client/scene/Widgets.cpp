@@ -4,6 +4,7 @@
 #include "client/presentation/ThemeImageColor.h"
 #include "client/presentation/ThemeTextColor.h"
 #include "client/scene/Style.h"
+#include "client/ui/ToggleSwitch.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -87,6 +88,22 @@ Button& IconButton(SceneObject& parent, const std::string& name, const std::stri
   SceneObject& icon = Stretched(object, "Icon", size * Style::Get().iconInsetRate);
   Picture(icon, picture, iconKey);
   return button;
+}
+
+ToggleSwitch& Switch(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+                     std::function<void()> onClick) {
+  SceneObject& object = Placed(parent, name, anchor, position, size);
+  Image& track = object.AddComponent<Image>();
+  track.SetCornerRadius(size.y / 2);
+  auto& toggle = object.AddComponent<ToggleSwitch>();
+  toggle.track = &object.AddComponent<ThemeImageColor>(ToggleSwitch::kOffKey);
+  object.AddComponent<Button>().AddListener(std::move(onClick));
+  const float knob = size.y - 2 * toggle.knobInset;
+  SceneObject& knobObject = Placed(object, "Knob", {0, 0.5f}, {toggle.knobInset, 0}, {knob, knob});
+  Fill(knobObject, "switch_knob", knob / 2).SetRaycastTarget(false);
+  toggle.knob = &knobObject;
+  toggle.SetOn(false);
+  return toggle;
 }
 
 SceneObject& Card(SceneObject& panel, Vec2 size) {

@@ -15,6 +15,7 @@ namespace glimbo {
 class Button;
 class Image;
 class Localization;
+class ToggleSwitch;
 
 namespace widgets {
 
@@ -49,6 +50,10 @@ Button& TextButton(SceneObject& parent, const std::string& name, TranslatedState
 // A round button with an icon.
 Button& IconButton(SceneObject& parent, const std::string& name, const std::string& picture,
                    const std::string& iconKey, Vec2 anchor, Vec2 position, float size, std::function<void()> onClick);
+
+// An on/off switch of the given size whose taps call onClick (which sets its new state).
+ToggleSwitch& Switch(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+                     std::function<void()> onClick);
 
 // A panel over everything: a dimmed backdrop that stops taps, and a centred card of the given
 // size. Returns the card.

@@ -6,6 +6,7 @@
 #include "client/persistence/PrefsManager.h"
 #include "client/presentation/LanguageReferences.h"
 #include "client/presentation/LocalizationManager.h"
+#include "client/presentation/ThemeImageColor.h"
 #include "client/ui/SoundManager.h"
 #include "client/ui/SoundNames.h"
 #include "engine/core/SceneObject.h"
@@ -15,7 +16,9 @@
 namespace glimbo {
 namespace {
 constexpr int kGuesses = 6;
-}
+constexpr const char* kBarKey = "stats_bar_fill";
+constexpr const char* kEmptyBarKey = "stats_bar_bg";
+}  // namespace
 
 void StatsPanelManager::OpenPanel() {
   SoundManager::Instance->Play(SoundNames::kButtonTap);
@@ -44,7 +47,14 @@ void StatsPanelManager::UpdatePanel() {
   for (int guess = 1; guess <= kGuesses; ++guess) most = std::max(most, stats.GetCountOfGuess(guess));
   for (size_t i = 0; i < guessFillImages.size(); ++i) {
     const int count = stats.GetCountOfGuess(static_cast<int>(i) + 1);
-    guessFillImages[i]->SetFillAmount(most == 0 ? 0.0f : static_cast<float>(count) / static_cast<float>(most));
+    SceneObject& bar = guessFillImages[i]->Object();
+    const float track = bar.Parent() != nullptr ? bar.Parent()->Rect().Width() : 0;
+    const float sliver = track > 0 ? std::min(1.0f, minBarWidth / track) : 0;
+    const float share = most == 0 ? 0 : static_cast<float>(count) / static_cast<float>(most);
+    bar.Rect().SetAnchors({0, 0}, {sliver + (1 - sliver) * share, 1});
+    if (auto* colour = bar.GetComponent<ThemeImageColor>()) {
+      colour->UpdateComponentWithDataKey(count > 0 ? kBarKey : kEmptyBarKey);
+    }
     if (i < guessCountTexts.size()) guessCountTexts[i]->SetText(std::to_string(count));
   }
 }

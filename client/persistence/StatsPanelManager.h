@@ -20,7 +20,10 @@ class StatsPanelManager : public Component {
   Text* currentStreakStatsText = nullptr;
   Text* maxStreakStatsText = nullptr;
   // One per guess count, the first for a word found with the first guess.
+  // One bar per guess count, as long as its count is against the largest one; a zero count
+  // keeps a sliver of minBarWidth (room for its "0") in the theme's empty-bar colour.
   std::vector<Image*> guessFillImages;
+  float minBarWidth = 28;
   std::vector<Text*> guessCountTexts;
 
   void OpenPanel();

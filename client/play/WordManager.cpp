@@ -59,7 +59,10 @@ void WordManager::KeyboardType(KeyType keyType, const std::string& letter) {
       return;
     case KeyType::Enter:
       for (LetterBox* box : boxes) {
-        if (box->GetBoundLetter().empty()) return;
+        if (box->GetBoundLetter().empty()) {
+          Refuse(TranslatedStatement::NotEnoughLetters);
+          return;
+        }
       }
       ModeManager::Current->WordSubmitted(*this);
       return;
@@ -78,8 +81,11 @@ void WordManager::SetResult(const WordSubmitResult& evaluation) {
     StartRoutine(SetResultRoutine(evaluation));
     return;
   }
-  InGameMessageManager::Instance->ShowMessage(
-      LocalizationManager::GetLocalizedText(TranslatedStatement::WordNotFound), 1.0f);
+  Refuse(TranslatedStatement::WordNotFound);
+}
+
+void WordManager::Refuse(TranslatedStatement reason) {
+  InGameMessageManager::Instance->ShowMessage(LocalizationManager::GetLocalizedText(reason), kRefusalMessageSeconds);
   for (LetterBox* box : ActiveBoxes()) box->anim->Play(LetterBoxReferences::Instance->shakeAnimation);
 }
 

@@ -75,13 +75,16 @@ void BuildManagers(SceneObject& managers, InstanceInitializer& registry, const s
   registry.singleplayerModeManager = &managers.AddComponent<SingleplayerModeManager>();
 }
 
-// A shared text or address lands on the clipboard: a check mark says so, in every language.
+// A shared text or address lands on the clipboard: a check mark and the word say so, in the
+// player's language, under the panels (clear of the result card that shares).
 void BuildCopiedToast(SceneObject& root) {
   const DesignTable values("ui/game");
   InGameMessageManager& toast = GameScreenView::BuildMessage(
       root, "CopiedToast", {0.5f, 1}, -values.Get<float>("copiedToastBottom"));
   const float seconds = values.Get<float>("copiedToastSeconds");
-  Platform::Share().SetCopiedCallback([&toast, seconds] { toast.ShowMessage("\u2713", seconds); });
+  Platform::Share().SetCopiedCallback([&toast, seconds] {
+    toast.ShowMessage("\u2713 " + LocalizationManager::GetLocalizedText(TranslatedStatement::CopiedToClipboard), seconds);
+  });
 }
 
 }  // namespace

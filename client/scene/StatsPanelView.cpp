@@ -53,11 +53,12 @@ StatsPanelManager& StatsPanelView::Build(SceneObject& root) {
                      TranslatedStatement::StatsDistributionUppercase, style.bodySize, true, "panel_title_text");
   top += distributionHeight + style.gap;
 
-  // One bar per guess count: the number, then the track with its fill and the count on it.
+  // One bar per guess count: the number, then the bar with its count at its end.
   const float bar = values.Get<float>("statsBarHeight");
   const float barGap = values.Get<float>("statsBarGap");
   const float numberWidth = values.Get<float>("statsNumberWidth");
   const float barRadius = values.Get<float>("statsBarRadius");
+  manager.minBarWidth = values.Get<float>("statsBarMinWidth");
   for (int guess = 1; guess <= kGuesses; ++guess) {
     SceneObject& row = widgets::Strip(card, "Guess_" + std::to_string(guess), top, bar, style.margin + values.Get<float>("statsBarInset"));
     SceneObject& number = row.AddChild("Number");
@@ -68,12 +69,13 @@ StatsPanelManager& StatsPanelView::Build(SceneObject& root) {
 
     SceneObject& track = row.AddChild("Bar");
     track.Rect().StretchToParent(numberWidth + style.gap, 0, 0, 0);
-    widgets::Fill(track, "stats_bar_bg", barRadius).SetRaycastTarget(false);
     Image& fill = widgets::Fill(widgets::Stretched(track, "Fill"), "stats_bar_fill", barRadius);
     fill.SetRaycastTarget(false);
     manager.guessFillImages.push_back(&fill);
-    Text& count = widgets::Label(widgets::Stretched(track, "Count", values.Get<float>("statsCountInset")), style.smallSize, true, "stats_bar_text",
-                                 TextAlign::End);
+    SceneObject& countObject = fill.Object().AddChild("Count");
+    countObject.Rect().StretchToParent(0, 0, values.Get<float>("statsCountInset"), 0);
+    Text& count = widgets::Label(countObject, style.bodySize, true, "stats_bar_text", TextAlign::End);
+    count.SetWrap(false);
     manager.guessCountTexts.push_back(&count);
     top += bar + barGap;
   }

@@ -111,7 +111,7 @@ TEXT_ON = {
     "player_name_local": "panel_bg", "player_name_opponent": "panel_bg", "input_text": "input_bg",
     "input_placeholder": "input_bg", "error_text": "panel_bg", "room_code_text": "panel_bg",
     "logo_tile_text": "logo_tile_bg", "language_button_text": "language_button_bg",
-    "locked_card_text": "locked_card_bg", "text_muted@panel": "panel_bg",
+    "locked_card_text": "locked_card_bg", "text_muted@panel": "panel_bg", "stats_bar_text@empty": "stats_bar_bg",
 }
 
 # States that only lightness tells apart, each pair read side by side.

@@ -88,15 +88,16 @@ void DailyScreens::ShowCountdownCard(PlayerActions& player, const std::string& l
 }
 
 void DailyScreens::ShowCalendar(PlayerActions& player) {
-  // Late in the month, so it holds every kind of day.
+  // Late in the month, so it holds every kind of day: two before the first recorded one,
+  // solved, failed and missed days, today and the days to come.
   auto& clock = dynamic_cast<FakeClock&>(Engine::Current().GetClock());
   const int lateDay = 20;
   if (ReadToday().day < lateDay) clock.AdvanceWall(std::chrono::hours(24 * (lateDay - ReadToday().day)));
   const Today today = ReadToday();
   const std::string language = PrefsManager::GetSelectedLanguage();
   const auto date = [&](int day) { return TimeHelper::GetYearMonthDayFormatted(today.year, today.month, day); };
-  PrefsManager::SetDailyChallengeCalendarFirstRecordedDay(language, date(1));
-  for (int day : {1, 2, 3, 5, 6, 8, 9, 10, 13, 14, 15, 17, 18}) PrefsManager::AddDailyChallengeCompletedDay(language, date(day));
+  PrefsManager::SetDailyChallengeCalendarFirstRecordedDay(language, date(3));
+  for (int day : {3, 5, 6, 8, 9, 10, 13, 14, 15, 17, 18}) PrefsManager::AddDailyChallengeCompletedDay(language, date(day));
   for (int day : {7, 12, 16}) PrefsManager::AddDailyChallengeFailedDay(language, date(day));
   player.Tap("MainMenu/DailyCard/Buttons/CalendarButton");
 }

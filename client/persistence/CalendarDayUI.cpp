@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/presentation/ThemeComponentBase.h"
 #include "engine/core/CanvasGroup.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -9,11 +10,16 @@
 
 namespace glimbo {
 
-void CalendarDayUI::MakeSolved() { Apply({1, true, true, true, false, false}); }
-void CalendarDayUI::MakeMissed() { Apply({1, true, true, false, true, false}); }
-void CalendarDayUI::MakeFailed() { Apply({1, false, true, false, false, true}); }
-void CalendarDayUI::MakeNotReady() { Apply({1, false, true, false, false, false}); }
-void CalendarDayUI::MakeNotExists() { Apply({kNotExistsOpacity, false, false, false, false, false}); }
+void CalendarDayUI::MakeSolved() { Apply({1, true, true, true, false, false, false}); }
+void CalendarDayUI::MakeMissed() { Apply({1, true, true, false, true, false, false}); }
+void CalendarDayUI::MakeFailed() { Apply({1, false, true, false, false, true, false}); }
+void CalendarDayUI::MakeNotReady() { Apply({1, false, true, false, false, false, true}); }
+void CalendarDayUI::MakeNotRecorded() { Apply({1, false, true, false, false, false, true}); }
+void CalendarDayUI::MakeNotExists() { Apply({kNotExistsOpacity, false, false, false, false, false, false}); }
+
+void CalendarDayUI::SetToday(bool today) {
+  if (todayRing != nullptr) todayRing->SetShown(today);
+}
 
 void CalendarDayUI::SetDayOfMonth(int day) { dayOfMonthText->SetText(std::to_string(day)); }
 
@@ -24,6 +30,7 @@ void CalendarDayUI::Apply(const Look& look) {
   solvedIcon->Object().SetShown(look.solved);
   missedIcon->Object().SetShown(look.missed);
   failedIcon->Object().SetShown(look.failed);
+  if (dayOfMonthColor != nullptr) dayOfMonthColor->UpdateComponentWithDataKey(look.quiet ? kQuietDayKey : kDayKey);
 }
 
 }  // namespace glimbo

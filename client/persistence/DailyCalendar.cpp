@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 #include "client/persistence/CalendarDayUI.h"
 #include "client/persistence/PrefsManager.h"
@@ -25,11 +26,15 @@ struct Date {
   auto operator<=>(const Date&) const = default;
 };
 
-Date Today() {
-  Date today;
-  std::sscanf(TimeHelper::GetNowYearMonthDay().c_str(), "%d-%d-%d", &today.year, &today.month, &today.day);
-  return today;
+// A "yyyy-MM-dd" text as a date; none for any other text.
+std::optional<Date> ParseDate(const std::string& text) {
+  Date date;
+  char end = 0;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &date.year, &date.month, &date.day, &end) != 3) return std::nullopt;
+  return date;
 }
+
+Date Today() { return ParseDate(TimeHelper::GetNowYearMonthDay()).value_or(Date{}); }
 
 }  // namespace
 
@@ -61,6 +66,8 @@ void DailyCalendar::PreviousMonthClicked() {
 
 void DailyCalendar::NextMonthClicked() {
   SoundManager::Instance->Play(SoundNames::kButtonTap);
+  const Date today = Today();
+  if (Date{year, month, 1} >= Date{today.year, today.month, 1}) return;
   if (++month > 12) {
     month = 1;
     ++year;
@@ -74,8 +81,10 @@ void DailyCalendar::RefreshCalendar() {
   bottomInfoTextLocalization->UpdateText({PrefsManager::GetDailyChallengeCalendarFirstRecordedDay(lang)});
   const auto completed = PrefsManager::GetDailyChallengeCompletedDaysAsSet(lang);
   const auto failed = PrefsManager::GetDailyChallengeFailedDaysAsSet(lang);
+  const auto firstRecorded = ParseDate(PrefsManager::GetDailyChallengeCalendarFirstRecordedDay(lang));
 
   const Date today = Today();
+  if (nextMonthButton != nullptr) nextMonthButton->SetShown(Date{year, month, 1} < Date{today.year, today.month, 1});
   const auto shown = std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)};
   const int daysInMonth = static_cast<int>(static_cast<unsigned>((shown / last).day()));
   const int firstWeekday = static_cast<int>(weekday{sys_days{shown / 1}}.c_encoding());  // Sunday is 0
@@ -85,19 +94,24 @@ void DailyCalendar::RefreshCalendar() {
     CalendarDayUI& cell = *calendarDays[index];
     if (static_cast<int>(index) < firstWeekday || day > daysInMonth) {
       cell.MakeNotExists();
+      cell.SetToday(false);
       continue;
     }
     cell.SetDayOfMonth(day);
+    const Date shownDay{year, month, day};
     const std::string date = TimeHelper::GetYearMonthDayFormatted(year, month, day);
     if (completed.contains(date)) {
       cell.MakeSolved();
     } else if (failed.contains(date)) {
       cell.MakeFailed();
-    } else if (Date{year, month, day} > today) {  // the day has not begun yet
+    } else if (shownDay > today) {  // the day has not begun yet
       cell.MakeNotReady();
+    } else if (firstRecorded && shownDay < *firstRecorded) {
+      cell.MakeNotRecorded();
     } else {
       cell.MakeMissed();
     }
+    cell.SetToday(shownDay == today);
     ++day;
   }
   monthAndYearText->SetText(

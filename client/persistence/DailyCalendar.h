@@ -1,7 +1,9 @@
 #pragma once
 // The month calendar of the daily challenge: per day whether it was solved, failed or missed,
-// or is still to come. It opens on the current month; the arrows go a month back or on, with
-// no limit either way.
+// is still to come, or lies before the player's first recorded day (then it shows no mark:
+// nothing was missed before the game was played). Today is ringed. It opens on the current
+// month; the arrows go a month back without limit, and on up to the current month, since
+// later months hold nothing yet.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -10,6 +12,7 @@ namespace glimbo {
 
 class CalendarDayUI;
 class Localization;
+class SceneObject;
 class Text;
 
 class DailyCalendar : public Component {
@@ -20,6 +23,8 @@ class DailyCalendar : public Component {
   std::vector<CalendarDayUI*> calendarDays;
   Text* monthAndYearText = nullptr;
   Localization* bottomInfoTextLocalization = nullptr;
+  // Hidden while the current month is shown.
+  SceneObject* nextMonthButton = nullptr;
   int year = 1970;
   int month = 1;  // 1 to 12
 

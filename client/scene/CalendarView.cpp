@@ -3,11 +3,13 @@
 #include "client/persistence/CalendarDayUI.h"
 #include "client/persistence/DailyCalendar.h"
 #include "client/presentation/Localization.h"
+#include "client/presentation/ThemeTextColor.h"
 #include "client/scene/DesignTable.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
 #include "engine/core/CanvasGroup.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
 namespace glimbo {
@@ -27,9 +29,18 @@ CalendarDayUI& DayCell(SceneObject& grid, int index, Vec2 at, Vec2 size, const D
   SceneObject& object = widgets::Placed(grid, "Day_" + std::to_string(index), {0, 0}, at, size);
   auto& cell = object.AddComponent<CalendarDayUI>();
   cell.canvasGroup = &object.AddComponent<CanvasGroup>();
+  // Today's ring: the outline colour under a face of the card's colour.
+  const float radius = values.Get<float>("calendarTodayRadius");
+  const float ring = values.Get<float>("calendarTodayRing");
+  SceneObject& today = widgets::Stretched(object, "TodayRing");
+  widgets::Fill(today, "calendar_today_outline", radius).SetRaycastTarget(false);
+  widgets::Fill(widgets::Stretched(today, "Face", ring), "panel_bg", radius - ring).SetRaycastTarget(false);
+  today.Hide();
+  cell.todayRing = &today;
   SceneObject& number = widgets::Strip(object, "DayOfMonth", values.Get<float>("calendarDayNumberTop"),
                                        values.Get<float>("calendarDayNumberHeight"));
-  cell.dayOfMonthText = &widgets::Label(number, Style::Get().bodySize, true, "calendar_day_text");
+  cell.dayOfMonthText = &widgets::Label(number, Style::Get().bodySize, true, CalendarDayUI::kDayKey);
+  cell.dayOfMonthColor = number.GetComponent<ThemeTextColor>();
   const float markSize = values.Get<float>("calendarMarkSize");
   const float markTop = size.y - markSize - values.Get<float>("calendarMarkBottom");
   cell.solvedIcon = &Mark(object, "Solved", "pictures/icons/check", "calendar_solved_mark", markTop, markSize);
@@ -52,8 +63,10 @@ DailyCalendar& CalendarView::Build(SceneObject& root) {
   SceneObject& header = widgets::Strip(card, "Header", style.iconButtonSize + style.gap, arrow, style.margin);
   widgets::IconButton(header, "PreviousMonthButton", "pictures/icons/arrow_left", "calendar_arrow", {0, 0.5f}, {0, 0},
                       arrow, [&calendar] { calendar.PreviousMonthClicked(); });
-  widgets::IconButton(header, "NextMonthButton", "pictures/icons/arrow_right", "calendar_arrow", {1, 0.5f}, {0, 0},
-                      arrow, [&calendar] { calendar.NextMonthClicked(); });
+  calendar.nextMonthButton =
+      &widgets::IconButton(header, "NextMonthButton", "pictures/icons/arrow_right", "calendar_arrow", {1, 0.5f}, {0, 0},
+                           arrow, [&calendar] { calendar.NextMonthClicked(); })
+           .Object();
   SceneObject& title = header.AddChild("MonthAndYear");
   title.Rect().StretchToParent(arrow + style.gap, 0, arrow + style.gap, 0);
   calendar.monthAndYearText = &widgets::Label(title, style.headerSize, true, "calendar_header_text");

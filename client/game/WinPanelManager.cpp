@@ -6,6 +6,7 @@
 #include "client/game/ShareHelper.h"
 #include "client/game/SingleplayerModeManager.h"
 #include "client/game/WinPanelReferences.h"
+#include "client/persistence/NotificationRequestPanel.h"
 #include "client/play/WordManagerRefs.h"
 #include "client/presentation/Localization.h"
 #include "client/presentation/MainMenuManager.h"
@@ -55,6 +56,10 @@ void WinPanelManager::OpenSingleplayer(GameResult gameResult) {
     SetStatement(*completeText, won ? TranslatedStatement::Level_X_NewLine_Completed : TranslatedStatement::Level_X_NewLine_Failed,
                  std::to_string(SingleplayerModeManager::levelNo));
   }
+}
+
+void WinPanelManager::OnHidden() {
+  if (NotificationRequestPanel::Instance != nullptr) NotificationRequestPanel::Instance->ResultPanelClosed();
 }
 
 void WinPanelManager::HomeClicked() {

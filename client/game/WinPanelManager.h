@@ -34,6 +34,10 @@ class WinPanelManager : public Component {
   // Does nothing itself: the button's own binding opens the daily statistics.
   void StatsClicked() {}
 
+ protected:
+  // A request that waited for the result to be read comes now.
+  void OnHidden() override;
+
  private:
   void OpenSingleplayer(GameResult gameResult);
 };

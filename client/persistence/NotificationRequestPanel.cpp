@@ -10,9 +10,15 @@ namespace glimbo {
 
 bool NotificationRequestPanel::CheckShouldOpenPanel(bool isDailyChallenge) {
   if (!isDailyChallenge || PrefsManager::IsNotificationPermissionAsked()) return false;
+  waitingForResultPanel = true;
+  return true;
+}
+
+void NotificationRequestPanel::ResultPanelClosed() {
+  if (!waitingForResultPanel) return;
+  waitingForResultPanel = false;
   PrefsManager::SetNotificationPermissionAsked(true);
   OpenPanel();
-  return true;
 }
 
 void NotificationRequestPanel::OpenPanel() { Object().Show(); }

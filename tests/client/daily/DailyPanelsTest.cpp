@@ -2,8 +2,12 @@
 // challenge is handed to the menu as if the service had sent it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "client/persistence/DailyStats.h"
 #include "client/persistence/PrefsManager.h"
+#include "client/persistence/StatsPanelManager.h"
+#include "client/presentation/ThemeImageColor.h"
 #include "client/presentation/MainMenuManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -37,14 +41,20 @@ class DailyPanelsTest : public testing::GameFixture {
     ASSERT_TRUE(Player().Tap("ResultPanel/Card/Buttons/HomeButton"));
     Player().Wait(0.1);
   }
-  std::vector<float> Bars() {
-    std::vector<float> fills;
-    for (int guess = 1; guess <= 6; ++guess) {
-      const auto* fill = Host().GetEngine().Root().Find("StatsPanel/Card/Guess_" + std::to_string(guess) + "/Bar/Fill");
-      fills.push_back(fill->GetComponent<Image>()->fillAmount());
-    }
-    return fills;
+  SceneObject& Bar(int guess) {
+    return *Host().GetEngine().Root().Find("StatsPanel/Card/Guess_" + std::to_string(guess) + "/Bar/Fill");
   }
+  // Each bar's length as a share of the room beyond the sliver a zero keeps.
+  std::vector<float> Bars() {
+    std::vector<float> shares;
+    const float sliver = StatsPanelManager::Instance->minBarWidth;
+    for (int guess = 1; guess <= 6; ++guess) {
+      const float track = Bar(guess).Parent()->Rect().Width();
+      shares.push_back(std::round((Bar(guess).Rect().Width() - sliver) / (track - sliver) * 100) / 100);
+    }
+    return shares;
+  }
+  std::string BarColour(int guess) { return Bar(guess).GetComponent<ThemeImageColor>()->dataKey; }
   std::string Figures() {
     std::string figures;
     for (const char* name : {"TotalPlayed", "WinPercentage", "CurrentStreak", "MaxStreak"}) {
@@ -61,7 +71,8 @@ TEST_F(DailyPanelsTest, ANewRecordShowsNothingPlayedAndEmptyBars) {
   EXPECT_TRUE(IsShown("StatsPanel"));
   EXPECT_EQ(Figures(), "0\nTOTAL\nPLAYED|0%\nWIN\nRATE|0\nCURRENT\nSTREAK|0\nMAX\nSTREAK|");
   EXPECT_EQ(Bars(), std::vector<float>(6, 0.0f));
-  EXPECT_EQ(LabelAt("StatsPanel/Card/Guess_4/Bar/Count"), "0");
+  EXPECT_EQ(BarColour(4), "stats_bar_bg");
+  EXPECT_EQ(LabelAt("StatsPanel/Card/Guess_4/Bar/Fill/Count"), "0");
   ASSERT_TRUE(Player().Tap("StatsPanel/Card/CloseButton"));
   EXPECT_FALSE(IsShown("StatsPanel"));
 }
@@ -76,11 +87,14 @@ TEST_F(DailyPanelsTest, TheBarOfTheMostFrequentGuessIsFullAndTheOthersScaleToIt)
   ASSERT_TRUE(Player().Tap("MainMenu/DailyCard/Buttons/StatsButton"));
   EXPECT_EQ(Figures(), "4\nTOTAL\nPLAYED|75%\nWIN\nRATE|0\nCURRENT\nSTREAK|3\nMAX\nSTREAK|");
   EXPECT_EQ(Bars(), (std::vector<float>{0, 0, 1, 0, 0.5f, 0}));
-  EXPECT_EQ(LabelAt("StatsPanel/Card/Guess_3/Bar/Count"), "2");
-  EXPECT_EQ(LabelAt("StatsPanel/Card/Guess_5/Bar/Count"), "1");
+  EXPECT_EQ(BarColour(3), "stats_bar_fill");
+  EXPECT_EQ(BarColour(2), "stats_bar_bg");
+  EXPECT_GT(Bar(2).Rect().Width(), 0);  // a zero is a sliver, not nothing
+  EXPECT_EQ(LabelAt("StatsPanel/Card/Guess_3/Bar/Fill/Count"), "2");
+  EXPECT_EQ(LabelAt("StatsPanel/Card/Guess_5/Bar/Fill/Count"), "1");
 }
 
-TEST_F(DailyPanelsTest, TheFirstFinishedDailyAsksForNotificationsOnceAndNeverALevel) {
+TEST_F(DailyPanelsTest, TheFirstFinishedDailyAsksForNotificationsAfterItsResultOnceAndNeverALevel) {
   // A level won first: no question.
   ASSERT_TRUE(Player().Tap("MainMenu/SingleplayerButton"));
   ASSERT_TRUE(Player().Tap("LevelMenu/Button_5"));
@@ -91,20 +105,24 @@ TEST_F(DailyPanelsTest, TheFirstFinishedDailyAsksForNotificationsOnceAndNeverALe
   EXPECT_FALSE(PrefsManager::IsNotificationPermissionAsked());
   Home();
 
-  // The first daily challenge, lost: the question comes over the result.
+  // The first daily challenge, lost: the result is read first, undisturbed; the question
+  // comes once the result panel is closed.
   PlayDaily(1, false);
-  EXPECT_TRUE(IsShown("NotificationPanel"));
   EXPECT_TRUE(IsShown("ResultPanel"));
-  EXPECT_TRUE(PrefsManager::IsNotificationPermissionAsked());
-  ASSERT_TRUE(Player().Tap("NotificationPanel/Card/CloseButton"));
   EXPECT_FALSE(IsShown("NotificationPanel"));
+  EXPECT_FALSE(PrefsManager::IsNotificationPermissionAsked());
 
   // The result's statistics button opens the daily statistics.
   ASSERT_TRUE(Player().Tap("ResultPanel/Card/Buttons/StatsButton"));
   EXPECT_TRUE(IsShown("StatsPanel"));
   EXPECT_EQ(LabelAt("StatsPanel/Card/TotalPlayed"), "1\nTOTAL\nPLAYED");
   ASSERT_TRUE(Player().Tap("StatsPanel/Card/CloseButton"));
+  EXPECT_FALSE(IsShown("NotificationPanel"));
   Home();
+  EXPECT_TRUE(IsShown("NotificationPanel"));
+  EXPECT_TRUE(PrefsManager::IsNotificationPermissionAsked());
+  ASSERT_TRUE(Player().Tap("NotificationPanel/Card/CloseButton"));
+  EXPECT_FALSE(IsShown("NotificationPanel"));
 
   // Never again, however the first was closed.
   PlayDaily(2, true);

@@ -89,11 +89,11 @@ class DailyServiceTest : public testing::GameFixture {
     Player().Wait(1.5);
   }
   void BackToTheMenu() {
+    ASSERT_TRUE(Player().Tap("ResultPanel/Card/Buttons/HomeButton"));
+    RunGame(0.1);
     if (IsShown("NotificationPanel")) {
       ASSERT_TRUE(Player().Tap("NotificationPanel/Card/CloseButton"));
     }
-    ASSERT_TRUE(Player().Tap("ResultPanel/Card/Buttons/HomeButton"));
-    RunGame(0.1);
   }
   const std::vector<LocalNotification>& Scheduled() { return Platform::Notifications().Scheduled(); }
 };

@@ -7,7 +7,7 @@ namespace glimbo {
 std::string CommandLine::Usage() {
   return "usage: glimbo [--data-dir DIR] [--content-dir DIR] [--screenshot FILE.png] [--screen NAME]\n"
          "              [--scale N] [--settle SECONDS] [--service-url URL] [--analytics-url URL]\n"
-         "              [--analytics-sample]\n"
+         "              [--analytics-sample] [--check-layout]\n"
          "  --data-dir DIR        where the player's settings and files live\n"
          "                        (default $XDG_DATA_HOME/glimbo or ~/.local/share/glimbo)\n"
          "  --content-dir DIR     the game's content folder\n"
@@ -19,7 +19,9 @@ std::string CommandLine::Usage() {
          "                        else the local service at http://127.0.0.1:8470/pemble-app-v2/)\n"
          "  --analytics-url URL   the analytics service, ending in /pemble-app/analytics/ (default\n"
          "                        $GLIMBO_ANALYTICS_URL, else http://127.0.0.1:8470/pemble-app/analytics/)\n"
-         "  --analytics-sample    send the analytics client's sample events (also GLIMBO_ANALYTICS_SAMPLE=1)\n";
+         "  --analytics-sample    send the analytics client's sample events (also GLIMBO_ANALYTICS_SAMPLE=1)\n"
+         "  --check-layout        with --screenshot: list the texts that run out of their boxes or into a\n"
+         "                        neighbour, and exit with status 3 when there are any\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::filesystem::path defaultContentDir) {
@@ -63,6 +65,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::filesy
       line.analyticsUrl = value();
     } else if (arg == "--analytics-sample") {
       line.analyticsSample = true;
+    } else if (arg == "--check-layout") {
+      line.checkLayout = true;
     } else if (arg == "--help" || arg == "-h") {
       line.help = true;
     } else {

@@ -2,7 +2,7 @@
 // The game's command line:
 //   glimbo [--data-dir DIR] [--content-dir DIR] [--screenshot FILE.png] [--screen NAME]
 //          [--scale N] [--settle SECONDS] [--service-url URL] [--analytics-url URL]
-//          [--analytics-sample]
+//          [--analytics-sample] [--check-layout]
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +25,8 @@ struct CommandLine {
   std::optional<std::string> analyticsUrl;
   // Runs the analytics client's sample (also with GLIMBO_ANALYTICS_SAMPLE=1).
   bool analyticsSample = false;
+  // With a screenshot: lists the texts that do not fit their boxes.
+  bool checkLayout = false;
 
   // Reads the arguments; throws std::invalid_argument with a readable message on bad ones.
   static CommandLine Parse(const std::vector<std::string>& args, std::filesystem::path defaultContentDir);

@@ -8,7 +8,9 @@
 #include "client/app/GameHost.h"
 #include "client/app/ScreenshotScreens.h"
 #include "client/service/RequestUriHelper.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/render/LayoutCheck.h"
 
 using namespace glimbo;
 
@@ -72,7 +74,13 @@ int main(int argc, char** argv) {
     GameHost host(options);
     if (line.screenshot) {
       if (!ScreenshotScreens::Show(host, line.screen, line.settleSeconds)) return 2;
-      return host.WriteScreenshot(*line.screenshot, line.scale) ? EXIT_SUCCESS : EXIT_FAILURE;
+      if (!host.WriteScreenshot(*line.screenshot, line.scale)) return EXIT_FAILURE;
+      if (line.checkLayout) {
+        const auto faults = LayoutCheck::Find(host.GetEngine().Root());
+        std::cerr << LayoutCheck::Describe(faults);
+        if (!faults.empty()) return 3;
+      }
+      return EXIT_SUCCESS;
     }
     return host.RunWindow() ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const DataFolderError& e) {

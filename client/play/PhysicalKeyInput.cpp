@@ -1,6 +1,9 @@
 #include "client/play/PhysicalKeyInput.h"
 
+#include <map>
+
 #include "client/play/KeyBox.h"
+#include "client/persistence/PrefsManager.h"
 #include "client/play/KeyboardManager.h"
 #include "client/words/StringExtensions.h"
 #include "common/Utf16.h"
@@ -15,6 +18,25 @@ Vec2 CentreOf(SceneObject& object) {
   return object.Rect().WorldMatrix().Apply(object.Rect().LocalRect().Center());
 }
 
+// Accented letters a language's words are written without (its keyboard has no key for
+// them): typed on a physical keyboard they reach the plain key. Spanish words drop the
+// accents of á é í ó ú and the diaeresis of ü, and keep ñ, which has its own key.
+const std::map<std::string, std::map<std::string, std::string>>& FoldedLetters() {
+  static const std::map<std::string, std::map<std::string, std::string>> folded = {
+      {"Spanish", {{"Á", "A"}, {"É", "E"}, {"Í", "I"}, {"Ó", "O"}, {"Ú", "U"}, {"Ü", "U"}}},
+  };
+  return folded;
+}
+
+// The caption of the key a typed letter stands for in the language.
+std::string KeyCaptionOf(const std::string& typed, const std::string& language) {
+  const std::string upper = StringExtensions::ToUpperLocalized(typed, language);
+  const auto letters = FoldedLetters().find(language);
+  if (letters == FoldedLetters().end()) return upper;
+  const auto plain = letters->second.find(upper);
+  return plain == letters->second.end() ? upper : plain->second;
+}
+
 }  // namespace
 
 void PhysicalKeyInput::Update() {
@@ -25,9 +47,11 @@ void PhysicalKeyInput::Update() {
     if (key == Key::Enter) Press(keyboard->FindShownKey(KeyType::Enter));
     if (key == Key::Backspace) Press(keyboard->FindShownKey(KeyType::Backspace));
   }
+  if (input.TextThisFrame().empty()) return;
+  const std::string language = PrefsManager::GetSelectedLanguage();
   for (const std::string& typed : input.TextThisFrame()) {
     for (const std::string& letter : Utf16Letters(typed)) {
-      const auto found = keyboard->letterKeyPairs.find(StringExtensions::ToUpperLocalized(letter));
+      const auto found = keyboard->letterKeyPairs.find(KeyCaptionOf(letter, language));
       if (found != keyboard->letterKeyPairs.end() && found->second->keyType == KeyType::Letter) Press(found->second);
     }
   }

@@ -1,7 +1,8 @@
 #pragma once
 // On a desktop, the physical keyboard stands in for a finger on the on-screen keys: Enter,
 // Backspace and typed letters (text input, so Turkish and German letters arrive as typed)
-// press the shown key of the same caption through its own press handler, and the key lights
+// press the shown key of the same caption through its own press handler (an accented letter
+// the language writes plain reaches its plain key), and the key lights
 // up as if tapped. A key a tap could not reach now (covered by a panel, turned off) is not
 // pressed either, so the game still takes letters only from its on-screen keys.
 #include "engine/core/Component.h"

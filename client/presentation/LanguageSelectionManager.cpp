@@ -22,6 +22,18 @@ void LanguageSelectionManager::OpenLanguageSelectionPanel() {
   languageSelectionContainer->Show();
 }
 
+void LanguageSelectionManager::OnShown() {
+  const std::string current = PrefsManager::GetSelectedLanguage();
+  if (closeButton != nullptr) closeButton->SetShown(!current.empty());
+  for (const auto& [language, mark] : currentLanguageMarks) mark->SetShown(language == current);
+}
+
+void LanguageSelectionManager::CloseClicked() {
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
+  languageSelectionContainer->Hide();
+  MainMenuManager::Instance->Object().Show();
+}
+
 void LanguageSelectionManager::LanguageSelected(const std::string& lang) {
   SoundManager::Instance->Play(SoundNames::kButtonTap);
   PrefsManager::SetSelectedLanguage(lang);

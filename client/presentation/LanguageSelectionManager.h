@@ -1,6 +1,8 @@
 #pragma once
 // The language choice: a panel with one button per language. Choosing sets both the game's
 // language (word lists, levels, the daily word) and the interface's, then returns to the menu.
+// Once a language has been chosen the panel marks it and can be closed without choosing.
+#include <map>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -14,6 +16,10 @@ class LanguageSelectionManager : public Component {
   static inline LanguageSelectionManager* Instance = nullptr;
 
   SceneObject* languageSelectionContainer = nullptr;
+  // Shown only when there is a chosen language to go back to.
+  SceneObject* closeButton = nullptr;
+  // Per language, the mark shown on its button while it is the chosen one.
+  std::map<std::string, SceneObject*> currentLanguageMarks;
 
   ~LanguageSelectionManager() override;
 
@@ -22,6 +28,11 @@ class LanguageSelectionManager : public Component {
   void OpenLanguageSelectionPanel();
   // Bound to the panel's buttons, each passing its language name.
   void LanguageSelected(const std::string& lang);
+  // Back to the menu with the language unchanged.
+  void CloseClicked();
+
+ protected:
+  void OnShown() override;
 };
 
 }  // namespace glimbo

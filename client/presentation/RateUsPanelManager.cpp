@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 
 namespace glimbo {
 
@@ -26,6 +27,8 @@ void RateUsPanelManager::OpenPanel() {
 void RateUsPanelManager::ShowReviewStep(bool review) {
   for (SceneObject* o : reviewActiveObjects) o->SetShown(review);
   for (SceneObject* o : reviewDeactivateObjects) o->SetShown(!review);
+  // The review is typed straight away, without a tap into the field first.
+  if (review && reviewInput != nullptr) reviewInput->Focus();
 }
 
 void RateUsPanelManager::StarClicked(int starRating) {

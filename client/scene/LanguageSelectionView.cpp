@@ -10,6 +10,8 @@
 #include "client/presentation/ThemeTextColor.h"
 #include "client/scene/DesignTable.h"
 #include "client/scene/LogoView.h"
+#include "client/scene/Style.h"
+#include "client/scene/Widgets.h"
 #include "client/ui/LogoContainerV2.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -18,6 +20,9 @@
 
 namespace glimbo {
 namespace {
+
+// The check mark of the chosen language, as a share of a badge's size.
+constexpr float kCurrentMarkShare = 0.7f;
 
 void SetBadge(LanguageReferences& references, const std::string& language, const std::string& badge) {
   if (language == LocalizationManager::English) references.englishShadowedSprite = badge;
@@ -42,6 +47,12 @@ LanguageSelectionManager& LanguageSelectionView::Build(SceneObject& parent) {
   auto& manager = panel.AddComponent<LanguageSelectionManager>();
   manager.languageSelectionContainer = &panel;
   auto& references = parent.AddChild("LanguageReferences").AddComponent<LanguageReferences>();
+
+  const Style& style = Style::Get();
+  manager.closeButton = &widgets::IconButton(panel, "CloseButton", "pictures/icons/close", "icon", {1, 0},
+                                             {-style.margin, style.margin}, style.iconButtonSize,
+                                             [&manager] { manager.CloseClicked(); })
+                             .Object();
 
   LogoContainerV2& logo = LogoView::Build(panel);
   logo.Rect().SetAnchoredPosition({0, values.Get<float>("logoTop")});
@@ -74,6 +85,11 @@ LanguageSelectionManager& LanguageSelectionView::Build(SceneObject& parent) {
     text.SetFontSize(values.Get<float>("labelSize"));
     text.SetBold(true);
     label.AddComponent<ThemeTextColor>("language_button_text");
+
+    SceneObject& current = button.AddChild("Current");
+    current.Rect().Place({1, 0.5f}, {-badgeMargin, 0}, {badgeSize * kCurrentMarkShare, badgeSize * kCurrentMarkShare});
+    widgets::Picture(current, "pictures/icons/check", "accent_button_bg");
+    manager.currentLanguageMarks[language] = &current;
     top += size.y + gap;
   }
   panel.Hide();

@@ -71,8 +71,10 @@ RateUsPanelManager& RateUsPanelView::Build(SceneObject& root) {
                                        {size.x - 2 * style.margin, values.Get<float>("rateUsReviewHeight")});
   widgets::Fill(field, "input_bg", values.Get<float>("rateUsReviewRadius"));
   manager.reviewInput = &field.AddComponent<InputField>();
+  // The text starts at the field's first line, where the caret waits.
   Text& typed = widgets::Label(widgets::Stretched(field, "Text", values.Get<float>("rateUsReviewInset")), style.bodySize,
                                false, "input_text", TextAlign::Start);
+  typed.SetAlignment(TextAlign::Start, TextAlign::Start);
   manager.reviewInput->SetTextComponent(&typed);
   manager.reviewInput->SetCharacterLimit(500);
   widgets::TextButton(review, "SendButton", TranslatedStatement::RateUsReviewSendUppercase, "accent_button_bg",

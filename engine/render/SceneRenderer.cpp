@@ -15,6 +15,7 @@ namespace glimbo {
 namespace {
 
 constexpr double kPressedScale = 0.95;
+constexpr float kDisabledAlpha = 0.45f;
 
 void RoundedRectangle(cairo_t* cr, const Rect& r, double radius) {
   radius = std::min({radius, r.width / 2.0, r.height / 2.0});
@@ -70,6 +71,8 @@ void SceneRenderer::Draw(cairo_t* cr, Engine& engine, double scale) {
 void SceneRenderer::DrawObject(cairo_t* cr, SceneObject& object, float alpha) {
   if (!object.IsShown() || object.IsDestroyed()) return;
   if (const auto* group = object.GetComponent<CanvasGroup>()) alpha *= group->alpha();
+  // A button that cannot be tapped yet looks it.
+  if (const auto* button = object.GetComponent<Button>(); button && !button->interactable()) alpha *= kDisabledAlpha;
   if (alpha <= 0.002f) return;
 
   cairo_save(cr);

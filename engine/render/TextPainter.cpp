@@ -64,23 +64,52 @@ float AlignOffset(TextAlign align, float room, float used) {
 
 }  // namespace
 
-void TextPainter::Draw(cairo_t* cr, const Text& text, const Rect& rect, float alpha) const {
-  if (text.text().empty()) return;
+TextPainter::Fit TextPainter::FitInto(const Text& text, Vec2 room) {
   float size = text.fontSize();
-  const float wrapWidth = text.wrap() ? rect.width : -1;
-  PangoLayout* layout = nullptr;
-  Vec2 used;
+  const float wrapWidth = text.wrap() ? room.x : -1;
   // Shrink step by step until the text fits, when the label allows it.
   while (true) {
-    layout = MakeLayout(text.text(), size, text.bold(), text.monospace(), wrapWidth, text.horizontalAlign());
-    used = LayoutSize(layout);
-    const bool fits = used.x <= rect.width + 0.5f && used.y <= rect.height + 0.5f;
-    if (fits || text.minFontSize() <= 0 || size <= text.minFontSize()) break;
+    PangoLayout* layout = MakeLayout(text.text(), size, text.bold(), text.monospace(), wrapWidth, text.horizontalAlign());
+    const Vec2 used = LayoutSize(layout);
     g_object_unref(layout);
+    const bool fits = used.x <= room.x + 0.5f && used.y <= room.y + 0.5f;
+    if (fits || text.minFontSize() <= 0 || size <= text.minFontSize()) return {size, used};
     size = std::max(text.minFontSize(), size - 1);
   }
-  const float x = rect.x + (text.wrap() ? 0 : AlignOffset(text.horizontalAlign(), rect.width, used.x));
-  const float y = rect.y + AlignOffset(text.verticalAlign(), rect.height, used.y);
+}
+
+float TextPainter::WidestWord(const Text& text, float fontSize) {
+  float widest = 0;
+  const std::string& all = text.text();
+  size_t start = 0;
+  while (start < all.size()) {
+    size_t end = all.find_first_of(" \n", start);
+    if (end == std::string::npos) end = all.size();
+    if (end > start) {
+      PangoLayout* layout =
+          MakeLayout(all.substr(start, end - start), fontSize, text.bold(), text.monospace(), -1, TextAlign::Start);
+      widest = std::max(widest, LayoutSize(layout).x);
+      g_object_unref(layout);
+    }
+    start = end + 1;
+  }
+  return widest;
+}
+
+Rect TextPainter::Placed(const Text& text, const Rect& box, Vec2 used) {
+  return {box.x + AlignOffset(text.horizontalAlign(), box.width, used.x),
+          box.y + AlignOffset(text.verticalAlign(), box.height, used.y), used.x, used.y};
+}
+
+void TextPainter::Draw(cairo_t* cr, const Text& text, const Rect& rect, float alpha) const {
+  if (text.text().empty()) return;
+  const Fit fit = FitInto(text, {rect.width, rect.height});
+  const float wrapWidth = text.wrap() ? rect.width : -1;
+  PangoLayout* layout =
+      MakeLayout(text.text(), fit.fontSize, text.bold(), text.monospace(), wrapWidth, text.horizontalAlign());
+  // A wrapped layout aligns its lines inside the box's width itself.
+  const float x = rect.x + (text.wrap() ? 0 : AlignOffset(text.horizontalAlign(), rect.width, fit.size.x));
+  const float y = rect.y + AlignOffset(text.verticalAlign(), rect.height, fit.size.y);
   const Color c = text.color();
   cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
   cairo_move_to(cr, x, y);

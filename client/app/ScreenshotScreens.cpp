@@ -146,9 +146,15 @@ const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>
 
 }  // namespace
 
+std::vector<std::string> ScreenshotScreens::Names() {
+  std::vector<std::string> names;
+  for (const auto& [name, show] : Screens()) names.push_back(name);
+  return names;
+}
+
 std::string ScreenshotScreens::Usage() {
   std::string text = "screens for --screen:";
-  for (const auto& [name, show] : Screens()) text += " " + name;
+  for (const std::string& name : Names()) text += " " + name;
   return text + "  (add @Turkish, @German, @Spanish for a language, :night for the night theme;\n"
                 "  the daily screens and notification fetch the day's word from the game service)\n";
 }

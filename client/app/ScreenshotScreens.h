@@ -3,6 +3,7 @@
 // start: `glimbo --screenshot FILE.png --screen NAME`. A name may end in ":night" for the night
 // theme, and in "@Language" for another language than English ("game@Turkish:night").
 #include <string>
+#include <vector>
 
 namespace glimbo {
 
@@ -11,6 +12,8 @@ class GameHost;
 class ScreenshotScreens {
  public:
   static std::string Usage();
+  // Every screen's name, without language or theme.
+  static std::vector<std::string> Names();
   // Plays up to the screen; false (with a message) for an unknown name.
   static bool Show(GameHost& host, const std::string& name, double settleSeconds);
 };

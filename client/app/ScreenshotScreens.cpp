@@ -8,7 +8,9 @@
 #include "client/app/GameHost.h"
 #include "client/app/PlayerActions.h"
 #include "client/persistence/PrefsManager.h"
+#include "client/presentation/LocalizationManager.h"
 #include "client/presentation/RateUsPanelManager.h"
+#include "client/ui/FullscreenPopUpManager.h"
 #include "client/presentation/ThemeManager.h"
 #include "client/words/LevelsManager.h"
 #include "client/words/StringExtensions.h"
@@ -111,6 +113,20 @@ const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>
       {"settings", [](PlayerActions& player, const Request& request) {
          ToMenu(player, request);
          player.Tap("MainMenu/SettingsButton");
+       }},
+      {"language-change", [](PlayerActions& player, const Request& request) {
+         ToMenu(player, request);
+         player.Tap("MainMenu/SettingsButton");
+         player.Tap("SettingsPanel/Card/Language/LanguageButton");
+       }},
+      {"connection-error", [](PlayerActions& player, const Request& request) {
+         ToMenu(player, request);
+         FullscreenPopUpManager::Instance->Build()
+             .SetIcon(FullscreenPopUpManager::IconType::WifiOff)
+             .SetText(LocalizationManager::GetLocalizedText(TranslatedStatement::ConnectionError))
+             .SetOkButton()
+             .Show();
+         player.Wait(0.1);
        }},
       {"rate-us", [](PlayerActions& player, const Request& request) {
          ToMenu(player, request);

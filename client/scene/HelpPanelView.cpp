@@ -80,8 +80,9 @@ void LanguageCard(SceneObject& panel, const std::string& language, const DesignT
   const float ruleHeight = values.Get<float>("helpRuleHeight");
   int index = 0;
   for (const auto& rule : help.Get<std::vector<std::string>>("rules")) {
-    TextLine(card, "Rule_" + std::to_string(index++), rule, top, ruleHeight, style.bodySize, false, "panel_text")
-        .SetWrap(true);
+    Text& line = TextLine(card, "Rule_" + std::to_string(index++), rule, top, ruleHeight, style.bodySize, false, "panel_text");
+    line.SetWrap(true);
+    line.SetMinFontSize(style.smallSize);
     top += ruleHeight + style.gap;
   }
   index = 0;

@@ -14,10 +14,22 @@
 namespace glimbo {
 namespace {
 
+// A line of a card from its left margin; `endRoom` keeps clear of what sits at its right end.
 Localization& Line(SceneObject& face, const std::string& name, TranslatedStatement statement, float top, float height,
-                   float size, bool bold, const std::string& colorKey) {
-  SceneObject& line = widgets::Strip(face, name, top, height, Style::Get().margin);
-  return widgets::Localized(line, statement, size, bold, colorKey, TextAlign::Start);
+                   float size, bool bold, const std::string& colorKey, float endRoom = 0) {
+  const float margin = Style::Get().margin;
+  SceneObject& line = face.AddChild(name);
+  line.Rect().SetAnchors({0, 0}, {1, 0});
+  line.Rect().SetPivot({0, 0});
+  line.Rect().SetSizeDelta({-2 * margin - endRoom, height});
+  line.Rect().SetAnchoredPosition({margin, top});
+  Localization& localized = widgets::Localized(line, statement, size, bold, colorKey, TextAlign::Start);
+  // Long titles (German names a length in three words) shrink to stay on one line.
+  if (bold) {
+    widgets::TextOf(localized).SetWrap(false);
+    widgets::TextOf(localized).SetMinFontSize(Style::Get().bodySize);
+  }
+  return localized;
 }
 
 void LengthButton(SceneObject& list, int letterCount, float top, const DesignTable& values) {
@@ -52,16 +64,16 @@ void LengthButton(SceneObject& list, int letterCount, float top, const DesignTab
   button.completedSlider->SetFill(&fill);
 
   SceneObject& locked = widgets::Stretched(object, "Locked");
-  widgets::Fill(locked, "secondary_button_bg", style.panelRadius);
+  widgets::Fill(locked, "locked_card_bg", style.panelRadius);
   button.lockedButton = &locked;
   button.lockedButtonText =
       &Line(locked, "Title", TranslatedStatement::SingleplayerButtonUppercase, style.margin, titleHeight, style.headerSize, true,
-            "card_muted_text");
+            "locked_card_text", lock + style.gap);
   button.lockedButtonDescriptionText = &Line(locked, "Hint", TranslatedStatement::SingleplayerButtonLockedText,
-                                             lineTop, hintHeight, style.smallSize, false, "card_muted_text");
+                                             lineTop, hintHeight, style.smallSize, false, "locked_card_text");
   widgets::TextOf(*button.lockedButtonDescriptionText).SetWrap(true);
   button.notAvailableDescriptionText = &Line(locked, "NotAvailable", TranslatedStatement::SingleplayerButtonNotAvailableText,
-                                             lineTop, hintHeight, style.smallSize, false, "card_muted_text");
+                                             lineTop, hintHeight, style.smallSize, false, "locked_card_text");
   SceneObject& lockObject = widgets::Placed(locked, "Lock", {1, 0}, {-style.margin, style.margin}, {lock, lock});
   button.lockImage = &widgets::Picture(lockObject, "pictures/icons/lock", "lock_icon");
 }

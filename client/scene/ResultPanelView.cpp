@@ -75,6 +75,8 @@ ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers
   panel.completeText = &widgets::Localized(sentence, TranslatedStatement::Level_X_NewLine_Completed, style.headerSize,
                                            true, "panel_title_text");
   widgets::TextOf(*panel.completeText).SetWrap(true);
+  // A long sentence (the German daily one takes three lines) shrinks rather than spill.
+  widgets::TextOf(*panel.completeText).SetMinFontSize(style.bodySize);
 
   const float gridTop = style.wideGap + icon + style.gap + sentenceHeight + style.gap;
   panel.playerResultGrid = &Grid(card, values, gridTop);

@@ -29,8 +29,11 @@ StatsPanelManager& StatsPanelView::Build(SceneObject& root) {
   float top = style.wideGap;
   // The header keeps clear of the language badge on its left and the close control on its right.
   const float headerHeight = values.Get<float>("statsHeaderHeight");
-  widgets::Localized(widgets::Strip(card, "Header", top, headerHeight, values.Get<float>("statsHeaderInset")),
-                     TranslatedStatement::StatsStatisticsUppercase, style.headerSize, true, "panel_title_text");
+  // Up to three lines (the Spanish title has three), shrinking if a language needs more.
+  widgets::TextOf(widgets::Localized(widgets::Strip(card, "Header", top, headerHeight, values.Get<float>("statsHeaderInset")),
+                                     TranslatedStatement::StatsStatisticsUppercase, style.headerSize, true,
+                                     "panel_title_text"))
+      .SetMinFontSize(style.smallSize);
   top += headerHeight + style.wideGap;
 
   // Four figures in a row, each a value over its two-line caption.

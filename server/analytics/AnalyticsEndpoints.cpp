@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/http/JsonNesting.h"
 #include "server/ops/Clock.h"
 #include "server/ops/Random.h"
 
@@ -12,8 +13,13 @@ constexpr std::size_t kLargestBatch = 1024 * 1024;
 constexpr std::size_t kLargestSingleBody = 64 * 1024;
 // Longer ids or names are kept only in the raw JSON, not as columns to search by.
 constexpr std::size_t kLongestColumnText = 256;
+// The game's events are flat objects of named values; a batch adds one level.
+constexpr int kDeepestBody = 16;
 
 nlohmann::json ParseJson(std::string_view body) {
+  if (!JsonNestingWithin(body, kDeepestBody)) {
+    throw RequestError(400, "too_deep", "the JSON nests deeper than " + std::to_string(kDeepestBody) + " levels");
+  }
   auto parsed = nlohmann::json::parse(body, nullptr, false);
   if (parsed.is_discarded()) throw RequestError(400, "not_json", "the body is not JSON");
   return parsed;

@@ -9,6 +9,7 @@
 #include "server/game/GameEndpoints.h"
 #include "server/http/HttpServer.h"
 #include "server/http/RequestRouter.h"
+#include "server/ops/DescriptorLimit.h"
 #include "server/ops/PeriodicTask.h"
 #include "server/ops/Random.h"
 #include "server/store/OpenStore.h"
@@ -63,7 +64,11 @@ int Serve(const ServiceSettings& settings, Log& log) {
   const int workers = settings.workerThreads > 0                ? settings.workerThreads
                       : store->BackendName() == "sqlite" ? 2
                                                          : static_cast<int>(settings.storePoolSize);
-  HttpServer server({settings.address, settings.port, settings.ioThreads, workers,
+  const std::uint64_t descriptorLimit = RaiseDescriptorLimit();
+  const int maxConnections =
+      settings.maxConnections > 0 ? settings.maxConnections : DefaultConnectionLimit(descriptorLimit);
+  log.Info("descriptor_limit", {{"limit", descriptorLimit}, {"max_connections", maxConnections}});
+  HttpServer server({settings.address, settings.port, settings.ioThreads, workers, maxConnections,
                      settings.tlsCertificate, settings.tlsKey},
                     router, log);
   server.Run();

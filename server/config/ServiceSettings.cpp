@@ -105,6 +105,10 @@ const std::vector<Option>& Options() {
        IntegerInto(&ServiceSettings::workerThreads, 1, 256)},
       {"--io-threads", "GLIMBO_IO_THREADS", "N", "threads that serve connections (default 2)",
        IntegerInto(&ServiceSettings::ioThreads, 1, 64)},
+      {"--max-connections", "GLIMBO_MAX_CONNECTIONS", "N",
+       "connections held at once, more wait to be accepted (default: the descriptor limit, raised to its "
+       "hard limit at start, less a reserve of an eighth, 16 to 256)",
+       IntegerInto(&ServiceSettings::maxConnections, 1, 10'000'000)},
       {"--log-level", "GLIMBO_LOG_LEVEL", "LEVEL", "debug, info, warning or error (default info)",
        [](ServiceSettings& settings, const std::string& text) {
          const auto level = ParseLogLevel(text);

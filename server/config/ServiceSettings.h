@@ -30,6 +30,7 @@ struct ServiceSettings {
   std::string launchDate = "2024-01-01";
   int workerThreads = 0;  // 0: as many as the store can use at once
   int ioThreads = 2;
+  int maxConnections = 0;  // 0: derived from the descriptor limit
   LogLevel logLevel = LogLevel::Info;
 };
 

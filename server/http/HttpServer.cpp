@@ -6,31 +6,12 @@
 #include <thread>
 #include <vector>
 
-#include <restinio/all.hpp>
-#include <restinio/tls.hpp>
+#include "server/http/ServerTraits.h"
 
 namespace glimbo::service {
 namespace {
 
-// Beyond the endpoints' own limits (which answer 413), a body this large closes the
-// connection before it is read into memory.
-constexpr std::uint64_t kHardBodyLimit = 4 * 1024 * 1024;
 constexpr auto kDrainLimit = std::chrono::seconds(10);
-
-const char* ReasonPhrase(int status) {
-  switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 413: return "Payload Too Large";
-    case 415: return "Unsupported Media Type";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Unknown";
-  }
-}
 
 template <typename Request>
 void Respond(Request& request, const Reply& reply, bool closeConnection) {
@@ -42,8 +23,6 @@ void Respond(Request& request, const Reply& reply, bool closeConnection) {
   response.done();
 }
 
-using PlainTraits = restinio::traits_t<restinio::asio_timer_manager_t, restinio::null_logger_t>;
-using TlsTraits = restinio::tls_traits_t<restinio::asio_timer_manager_t, restinio::null_logger_t>;
 
 }  // namespace
 
@@ -76,11 +55,20 @@ void HttpServer::Serve(Configure&& configure) {
     return restinio::request_accepted();
   };
 
+  // The parser's limit on a request's start line and header block is one for the process.
+  http_parser_set_max_header_size(kLargestHeaderBlock);
   auto settings = restinio::server_settings_t<Traits>{};
   settings.address(options_.address)
       .port(static_cast<std::uint16_t>(options_.port))
       .request_handler(std::move(handler))
-      .incoming_http_msg_limits(restinio::incoming_http_msg_limits_t{}.max_body_size(kHardBodyLimit));
+      .logger(log_)
+      .max_parallel_connections(static_cast<std::size_t>(options_.maxConnections))
+      .incoming_http_msg_limits(restinio::incoming_http_msg_limits_t{}
+                                    .max_url_size(kLongestUrl)
+                                    .max_field_name_size(kLongestHeaderName)
+                                    .max_field_value_size(kLongestHeaderValue)
+                                    .max_field_count(kMostHeaders)
+                                    .max_body_size(kLargestBody));
   configure(settings);
   restinio::http_server_t<Traits> server{restinio::external_io_context(io), std::move(settings)};
   server.open_sync();
@@ -107,7 +95,8 @@ void HttpServer::Serve(Configure&& configure) {
                                   {"port", options_.port},
                                   {"tls", !options_.tlsCertificate.empty()},
                                   {"io_threads", options_.ioThreads},
-                                  {"workers", options_.workerThreads}});
+                                  {"workers", options_.workerThreads},
+                                  {"max_connections", options_.maxConnections}});
   std::vector<std::thread> ioThreads;
   for (int i = 0; i < options_.ioThreads; ++i) ioThreads.emplace_back([&io] { io.run(); });
   for (auto& thread : ioThreads) thread.join();
@@ -118,7 +107,7 @@ void HttpServer::Serve(Configure&& configure) {
 
 void HttpServer::Run() {
   if (options_.tlsCertificate.empty()) {
-    Serve<PlainTraits>([](auto&) {});
+    Serve<PlainServiceTraits>([](auto&) {});
     return;
   }
   namespace ssl = restinio::asio_ns::ssl;
@@ -127,7 +116,7 @@ void HttpServer::Run() {
                       ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1 | ssl::context::single_dh_use);
   context.use_certificate_chain_file(options_.tlsCertificate);
   context.use_private_key_file(options_.tlsKey, ssl::context::pem);
-  Serve<TlsTraits>([&](auto& settings) { settings.tls_context(std::move(context)); });
+  Serve<TlsServiceTraits>([&](auto& settings) { settings.tls_context(std::move(context)); });
 }
 
 }  // namespace glimbo::service

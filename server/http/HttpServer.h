@@ -15,6 +15,8 @@ struct HttpServerOptions {
   int port = 8470;
   int ioThreads = 2;
   int workerThreads = 4;
+  // Connections held at once; more wait in the listen queue. Keep it below the descriptor limit.
+  int maxConnections = 1024;
   std::string tlsCertificate;  // both set: HTTPS
   std::string tlsKey;
 };

@@ -17,6 +17,9 @@ struct Reply {
 
 Reply JsonReply(const nlohmann::ordered_json& body, int status = 200);
 
+// The HTTP reason phrase of a status the service answers, such as "Not Found".
+const char* ReasonPhrase(int status);
+
 // {"succeed":false,"error":code,"description":description}
 Reply ErrorReply(int status, std::string_view code, std::string_view description);
 

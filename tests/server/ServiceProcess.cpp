@@ -51,11 +51,13 @@ int ServiceProcess::FreePort() {
   return ntohs(address.sin_port);
 }
 
-ServiceProcess::ServiceProcess(std::vector<std::string> arguments, const std::filesystem::path& logFile, bool https)
+ServiceProcess::ServiceProcess(std::vector<std::string> arguments, const std::filesystem::path& logFile, bool https,
+                               const std::vector<std::string>& launcher)
     : https_(https), logFile_(logFile) {
   for (int attempt = 0; attempt < 3 && pid_ < 0; ++attempt) {
     port_ = FreePort();
-    std::vector<std::string> argv = {Executable().string(), "--port", std::to_string(port_)};
+    std::vector<std::string> argv = launcher;
+    argv.insert(argv.end(), {Executable().string(), "--port", std::to_string(port_)});
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     const pid_t child = fork();
     if (child == 0) {
@@ -65,7 +67,7 @@ ServiceProcess::ServiceProcess(std::vector<std::string> arguments, const std::fi
       std::vector<char*> raw;
       for (auto& argument : argv) raw.push_back(argument.data());
       raw.push_back(nullptr);
-      execv(raw[0], raw.data());
+      execvp(raw[0], raw.data());
       _exit(127);
     }
     const auto deadline = std::chrono::steady_clock::now() + kStartLimit;

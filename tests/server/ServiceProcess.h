@@ -12,13 +12,16 @@ namespace glimbo::service::testing {
 class ServiceProcess {
  public:
   // Starts the service with these arguments (plus --port) and waits until /healthz answers,
-  // over HTTPS when `https` is set (trust its certificate with TrustCertificate first).
-  ServiceProcess(std::vector<std::string> arguments, const std::filesystem::path& logFile, bool https = false);
+  // over HTTPS when `https` is set (trust its certificate with TrustCertificate first). A
+  // launcher, such as {"prlimit", "--nofile=64", "--"}, runs the service in its stead.
+  ServiceProcess(std::vector<std::string> arguments, const std::filesystem::path& logFile, bool https = false,
+                 const std::vector<std::string>& launcher = {});
   ~ServiceProcess();
   ServiceProcess(const ServiceProcess&) = delete;
   ServiceProcess& operator=(const ServiceProcess&) = delete;
 
   int Port() const { return port_; }
+  pid_t Pid() const { return pid_; }
   std::string BaseUrl() const { return (https_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port_); }
   // The game service base URL, ending in "/".
   std::string GameUrl() const { return BaseUrl() + "/pemble-app-v2/"; }

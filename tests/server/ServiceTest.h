@@ -26,7 +26,8 @@ class ServiceTest : public ::testing::TestWithParam<Backend> {
   void TearDown() override;
 
   // Another instance on the same store. Extra arguments override the defaults.
-  ServiceProcess& StartService(const std::vector<std::string>& extra = {});
+  ServiceProcess& StartService(const std::vector<std::string>& extra = {},
+                               const std::vector<std::string>& launcher = {});
   // The arguments StartService gives, and a log file of its own for one more process.
   std::vector<std::string> ServiceArguments(const std::vector<std::string>& extra = {}) const;
   std::filesystem::path NewLogFile();

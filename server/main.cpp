@@ -21,7 +21,8 @@ namespace {
 std::int64_t Millis(double seconds) { return static_cast<std::int64_t>(seconds * 1000.0 + 0.5); }
 
 int Serve(const ServiceSettings& settings, Log& log) {
-  std::unique_ptr<Store> store = OpenStore({settings.store, settings.dataDir, settings.storePoolSize});
+  std::unique_ptr<Store> store = OpenStore({settings.store, settings.dataDir, settings.storePoolSize,
+                                            std::chrono::milliseconds(Millis(settings.storeTimeoutSeconds))});
   const WordBank words(settings.contentDir);
   nlohmann::json languages = nlohmann::json::object();
   for (std::string_view name : glimbo::kLanguageNames) {

@@ -19,6 +19,7 @@ struct ServiceSettings {
   std::filesystem::path contentDir;
   std::string store;  // empty: the SQLite file in the data folder
   std::size_t storePoolSize = 8;
+  double storeTimeoutSeconds = 5;
   std::string tlsCertificate;
   std::string tlsKey;
   std::int64_t minimumAppVersion = 0;

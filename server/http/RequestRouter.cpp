@@ -37,13 +37,26 @@ Reply RequestRouter::Handle(const HttpRequest& request) {
     log_.Error("request_failed", {{"endpoint", endpoint}, {"error", error.what()}});
     reply = ErrorReply(500, "internal_error", "the request could not be completed");
   }
+  Record(endpoint, reply, started);
+  return reply;
+}
+
+std::optional<Reply> RequestRouter::Immediate(const HttpRequest& request) {
+  if (request.path != "/healthz") return std::nullopt;
+  const auto started = std::chrono::steady_clock::now();
+  Reply reply = Health();
+  Record("healthz", reply, started);
+  return reply;
+}
+
+void RequestRouter::Record(const std::string& endpoint, const Reply& reply,
+                           std::chrono::steady_clock::time_point started) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   metrics_.RecordRequest(endpoint, reply.status, seconds);
   const LogLevel level = reply.status >= 400 ? LogLevel::Info : LogLevel::Debug;
   if (log_.Enabled(level)) {
     log_.Write(level, "request", {{"endpoint", endpoint}, {"status", reply.status}, {"ms", seconds * 1000}});
   }
-  return reply;
 }
 
 Reply RequestRouter::Route(const HttpRequest& request, std::string& endpointLabel) {
@@ -63,10 +76,6 @@ Reply RequestRouter::Route(const HttpRequest& request, std::string& endpointLabe
     RequirePost(request);
     RequireBodyWithin(request, AnalyticsEndpoints::BodyLimit(name));
     return analytics_.Handle(name, request.body);
-  }
-  if (path == "/healthz") {
-    endpointLabel = "healthz";
-    return Health();
   }
   if (path == "/metrics") {
     endpointLabel = "metrics";

@@ -2,6 +2,8 @@
 // Sends each request to its endpoint and turns every failure into a clear answer: unknown
 // paths 404, a wrong method 405, an oversize body 413, bad input 4xx with an error code, a
 // store that cannot be reached 503. Runs on a worker thread, never on a connection thread.
+#include <chrono>
+#include <optional>
 #include <string_view>
 
 #include "server/analytics/AnalyticsEndpoints.h"
@@ -39,9 +41,14 @@ class RequestRouter {
         silenceMs_(silenceMs) {}
 
   Reply Handle(const HttpRequest& request);
+  // The answer to a request that must not wait for a worker, or nothing: the health check,
+  // which load balancers poll while every worker may be waiting for the store. Runs on a
+  // connection thread and never touches the store.
+  std::optional<Reply> Immediate(const HttpRequest& request);
 
  private:
   Reply Route(const HttpRequest& request, std::string& endpointLabel);
+  void Record(const std::string& endpoint, const Reply& reply, std::chrono::steady_clock::time_point started);
   Reply Health();
   Reply MetricsText();
 

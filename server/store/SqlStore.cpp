@@ -2,6 +2,7 @@
 
 #include "server/ops/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -9,6 +10,8 @@ namespace glimbo::service {
 namespace {
 
 constexpr int kTransactionAttempts = 5;
+// While the store is down, a new connection is tried at most this often.
+constexpr std::chrono::milliseconds kRetryPause{1000};
 
 const char* BeginStatement(const SqlConnection& connection) {
   return connection.Dialect() == SqlDialect::Sqlite ? "BEGIN IMMEDIATE" : "BEGIN";
@@ -49,8 +52,10 @@ Tally TallyFromRow(const SqlRow& row) {
 
 }  // namespace
 
-SqlStore::SqlStore(std::string backendName, ConnectionPool::Factory factory, std::size_t poolSize)
-    : backendName_(std::move(backendName)), pool_(std::move(factory), poolSize) {}
+SqlStore::SqlStore(std::string backendName, ConnectionPool::Factory factory, std::size_t poolSize,
+                   std::chrono::milliseconds timeLimit)
+    : backendName_(std::move(backendName)),
+      pool_(std::move(factory), poolSize, timeLimit, std::min(timeLimit, kRetryPause)) {}
 
 template <typename Work>
 auto SqlStore::InTransaction(Work&& work) {
@@ -316,12 +321,8 @@ std::int64_t SqlStore::MatchPlayerCount(std::int64_t activeSinceMs) {
 
 StoreHealth SqlStore::Health() {
   StoreHealth health;
-  try {
-    Run("SELECT 1");
-    health.up = true;
-  } catch (const std::exception& error) {
-    health.error = error.what();
-  }
+  health.up = pool_.Up();
+  if (!health.up) health.error = pool_.LastError();
   health.connectionFailures = pool_.Failures();
   return health;
 }

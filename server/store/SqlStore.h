@@ -11,7 +11,9 @@ namespace glimbo::service {
 
 class SqlStore final : public Store {
  public:
-  SqlStore(std::string backendName, ConnectionPool::Factory factory, std::size_t poolSize);
+  // `timeLimit` bounds the wait for a free connection.
+  SqlStore(std::string backendName, ConnectionPool::Factory factory, std::size_t poolSize,
+           std::chrono::milliseconds timeLimit);
 
   std::string BackendName() const override { return backendName_; }
 

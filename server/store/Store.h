@@ -138,6 +138,8 @@ class Store {
   // Players who polled the lobby since then; players of running matches who polled them since then.
   virtual std::int64_t LobbyPlayerCount(std::int64_t activeSinceMs) = 0;
   virtual std::int64_t MatchPlayerCount(std::int64_t activeSinceMs) = 0;
+  // What the store's last use found; never waits for the store, so it can be asked while
+  // every connection hangs.
   virtual StoreHealth Health() = 0;
 };
 

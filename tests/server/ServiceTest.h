@@ -34,6 +34,8 @@ class ServiceTest : public ::testing::TestWithParam<Backend> {
   // Reads the store directly, to see what was kept.
   std::unique_ptr<SqlConnection> OpenStoreDatabase() const;
   std::int64_t CountRows(const std::string& table) const;
+  // The --store setting the services get.
+  const std::string& StoreSetting() const { return store_; }
 
 
  public:

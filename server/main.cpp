@@ -37,7 +37,15 @@ int Serve(const ServiceSettings& settings, Log& log) {
                                 {"languages", languages}});
 
   const MatchTimings timings{Millis(settings.matchSeconds), Millis(settings.silenceSeconds)};
-  MatchService matches(*store, words, MatchReferee(timings), log);
+  // Overdue matches are settled a few times per silence or match period, so statistics and
+  // metrics do not wait for a poll that may never come. Every instance sweeps; the store's
+  // locks make two sweeps of one match harmless.
+  const auto sweepEvery = std::chrono::milliseconds(std::clamp<std::int64_t>(
+      std::min(timings.matchMs, timings.silenceMs) / 4, 50, 1000));
+  MatchService matches(*store, words, MatchReferee(timings), sweepEvery.count(), log);
+  // Whatever time passed since the service (any instance of it) last heard its players was
+  // an outage for the matches running then: this start bridges it before the first poll.
+  matches.KeepHearing();
   // With no key given, the first instance's random key is kept in the store for all others.
   const std::string dailyKey =
       settings.dailyKey.empty() ? store->SharedSetting("daily_key", RandomHex(32)) : settings.dailyKey;
@@ -48,11 +56,6 @@ int Serve(const ServiceSettings& settings, Log& log) {
   Metrics metrics;
   RequestRouter router(game, analytics, *store, metrics, log, rules.lobbyTimeoutMs, timings.silenceMs);
 
-  // Overdue matches are settled a few times per silence or match period, so statistics and
-  // metrics do not wait for a poll that may never come. Every instance sweeps; the store's
-  // locks make two sweeps of one match harmless.
-  const auto sweepEvery = std::chrono::milliseconds(std::clamp<std::int64_t>(
-      std::min(timings.matchMs, timings.silenceMs) / 4, 50, 1000));
   PeriodicTask sweeper(sweepEvery, [&] {
     try {
       matches.SettleOverdue();

@@ -24,7 +24,7 @@ std::string Locking(const SqlConnection& connection, std::string_view clause) {
 
 constexpr std::string_view kMatchColumns =
     "gid, language, answer, created_ms, status, winner, reason, finished_ms, "
-    "uid0, nickname0, last_poll0, seen0, uid1, nickname1, last_poll1, seen1";
+    "uid0, nickname0, last_poll0, seen0, uid1, nickname1, last_poll1, seen1, added_ms";
 
 MatchRecord MatchFromRow(const SqlRow& row) {
   MatchRecord match;
@@ -43,6 +43,7 @@ MatchRecord MatchFromRow(const SqlRow& row) {
     player.lastPollMs = row.Int(10 + 4 * i);
     player.seen = row.Int(11 + 4 * i) != 0;
   }
+  match.addedMs = row.Int(16);
   return match;
 }
 
@@ -208,10 +209,33 @@ std::optional<MatchRecord> SqlStore::UpdateMatch(const std::string& gid,
   });
 }
 
+std::optional<BridgedOutage> SqlStore::NoteHearing(const Hearing& hearing) {
+  return InTransaction([&](SqlConnection& db) -> std::optional<BridgedOutage> {
+    const auto rows = db.Exec("SELECT heard_ms FROM service_hearing WHERE id = 1" + Locking(db, "FOR UPDATE"));
+    const std::int64_t heard = rows.empty() ? 0 : rows.front().Int(0);
+    std::optional<BridgedOutage> bridged;
+    if (heard == 0 || hearing.nowMs - heard > hearing.gapMs) {
+      BridgedOutage outage;
+      outage.outageMs = heard == 0 ? 0 : hearing.nowMs - heard;
+      const auto changed = db.Exec(
+          "UPDATE matches SET added_ms = added_ms + $1, "
+          "last_poll0 = CASE WHEN last_poll0 < $2 THEN $2 ELSE last_poll0 END, "
+          "last_poll1 = CASE WHEN last_poll1 < $2 THEN $2 ELSE last_poll1 END "
+          "WHERE status = 0 AND created_ms + added_ms > $3 AND last_poll0 > $4 AND last_poll1 > $4 RETURNING gid",
+          {outage.outageMs, hearing.nowMs, heard - hearing.matchMs, heard - hearing.silenceMs});
+      outage.matches = static_cast<std::int64_t>(changed.size());
+      bridged = outage;
+    }
+    // Instances' clocks differ by a little: the note only ever moves forward.
+    db.Exec("UPDATE service_hearing SET heard_ms = $1 WHERE id = 1 AND heard_ms < $1", {hearing.nowMs});
+    return bridged;
+  });
+}
+
 std::vector<std::string> SqlStore::OverdueMatches(std::int64_t createdBeforeMs, std::int64_t silentBeforeMs) {
   std::vector<std::string> gids;
   for (const auto& row : Run("SELECT gid FROM matches WHERE status = 0 AND "
-                             "(created_ms <= $1 OR last_poll0 <= $2 OR last_poll1 <= $2)",
+                             "(created_ms + added_ms <= $1 OR last_poll0 <= $2 OR last_poll1 <= $2)",
                              {createdBeforeMs, silentBeforeMs})) {
     gids.push_back(row.Text(0));
   }

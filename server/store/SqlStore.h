@@ -31,6 +31,7 @@ class SqlStore final : public Store {
 
   std::optional<MatchRecord> UpdateMatch(const std::string& gid,
                                          const std::function<bool(MatchRecord&)>& change) override;
+  std::optional<BridgedOutage> NoteHearing(const Hearing& hearing) override;
   std::vector<std::string> OverdueMatches(std::int64_t createdBeforeMs, std::int64_t silentBeforeMs) override;
 
   Tally VersusTally(const std::string& uid, const std::string& opponentUid, const std::string& language) override;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <set>
 
 #include "common/ContentFiles.h"
 #include "server/analytics/AnalyticsEndpoints.h"
@@ -52,9 +53,21 @@ int Serve(const ServiceSettings& settings, Log& log) {
   const GameRules rules{settings.minimumAppVersion, settings.maintenance, Millis(settings.lobbyTimeoutSeconds)};
   GameEndpoints game(*store, words, matches, DailySchedule(*ParseCivilDate(settings.launchDate)),
                      DailyWordOrder(dailyKey), rules, log);
-  AnalyticsEndpoints analytics(*store, log);
+  AnalyticsEndpoints analytics(
+      *store,
+      {Millis(settings.analyticsRetentionDays * 86'400),
+       static_cast<std::int64_t>(settings.analyticsMaxMb * 1024 * 1024)},
+      log);
+  RateLimiter analyticsRate(settings.analyticsRateKb * 1024, settings.analyticsBurstKb * 1024);
   Metrics metrics;
-  RequestRouter router(game, analytics, *store, metrics, log, rules.lobbyTimeoutMs, timings.silenceMs);
+  RequestRouter router(game, analytics, analyticsRate, *store, metrics, log, rules.lobbyTimeoutMs, timings.silenceMs);
+  PeriodicTask analyticsTrimmer(std::chrono::milliseconds(Millis(settings.analyticsTrimSeconds)), [&] {
+    try {
+      analytics.Trim();
+    } catch (const std::exception& error) {
+      log.Warning("analytics_trim_failed", {{"error", error.what()}});
+    }
+  });
 
   PeriodicTask sweeper(sweepEvery, [&] {
     try {
@@ -72,8 +85,14 @@ int Serve(const ServiceSettings& settings, Log& log) {
   const int maxConnections =
       settings.maxConnections > 0 ? settings.maxConnections : DefaultConnectionLimit(descriptorLimit);
   log.Info("descriptor_limit", {{"limit", descriptorLimit}, {"max_connections", maxConnections}});
+  std::set<std::string> trustedProxies;
+  for (std::size_t start = 0; start < settings.trustedProxies.size();) {
+    const std::size_t comma = std::min(settings.trustedProxies.find(',', start), settings.trustedProxies.size());
+    if (comma > start) trustedProxies.insert(settings.trustedProxies.substr(start, comma - start));
+    start = comma + 1;
+  }
   HttpServer server({settings.address, settings.port, settings.ioThreads, workers, maxConnections,
-                     settings.tlsCertificate, settings.tlsKey},
+                     settings.tlsCertificate, settings.tlsKey, trustedProxies},
                     router, log);
   server.Run();
   return 0;

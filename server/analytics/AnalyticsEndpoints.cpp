@@ -76,6 +76,10 @@ Reply AnalyticsEndpoints::Events(std::string_view body, bool batch) {
   std::vector<AnalyticsEventRow> rows;
   if (batch) {
     if (!parsed.is_array()) throw RequestError(400, "not_an_array", "a batch must be a JSON array of events");
+    if (parsed.size() > kMostEventsPerBatch) {
+      throw RequestError(413, "too_many_events",
+                         "a batch holds at most " + std::to_string(kMostEventsPerBatch) + " events");
+    }
     rows.reserve(parsed.size());
     for (const auto& event : parsed) rows.push_back(RowOf(event));
   } else {
@@ -88,6 +92,11 @@ Reply AnalyticsEndpoints::Events(std::string_view body, bool batch) {
   answer["received"] = rows.size();
   answer["stored"] = stored;
   return JsonReply(answer);
+}
+
+void AnalyticsEndpoints::Trim() {
+  const std::int64_t removed = store_.TrimAnalytics(NowMs() - retention_.retentionMs, retention_.largestBytes);
+  if (removed > 0) log_.Info("analytics_trimmed", {{"rows", removed}});
 }
 
 }  // namespace glimbo::service

@@ -3,7 +3,8 @@
 // objects. "session.php" hands out a random session id as the whole answer body;
 // "event.php" takes one event object and "events.php" an array of them. Events are kept
 // with their raw JSON; an event whose "event_id" is stored already is not stored again,
-// since the game re-sends its offline queue until a batch succeeds.
+// since the game re-sends its offline queue until a batch succeeds. A batch holds at most
+// kMostEventsPerBatch events.
 #include <string_view>
 
 #include "server/http/Reply.h"
@@ -12,9 +13,19 @@
 
 namespace glimbo::service {
 
+inline constexpr std::size_t kMostEventsPerBatch = 5000;
+
+// How much analytics the store keeps: nothing older than the retention, and the newest
+// events only, up to a size of their raw JSON.
+struct AnalyticsRetention {
+  std::int64_t retentionMs = 90LL * 86'400'000;
+  std::int64_t largestBytes = 1024LL * 1024 * 1024;
+};
+
 class AnalyticsEndpoints {
  public:
-  AnalyticsEndpoints(Store& store, Log& log) : store_(store), log_(log) {}
+  AnalyticsEndpoints(Store& store, AnalyticsRetention retention, Log& log)
+      : store_(store), retention_(retention), log_(log) {}
 
   bool Has(std::string_view name) const;
   // The largest body each endpoint takes.
@@ -22,11 +33,15 @@ class AnalyticsEndpoints {
   // Throws RequestError for a body that is not the JSON the endpoint takes.
   Reply Handle(std::string_view name, std::string_view body);
 
+  // Deletes what the retention no longer covers; run now and then.
+  void Trim();
+
  private:
   Reply Session(std::string_view body);
   Reply Events(std::string_view body, bool batch);
 
   Store& store_;
+  AnalyticsRetention retention_;
   Log& log_;
 };
 

@@ -32,6 +32,12 @@ struct ServiceSettings {
   int workerThreads = 0;  // 0: as many as the store can use at once
   int ioThreads = 2;
   int maxConnections = 0;  // 0: derived from the descriptor limit
+  std::string trustedProxies;  // comma-separated addresses
+  double analyticsRateKb = 64;  // per client address and second; 0: no limit
+  double analyticsBurstKb = 2048;
+  double analyticsRetentionDays = 90;
+  double analyticsMaxMb = 1024;
+  double analyticsTrimSeconds = 60;
   LogLevel logLevel = LogLevel::Info;
 };
 

@@ -26,6 +26,19 @@ void Respond(Request& request, const Reply& reply, bool closeConnection) {
 
 }  // namespace
 
+template <typename Request>
+std::string HttpServer::ClientAddress(const Request& request) const {
+  std::string peer = request.remote_endpoint().address().to_string();
+  if (options_.trustedProxies.count(peer) == 0) return peer;
+  // The proxy appends the address it saw to whatever the client claimed: only the last
+  // entry is the proxy's word.
+  const std::string forwarded = request.header().get_field_or("X-Forwarded-For", "");
+  std::string last = forwarded.substr(forwarded.rfind(',') == std::string::npos ? 0 : forwarded.rfind(',') + 1);
+  last.erase(0, last.find_first_not_of(' '));
+  last.erase(last.find_last_not_of(' ') + 1);
+  return last.empty() ? peer : last;
+}
+
 template <typename Traits, typename Configure>
 void HttpServer::Serve(Configure&& configure) {
   restinio::asio_ns::io_context io;
@@ -38,7 +51,7 @@ void HttpServer::Serve(Configure&& configure) {
       Respond(request, ErrorReply(503, "stopping", "the service is stopping"), true);
       return restinio::request_accepted();
     }
-    const HttpRequest head{request->header().method().c_str(), request->header().path(), {}, {}};
+    const HttpRequest head{request->header().method().c_str(), request->header().path(), {}, {}, {}};
     if (const auto reply = router_.Immediate(head)) {
       Respond(request, *reply, false);
       return restinio::request_accepted();
@@ -46,8 +59,9 @@ void HttpServer::Serve(Configure&& configure) {
     ++inFlight;
     restinio::asio_ns::post(workers, [this, request, &inFlight] {
       const std::string contentType = request->header().get_field_or(restinio::http_field::content_type, "");
+      const std::string client = ClientAddress(*request);
       const HttpRequest http{request->header().method().c_str(), request->header().path(), contentType,
-                             request->body()};
+                             request->body(), client};
       const Reply reply = router_.Handle(http);
       try {
         Respond(request, reply, false);

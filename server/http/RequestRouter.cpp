@@ -1,5 +1,6 @@
 #include "server/http/RequestRouter.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "server/ops/Clock.h"
@@ -7,6 +8,8 @@
 
 namespace glimbo::service {
 namespace {
+
+constexpr std::size_t kLeastAnalyticsCost = 512;
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
@@ -75,6 +78,11 @@ Reply RequestRouter::Route(const HttpRequest& request, std::string& endpointLabe
     endpointLabel = "analytics/" + std::string(name);
     RequirePost(request);
     RequireBodyWithin(request, AnalyticsEndpoints::BodyLimit(name));
+    // Even an empty post costs something, so a flood of small ones is metered too.
+    const double cost = static_cast<double>(std::max<std::size_t>(request.body.size(), kLeastAnalyticsCost));
+    if (!analyticsRate_.Take(std::string(request.clientAddress), cost, NowMs())) {
+      throw RequestError(429, "too_many_requests", "this address sends analytics faster than they are taken");
+    }
     return analytics_.Handle(name, request.body);
   }
   if (path == "/metrics") {

@@ -1,6 +1,7 @@
 #pragma once
 // Sends each request to its endpoint and turns every failure into a clear answer: unknown
-// paths 404, a wrong method 405, an oversize body 413, bad input 4xx with an error code, a
+// paths 404, a wrong method 405, an oversize body 413, analytics beyond a client's rate 429,
+// bad input 4xx with an error code, a
 // store that cannot be reached 503. Runs on a worker thread, never on a connection thread.
 #include <chrono>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "server/analytics/AnalyticsEndpoints.h"
 #include "server/game/GameEndpoints.h"
+#include "server/http/RateLimiter.h"
 #include "server/http/Reply.h"
 #include "server/ops/Log.h"
 #include "server/ops/Metrics.h"
@@ -20,6 +22,7 @@ struct HttpRequest {
   std::string_view path;  // without the query
   std::string_view contentType;
   std::string_view body;
+  std::string_view clientAddress;  // the peer, or the client a trusted proxy names
 };
 
 inline constexpr std::string_view kGameBasePath = "/pemble-app-v2/";
@@ -30,10 +33,12 @@ inline constexpr std::size_t kLargestBody = 1024 * 1024;
 
 class RequestRouter {
  public:
-  RequestRouter(GameEndpoints& game, AnalyticsEndpoints& analytics, Store& store, Metrics& metrics, Log& log,
-                std::int64_t lobbyTimeoutMs, std::int64_t silenceMs)
+  // `analyticsRate` meters the analytics bodies of each client address, in bytes.
+  RequestRouter(GameEndpoints& game, AnalyticsEndpoints& analytics, RateLimiter& analyticsRate, Store& store,
+                Metrics& metrics, Log& log, std::int64_t lobbyTimeoutMs, std::int64_t silenceMs)
       : game_(game),
         analytics_(analytics),
+        analyticsRate_(analyticsRate),
         store_(store),
         metrics_(metrics),
         log_(log),
@@ -54,6 +59,7 @@ class RequestRouter {
 
   GameEndpoints& game_;
   AnalyticsEndpoints& analytics_;
+  RateLimiter& analyticsRate_;
   Store& store_;
   Metrics& metrics_;
   Log& log_;

@@ -50,6 +50,9 @@ const std::vector<Migration>& AllMigrations() {
            "ALTER TABLE matches ADD COLUMN added_ms BIGINT NOT NULL DEFAULT 0",
            "CREATE TABLE service_hearing (id INTEGER PRIMARY KEY, heard_ms BIGINT NOT NULL)",
            "INSERT INTO service_hearing (id, heard_ms) VALUES (1, 0)",
+           // Analytics are trimmed by age.
+           "CREATE INDEX analytics_events_received ON analytics_events (received_ms)",
+           "CREATE INDEX analytics_sessions_created ON analytics_sessions (created_ms)",
        }},
   };
   return migrations;

@@ -327,6 +327,26 @@ int SqlStore::AddAnalyticsEvents(const std::vector<AnalyticsEventRow>& events, s
   });
 }
 
+std::int64_t SqlStore::TrimAnalytics(std::int64_t receivedBeforeMs, std::int64_t largestBytes) {
+  return InTransaction([&](SqlConnection& db) {
+    // Counted first: a trim may delete more rows than are worth bringing back one by one.
+    auto deleteCounted = [&](const std::string& table, const std::string& condition, const SqlParams& params) {
+      const std::int64_t rows = db.Exec("SELECT COUNT(*) FROM " + table + " WHERE " + condition, params).front().Int(0);
+      if (rows > 0) db.Exec("DELETE FROM " + table + " WHERE " + condition, params);
+      return rows;
+    };
+    std::int64_t removed = deleteCounted("analytics_sessions", "created_ms < $1", {receivedBeforeMs});
+    removed += deleteCounted("analytics_events", "received_ms < $1", {receivedBeforeMs});
+    // The newest event that no longer fits once every newer one is counted, if any.
+    const auto cut = db.Exec(
+        "SELECT row_id FROM (SELECT row_id, SUM(LENGTH(raw_json)) OVER (ORDER BY row_id DESC) AS kept "
+        "FROM analytics_events) AS newest WHERE kept > $1 ORDER BY row_id DESC LIMIT 1",
+        {largestBytes});
+    if (!cut.empty()) removed += deleteCounted("analytics_events", "row_id <= $1", {cut.front().Int(0)});
+    return removed;
+  });
+}
+
 std::int64_t SqlStore::RunningMatchCount() {
   return Run("SELECT COUNT(*) FROM matches WHERE status = 0").front().Int(0);
 }

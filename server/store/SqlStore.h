@@ -45,6 +45,7 @@ class SqlStore final : public Store {
 
   void AddAnalyticsSession(const std::string& sessionId, std::int64_t nowMs) override;
   int AddAnalyticsEvents(const std::vector<AnalyticsEventRow>& events, std::int64_t nowMs) override;
+  std::int64_t TrimAnalytics(std::int64_t receivedBeforeMs, std::int64_t largestBytes) override;
 
   std::int64_t RunningMatchCount() override;
   std::int64_t LobbyPlayerCount(std::int64_t activeSinceMs) override;

@@ -156,6 +156,9 @@ class Store {
   // Stores all events or none; an event whose id is stored already is skipped. Returns how
   // many were stored.
   virtual int AddAnalyticsEvents(const std::vector<AnalyticsEventRow>& events, std::int64_t nowMs) = 0;
+  // Deletes sessions and events received before `receivedBeforeMs`, then the oldest events
+  // until the raw JSON of the rest is no larger than `largestBytes`. Returns the rows deleted.
+  virtual std::int64_t TrimAnalytics(std::int64_t receivedBeforeMs, std::int64_t largestBytes) = 0;
 
   virtual std::int64_t RunningMatchCount() = 0;
   // Players who polled the lobby since then; players of running matches who polled them since then.

@@ -3,8 +3,8 @@
 // objects. "session.php" hands out a random session id as the whole answer body;
 // "event.php" takes one event object and "events.php" an array of them. Events are kept
 // with their raw JSON; an event whose "event_id" is stored already is not stored again,
-// since the game re-sends its offline queue until a batch succeeds. A batch holds at most
-// kMostEventsPerBatch events.
+// since the game re-sends its offline queue until a batch succeeds. What a body may hold:
+// AnalyticsEvents.h.
 #include <string_view>
 
 #include "server/http/Reply.h"
@@ -12,8 +12,6 @@
 #include "server/store/Store.h"
 
 namespace glimbo::service {
-
-inline constexpr std::size_t kMostEventsPerBatch = 5000;
 
 // How much analytics the store keeps: nothing older than the retention, and the newest
 // events only, up to a size of their raw JSON.

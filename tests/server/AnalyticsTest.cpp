@@ -4,7 +4,7 @@
 #include <set>
 #include <thread>
 
-#include "server/analytics/AnalyticsEndpoints.h"
+#include "server/analytics/AnalyticsEvents.h"
 #include "tests/server/ServiceTest.h"
 
 namespace glimbo::service::testing {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "common/ContentFiles.h"
+#include "common/SecureRandom.h"
 #include "server/analytics/AnalyticsEndpoints.h"
 #include "server/config/ServiceSettings.h"
 #include "server/game/GameEndpoints.h"
@@ -12,7 +13,6 @@
 #include "server/http/RequestRouter.h"
 #include "server/ops/DescriptorLimit.h"
 #include "server/ops/PeriodicTask.h"
-#include "server/ops/Random.h"
 #include "server/store/OpenStore.h"
 
 using namespace glimbo::service;
@@ -48,8 +48,9 @@ int Serve(const ServiceSettings& settings, Log& log) {
   // an outage for the matches running then: this start bridges it before the first poll.
   matches.KeepHearing();
   // With no key given, the first instance's random key is kept in the store for all others.
-  const std::string dailyKey =
-      settings.dailyKey.empty() ? store->SharedSetting("daily_key", RandomHex(32)) : settings.dailyKey;
+  const std::string dailyKey = settings.dailyKey.empty()
+                                   ? store->SharedSetting("daily_key", glimbo::SecureRandom::HexToken(32))
+                                   : settings.dailyKey;
   const GameRules rules{settings.minimumAppVersion, settings.maintenance, Millis(settings.lobbyTimeoutSeconds)};
   GameEndpoints game(*store, words, matches, DailySchedule(*ParseCivilDate(settings.launchDate)),
                      DailyWordOrder(dailyKey), rules, log);

@@ -13,16 +13,16 @@ constexpr std::size_t kLongestColumnText = 256;
 // The game's events are flat objects of named values; a batch adds one level.
 constexpr int kDeepestBody = 16;
 
-nlohmann::json ParseJson(std::string_view body) {
+nlohmann::ordered_json ParseJson(std::string_view body) {
   if (!JsonNestingWithin(body, kDeepestBody)) {
     throw RequestError(400, "too_deep", "the JSON nests deeper than " + std::to_string(kDeepestBody) + " levels");
   }
-  auto parsed = nlohmann::json::parse(body, nullptr, false);
+  auto parsed = nlohmann::ordered_json::parse(body, nullptr, false);
   if (parsed.is_discarded()) throw RequestError(400, "not_json", "the body is not JSON");
   return parsed;
 }
 
-std::optional<std::string> ColumnText(const nlohmann::json& event, const char* key) {
+std::optional<std::string> ColumnText(const nlohmann::ordered_json& event, const char* key) {
   const auto found = event.find(key);
   if (found == event.end() || !found->is_string()) return std::nullopt;
   std::string text = found->get<std::string>();
@@ -30,7 +30,7 @@ std::optional<std::string> ColumnText(const nlohmann::json& event, const char* k
   return text;
 }
 
-AnalyticsEventRow RowOf(const nlohmann::json& event) {
+AnalyticsEventRow RowOf(const nlohmann::ordered_json& event) {
   if (!event.is_object()) throw RequestError(400, "not_an_event", "an event must be a JSON object");
   AnalyticsEventRow row;
   row.eventId = ColumnText(event, "event_id");
@@ -40,14 +40,14 @@ AnalyticsEventRow RowOf(const nlohmann::json& event) {
   if (const auto ts = event.find("device_ts"); ts != event.end() && ts->is_number_integer()) {
     row.deviceTs = ts->get<std::int64_t>();
   }
-  row.rawJson = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  row.rawJson = event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   return row;
 }
 
 }  // namespace
 
 std::vector<AnalyticsEventRow> ReadAnalyticsEvents(std::string_view body, bool batch) {
-  const nlohmann::json parsed = ParseJson(body);
+  const nlohmann::ordered_json parsed = ParseJson(body);
   std::vector<AnalyticsEventRow> rows;
   if (!batch) {
     rows.push_back(RowOf(parsed));

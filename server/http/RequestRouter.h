@@ -25,8 +25,6 @@ struct HttpRequest {
   std::string_view clientAddress;  // the peer, or the client a trusted proxy names
 };
 
-inline constexpr std::string_view kGameBasePath = "/pemble-app-v2/";
-inline constexpr std::string_view kAnalyticsBasePath = "/pemble-app/analytics/";
 inline constexpr std::size_t kLargestGameBody = 64 * 1024;
 // The largest body any endpoint takes; a larger one is refused before it is read.
 inline constexpr std::size_t kLargestBody = 1024 * 1024;

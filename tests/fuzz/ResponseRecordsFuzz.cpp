@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "client/service/ResponseData.h"
-#include "engine/platform/JsonRecord.h"
+#include "common/json/JsonRecord.h"
+#include "common/wire/ResponseData.h"
 
 namespace {
 

@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/SecureRandom.h"
+#include "common/wire/EventsAnswer.h"
+#include "common/wire/ServicePaths.h"
 #include "server/ops/Clock.h"
-#include "server/ops/Random.h"
 
 namespace glimbo::service {
 namespace {
@@ -43,24 +45,24 @@ AnalyticsEventRow RowOf(const nlohmann::json& event) {
 
 }  // namespace
 
-bool AnalyticsEndpoints::Has(std::string_view name) const {
-  return name == "session.php" || name == "event.php" || name == "events.php";
+bool AnalyticsEndpoints::Has(std::string_view path) const {
+  return path == wire::kSessionPath || path == wire::kEventPath || path == wire::kEventsPath;
 }
 
-std::size_t AnalyticsEndpoints::BodyLimit(std::string_view name) {
-  return name == "events.php" ? kLargestBatch : kLargestSingleBody;
+std::size_t AnalyticsEndpoints::BodyLimit(std::string_view path) {
+  return path == wire::kEventsPath ? kLargestBatch : kLargestSingleBody;
 }
 
-Reply AnalyticsEndpoints::Handle(std::string_view name, std::string_view body) {
-  if (name == "session.php") return Session(body);
-  if (name == "event.php") return Events(body, false);
-  if (name == "events.php") return Events(body, true);
+Reply AnalyticsEndpoints::Handle(std::string_view path, std::string_view body) {
+  if (path == wire::kSessionPath) return Session(body);
+  if (path == wire::kEventPath) return Events(body, false);
+  if (path == wire::kEventsPath) return Events(body, true);
   throw RequestError(404, "not_found", "no such endpoint");
 }
 
 Reply AnalyticsEndpoints::Session(std::string_view body) {
   ParseJson(body);
-  const std::string sessionId = RandomHex(16);
+  const std::string sessionId = SecureRandom::HexToken(16);
   store_.AddAnalyticsSession(sessionId, NowMs());
   return Reply{200, "text/plain; charset=utf-8", sessionId};
 }
@@ -77,11 +79,7 @@ Reply AnalyticsEndpoints::Events(std::string_view body, bool batch) {
   }
   const int stored = rows.empty() ? 0 : store_.AddAnalyticsEvents(rows, NowMs());
   log_.Debug("analytics_events", {{"received", rows.size()}, {"stored", stored}});
-  nlohmann::ordered_json answer;
-  answer["succeed"] = true;
-  answer["received"] = rows.size();
-  answer["stored"] = stored;
-  return JsonReply(answer);
+  return JsonReply(wire::EventsAnswer{true, static_cast<std::int64_t>(rows.size()), stored});
 }
 
 }  // namespace glimbo::service

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "tests/platform/ScopedEnv.h"
-#include "tests/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace glimbo {
 namespace {
@@ -29,7 +29,7 @@ TEST(DataFolder, DefaultPathFollowsXdgDataHomeThenHome) {
 }
 
 TEST(DataFolder, CreatesAMissingFolderOrExplainsWhyItCannot) {
-  TempFolder temp;
+  testing::TempFolder temp;
   const DataFolder folder(temp.Path() / "a" / "b");
   EXPECT_TRUE(std::filesystem::is_directory(folder.Path()));
 
@@ -45,7 +45,7 @@ TEST(DataFolder, CreatesAMissingFolderOrExplainsWhyItCannot) {
 }
 
 TEST(DataFolder, WritesAppendsAndReadsLines) {
-  TempFolder temp;
+  testing::TempFolder temp;
   const DataFolder folder(temp.Path());
   folder.WriteTextAtomically("queue.txt", "\n");
   folder.AppendLine("queue.txt", "{\"event\":\"a\"}");
@@ -61,7 +61,7 @@ TEST(DataFolder, WritesAppendsAndReadsLines) {
 }
 
 TEST(DataFolder, RefusesNamesOutsideTheFolderAndReportsMissingFiles) {
-  TempFolder temp;
+  testing::TempFolder temp;
   const DataFolder folder(temp.Path());
   for (const char* name : {"../escape.txt", "/etc/passwd", "sub/file.txt", "", ".."}) {
     EXPECT_THROW(folder.WriteTextAtomically(name, "x"), DataFolderError) << name;
@@ -73,7 +73,7 @@ TEST(DataFolder, RefusesNamesOutsideTheFolderAndReportsMissingFiles) {
 // A writer replaces the file again and again while a reader reads it; then the writer is
 // killed. Neither the reader nor the file left behind may ever hold a mix of two texts.
 TEST(DataFolder, AtomicWriteLeavesTheOldTextOrTheNew) {
-  TempFolder temp;
+  testing::TempFolder temp;
   const DataFolder folder(temp.Path());
   const std::string a(200000, 'a');
   const std::string b(300000, 'b');

@@ -33,7 +33,7 @@ TEST_P(ServiceTest, AResentEventIsStoredOnce) {
   // The game's queue re-sends what it could not confirm: both again, then the second alone.
   const HttpAnswer batch = PostRaw(service.AnalyticsUrl() + "events.php", "[" + first + "," + second + "]");
   EXPECT_EQ(batch.status, 200);
-  EXPECT_EQ(nlohmann::json::parse(batch.body)["stored"], 1);
+  EXPECT_EQ(batch.body, R"({"succeed":true,"received":2,"stored":1})");
   EXPECT_EQ(PostRaw(service.AnalyticsUrl() + "events.php", "[" + second + "]").status, 200);
   EXPECT_EQ(PostRaw(service.AnalyticsUrl() + "events.php", "[]").status, 200) << "an empty queue is fine";
 

@@ -1,7 +1,7 @@
 #pragma once
 // Declares a plain record's JSON conversions in its header, so the files that include the
 // header need not compile nlohmann-json's machinery. The record's own source file defines them
-// with GLIMBO_JSON_RECORD (engine/platform/JsonRecord.h).
+// with GLIMBO_JSON_RECORD (common/json/JsonRecord.h).
 #include <nlohmann/json_fwd.hpp>
 
 #define GLIMBO_JSON_RECORD_DECLARE(Type)                                   \

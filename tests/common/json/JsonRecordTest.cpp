@@ -1,4 +1,4 @@
-#include "engine/platform/JsonRecord.h"
+#include "common/json/JsonRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,13 @@ struct Avatar {
   AvatarPart background;
 };
 GLIMBO_JSON_RECORD(Avatar, version, visible, data, background)
+
+struct MatchState {
+  std::optional<std::string> guesses;
+  int result = 0;
+  std::optional<std::vector<AvatarPart>> parts;
+};
+GLIMBO_JSON_RECORD(MatchState, guesses, result, parts)
 
 TEST(JsonRecord, ASavedGameRoundTripsByteForByte) {
   const std::string text =
@@ -61,6 +68,24 @@ TEST(JsonRecord, IgnoresUnknownKeysAndKeepsInitialValuesForMissingOrNullOnes) {
   EXPECT_EQ(avatar.data[0].key, "");
   EXPECT_EQ(avatar.data[0].value, "x");
   EXPECT_EQ(avatar.background.key, "");
+}
+
+TEST(JsonRecord, AnOptionalFieldIsWrittenOnlyWhileItHoldsAValueAndReadsAbsentWhenItsKeyIs) {
+  MatchState state;
+  EXPECT_EQ(ToJsonText(state), R"({"result":0})");
+  state.guesses = "";
+  state.parts = std::vector<AvatarPart>{{"Hair", "Hair_1"}};
+  EXPECT_EQ(ToJsonText(state), R"({"guesses":"","result":0,"parts":[{"key":"Hair","value":"Hair_1"}]})");
+
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {R"({"result":1})", std::nullopt},
+      {R"({"guesses":null})", std::nullopt},
+      {R"({"guesses":""})", ""},
+      {R"({"guesses":"crane,slate"})", "crane,slate"},
+  };
+  for (const auto& [text, guesses] : cases) EXPECT_EQ(FromJsonText<MatchState>(text).guesses, guesses) << text;
+  EXPECT_EQ(FromJsonText<MatchState>(R"({"parts":[{"value":"x"}]})").parts->at(0).value, "x");
+  EXPECT_THROW(FromJsonText<MatchState>(R"({"guesses":7})"), JsonRecordError);
 }
 
 TEST(JsonRecord, ReportsTextThatIsNotARecord) {

@@ -1,4 +1,4 @@
-#include "tests/platform/BackgroundProcess.h"
+#include "tests/support/BackgroundProcess.h"
 
 #include <signal.h>
 #include <spawn.h>
@@ -9,7 +9,7 @@
 
 extern char** environ;
 
-namespace glimbo {
+namespace glimbo::testing {
 
 BackgroundProcess::BackgroundProcess(const std::vector<std::string>& command) {
   std::vector<std::string> arguments = command;
@@ -45,4 +45,4 @@ BackgroundProcess::~BackgroundProcess() {
   waitpid(pid_, nullptr, 0);
 }
 
-}  // namespace glimbo
+}  // namespace glimbo::testing

@@ -1,6 +1,6 @@
-#include "client/service/ResponseData.h"
+#include "common/wire/ResponseData.h"
 
-#include "engine/platform/JsonRecord.h"
+#include "common/json/JsonRecord.h"
 
 namespace glimbo {
 namespace {
@@ -23,14 +23,6 @@ const std::vector<std::string>* Pieces(const std::optional<std::string>& text,
   return cache ? &*cache : nullptr;
 }
 
-void ReadText(const nlohmann::ordered_json& json, const char* name, std::optional<std::string>& text) {
-  std::string value;
-  const auto found = json.find(name);
-  if (found == json.end() || found->is_null()) return;
-  json_fields::Read(json, name, value);
-  text = std::move(value);
-}
-
 }  // namespace
 
 const std::vector<std::string>* ResponseData::GameSyncData::GetOpponentResultsArray() const {
@@ -46,38 +38,13 @@ const std::vector<std::string>* ResponseData::GameSyncData::GetOpponentGuessesAr
   return Pieces(opponent_guesses, opponentGuessesArray);
 }
 
-void to_json(nlohmann::ordered_json& json, const ResponseData::GameSyncData& data) {
-  json = nlohmann::ordered_json::object();
-  const auto text = [&](const char* name, const std::optional<std::string>& value) {
-    if (value) json[name] = *value;
-  };
-  text("opponent_results", data.opponent_results);
-  text("player_results", data.player_results);
-  text("player_guesses", data.player_guesses);
-  text("opponent_guesses", data.opponent_guesses);
-  json["result"] = data.result;
-  json["result_reason"] = data.result_reason;
-  json["answer"] = data.answer;
-  json["win"] = data.win;
-}
-
-void from_json(const nlohmann::ordered_json& json, ResponseData::GameSyncData& data) {
-  json_fields::RequireObject(json, "GameSyncData");
-  ReadText(json, "opponent_results", data.opponent_results);
-  ReadText(json, "player_results", data.player_results);
-  ReadText(json, "player_guesses", data.player_guesses);
-  ReadText(json, "opponent_guesses", data.opponent_guesses);
-  json_fields::Read(json, "result", data.result);
-  json_fields::Read(json, "result_reason", data.result_reason);
-  json_fields::Read(json, "answer", data.answer);
-  json_fields::Read(json, "win", data.win);
-}
-
 GLIMBO_JSON_RECORD(ResponseData::ServerCheckResponseData, can_play, error, description)
 GLIMBO_JSON_RECORD(ResponseData::JoinLobbyResponseData, succeed)
-GLIMBO_JSON_RECORD(ResponseData::LobbySyncResponseData, succeed, is_found, gid, opponent_nickname)
+GLIMBO_JSON_RECORD(ResponseData::LobbySyncResponseData, succeed, is_found, gid, opponent_nickname, error)
+GLIMBO_JSON_RECORD(ResponseData::GameSyncData, opponent_results, player_results, player_guesses, opponent_guesses,
+                   result, result_reason, answer, win)
 GLIMBO_JSON_RECORD(ResponseData::GameSyncResponseData, succeed, sync_data)
-GLIMBO_JSON_RECORD(ResponseData::SubmitWordData, succeed, word_exists, sync_data)
+GLIMBO_JSON_RECORD(ResponseData::SubmitWordData, succeed, word_exists, sync_data, error)
 GLIMBO_JSON_RECORD(ResponseData::SetNicknameData, succeed, nickname, error)
 GLIMBO_JSON_RECORD(ResponseData::DailyChallengeData::ChallengeData, word, activate_ts, current_ts, next_word_ts,
                    day_no, dt)

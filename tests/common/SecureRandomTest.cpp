@@ -1,4 +1,4 @@
-#include "engine/platform/SecureRandom.h"
+#include "common/SecureRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,12 @@ TEST(SecureRandom, UniformIntHandlesEdgeRanges) {
   for (int i = 0; i < 64; ++i) signs.insert(SecureRandom::UniformInt(min, max) < 0);
   EXPECT_EQ(signs.size(), 2u);
   EXPECT_THROW(SecureRandom::UniformInt(3, 3), std::invalid_argument);
+
+  EXPECT_EQ(SecureRandom::Index(1), 0u);
+  std::set<std::size_t> picked;
+  for (int i = 0; i < 64; ++i) picked.insert(SecureRandom::Index(3));
+  EXPECT_EQ(picked, (std::set<std::size_t>{0, 1, 2}));
+  EXPECT_THROW(SecureRandom::Index(0), std::invalid_argument);
 }
 
 TEST(SecureRandom, TextAndTokensUseTheirAlphabet) {

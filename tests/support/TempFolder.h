@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
-namespace glimbo {
+namespace glimbo::testing {
 
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "glimbo-platform-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "glimbo-test-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
   }
   ~TempFolder() {
@@ -27,4 +27,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace glimbo
+}  // namespace glimbo::testing

@@ -1,8 +1,8 @@
-#include "engine/platform/JsonValueMap.h"
+#include "common/json/JsonValueMap.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/JsonRecord.h"
+#include "common/json/JsonRecord.h"
 
 namespace glimbo {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/platform/SecureRandom.h"
+#include "common/SecureRandom.h"
 
 #include <sys/random.h>
 
@@ -44,12 +44,15 @@ std::int64_t SecureRandom::UniformInt(std::int64_t minInclusive, std::int64_t ma
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(minInclusive) + word % span);
 }
 
+std::size_t SecureRandom::Index(std::size_t count) {
+  if (count == 0) throw std::invalid_argument("SecureRandom: nothing to pick from");
+  return static_cast<std::size_t>(UniformInt(0, static_cast<std::int64_t>(count)));
+}
+
 std::string SecureRandom::Text(std::string_view alphabet, int length) {
   if (alphabet.empty()) throw std::invalid_argument("SecureRandom: empty alphabet");
   std::string text;
-  for (int i = 0; i < length; ++i) {
-    text += alphabet[static_cast<std::size_t>(UniformInt(0, static_cast<std::int64_t>(alphabet.size())))];
-  }
+  for (int i = 0; i < length; ++i) text += alphabet[Index(alphabet.size())];
   return text;
 }
 

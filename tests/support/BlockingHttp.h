@@ -1,11 +1,12 @@
 #pragma once
-// A small blocking HTTP client on libcurl for the service tests: multipart forms the way the
-// game sends them, raw bodies the way the analytics client sends them, and plain GETs.
+// A small blocking HTTP client on libcurl for tests that speak to a service: multipart forms
+// the way the game sends them, raw bodies the way the analytics client sends them, and plain
+// GETs.
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace glimbo::service::testing {
+namespace glimbo::testing {
 
 struct HttpAnswer {
   long status = 0;  // 0 when no answer came
@@ -22,4 +23,4 @@ HttpAnswer Get(const std::string& url);
 // HTTPS answers are checked against this certificate (PEM) from now on.
 void TrustCertificate(const std::string& pemFile);
 
-}  // namespace glimbo::service::testing
+}  // namespace glimbo::testing

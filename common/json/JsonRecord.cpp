@@ -1,4 +1,4 @@
-#include "engine/platform/JsonRecord.h"
+#include "common/json/JsonRecord.h"
 
 namespace glimbo {
 

@@ -1,20 +1,27 @@
 #!/usr/bin/env python3
-"""A loopback HTTP server that answers the game service's endpoints in fixed ways, for the
-request layer's tests of answers the real service never gives.
+"""A small HTTP(S) server on loopback for the tests of the HTTP client and the request layer:
+fixed answers of the kinds the real service never gives.
 
 Prints its port on the first line of stdout, then serves until terminated. The first path
-segment picks the answer, the rest is the endpoint (/<mode>/pemble-app-v2/<endpoint>.php):
-  ok       200 with {"succeed": true, ...} fitting the endpoint
-  fail     500 Internal Server Error with a JSON body
-  garbage  200 with a body that is not JSON
-Every request is appended to the --record file as one JSON line:
+segment picks the answer:
+  POST /echo          200 with the request body
+  POST /content-type  200 with the request's content type ("none" when it had none)
+  POST /slow          200 after three seconds
+  POST /ok/...        200 with a JSON answer fitting the endpoint named by the last segment
+                      (/ok/pemble-app-v2/lobby_sync.php), {"succeed": true} for any other
+  POST /fail/...      500 Internal Server Error with a JSON body that would parse as a success
+  POST /garbage/...   200 with a body that is not JSON
+With --record FILE every request is appended to FILE as one JSON line:
   {"path": "/ok/pemble-app-v2/lobby_sync.php", "fields": [["lang", "English"], ...]}
+With --cert and --key it speaks HTTPS.
 """
 import argparse
 import email.parser
 import email.policy
 import http.server
 import json
+import ssl
+import time
 
 ANSWERS = {
     "server_check.php": {"can_play": True, "error": "", "description": "canned"},
@@ -37,9 +44,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
         except (BrokenPipeError, ConnectionResetError):
             pass  # the client under test stopped the request
 
-    def answer(self, status, body, content_type="application/json"):
+    def answer(self, status, body, content_type=None):
         self.send_response(status)
-        self.send_header("Content-Type", content_type)
+        if content_type:
+            self.send_header("Content-Type", content_type)
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         self.wfile.write(body)
@@ -54,14 +62,22 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def do_POST(self):
         body = self.rfile.read(int(self.headers.get("Content-Length", "0")))
-        with open(Handler.record, "a") as out:
-            out.write(json.dumps({"path": self.path, "fields": self.form_fields(body)}) + "\n")
+        if Handler.record:
+            with open(Handler.record, "a") as out:
+                out.write(json.dumps({"path": self.path, "fields": self.form_fields(body)}) + "\n")
         parts = self.path.strip("/").split("/")
         mode, endpoint = parts[0], parts[-1]
-        if mode == "ok":
-            self.answer(200, json.dumps(ANSWERS.get(endpoint, {"succeed": True})).encode())
+        if mode == "echo":
+            self.answer(200, body)
+        elif mode == "content-type":
+            self.answer(200, self.headers.get("Content-Type", "none").encode())
+        elif mode == "slow":
+            time.sleep(3)
+            self.answer(200, b"late")
+        elif mode == "ok":
+            self.answer(200, json.dumps(ANSWERS.get(endpoint, {"succeed": True})).encode(), "application/json")
         elif mode == "fail":
-            self.answer(500, b'{"succeed":true,"error":"canned failure"}')
+            self.answer(500, b'{"succeed":true,"error":"canned failure"}', "application/json")
         elif mode == "garbage":
             self.answer(200, b"<html>no json here</html>", "text/html")
         else:
@@ -70,10 +86,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--record", required=True)
-    Handler.record = parser.parse_args().record
+    parser.add_argument("--record")
+    parser.add_argument("--cert")
+    parser.add_argument("--key")
+    options = parser.parse_args()
+    Handler.record = options.record
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     server.daemon_threads = True
+    if options.cert:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(options.cert, options.key)
+        server.socket = context.wrap_socket(server.socket, server_side=True)
     print(server.server_address[1], flush=True)
     server.serve_forever()
 

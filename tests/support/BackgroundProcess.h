@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace glimbo {
+namespace glimbo::testing {
 
 class BackgroundProcess {
  public:
@@ -22,4 +22,4 @@ class BackgroundProcess {
   std::string firstLine_;
 };
 
-}  // namespace glimbo
+}  // namespace glimbo::testing

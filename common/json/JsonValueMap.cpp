@@ -1,10 +1,10 @@
-#include "engine/platform/JsonValueMap.h"
+#include "common/json/JsonValueMap.h"
 
 #include <charconv>
 #include <cstdlib>
 #include <limits>
 
-#include "engine/platform/JsonRecord.h"
+#include "common/json/JsonRecord.h"
 
 namespace glimbo {
 namespace {

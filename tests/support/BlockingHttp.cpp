@@ -1,8 +1,8 @@
-#include "tests/server/HttpClient.h"
+#include "tests/support/BlockingHttp.h"
 
 #include <curl/curl.h>
 
-namespace glimbo::service::testing {
+namespace glimbo::testing {
 namespace {
 
 std::string& TrustedCertificate() {
@@ -79,4 +79,4 @@ HttpAnswer Get(const std::string& url) {
 
 void TrustCertificate(const std::string& pemFile) { TrustedCertificate() = pemFile; }
 
-}  // namespace glimbo::service::testing
+}  // namespace glimbo::testing

@@ -1,13 +1,14 @@
 #pragma once
-// The game service's answers, each read from its JSON object by field name. A key a record
-// does not have is ignored; a missing key leaves the field as it starts (false, 0, empty, or
-// no text for the match lists, which tell "absent" from "empty").
+// The game service's answers: the service writes each as its JSON object, field by field in
+// declaration order, and the game reads it back by field name. A key a record does not have
+// is ignored; a missing key leaves the field as it starts (false, 0, empty, or no text for the
+// optional fields, which tell "absent" from "empty" and are written only when present).
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/platform/JsonRecordDecl.h"
+#include "common/json/JsonRecordDecl.h"
 
 namespace glimbo {
 
@@ -27,6 +28,8 @@ struct ResponseData {
     bool is_found = false;
     std::string gid;
     std::string opponent_nickname;
+    // Why the poll was not processed; the game does not read it.
+    std::optional<std::string> error;
   };
 
   // The state of a match from the requesting player's side. The four lists are texts joined
@@ -63,6 +66,8 @@ struct ResponseData {
     bool succeed = false;
     bool word_exists = false;
     GameSyncData sync_data;
+    // "match_over" when the guess came after the end; the game does not read it.
+    std::optional<std::string> error;
   };
 
   struct SetNicknameData {

@@ -10,9 +10,12 @@
 //
 // Then ToJsonText(record) writes compact JSON ({"levelNo":1,...}, no whitespace) and
 // FromJsonText<LevelSave>(text) reads it back. Reading ignores unknown keys; a field whose key
-// is missing or null keeps its initial value. Nested records and lists of records work. Text
-// that is not JSON throws nlohmann's parse_error; JSON of the wrong shape (not an object, a
-// field of the wrong type) throws JsonRecordError naming the field.
+// is missing or null keeps its initial value. Nested records and lists of records work. A
+// std::optional field is written only while it holds a value, so a record can tell a key that
+// was absent from one that was empty. Text that is not JSON throws nlohmann's parse_error; JSON
+// of the wrong shape (not an object, a field of the wrong type) throws JsonRecordError naming
+// the field.
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -55,6 +58,16 @@ inline void RequireObject(const nlohmann::ordered_json& json, const char* record
 }
 
 template <typename Value>
+void Write(nlohmann::ordered_json& json, const char* name, const Value& value) {
+  json[name] = value;
+}
+
+template <typename Value>
+void Write(nlohmann::ordered_json& json, const char* name, const std::optional<Value>& value) {
+  if (value) json[name] = *value;
+}
+
+template <typename Value>
 void Read(const nlohmann::ordered_json& json, const char* name, Value& value) {
   const auto found = json.find(name);
   if (found == json.end() || found->is_null()) return;
@@ -65,10 +78,18 @@ void Read(const nlohmann::ordered_json& json, const char* name, Value& value) {
   }
 }
 
+template <typename Value>
+void Read(const nlohmann::ordered_json& json, const char* name, std::optional<Value>& value) {
+  if (const auto found = json.find(name); found == json.end() || found->is_null()) return;
+  Value present{};
+  Read(json, name, present);
+  value = std::move(present);
+}
+
 }  // namespace json_fields
 }  // namespace glimbo
 
-#define GLIMBO_JSON_WRITE_FIELD(field) glimboJson[#field] = glimboRecord.field;
+#define GLIMBO_JSON_WRITE_FIELD(field) glimbo::json_fields::Write(glimboJson, #field, glimboRecord.field);
 #define GLIMBO_JSON_READ_FIELD(field) glimbo::json_fields::Read(glimboJson, #field, glimboRecord.field);
 
 // Defines to_json and from_json for the record, once, in a source file in the record's namespace.

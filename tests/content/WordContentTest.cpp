@@ -2,6 +2,7 @@
 // language's keyboard, and the lists are lower case and free of duplicates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -144,6 +145,28 @@ TEST_P(LanguageContent, NoAnswerIsBlockedOrALeftOutWord) {
   for (const auto& answer : Answers(GetParam())) {
     EXPECT_FALSE(refused.count(answer)) << answer;
     for (const auto& stem : stems) EXPECT_FALSE(answer.starts_with(stem)) << answer << " begins with " << stem;
+  }
+}
+
+// Players type inflected forms, and those count; abbreviations and names do not.
+TEST(AcceptedGuesses, TakeInflectedFormsAndRefuseAbbreviationsAndNames) {
+  struct Case {
+    std::string_view language;
+    std::vector<std::string> accepted, refused;
+  };
+  const std::vector<Case> cases = {
+      {"English", {"dogs", "walked", "taking"}, {"asap", "govt", "dept", "ibid", "info", "promo", "gonna", "paris", "google"}},
+      {"German", {"katzen", "ging", "gesagt", "bunte"}, {"inkl", "evtl", "bspw", "berlin", "goethe"}},
+      {"Spanish", {"dije", "mala", "perros", "dejado"}, {"srta", "avda", "sres", "españa", "carlos"}},
+      {"Turkish", {"evler", "geldi", "kitabı"}, {"ankara"}}};
+  for (const auto& c : cases) {
+    auto contains = [&](const std::string& word) {
+      const auto words = ReadLines(content::WordsFile(kContent, c.language, Utf16Length(word)));
+      return std::binary_search(words.begin(), words.end(), word,
+                                [](const std::string& a, const std::string& b) { return ToUtf16(a) < ToUtf16(b); });
+    };
+    for (const auto& word : c.accepted) EXPECT_TRUE(contains(word)) << c.language << " " << word;
+    for (const auto& word : c.refused) EXPECT_FALSE(contains(word)) << c.language << " " << word;
   }
 }
 

@@ -134,7 +134,7 @@ def _english(language):
     standard = read_lines(os.path.join(DICT, "american-english"))
     language.capitalised = {w for w in _capitalised_only(standard, str.lower) if re.fullmatch("[a-z]+", w)}
     language.accepted = {w for w in _plain_lower(os.path.join(DICT, "american-english-huge"))
-                         if not ROMAN_NUMERAL.fullmatch(w)}
+                         if not ROMAN_NUMERAL.fullmatch(w)} - language.capitalised
     language.common = _plain_lower(os.path.join(DICT, "american-english")) & language.accepted
     language.very_common = _plain_lower(os.path.join(DICT, "american-english-small")) & language.accepted
     language.hunspell = hunspell.Dictionary(os.path.join(HUNSPELL, "en_US.aff"), os.path.join(HUNSPELL, "en_US.dic"))

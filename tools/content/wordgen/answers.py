@@ -22,7 +22,7 @@ MIN_LADDER = 100
 FIVE_LETTER_LEVELS = 500
 # Two years of daily words, a leap day included, before the first repeat.
 DAILY_WORDS = 731
-MIN_MATCH = 25
+MIN_MATCH = 1
 # Levels are shuffled within blocks of this size: easy words first, but no strict ramp.
 MIX_BLOCK = 12
 # Added words join the pool after this share of it, so the first levels stay the most common.

@@ -199,9 +199,11 @@ def _turkish(language):
     # Every numeric flag of the .aff appends one suffix; stems with a capital are names.
     language.hunspell = hunspell.Dictionary(os.path.join(HUNSPELL, "tr_TR.aff"), os.path.join(HUNSPELL, "tr_TR.dic"))
     stems = [s for s in language.hunspell.stems if starts_lower(s.word)]
-    language.capitalised = _capitalised_only([s.word for s in language.hunspell.stems], lower_turkish)
-    language.accepted = _typable({form for stem in stems for form in language.hunspell.forms(stem)},
-                                 language) - language.capitalised
+    forms = {form for stem in stems for form in language.hunspell.forms(stem)}
+    # A capitalised stem names something only when no lower-case stem makes the same word
+    # (Ankara is a name; Olur, a capitalised entry too, is also a form of ol-).
+    language.capitalised = {lower_turkish(s.word) for s in language.hunspell.stems if s.word[:1].isupper()} - forms
+    language.accepted = _typable(forms, language) - language.capitalised
     language.base_forms = _typable({s.word for s in stems}, language)
     language.derived_from = _derived_forms(language.hunspell, lower_turkish, starts_lower)
 

@@ -4,6 +4,7 @@
 // nothing was missed before the game was played). Today is ringed. It opens on the current
 // month; the arrows go a month back without limit, and on up to the current month, since
 // later months hold nothing yet.
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,8 +20,11 @@ class DailyCalendar : public Component {
  public:
   static inline DailyCalendar* Instance = nullptr;
 
-  // In reading order, Sunday first in each row; six rows of seven cover every month.
+  // In reading order, each row starting on the first day of the week of the display language
+  // (Monday, or Sunday in English); six rows of seven cover every month.
   std::vector<CalendarDayUI*> calendarDays;
+  // The weekday initials above the columns, left to right.
+  std::vector<Localization*> dayInitials;
   Text* monthAndYearText = nullptr;
   Localization* bottomInfoTextLocalization = nullptr;
   // Hidden while the current month is shown.
@@ -33,6 +37,9 @@ class DailyCalendar : public Component {
   void PreviousMonthClicked();
   void NextMonthClicked();
   void RefreshCalendar();
+
+  // The weekday a calendar row starts on in a language, Sunday = 0 through Saturday = 6.
+  static int FirstWeekday(const std::string& language);
 
  protected:
   void OnShown() override;

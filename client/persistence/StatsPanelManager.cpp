@@ -35,13 +35,18 @@ void StatsPanelManager::UpdatePanel() {
   const std::string language = PrefsManager::GetSelectedLanguage();
   languageImage->SetPicture(LanguageReferences::Instance->GetLanguageShadowedSprite(language).value_or(""));
   const DailyStats& stats = DailyStats::GetDailyStats(language);
-  const auto show = [](Text* label, TranslatedStatement statement, const std::string& value) {
-    label->SetText(LocalizationManager::GetLocalizedText(statement, {value}));
+  // Each statement reads "value\ncaption": the value goes to the figure's large line.
+  const auto show = [this](size_t figure, Text* label, TranslatedStatement statement, const std::string& value) {
+    const std::string text = LocalizationManager::GetLocalizedText(statement, {value});
+    const size_t lineEnd = text.find('\n');
+    label->SetText(text.substr(0, lineEnd));
+    if (figure < figureCaptionTexts.size())
+      figureCaptionTexts[figure]->SetText(lineEnd == std::string::npos ? "" : text.substr(lineEnd + 1));
   };
-  show(totalPlayedStatsText, TranslatedStatement::StatsTotalPlayedUppercase, std::to_string(stats.GetTotalGamesPlayed()));
-  show(winPercentageStatsText, TranslatedStatement::StatsWinPercentageUppercase, stats.GetWinPercentage());
-  show(currentStreakStatsText, TranslatedStatement::StatsCurrentStreakUppercase, std::to_string(stats.GetCurrentStreak()));
-  show(maxStreakStatsText, TranslatedStatement::StatsMaxStreakUppercase, std::to_string(stats.GetMaxStreak()));
+  show(0, totalPlayedStatsText, TranslatedStatement::StatsTotalPlayedUppercase, std::to_string(stats.GetTotalGamesPlayed()));
+  show(1, winPercentageStatsText, TranslatedStatement::StatsWinPercentageUppercase, stats.GetWinPercentage());
+  show(2, currentStreakStatsText, TranslatedStatement::StatsCurrentStreakUppercase, std::to_string(stats.GetCurrentStreak()));
+  show(3, maxStreakStatsText, TranslatedStatement::StatsMaxStreakUppercase, std::to_string(stats.GetMaxStreak()));
 
   int most = 0;
   for (int guess = 1; guess <= kGuesses; ++guess) most = std::max(most, stats.GetCountOfGuess(guess));

@@ -19,7 +19,9 @@ class StatsPanelManager : public Component {
   Text* winPercentageStatsText = nullptr;
   Text* currentStreakStatsText = nullptr;
   Text* maxStreakStatsText = nullptr;
-  // One per guess count, the first for a word found with the first guess.
+  // Under each figure's value (the four above, in that order) the rest of its statement: the
+  // value stands large on the first line, the caption small below it.
+  std::vector<Text*> figureCaptionTexts;
   // One bar per guess count, as long as its count is against the largest one; a zero count
   // keeps a sliver of minBarWidth (room for its "0") in the theme's empty-bar colour.
   std::vector<Image*> guessFillImages;

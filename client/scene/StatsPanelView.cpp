@@ -36,7 +36,7 @@ StatsPanelManager& StatsPanelView::Build(SceneObject& root) {
       .SetMinFontSize(style.smallSize);
   top += headerHeight + style.wideGap;
 
-  // Four figures in a row, each a value over its two-line caption.
+  // Four figures in a row, each a large value over its two-line caption.
   const float figureWidth = (size.x - 2 * style.margin) / kFigures;
   Text** figures[kFigures] = {&manager.totalPlayedStatsText, &manager.winPercentageStatsText,
                               &manager.currentStreakStatsText, &manager.maxStreakStatsText};
@@ -45,9 +45,13 @@ StatsPanelManager& StatsPanelView::Build(SceneObject& root) {
   for (int i = 0; i < kFigures; ++i) {
     SceneObject& figure = widgets::Placed(card, names[i], {0, 0},
                                           {style.margin + static_cast<float>(i) * figureWidth, top}, {figureWidth, figureHeight});
-    Text& text = widgets::Label(figure, style.smallSize, true, "stats_value_text");
-    text.SetWrap(true);
-    *figures[i] = &text;
+    const float valueHeight = values.Get<float>("statsValueHeight");
+    *figures[i] = &widgets::Label(widgets::Strip(figure, "Value", 0, valueHeight, 0), style.titleSize, true,
+                                  "stats_value_text");
+    Text& caption = widgets::Label(widgets::Strip(figure, "Caption", valueHeight, figureHeight - valueHeight, 0),
+                                   style.smallSize, true, "stats_value_text");
+    caption.SetWrap(true);
+    manager.figureCaptionTexts.push_back(&caption);
   }
   top += figureHeight + style.wideGap;
 

@@ -136,7 +136,8 @@ ICONS = {
     "star": '<path d="M12 2l3.1 6.3 6.9 1-5 4.9 1.2 6.8L12 17.8 5.8 21l1.2-6.8-5-4.9 6.9-1z"/>',
     "arrow_left": '<path d="M15 18l-6-6 6-6"/>',
     "arrow_right": '<path d="M9 18l6-6-6-6"/>',
-    "settings": '<circle cx="12" cy="12" r="3"/><circle cx="12" cy="12" r="7"/><path d="M12 1v4M12 19v4M1 12h4M19 12h4M4.2 4.2l2.9 2.9M16.9 16.9l2.9 2.9M4.2 19.8l2.9-2.9M16.9 7.1l2.9-2.9"/>',
+    # Sliders rather than a cog: at key size a cog reads as the day theme's sun beside it.
+    "settings": '<path d="M3 6h11M18 6h3M3 12h4M11 12h10M3 18h13M20 18h1"/><circle cx="16" cy="6" r="2"/><circle cx="9" cy="12" r="2"/><circle cx="18" cy="18" r="2"/>',
 }
 
 RESULT_ICONS = {

@@ -54,6 +54,18 @@ void DailyScreens::ShowReadyCard(PlayerActions& player) {
   player.Wait(0.2);
 }
 
+void DailyScreens::ShowUnreachableCard(PlayerActions& player, const std::string& language) {
+  RequestUriHelper::BASE_URL = "http://glimbo-service.invalid/pemble-app-v2/";
+  player.Tap("LanguageSelection/Buttons/" + language);
+  const auto deadline = std::chrono::steady_clock::now() + kServiceLimit;
+  while (!MainMenuManager::Instance->unreachableContainer->IsShown()) {
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the daily request did not fail");
+    Platform::Http().WaitForActivity(std::chrono::milliseconds(20));
+    Engine::Current().Step(kFrame);
+  }
+  player.Wait(0.2);
+}
+
 void DailyScreens::ShowResult(PlayerActions& player, const std::string& language, bool won) {
   WaitForDailyChallenge();
   const std::string word = MainMenuManager::Instance->dailyChallengeData->word;

@@ -13,6 +13,9 @@ class DailyScreens {
  public:
   // The card with today's word ready to play.
   static void ShowReadyCard(PlayerActions& player);
+  // The card when the service does not answer: the game is pointed at an address that cannot
+  // be found (the .invalid domain) before the menu asks.
+  static void ShowUnreachableCard(PlayerActions& player, const std::string& language);
   // Today's word played to the end: the result panel, won or lost.
   static void ShowResult(PlayerActions& player, const std::string& language, bool won);
   // The result closed after the first daily challenge: the request for notifications.

@@ -98,6 +98,9 @@ const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>
          ToMenu(player, request);
          DailyScreens::ShowReadyCard(player);
        }},
+      {"daily-offline", [](PlayerActions& player, const Request& request) {
+         DailyScreens::ShowUnreachableCard(player, request.language);
+       }},
       {"daily-won", [](PlayerActions& player, const Request& request) {
          ToMenu(player, request);
          DailyScreens::ShowResult(player, request.language, true);

@@ -31,6 +31,7 @@ void MainMenuManager::Awake() {
 
 void MainMenuManager::OnShown() {
   dailyChallengeData.reset();
+  dailyRequestFailed = false;
   UpdateDailyCard();
   UpdateLanguage();
   UpdateStatsButton();
@@ -101,10 +102,12 @@ void MainMenuManager::SendDailyChallengeRequest() {
 
 void MainMenuManager::GetDailyChallengeSucceed(const ResponseData::DailyChallengeData& data) {
   if (!data.succeed) {
+    dailyRequestFailed = true;
     RequestDailyChallengeData(dailyRequestRetryInterval);
     UpdateDailyCard();
     return;
   }
+  dailyRequestFailed = false;
   dailyChallengeRetrieveTime = Time::realtimeSinceStartup();
   serverClientSecondsDiff =
       static_cast<std::int64_t>(std::trunc(static_cast<double>(data.data.current_ts) - TimeHelper::GetDeviceTs()));
@@ -115,6 +118,7 @@ void MainMenuManager::GetDailyChallengeSucceed(const ResponseData::DailyChalleng
 }
 
 void MainMenuManager::GetDailyChallengeFailed(const std::string&) {
+  dailyRequestFailed = true;
   RequestDailyChallengeData(dailyRequestRetryInterval);
   UpdateDailyCard();
 }
@@ -138,12 +142,13 @@ std::int64_t MainMenuManager::RemainingSeconds() const {
 }
 
 void MainMenuManager::ShowDailyState(SceneObject* shown) {
-  for (SceneObject* state : {loadingContainer, readyContainer, notReadyContainer}) state->SetShown(state == shown);
+  for (SceneObject* state : {loadingContainer, unreachableContainer, readyContainer, notReadyContainer})
+    state->SetShown(state == shown);
 }
 
 void MainMenuManager::UpdateDailyCard() {
   if (!dailyChallengeData) {
-    ShowDailyState(loadingContainer);
+    ShowDailyState(dailyRequestFailed ? unreachableContainer : loadingContainer);
     return;
   }
   if (PrefsManager::GetDailyStatsLastRecordedDay(PrefsManager::GetSelectedLanguage()) < dailyChallengeData->day_no) {
@@ -161,6 +166,14 @@ void MainMenuManager::UpdateDailyCard() {
   remainingTimeText->SetText(TimeHelper::GetHoursWellFormatted(remaining) + ":" +
                              TimeHelper::GetMinutesWellFormatted(remaining) + ":" +
                              TimeHelper::GetSecondsWellFormatted(remaining));
+}
+
+void MainMenuManager::DailyChallengeRetryClicked() {
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
+  StopRoutine(dailyRequestRoutine);
+  dailyRequestFailed = false;
+  UpdateDailyCard();
+  SendDailyChallengeRequest();
 }
 
 void MainMenuManager::DailyChallengePlayClicked() {

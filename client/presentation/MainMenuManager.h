@@ -1,8 +1,9 @@
 #pragma once
 // The main menu: the entry to the game modes, the language button, sharing the game and
 // leaving it, and the daily challenge card. Each showing of the menu fetches the day's
-// challenge; the card shows loading until it arrives, then either the play button or, once
-// today's challenge is won or lost, the countdown to the next one.
+// challenge; the card shows loading until it arrives (or, after a failed request, that the
+// service is out of reach with a retry button, while the retries go on), then either the play
+// button or, once today's challenge is won or lost, the countdown to the next one.
 #include <cstdint>
 #include <optional>
 
@@ -34,6 +35,7 @@ class MainMenuManager : public Component, public RequestCallback::GetDailyChalle
   SceneObject* readyContainer = nullptr;
   SceneObject* notReadyContainer = nullptr;
   SceneObject* loadingContainer = nullptr;
+  SceneObject* unreachableContainer = nullptr;
   Text* remainingTimeText = nullptr;
   Button* dailyStatsButton = nullptr;
   // The challenge last received; cleared whenever the menu is shown.
@@ -61,6 +63,8 @@ class MainMenuManager : public Component, public RequestCallback::GetDailyChalle
   void GetDailyChallengeSucceed(const ResponseData::DailyChallengeData& data) override;
   void GetDailyChallengeFailed(const std::string& error) override;
   void DailyChallengePlayClicked();
+  // Asks again at once instead of after the retry interval.
+  void DailyChallengeRetryClicked();
   // The statistics button shows once a daily challenge of the selected language was won.
   void UpdateStatsButton();
   // Whole seconds until the next challenge, counted on from the moment this one arrived.
@@ -82,6 +86,8 @@ class MainMenuManager : public Component, public RequestCallback::GetDailyChalle
   void BreakStreakIfADayWasSkipped(int dayNo);
 
   RoutineHandle dailyRequestRoutine;
+  // The last request since the menu was shown failed and no challenge has arrived.
+  bool dailyRequestFailed = false;
 };
 
 }  // namespace glimbo

@@ -39,6 +39,17 @@ void BuildDailyCard(SceneObject& menu, MainMenuManager& manager) {
   widgets::Localized(loading, TranslatedStatement::LoadingDailyChallenge, style.bodySize, false, "card_muted_text");
   manager.loadingContainer = &loading;
 
+  // The service out of reach: a line saying so over a small retry button.
+  SceneObject& unreachable = widgets::Strip(card, "Unreachable", middleTop, middleHeight);
+  const Vec2 retry = values.Get<Vec2>("retryButtonSize");
+  Text& unreachableText = widgets::TextOf(widgets::Localized(widgets::Strip(unreachable, "Text", 0, middleHeight - retry.y, style.margin),
+                                                             TranslatedStatement::DailyChallengeUnreachable, style.smallSize,
+                                                             false, "card_muted_text"));
+  unreachableText.SetWrap(true);
+  widgets::TextButton(unreachable, "RetryButton", TranslatedStatement::RetryUppercase, "secondary_button_bg",
+                      "secondary_button_text", {0.5f, 1}, {0, 0}, retry, [&manager] { manager.DailyChallengeRetryClicked(); });
+  manager.unreachableContainer = &unreachable;
+
   SceneObject& ready = widgets::Strip(card, "Ready", middleTop, middleHeight);
   widgets::TextButton(ready, "PlayButton", TranslatedStatement::PlayUppercase, "accent_button_bg", "accent_button_text",
                       {0.5f, 0}, {0, 0}, play, [&manager] { manager.DailyChallengePlayClicked(); });

@@ -69,19 +69,20 @@ TEST_F(DailyCardTest, TheCountdownRunsFromTheNextWordTimeLessTheDeviceTimeAtRece
   EXPECT_EQ(Countdown(), "01:02:02");
 }
 
-TEST_F(DailyCardTest, AChallengeNotYetRecordedIsReadyAndAFailedAnswerKeepsTheCardLoading) {
+TEST_F(DailyCardTest, AChallengeNotYetRecordedIsReadyAndAFailedAnswerShowsTheServiceOutOfReach) {
   Challenge refused;
   refused.succeed = false;
   MainMenuManager::Instance->GetDailyChallengeSucceed(refused);
   Player().Wait(0.1);
-  EXPECT_TRUE(IsShown("MainMenu/DailyCard/Loading"));
+  EXPECT_TRUE(IsShown("MainMenu/DailyCard/Unreachable"));
+  EXPECT_FALSE(IsShown("MainMenu/DailyCard/Loading"));
   EXPECT_FALSE(IsShown("MainMenu/DailyCard/Ready"));
 
   PrefsManager::SetDailyStatsLastRecordedDay("English", 11);
   MainMenuManager::Instance->GetDailyChallengeSucceed(Answer(12, kDeviceTs, kDeviceTs + 100));
   Player().Wait(0.1);
   EXPECT_TRUE(IsShown("MainMenu/DailyCard/Ready"));
-  EXPECT_FALSE(IsShown("MainMenu/DailyCard/Loading"));
+  EXPECT_FALSE(IsShown("MainMenu/DailyCard/Unreachable"));
   EXPECT_FALSE(IsShown("MainMenu/DailyCard/NotReady"));
 }
 

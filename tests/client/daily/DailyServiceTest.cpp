@@ -74,7 +74,7 @@ class DailyServiceTest : public testing::GameFixture {
     return *MainMenuManager::Instance->dailyChallengeData;
   }
   std::string CardState() {
-    for (const char* state : {"Loading", "Ready", "NotReady"}) {
+    for (const char* state : {"Loading", "Unreachable", "Ready", "NotReady"}) {
       if (IsShown(std::string("MainMenu/DailyCard/") + state)) return state;
     }
     return "none";
@@ -172,18 +172,31 @@ TEST_F(DailyServiceTest, TheCountdownEndsInTheNextDaysWord) {
   EXPECT_EQ(Challenge().day_no, dayNo + 1);
 }
 
-TEST_F(DailyServiceTest, AServiceThatIsDownLeavesTheCardLoadingAndIsAskedAgainEveryFiveSeconds) {
+TEST_F(DailyServiceTest, AServiceThatIsDownIsShownOutOfReachAndIsAskedAgainEveryFiveSecondsOrOnRetry) {
   const int port = testing::ServiceProcess::FreePort();
   serviceUrl = "http://127.0.0.1:" + std::to_string(port) + "/pemble-app-v2/";
   StartOnTheMenu();  // the first request fails at once
   RunGame(2);
-  EXPECT_EQ(CardState(), "Loading");
+  EXPECT_EQ(CardState(), "Unreachable");
   LocalService late(port);
   RunGame(2.7);  // just short of five seconds after the failure
-  EXPECT_EQ(CardState(), "Loading");
+  EXPECT_EQ(CardState(), "Unreachable");
   RunGame(0.4);
   EXPECT_EQ(CardState(), "Ready");
   EXPECT_EQ(Scheduled().size(), 2u);
+}
+
+TEST_F(DailyServiceTest, RetryAsksAtOnceAndTheCardLoadsMeanwhile) {
+  const int port = testing::ServiceProcess::FreePort();
+  serviceUrl = "http://127.0.0.1:" + std::to_string(port) + "/pemble-app-v2/";
+  StartOnTheMenu();
+  RunGame(0.5);
+  ASSERT_EQ(CardState(), "Unreachable");
+  LocalService late(port);
+  Player().Tap("MainMenu/DailyCard/Unreachable/RetryButton");
+  EXPECT_EQ(CardState(), "Loading");
+  RunGame(1);  // well before the waiting retry would ask
+  EXPECT_EQ(CardState(), "Ready");
 }
 
 TEST_F(DailyServiceTest, EveryFetchSchedulesBothNotificationsAfreshInTheDisplayLanguage) {

@@ -45,7 +45,8 @@ SettingsPanelManager& SettingsPanelView::Build(SceneObject& root) {
   const Vec2 switchSize = values.Get<Vec2>("switchSize");
   const float rowHeight = values.Get<float>("rowHeight");
   float top = values.Get<float>("rowsTop");
-  const auto switchRow = [&](const std::string& name, TranslatedStatement label, void (SettingsPanelManager::*clicked)()) {
+  const auto switchRow = [&](const std::string& name, TranslatedStatement label,
+                             void (SettingsPanelManager::*clicked)()) {
     SceneObject& row = Row(card, name, label, top, rowHeight, switchSize.x);
     top += rowHeight;
     SettingsPanelManager* owner = &manager;

@@ -23,10 +23,15 @@ struct Request {
   std::string screen;
   std::string language = "English";
   bool night = false;
+  bool highContrastMarks = false;
 };
 
 Request Parse(std::string name) {
   Request request;
+  if (const auto marks = name.find(":contrast"); marks != std::string::npos) {
+    request.highContrastMarks = true;
+    name.erase(marks, std::string(":contrast").size());
+  }
   if (const auto colon = name.find(":night"); colon != std::string::npos) {
     request.night = true;
     name.erase(colon);
@@ -174,7 +179,8 @@ std::vector<std::string> ScreenshotScreens::Names() {
 std::string ScreenshotScreens::Usage() {
   std::string text = "screens for --screen:";
   for (const std::string& name : Names()) text += " " + name;
-  return text + "  (add @Turkish, @German, @Spanish for a language, :night for the night theme;\n"
+  return text + "  (add @Turkish, @German, @Spanish for a language, :night for the night theme,\n"
+                "  :contrast for the high-contrast marks;\n"
                 "  the daily screens and notification fetch the day's word from the game service)\n";
 }
 
@@ -188,6 +194,7 @@ bool ScreenshotScreens::Show(GameHost& host, const std::string& name, double set
   PlayerActions player(host);
   player.Wait(0.5);
   if (request.night) ThemeManager::Instance->SwitchTheme();
+  if (request.highContrastMarks) ThemeManager::Instance->SetHighContrastMarks(true);
   screen->second(player, request);
   player.Wait(settleSeconds);
   return true;

@@ -1,7 +1,8 @@
 #pragma once
 // The screens a headless screenshot can show, each reached by playing the game from a fresh
 // start: `glimbo --screenshot FILE.png --screen NAME`. A name may end in ":night" for the night
-// theme, and in "@Language" for another language than English ("game@Turkish:night").
+// theme, ":contrast" for the high-contrast marks, and in "@Language" for another language than
+// English ("game@Turkish:night:contrast").
 #include <string>
 #include <vector>
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "client/app/PlayerActions.h"
+#include "client/game/WinPanelManager.h"
 #include "client/persistence/DailyStats.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/persistence/TimeHelper.h"
@@ -75,12 +76,11 @@ void DailyScreens::ShowResult(PlayerActions& player, const std::string& language
   if (won) {
     player.Guess(StringExtensions::ToUpperLocalized(word, language));
   } else {
-    // Six words of the level ladder that are not today's.
-    int guesses = 0;
+    // Words of the level ladder that are not today's, until the game is over (a guess made
+    // before the board is ready is not taken, so the count of words is not fixed).
     for (const std::string& other : LevelsManager::Instance->GetLevelsOfLanguage(language, 5)) {
-      if (other == word) continue;
-      player.Guess(StringExtensions::ToUpperLocalized(other, language));
-      if (++guesses == 6) break;
+      if (WinPanelManager::Instance->Object().IsShownInHierarchy()) break;
+      if (other != word) player.Guess(StringExtensions::ToUpperLocalized(other, language));
     }
   }
   player.Wait(1.5);

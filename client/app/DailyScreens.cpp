@@ -56,6 +56,7 @@ void DailyScreens::ShowReadyCard(PlayerActions& player) {
 }
 
 void DailyScreens::ShowUnreachableCard(PlayerActions& player, const std::string& language) {
+  const std::string serviceUrl = RequestUriHelper::BASE_URL;
   RequestUriHelper::BASE_URL = "http://glimbo-service.invalid/pemble-app-v2/";
   player.Tap("LanguageSelection/Buttons/" + language);
   const auto deadline = std::chrono::steady_clock::now() + kServiceLimit;
@@ -64,6 +65,8 @@ void DailyScreens::ShowUnreachableCard(PlayerActions& player, const std::string&
     Platform::Http().WaitForActivity(std::chrono::milliseconds(20));
     Engine::Current().Step(kFrame);
   }
+  // The retry after the interval (longer than the screenshot's settling) finds the service.
+  RequestUriHelper::BASE_URL = serviceUrl;
   player.Wait(0.2);
 }
 

@@ -14,7 +14,7 @@ class DailyScreens {
   // The card with today's word ready to play.
   static void ShowReadyCard(PlayerActions& player);
   // The card when the service does not answer: the game is pointed at an address that cannot
-  // be found (the .invalid domain) before the menu asks.
+  // be found (the .invalid domain) for the menu's first request.
   static void ShowUnreachableCard(PlayerActions& player, const std::string& language);
   // Today's word played to the end: the result panel, won or lost.
   static void ShowResult(PlayerActions& player, const std::string& language, bool won);

@@ -114,7 +114,7 @@ TEST_F(SingleplayerTest, ADailyChallengeWonInFourGuessesRecordsFourAndTheDay) {
   EXPECT_EQ(Host().Share().RecordedShares()[0].substr(0, 8), "Day 812\n");
   // The copy is confirmed by a short message.
   Player().Wait(0.3);
-  EXPECT_EQ(LabelAt("CopiedToast/Text"), "\u2713");
+  EXPECT_EQ(LabelAt("CopiedToast/Text"), "\u2713 Copied");
   EXPECT_GT(Host().GetEngine().Root().Find("CopiedToast")->GetComponent<CanvasGroup>()->alpha(), 0.9f);
 }
 

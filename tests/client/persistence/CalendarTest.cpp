@@ -1,4 +1,5 @@
-// The daily calendar of a game whose device clock says 15 February 2024, noon.
+// The daily calendar of a game whose device clock says 15 February 2024, noon, first started
+// on that day unless a test says otherwise.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -37,6 +38,12 @@ class CalendarTest : public testing::GameFixture {
     for (int i = 0; i < times; ++i) ASSERT_TRUE(Player().Tap("DailyCalendar/Card/Header/" + arrow));
   }
   std::string Title() { return LabelAt("DailyCalendar/Card/Header/MonthAndYear"); }
+  // As if the game had been first played on that day, in every language.
+  static void RecordedSince(const std::string& date) {
+    for (const char* language : {"English", "Turkish", "German", "Spanish"})
+      PrefsManager::SetDailyChallengeCalendarFirstRecordedDay(language, date);
+  }
+  std::string Day(int cell) { return "DailyCalendar/Card/Days/Day_" + std::to_string(cell); }
 
   // The month as it shows, cell by cell: "." outside the month, else the day and S(olved),
   // F(ailed), M(issed) or N(ot ready).
@@ -65,23 +72,35 @@ class CalendarTest : public testing::GameFixture {
   }
 };
 
-TEST_F(CalendarTest, FebruaryOf2024ShowsItsTwentyNineDaysWithTheirResults) {
+TEST_F(CalendarTest, FebruaryOf2024ShowsItsTwentyNineDaysWithTheirResultsAndNoMarkBeforeTheFirstRecordedDay) {
+  RecordedSince("2024-02-05");
   for (const char* date : {"2024-02-03", "2024-02-10"}) PrefsManager::AddDailyChallengeCompletedDay("English", date);
   for (const char* date : {"2024-02-03", "2024-02-07"}) PrefsManager::AddDailyChallengeFailedDay("English", date);
   PrefsManager::AddDailyChallengeCompletedDay("German", "2024-02-05");  // another language's record
   Open();
   EXPECT_EQ(Title(), "FEBRUARY 2024");
-  // 1 February 2024 is a Thursday; a day both won and lost shows as solved; today (the 15th)
-  // counts as missed until it is played.
+  // 1 February 2024 is a Thursday; a day both won and lost shows as solved; the days before
+  // the first recorded one carry no mark (nothing was missed before the game was played);
+  // today (the 15th) counts as missed until it is played, and is ringed.
   EXPECT_EQ(Cells(), Expected(4, 29, [](int day) {
               if (day == 3 || day == 10) return 'S';
               if (day == 7) return 'F';
-              return day <= 15 ? 'M' : 'N';
+              return day < 5 || day > 15 ? 'N' : 'M';
             }));
-  EXPECT_EQ(LabelAt("DailyCalendar/Card/BottomInfo"), "Days before 2024-02-15 are not recorded.");
+  EXPECT_EQ(LabelAt("DailyCalendar/Card/BottomInfo"), "Days before 2024-02-05 are not recorded.");
+  for (int cell = 4; cell < 33; ++cell) EXPECT_EQ(IsShown(Day(cell) + "/TodayRing"), cell == 18) << cell;
+}
+
+TEST_F(CalendarTest, AFreshGameMarksNothingBeforeTodayAndEarlierMonthsShowNoMarks) {
+  Open();
+  EXPECT_EQ(Cells(), Expected(4, 29, [](int day) { return day == 15 ? 'M' : 'N'; }));
+  Tap("PreviousMonthButton");
+  EXPECT_EQ(Cells(), Expected(1, 31, [](int) { return 'N'; }));
+  EXPECT_FALSE(IsShown(Day(1) + "/TodayRing"));
 }
 
 TEST_F(CalendarTest, EachLanguageShowsItsMonthsAndStartsTheWeekOnItsOwnDay) {
+  RecordedSince("2024-01-01");
   struct Case {
     std::string language, title, initials;
     int leading;  // 1 February 2024 is a Thursday
@@ -100,16 +119,18 @@ TEST_F(CalendarTest, EachLanguageShowsItsMonthsAndStartsTheWeekOnItsOwnDay) {
 }
 
 TEST_F(CalendarTest, TheCellsLookAsTheirStateSays) {
-  PrefsManager::AddDailyChallengeCompletedDay("English", "2024-02-01");
-  PrefsManager::AddDailyChallengeFailedDay("English", "2024-02-02");
+  RecordedSince("2024-02-02");
+  PrefsManager::AddDailyChallengeCompletedDay("English", "2024-02-02");
+  PrefsManager::AddDailyChallengeFailedDay("English", "2024-02-03");
   Open();
   struct Look {
     int cell;
     float opacity;
     bool reacts;
   };
-  // A day outside the month, solved, failed, missed, not ready.
-  for (const Look look : {Look{0, 0.2f, false}, Look{4, 1, true}, Look{5, 1, false}, Look{6, 1, true}, Look{20, 1, false}}) {
+  // A day outside the month, not recorded, solved, failed, missed, not ready.
+  for (const Look look : {Look{0, 0.2f, false}, Look{4, 1, false}, Look{5, 1, true}, Look{6, 1, false}, Look{7, 1, true},
+                          Look{20, 1, false}}) {
     const auto* cell = Host().GetEngine().Root().Find("DailyCalendar/Card/Days/Day_" + std::to_string(look.cell));
     ASSERT_NE(cell, nullptr);
     EXPECT_FLOAT_EQ(cell->GetComponent<CanvasGroup>()->alpha(), look.opacity) << look.cell;
@@ -117,8 +138,10 @@ TEST_F(CalendarTest, TheCellsLookAsTheirStateSays) {
   }
 }
 
-TEST_F(CalendarTest, TheArrowsGoAMonthBackOrOnAcrossTheYears) {
+TEST_F(CalendarTest, TheArrowsGoBackAcrossTheYearsAndOnUpToTheCurrentMonth) {
+  RecordedSince("2023-01-01");
   Open();
+  EXPECT_FALSE(IsShown("DailyCalendar/Card/Header/NextMonthButton"));  // later months hold nothing yet
   Tap("PreviousMonthButton");
   EXPECT_EQ(Title(), "JANUARY 2024");
   EXPECT_EQ(Cells(), Expected(1, 31, [](int) { return 'M'; }));  // a Monday, long past
@@ -128,14 +151,19 @@ TEST_F(CalendarTest, TheArrowsGoAMonthBackOrOnAcrossTheYears) {
   EXPECT_EQ(Title(), "FEBRUARY 2023");
   EXPECT_EQ(Cells(), Expected(3, 28, [](int) { return 'M'; }));
 
-  Tap("NextMonthButton", 16);
-  EXPECT_EQ(Title(), "JUNE 2024");
-  EXPECT_EQ(Cells(), Expected(6, 30, [](int) { return 'N'; }));  // a Saturday, still to come
-  Tap("NextMonthButton", 3);
-  EXPECT_EQ(Title(), "SEPTEMBER 2024");
-  EXPECT_EQ(Cells(), Expected(0, 30, [](int) { return 'N'; }));  // a Sunday: day 1 in the first cell
-  Tap("NextMonthButton", 4);
-  EXPECT_EQ(Title(), "JANUARY 2025");
+  Tap("PreviousMonthButton");
+  EXPECT_EQ(Title(), "JANUARY 2023");
+  EXPECT_EQ(Cells(), Expected(0, 31, [](int) { return 'M'; }));  // a Sunday: day 1 in the first cell
+
+  Tap("NextMonthButton", 12);
+  EXPECT_EQ(Title(), "JANUARY 2024");
+  EXPECT_TRUE(IsShown("DailyCalendar/Card/Header/NextMonthButton"));
+  Tap("NextMonthButton");
+  EXPECT_EQ(Title(), "FEBRUARY 2024");
+  EXPECT_FALSE(IsShown("DailyCalendar/Card/Header/NextMonthButton"));
+  // Asked anyway, it stays on the current month.
+  DailyCalendar::Instance->NextMonthClicked();
+  EXPECT_EQ(Title(), "FEBRUARY 2024");
 
   // Opened again, it is back on the current month.
   ASSERT_TRUE(Player().Tap("DailyCalendar/Card/CloseButton"));

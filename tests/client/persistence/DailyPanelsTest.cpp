@@ -55,10 +55,12 @@ class DailyPanelsTest : public testing::GameFixture {
     return shares;
   }
   std::string BarColour(int guess) { return Bar(guess).GetComponent<ThemeImageColor>()->dataKey; }
+  // Each figure as it reads: its value, a line break, its caption.
   std::string Figures() {
     std::string figures;
     for (const char* name : {"TotalPlayed", "WinPercentage", "CurrentStreak", "MaxStreak"}) {
-      figures += LabelAt(std::string("StatsPanel/Card/") + name) + "|";
+      const std::string figure = std::string("StatsPanel/Card/") + name;
+      figures += LabelAt(figure + "/Value") + "\n" + LabelAt(figure + "/Caption") + "|";
     }
     return figures;
   }
@@ -113,7 +115,7 @@ TEST_F(DailyPanelsTest, TheFirstFinishedDailyAsksForNotificationsAfterItsResultO
   // The result's statistics button opens the daily statistics.
   ASSERT_TRUE(Player().Tap("ResultPanel/Card/Buttons/StatsButton"));
   EXPECT_TRUE(IsShown("StatsPanel"));
-  EXPECT_EQ(LabelAt("StatsPanel/Card/TotalPlayed"), "1\nTOTAL\nPLAYED");
+  EXPECT_EQ(LabelAt("StatsPanel/Card/TotalPlayed/Value"), "1");
   ASSERT_TRUE(Player().Tap("StatsPanel/Card/CloseButton"));
   EXPECT_FALSE(IsShown("NotificationPanel"));
   Home();

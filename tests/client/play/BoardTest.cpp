@@ -71,10 +71,17 @@ TEST_F(BoardTest, KeysDuringTheSetUpAreDroppedAndRowsTakeLettersBackspaceAndEnte
   Host().GetEngine().GetInput().QueueKey(Key::Backspace);
   Host().GetEngine().Step(kFrame);
   EXPECT_EQ(Row(0).GetWord(), "ABCD");
-  Host().GetEngine().GetInput().QueueKey(Key::Enter);  // not full: nothing happens
+  Host().GetEngine().GetInput().QueueKey(Key::Enter);  // not full: refused, shaken and said so
   Host().GetEngine().Step(kFrame);
   EXPECT_FALSE(Row(0).result);
   EXPECT_EQ(BoardManager::Instance->ActiveRowIndex(), 0);
+  for (int cell = 0; cell < 5; ++cell) {
+    const AnimationPlayer& anim = *Row(0).letterBoxes.at(cell)->anim;
+    EXPECT_TRUE(anim.IsPlaying() && anim.clip()->name == "shake") << cell;
+  }
+  Player().Wait(0.2);
+  EXPECT_EQ(LabelAt("Game/Message/Text"), "Not enough letters");
+  EXPECT_EQ(Row(0).GetWord(), "ABCD");  // the letters stay to be finished
 }
 
 TEST_F(BoardTest, ASavedGameReplaysRevealedWithTheNextRowActiveAndIsNotSavedTwice) {

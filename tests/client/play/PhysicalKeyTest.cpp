@@ -49,6 +49,17 @@ TEST_F(PhysicalKeyTest, TypedLettersPressTheOnScreenKeyOfTheirCaption) {
   EXPECT_EQ(Cell(1), "I");
 }
 
+TEST_F(PhysicalKeyTest, SpanishAccentedLettersReachThePlainKeyAndTheTildeNKeepsItsOwn) {
+  StartInLevel("Spanish");
+  Player().Type("áéñ");
+  EXPECT_EQ(Cell(0), "A");
+  EXPECT_EQ(Cell(1), "E");
+  EXPECT_EQ(Cell(2), "Ñ");
+  Player().Type("Úü");
+  EXPECT_EQ(Cell(3), "U");
+  EXPECT_EQ(Cell(4), "U");
+}
+
 TEST_F(PhysicalKeyTest, AKeyThatCouldNotBeTappedIsNotPressedEither) {
   StartInLevel("English");
   AudioPlayer& audio = Platform::Audio();

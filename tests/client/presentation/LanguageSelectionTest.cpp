@@ -50,5 +50,21 @@ TEST_F(LanguageSelectionTest, AChoiceSetsBothLanguagesAndRepaintsEveryLabel) {
   EXPECT_EQ(LabelAt("MainMenu/SingleplayerButton/Label"), Text(TranslatedStatement::SinglePlayer, "Turkish"));
 }
 
+TEST_F(LanguageSelectionTest, OnceChosenThePanelMarksTheLanguageAndClosesWithoutAChange) {
+  StartGame();
+  EXPECT_FALSE(IsShown("LanguageSelection/CloseButton"));  // the first start must choose
+  ASSERT_TRUE(Player().Tap("LanguageSelection/Buttons/Spanish"));
+
+  ASSERT_TRUE(Player().Tap("MainMenu/LanguageButton"));
+  for (const char* language : {"English", "Turkish", "German", "Spanish"}) {
+    EXPECT_EQ(IsShown(std::string("LanguageSelection/Buttons/") + language + "/Current"), language == std::string("Spanish"))
+        << language;
+  }
+  ASSERT_TRUE(Player().Tap("LanguageSelection/CloseButton"));
+  EXPECT_FALSE(IsShown("LanguageSelection"));
+  EXPECT_TRUE(IsShown("MainMenu"));
+  EXPECT_EQ(PrefsManager::GetSelectedLanguage(), "Spanish");
+}
+
 }  // namespace
 }  // namespace glimbo

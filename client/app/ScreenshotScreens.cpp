@@ -145,7 +145,10 @@ const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>
          RateUsPanelManager::Instance->OpenPanel();
          player.Tap("RateUsPanel/Card/RatingStep/Star_3");
          player.Tap("RateUsPanel/Card/RatingStep/RateButton");
-         player.Type("Mehr Wörter");
+         // A review in the player's language, with a letter of its own in each.
+         static const std::map<std::string, std::string> reviews = {
+             {"English", "More words"}, {"Turkish", "Daha çok kelime"}, {"German", "Mehr Wörter"}, {"Spanish", "Más palabras"}};
+         player.Type(reviews.at(request.language));
        }},
       {"daily-countdown", [](PlayerActions& player, const Request& request) {
          ToMenu(player, request);

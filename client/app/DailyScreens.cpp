@@ -120,8 +120,8 @@ void DailyScreens::ShowCalendar(PlayerActions& player) {
 void DailyScreens::ShowStatistics(PlayerActions& player) {
   const std::string language = PrefsManager::GetSelectedLanguage();
   DailyStats& stats = DailyStats::GetDailyStats(language);
-  stats.winGuessCounts = {0, 1, 3, 7, 5, 2, 1};
-  stats.gamesLost = 2;
+  stats.winGuessCounts = {0, 0, 3, 7, 5, 2, 1};  // none in one guess: its bar a sliver
+  stats.gamesLost = 3;
   stats.currentStreak = 4;
   stats.maxStreak = 9;
   PrefsManager::SaveDailyStats(stats, language);

@@ -123,7 +123,12 @@ TEST(Statements, TextsReadAsTheLanguageWritesThem) {
     {"SingleplayerButtonUppercase", "Turkish", "{X} HARFLİ KELİMELER"},
     {"SingleplayerButtonUppercase", "German", "WÖRTER MIT {X} BUCHSTABEN"},
     {"SingleplayerButtonLockedText", "Turkish", "Açmak için 5 harfli seviyeleri oyna ({X} seviye kaldı)."},
-    {"SingleplayerButtonLockedText", "German", "Spiel 5-Buchstaben-Wörter, um sie freizuschalten (noch {X} Level)."},
+    {"SingleplayerButtonLockedText", "German", "Spiel Wörter mit 5 Buchstaben, um das freizuschalten (noch {X} Level)."},
+    {"SingleplayerButtonLockedText", "Spanish", "Juega con palabras de 5 letras para desbloquearlo (quedan {X} niveles)."},
+    {"SingleplayerButtonSliderText", "German", "{X}/{X} ({X} % abgeschlossen)"},
+    {"SingleplayerButtonSliderText", "Spanish", "{X}/{X} ({X} % completado)"},
+    {"AnswerIs_X", "Spanish", "La respuesta era {X}"},
+    {"MultiStatsGamesInTotal", "Spanish", "{X} PARTIDAS EN TOTAL"},
     {"DailyCalendarNotRecordedBeforeText", "Turkish", "{X} tarihinden önceki günler kaydedilmedi."},
   };
   for (const auto& row : rows) EXPECT_EQ(Text(table, row.key, row.language), row.text) << row.key << " " << row.language;

@@ -204,12 +204,11 @@ TEST(HelpCards, EveryLanguageHasRulesAndThreeMarkedExamples) {
       const std::string word = example.value("word", ""), marks = example.value("marks", "");
       EXPECT_EQ(Utf16Length(word), static_cast<int>(marks.size())) << language << " " << word;
       EXPECT_EQ(marks.find_first_not_of("012"), std::string::npos) << language << " " << marks;
-      // The letter an example is about occurs once, so its one mark is the whole story.
+      // Every letter occurs once, so each mark is the whole story of its letter.
       const auto letters = Utf16Letters(word);
       for (size_t i = 0; i < marks.size() && i < letters.size(); ++i) {
-        if (marks[i] == '0') continue;
         EXPECT_EQ(std::count(letters.begin(), letters.end(), letters[i]), 1) << language << " " << word;
-        EXPECT_EQ(example.value("text", "").rfind(letters[i], 0), 0u) << language << " " << word;
+        if (marks[i] != '0') EXPECT_EQ(example.value("text", "").rfind(letters[i], 0), 0u) << language << " " << word;
       }
     }
   }

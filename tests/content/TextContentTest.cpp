@@ -210,7 +210,9 @@ TEST(HelpCards, EveryLanguageHasRulesAndThreeMarkedExamples) {
       const auto letters = Utf16Letters(word);
       for (size_t i = 0; i < marks.size() && i < letters.size(); ++i) {
         EXPECT_EQ(std::count(letters.begin(), letters.end(), letters[i]), 1) << language << " " << word;
-        if (marks[i] != '0') EXPECT_EQ(example.value("text", "").rfind(letters[i], 0), 0u) << language << " " << word;
+        if (marks[i] != '0') {
+          EXPECT_EQ(example.value("text", "").rfind(letters[i], 0), 0u) << language << " " << word;
+        }
       }
     }
   }

@@ -28,6 +28,14 @@ std::string SetPositiveSeconds(double& target, const std::string& text) {
   return {};
 }
 
+std::string SetSecondsOrOff(double& target, const std::string& text) {
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !(value >= 0) || value > 1e7) return "needs a number of seconds, 0 or more";
+  target = value;
+  return {};
+}
+
 std::string SetInteger(std::int64_t& target, const std::string& text, std::int64_t lowest, std::int64_t highest) {
   const auto value = ParseInteger(text);
   if (!value || *value < lowest || *value > highest) return fmt::format("needs a whole number from {} to {}", lowest, highest);
@@ -91,6 +99,16 @@ const std::vector<Option>& Options() {
       {"--lobby-timeout-seconds", "GLIMBO_LOBBY_TIMEOUT_SECONDS", "S",
        "a player who does not poll the lobby for this long leaves the queue (default 5)",
        SecondsInto(&ServiceSettings::lobbyTimeoutSeconds)},
+      {"--bot-wait-seconds", "GLIMBO_BOT_WAIT_SECONDS", "S",
+       "a quick-match searcher who finds nobody for this long plays a bot (default 20; 0: no bots)",
+       [](ServiceSettings& settings, const std::string& text) { return SetSecondsOrOff(settings.botWaitSeconds, text); }},
+      {"--bot-strength", "GLIMBO_BOT_STRENGTH", "LEVEL", "how well bots play: easy, normal or hard (default normal)",
+       [](ServiceSettings& settings, const std::string& text) {
+         const auto strength = ParseBotStrength(text);
+         if (!strength) return std::string("needs easy, normal or hard");
+         settings.botStrength = *strength;
+         return std::string();
+       }},
       {"--daily-key", "GLIMBO_DAILY_KEY", "TEXT",
        "secret that orders the daily words (default: generated once and kept in the store)",
        TextInto(&ServiceSettings::dailyKey)},

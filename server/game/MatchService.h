@@ -1,12 +1,15 @@
 #pragma once
 // Match polls and guesses: the store keeps the record, the referee applies the rules, and
-// only the two players of a match may read it or play in it.
+// only the two players of a match may read it or play in it. Bots play their turns here too,
+// claimed from the store by whichever instance comes first.
 #include <optional>
 #include <string>
 
+#include "server/bot/BotPlayer.h"
 #include "server/game/MatchReferee.h"
 #include "server/game/WordBank.h"
 #include "server/ops/Log.h"
+#include "server/ops/Metrics.h"
 #include "server/store/Store.h"
 
 namespace glimbo::service {
@@ -24,8 +27,9 @@ struct SubmitAnswer {
 
 class MatchService {
  public:
-  MatchService(Store& store, const WordBank& words, MatchReferee referee, Log& log)
-      : store_(store), words_(words), referee_(referee), log_(log) {}
+  MatchService(Store& store, const WordBank& words, MatchReferee referee, const BotPlayer& bots, Metrics& metrics,
+               Log& log)
+      : store_(store), words_(words), referee_(referee), bots_(bots), metrics_(metrics), log_(log) {}
 
   // Nothing when there is no such match in that language or `uid` does not play in it.
   std::optional<MatchView> Sync(const std::string& uid, const std::string& gid, const std::string& language);
@@ -39,15 +43,25 @@ class MatchService {
   // and metrics do not wait for a poll that may never come.
   void SettleOverdue();
 
+  // A bot for a quick match of `language` that would start now; nothing when it has none.
+  std::optional<BotSeat> OfferBot(const std::string& language);
+  // Notes a match the lobby made.
+  void RecordCreated(const LobbyAnswer& answer, const std::string& language, bool room);
+  // Plays bot turns that are due, up to `limit`; returns how many were played.
+  int PlayDueBotTurns(int limit);
+
  private:
-  // Runs `change` on the match for a player of it; logs the end of the match.
+  // Runs `change` on the match for a player of it; reports the end of the match.
   std::optional<MatchView> ForPlayer(const std::string& uid, const std::string& gid, const std::string& language,
                                      const std::function<bool(MatchRecord&, int)>& change);
-  void LogEnding(const MatchRecord& before, const MatchRecord& after);
+  // Logs and counts a match that ended, once its transaction is committed.
+  void ReportEnding(const MatchRecord& match);
 
   Store& store_;
   const WordBank& words_;
   MatchReferee referee_;
+  const BotPlayer& bots_;
+  Metrics& metrics_;
   Log& log_;
 };
 

@@ -19,6 +19,8 @@ struct ServiceGauges {
   std::int64_t storeConnectionFailures = 0;
 };
 
+enum class BotMatchOutcome { BotWon, PlayerWon, Draw };
+
 class Metrics {
  public:
   static constexpr std::array<double, 12> kLatencyBuckets = {0.0005, 0.001, 0.0025, 0.005, 0.01, 0.025,
@@ -27,6 +29,11 @@ class Metrics {
   // `endpoint` must come from a fixed set of names so that strangers' paths cannot grow the
   // label space without bound.
   void RecordRequest(const std::string& endpoint, int status, double seconds);
+
+  // Bot matches this instance started and ended, and the bot guesses it played.
+  void RecordBotMatchStarted();
+  void RecordBotMatchEnded(BotMatchOutcome outcome);
+  void RecordBotGuess();
 
   std::string Render(const ServiceGauges& gauges) const;
 
@@ -40,6 +47,9 @@ class Metrics {
   mutable std::mutex mutex_;
   std::map<std::pair<std::string, int>, std::uint64_t> requests_;
   std::map<std::string, Histogram> latency_;
+  std::uint64_t botMatchesStarted_ = 0;
+  std::array<std::uint64_t, 3> botMatchesEnded_{};  // by BotMatchOutcome
+  std::uint64_t botGuesses_ = 0;
 };
 
 }  // namespace glimbo::service

@@ -43,6 +43,14 @@ const std::vector<Migration>& AllMigrations() {
            "CREATE TABLE analytics_events ({id}, event_id TEXT UNIQUE, session_id TEXT, offline_session_id TEXT, "
            "event_name TEXT NOT NULL, device_ts BIGINT, raw_json TEXT NOT NULL, received_ms BIGINT NOT NULL)",
        }},
+      {2,
+       {
+           // The index of the player that is a bot, -1 in a match of two people.
+           "ALTER TABLE matches ADD COLUMN bot_player INTEGER NOT NULL DEFAULT -1",
+           // The next guess of each bot that is still playing, due at `due_ms`.
+           "CREATE TABLE bot_turns (gid TEXT PRIMARY KEY, player INTEGER NOT NULL, due_ms BIGINT NOT NULL)",
+           "CREATE INDEX bot_turns_due ON bot_turns (due_ms)",
+       }},
   };
   return migrations;
 }

@@ -179,7 +179,7 @@ TEST_P(MultiInstanceTest, InstancesStartingTogetherApplyEachMigrationOnce) {
   }
   std::vector<std::unique_ptr<ServiceProcess>> instances;
   for (auto& instance : starting) instances.push_back(instance.get());
-  EXPECT_EQ(CountRows("schema_migrations"), 1);
+  EXPECT_EQ(CountRows("schema_migrations"), 2);
   for (auto& instance : instances) EXPECT_EQ(Get(instance->BaseUrl() + "/healthz").status, 200);
 }
 

@@ -15,13 +15,13 @@ constexpr std::size_t kLargestSingleBody = 64 * 1024;
 // Longer ids or names are kept only in the raw JSON, not as columns to search by.
 constexpr std::size_t kLongestColumnText = 256;
 
-nlohmann::json ParseJson(std::string_view body) {
-  auto parsed = nlohmann::json::parse(body, nullptr, false);
+nlohmann::ordered_json ParseJson(std::string_view body) {
+  auto parsed = nlohmann::ordered_json::parse(body, nullptr, false);
   if (parsed.is_discarded()) throw RequestError(400, "not_json", "the body is not JSON");
   return parsed;
 }
 
-std::optional<std::string> ColumnText(const nlohmann::json& event, const char* key) {
+std::optional<std::string> ColumnText(const nlohmann::ordered_json& event, const char* key) {
   const auto found = event.find(key);
   if (found == event.end() || !found->is_string()) return std::nullopt;
   std::string text = found->get<std::string>();
@@ -29,7 +29,7 @@ std::optional<std::string> ColumnText(const nlohmann::json& event, const char* k
   return text;
 }
 
-AnalyticsEventRow RowOf(const nlohmann::json& event) {
+AnalyticsEventRow RowOf(const nlohmann::ordered_json& event) {
   if (!event.is_object()) throw RequestError(400, "not_an_event", "an event must be a JSON object");
   AnalyticsEventRow row;
   row.eventId = ColumnText(event, "event_id");
@@ -39,7 +39,7 @@ AnalyticsEventRow RowOf(const nlohmann::json& event) {
   if (const auto ts = event.find("device_ts"); ts != event.end() && ts->is_number_integer()) {
     row.deviceTs = ts->get<std::int64_t>();
   }
-  row.rawJson = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  row.rawJson = event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   return row;
 }
 
@@ -68,7 +68,7 @@ Reply AnalyticsEndpoints::Session(std::string_view body) {
 }
 
 Reply AnalyticsEndpoints::Events(std::string_view body, bool batch) {
-  const nlohmann::json parsed = ParseJson(body);
+  const nlohmann::ordered_json parsed = ParseJson(body);
   std::vector<AnalyticsEventRow> rows;
   if (batch) {
     if (!parsed.is_array()) throw RequestError(400, "not_an_array", "a batch must be a JSON array of events");

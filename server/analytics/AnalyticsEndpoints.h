@@ -2,8 +2,9 @@
 // The analytics service under "/pemble-app/analytics": raw JSON posts of the game's event
 // objects. "/session.php" hands out a random session id as the whole answer body;
 // "/event.php" takes one event object and "/events.php" an array of them. Events are kept
-// with their raw JSON; an event whose "event_id" is stored already is not stored again,
-// since the game re-sends its offline queue until a batch succeeds.
+// with their JSON as sent, keys in the game's order; an event whose "event_id" is stored
+// already is not stored again, since the game re-sends its offline queue until a batch
+// succeeds.
 #include <string_view>
 
 #include "server/http/Reply.h"

@@ -58,6 +58,11 @@ TEST(DataFolder, WritesAppendsAndReadsLines) {
   EXPECT_EQ(folder.ReadLines("last.txt"), (std::vector<std::string>{"one", "two"}));
   folder.WriteTextAtomically("empty.txt", "");
   EXPECT_TRUE(folder.ReadLines("empty.txt").empty());
+
+  // A line cut short by a crash stays a line of its own; the next append starts afresh.
+  folder.WriteTextAtomically("torn.txt", "{\"event\":\"a\"}\n{\"eve");
+  folder.AppendLine("torn.txt", "{\"event\":\"b\"}");
+  EXPECT_EQ(folder.ReadLines("torn.txt"), (std::vector<std::string>{"{\"event\":\"a\"}", "{\"eve", "{\"event\":\"b\"}"}));
 }
 
 TEST(DataFolder, RefusesNamesOutsideTheFolderAndReportsMissingFiles) {

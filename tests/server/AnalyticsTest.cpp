@@ -44,7 +44,7 @@ TEST_P(ServiceTest, AResentEventIsStoredOnce) {
   EXPECT_TRUE(rows[0].IsNull(1));
   EXPECT_EQ(rows[0].Text(2), "abcdefghijklmnop");
   EXPECT_EQ(rows[0].Int(3), 1700000000);
-  EXPECT_EQ(nlohmann::json::parse(rows[0].Text(4)), nlohmann::json::parse(first));
+  EXPECT_EQ(rows[0].Text(4), first) << "kept as sent, keys in their order";
   EXPECT_EQ(rows[1].Text(0), "level_end");
   EXPECT_EQ(rows[1].Text(1), "s1");
 }

@@ -138,7 +138,8 @@ int MatchService::PlayDueBotTurns(int limit) {
         return bots_.TakeTurn(match, bot, now, BotRandom());
       });
     } catch (const std::exception& error) {
-      log_.Warning("bot_turn_failed", {{"gid", claimed}, {"error", error.what()}});
+      // One line when the turns start failing, not one every beat while the store is away.
+      if (!botTurnsFailing_.exchange(true)) log_.Warning("bot_turn_failed", {{"gid", claimed}, {"error", error.what()}});
       if (!claimed.empty()) {
         try {
           store_.PostponeBotTurn(claimed, now + kFailedBotTurnRetryMs);
@@ -148,6 +149,7 @@ int MatchService::PlayDueBotTurns(int limit) {
       }
       break;
     }
+    if (botTurnsFailing_.exchange(false)) log_.Info("bot_turns_resumed");
     if (!turn) break;
     ++played;
     if (!turn->before || !turn->after) continue;

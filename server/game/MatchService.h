@@ -2,6 +2,7 @@
 // Match polls and guesses: the store keeps the record, the referee applies the rules, and
 // only the two players of a match may read it or play in it. Bots play their turns here too,
 // claimed from the store by whichever instance comes first.
+#include <atomic>
 #include <optional>
 #include <string>
 
@@ -63,6 +64,7 @@ class MatchService {
   const BotPlayer& bots_;
   Metrics& metrics_;
   Log& log_;
+  std::atomic<bool> botTurnsFailing_{false};
 };
 
 }  // namespace glimbo::service

@@ -100,6 +100,7 @@ TEST(BotPlay, AtNormalStrengthMostWordsFallInFourOrFiveGuessesAndSomeAreMissed) 
   const double meanGuesses = static_cast<double>(t.guessesOfSolved) / std::max(t.solved, 1);
   EXPECT_GE(meanGuesses, 3.8);
   EXPECT_LE(meanGuesses, 5.0);
+  EXPECT_GT(t.outOfTime, 0) << "now and then the clock runs out on a bot, as on a person";
   EXPECT_LE(t.outOfTime * 10, t.games) << "the pace keeps to the match time, mostly";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Counters and latency histograms of the requests, written in the Prometheus text format.
+// Counters and latency histograms of the requests, and counters of the bot matches this
+// instance started, ended and played, written in the Prometheus text format.
 // The gauges that describe the whole service (matches running, players polling, the store)
 // come from the store at scrape time, so every instance reports the same shared figures.
 #include <array>

@@ -14,7 +14,7 @@ void MatchReferee::Finish(MatchRecord& match, int winner, const char* reason, st
 
 bool MatchReferee::Settle(MatchRecord& match, std::int64_t nowMs) const {
   if (match.status != MatchStatus::Running) return false;
-  const std::int64_t timeUp = match.createdMs + timings_.matchMs;
+  const std::int64_t timeUp = match.createdMs + timings_.matchMs + match.addedMs;
   // A bot does not poll: it is there for as long as the service runs.
   auto silentFrom = [&](const MatchPlayer& player) {
     return player.bot ? std::numeric_limits<std::int64_t>::max() : player.lastPollMs + timings_.silenceMs;

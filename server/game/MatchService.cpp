@@ -1,5 +1,6 @@
 #include "server/game/MatchService.h"
 
+#include <algorithm>
 #include <random>
 
 #include "common/GuessMarks.h"
@@ -31,6 +32,26 @@ int BotIndex(const MatchRecord& match) {
 
 }  // namespace
 
+MatchService::MatchService(Store& store, const WordBank& words, MatchReferee referee, std::int64_t beatMs,
+                           const BotPlayer& bots, Metrics& metrics, Log& log)
+    : store_(store),
+      words_(words),
+      referee_(referee),
+      outageGapMs_(std::min(3 * beatMs, referee.Timings().silenceMs / 2)),
+      bots_(bots),
+      metrics_(metrics),
+      log_(log) {}
+
+void MatchService::KeepHearing() {
+  const std::int64_t failures = store_.Health().connectionFailures;
+  const MatchTimings& timings = referee_.Timings();
+  const auto bridged = store_.NoteHearing({NowMs(), outageGapMs_, timings.matchMs, timings.silenceMs});
+  failuresHeardThrough_ = failures;
+  if (bridged && bridged->matches > 0) {
+    log_.Warning("outage_bridged", {{"outage_ms", bridged->outageMs}, {"matches", bridged->matches}});
+  }
+}
+
 void MatchService::ReportEnding(const MatchRecord& match) {
   const int bot = BotIndex(match);
   log_.Info("match_ended", {{"gid", match.gid},
@@ -49,6 +70,7 @@ void MatchService::ReportEnding(const MatchRecord& match) {
 std::optional<MatchView> MatchService::ForPlayer(const std::string& uid, const std::string& gid,
                                                  const std::string& language,
                                                  const std::function<bool(MatchRecord&, int)>& change) {
+  if (store_.Health().connectionFailures != failuresHeardThrough_) KeepHearing();
   int player = -1;
   // Set by the attempt that commits: a transaction run again must not report twice.
   bool ended = false;
@@ -103,6 +125,7 @@ std::optional<SubmitAnswer> MatchService::Submit(const std::string& uid, const s
 }
 
 void MatchService::SettleOverdue() {
+  KeepHearing();
   const std::int64_t now = NowMs();
   const MatchTimings& timings = referee_.Timings();
   for (const std::string& gid : store_.OverdueMatches(now - timings.matchMs, now - timings.silenceMs)) {
@@ -128,6 +151,12 @@ void MatchService::RecordCreated(const LobbyAnswer& answer, const std::string& l
 
 int MatchService::PlayDueBotTurns(int limit) {
   int played = 0;
+  // A bot's turn settles its match first, which must not count an outage as silence.
+  try {
+    if (store_.Health().connectionFailures != failuresHeardThrough_) KeepHearing();
+  } catch (const std::exception&) {
+    return 0;  // the store is away; the turns wait for it
+  }
   while (played < limit) {
     const std::int64_t now = NowMs();
     std::string claimed;  // for postponing a turn that fails

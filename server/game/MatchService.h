@@ -28,9 +28,9 @@ struct SubmitAnswer {
 
 class MatchService {
  public:
-  MatchService(Store& store, const WordBank& words, MatchReferee referee, const BotPlayer& bots, Metrics& metrics,
-               Log& log)
-      : store_(store), words_(words), referee_(referee), bots_(bots), metrics_(metrics), log_(log) {}
+  // `beatMs`: how often KeepHearing runs while the service is up.
+  MatchService(Store& store, const WordBank& words, MatchReferee referee, std::int64_t beatMs, const BotPlayer& bots,
+               Metrics& metrics, Log& log);
 
   // Nothing when there is no such match in that language or `uid` does not play in it.
   std::optional<MatchView> Sync(const std::string& uid, const std::string& gid, const std::string& language);
@@ -43,6 +43,12 @@ class MatchService {
   // Ends every running match whose time is up or that has a silent player, so statistics
   // and metrics do not wait for a poll that may never come.
   void SettleOverdue();
+
+  // Notes in the store that the service hears its players. Run at start, at every beat and
+  // before any match is settled after a store failure: an outage of the service or of its
+  // store found this way is bridged (Store::NoteHearing), so it decides no match. The
+  // outage shows as a longer match; players see their count-down stay at 0 meanwhile.
+  void KeepHearing();
 
   // A bot for a quick match of `language` that would start now; nothing when it has none.
   std::optional<BotSeat> OfferBot(const std::string& language);
@@ -61,6 +67,11 @@ class MatchService {
   Store& store_;
   const WordBank& words_;
   MatchReferee referee_;
+  // A beat missed three times over, or half the silence time, whichever is shorter, is an outage.
+  std::int64_t outageGapMs_;
+  // The store's failure count when the last note succeeded; another failure since means
+  // the store may have been away, and the next match request notes first.
+  std::atomic<std::int64_t> failuresHeardThrough_{-1};
   const BotPlayer& bots_;
   Metrics& metrics_;
   Log& log_;

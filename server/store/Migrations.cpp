@@ -45,6 +45,17 @@ const std::vector<Migration>& AllMigrations() {
        }},
       {2,
        {
+           // Match time added for outages, and the last moment the service was known to hear
+           // its players (0: never noted, so the length of an outage before it is unknown).
+           "ALTER TABLE matches ADD COLUMN added_ms BIGINT NOT NULL DEFAULT 0",
+           "CREATE TABLE service_hearing (id INTEGER PRIMARY KEY, heard_ms BIGINT NOT NULL)",
+           "INSERT INTO service_hearing (id, heard_ms) VALUES (1, 0)",
+           // Analytics are trimmed by age.
+           "CREATE INDEX analytics_events_received ON analytics_events (received_ms)",
+           "CREATE INDEX analytics_sessions_created ON analytics_sessions (created_ms)",
+       }},
+      {3,
+       {
            // The index of the player that is a bot, -1 in a match of two people.
            "ALTER TABLE matches ADD COLUMN bot_player INTEGER NOT NULL DEFAULT -1",
            // The next guess of each bot that is still playing, due at `due_ms`.

@@ -12,6 +12,7 @@
 #include "client/presentation/LanguageReferences.h"
 #include "client/presentation/LanguageSelectionManager.h"
 #include "client/service/RequestManager.h"
+#include "client/ui/PanelCloser.h"
 #include "client/ui/ScreenUtils.h"
 #include "client/ui/SoundManager.h"
 #include "client/ui/SoundNames.h"
@@ -39,8 +40,10 @@ void MainMenuManager::OnShown() {
 }
 
 void MainMenuManager::Update() {
-  // Escape is the desktop's system back key: on the main menu it leaves the game.
-  if (!gameContainer->IsShown() && Engine::Current().GetInput().GetKeyDown(Key::Escape)) MainMenuExitClicked();
+  // Escape is the desktop's system back key: it closes an open panel, and on the main menu
+  // with none open it leaves the game.
+  if (Engine::Current().GetInput().GetKeyDown(Key::Escape) && !PanelCloser::CloseTopmost() && !gameContainer->IsShown())
+    MainMenuExitClicked();
   UpdateDailyCard();
 }
 

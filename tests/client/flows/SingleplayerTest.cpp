@@ -123,6 +123,40 @@ TEST_F(SingleplayerTest, ADailyChallengeWonInFourGuessesRecordsFourAndTheDay) {
   EXPECT_GT(Host().GetEngine().Root().Find("CopiedToast")->GetComponent<CanvasGroup>()->alpha(), 0.9f);
 }
 
+TEST_F(SingleplayerTest, AWinningGuessCountsOnceAndItsRowTakesNoMoreKeys) {
+  ResponseData::DailyChallengeData::ChallengeData challenge;
+  challenge.word = "plant";
+  challenge.day_no = 812;
+  challenge.dt = "2024-03-05 00:00:00";
+  PrefsManager::SetNotificationPermissionAsked(true);
+  MainMenuManager::Instance->dailyChallengeData = challenge;
+  MainMenuManager::Instance->Close();
+  SingleplayerModeManager::Instance->StartDailyChallenge();
+  Player().Wait(0.8);
+  Player().Guess("HOUSE");
+  Player().Type("PLANT");
+  Input& input = Host().GetEngine().GetInput();
+  input.QueueKey(Key::Enter);
+  Host().GetEngine().Step(1.0 / 60);
+  // While the winning row turns: Enter once more, then Backspace and a letter.
+  input.QueueKey(Key::Enter);
+  Host().GetEngine().Step(1.0 / 60);
+  input.QueueKey(Key::Backspace);
+  Host().GetEngine().Step(1.0 / 60);
+  Player().Type("X");
+  EXPECT_EQ(BoardManager::Instance->wordManagers.at(1)->GetWord(), "PLANT");
+  Player().Wait(2);
+
+  EXPECT_EQ(PrefsManager::GetLevelSaveData("English", true, 5)->guesses, (std::vector<std::string>{"HOUSE", "PLANT"}));
+  EXPECT_EQ(PrefsManager::GetDailyChallengeCompletedDaysAsString("English"), "2024-03-05");
+  EXPECT_EQ(DailyStats::GetDailyStats("English").GetCountOfGuess(2), 1);
+  const std::string events = PlatformEvents();
+  const auto first = events.find("\"daily_game_won\"");
+  ASSERT_NE(first, std::string::npos) << events;
+  EXPECT_EQ(events.find("\"daily_game_won\"", first + 1), std::string::npos) << events;
+  EXPECT_FALSE(RowEvaluated(2));
+}
+
 TEST_F(SingleplayerTest, TheShareTextOfADailyChallenge) {
   SingleplayerModeManager::isDailyChallenge = true;
   SingleplayerModeManager::dayNo = 812;

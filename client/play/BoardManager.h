@@ -31,7 +31,8 @@ class BoardManager : public Component {
   float cellSpaceRate = 0;
   float cellSizeRate = 0;
   int wordLength = 5;
-  // Seconds between the last tile of a finished game turning and the result panel.
+  // Seconds between the last tile of a finished game turning and the result panel;
+  // designer-set.
   float resultPause = 0.4f;
 
   void SetUpBoard(int length, const std::optional<LevelSaveData>& saveData);

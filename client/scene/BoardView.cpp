@@ -90,6 +90,7 @@ BoardParts BoardView::Build(SceneObject& area, SceneObject& managers) {
   auto& board = boardObject.AddComponent<BoardManager>();
   board.maxCellSize = maxCellSize;
   board.maxCellSpace = DesignValues::Get<float>(values, "maxCellSpace", kFile);
+  board.resultPause = DesignValues::Get<float>(values, "resultPause", kFile);
   auto& refs = boardObject.AddComponent<WordManagerRefs>();
   for (int r = 0; r < rows; ++r) {
     auto& row = rowsObject.AddChild("Row_" + std::to_string(r)).AddComponent<WordManager>();

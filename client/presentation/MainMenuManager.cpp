@@ -36,10 +36,10 @@ void MainMenuManager::OnShown() {
   RequestDailyChallengeData(0);
 }
 
-void MainMenuManager::Update() {
-  // Escape is the desktop's system back key: on the main menu it leaves the game.
-  if (!gameContainer->IsShown() && Engine::Current().GetInput().GetKeyDown(Key::Escape)) MainMenuExitClicked();
-  UpdateDailyCard();
+void MainMenuManager::Update() { UpdateDailyCard(); }
+
+void MainMenuManager::SystemBackPressed() {
+  if (!gameContainer->IsShown()) MainMenuExitClicked();
 }
 
 void MainMenuManager::SingleplayerPlayClicked() {

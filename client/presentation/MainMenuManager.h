@@ -50,6 +50,8 @@ class MainMenuManager : public Component, public RequestCallback::GetDailyChalle
   void LanguageButtonClicked();
   void ShareAppClicked();
   void MainMenuExitClicked();
+  // The system back key on the bare menu (nothing over it) leaves the game.
+  void SystemBackPressed();
   void GameBackButtonClicked();
   void GoBackToMenu();
   void Close();

@@ -7,6 +7,7 @@
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
 #include "client/ui/LogoView.h"
+#include "engine/core/BackKeyTarget.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -75,6 +76,7 @@ MainMenuManager& MainMenuView::Build(SceneObject& root, SceneObject& gameScreen)
   SceneObject& menu = widgets::Stretched(root, "MainMenu");
   widgets::Fill(menu, "background");
   auto& manager = menu.AddComponent<MainMenuManager>();
+  menu.AddComponent<BackKeyTarget>([&manager] { manager.SystemBackPressed(); });
   manager.gameContainer = &gameScreen;
 
   const float icon = style.iconButtonSize;

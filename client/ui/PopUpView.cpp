@@ -8,6 +8,7 @@
 #include "client/presentation/ThemeTextColor.h"
 #include "client/scene/DesignValues.h"
 #include "client/ui/FullscreenPopUpManager.h"
+#include "engine/core/BackKeyTarget.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -59,6 +60,7 @@ FullscreenPopUpManager& PopUpView::Build(SceneObject& parent) {
   panel.AddComponent<Image>();
   panel.AddComponent<ThemeImageColor>("panel_dim");
   auto& manager = panel.AddComponent<FullscreenPopUpManager>();
+  panel.AddComponent<BackKeyTarget>([&manager] { manager.CloseClicked(); });
   manager.wifiOffSprite = DesignValues::Get<std::string>(values, "wifiOffSprite", kFile);
   manager.updateSprite = DesignValues::Get<std::string>(values, "updateSprite", kFile);
 

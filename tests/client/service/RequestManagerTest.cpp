@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "client/app/Platform.h"
@@ -19,20 +17,17 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/HttpClient.h"
 #include "tests/client/service/NetworkFrames.h"
-#include "tests/platform/BackgroundProcess.h"
+#include "tests/client/service/CannedService.h"
 
 namespace glimbo {
 namespace {
 
-using Fields = std::vector<std::pair<std::string, std::string>>;
+using Fields = testing::CannedService::Fields;
+using Received = testing::CannedService::Received;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using ::testing::UnorderedElementsAre;
-
-struct Received {
-  std::string path;
-  Fields fields;
-};
 
 // Every callback of every endpoint, writing down what it was called with.
 struct Recorder : RequestCallback::ServerCheckCallback,
@@ -89,21 +84,13 @@ struct Recorder : RequestCallback::ServerCheckCallback,
 
 class RequestManagerTest : public ::testing::Test {
  protected:
-  static inline std::unique_ptr<BackgroundProcess> server_;
-  static inline std::filesystem::path record_;
+  static inline std::unique_ptr<testing::CannedService> server_;
 
-  static void SetUpTestSuite() {
-    record_ = std::filesystem::temp_directory_path() / ("glimbo-requests-" + std::to_string(getpid()) + ".jsonl");
-    server_ = std::make_unique<BackgroundProcess>(std::vector<std::string>{
-        "python3", GLIMBO_DAILY_TEST_DIR "/service/canned_service.py", "--record", record_.string()});
-  }
-  static void TearDownTestSuite() {
-    server_.reset();
-    std::filesystem::remove(record_);
-  }
+  static void SetUpTestSuite() { server_ = std::make_unique<testing::CannedService>(); }
+  static void TearDownTestSuite() { server_.reset(); }
 
   RequestManagerTest() {
-    std::ofstream(record_, std::ios::trunc);
+    server_->Forget();
     PlatformServices services;
     services.http = &http_;
     Platform::Install(services);
@@ -120,23 +107,13 @@ class RequestManagerTest : public ::testing::Test {
     Platform::Uninstall();
   }
 
-  // How the server answers from now on: "ok", "fail" or "garbage".
+  // How the server answers from now on: "ok", "fail", "garbage" or "silent".
   void Answering(const std::string& mode) {
-    RequestUriHelper::BASE_URL = "http://127.0.0.1:" + server_->FirstLine() + "/" + mode + "/pemble-app-v2/";
+    RequestUriHelper::BASE_URL = server_->GameUrl(mode);
   }
   void Run(double seconds) { testing::RunWithNetwork(*engine_, seconds); }
 
-  std::vector<Received> Requests() const {
-    std::vector<Received> requests;
-    std::ifstream in(record_);
-    for (std::string line; std::getline(in, line);) {
-      const auto json = nlohmann::json::parse(line);
-      Received received{json.at("path").get<std::string>(), {}};
-      for (const auto& field : json.at("fields")) received.fields.emplace_back(field.at(0), field.at(1));
-      requests.push_back(std::move(received));
-    }
-    return requests;
-  }
+  std::vector<Received> Requests() const { return server_->Requests(); }
 
   HttpClient http_;
   std::unique_ptr<Engine> engine_;
@@ -188,7 +165,7 @@ TEST_F(RequestManagerTest, EveryOperationPostsItsFieldsInWireOrderAndCallsItsSuc
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::ofstream(record_, std::ios::trunc);
+    server_->Forget();
     Recorder recorder;
     c.send(*manager_, recorder);
     Run(0.05);
@@ -234,6 +211,26 @@ TEST_F(RequestManagerTest, AnAnswerThatIsNotJsonReachesTheFailureAndFreesTheSlot
   manager_->SendGameSyncRequest(recorder_, "English", "u1", "g1");
   Run(0.05);
   EXPECT_EQ(recorder_.calls.back(), "GameSyncSucceed");
+}
+
+TEST_F(RequestManagerTest, ARequestWithoutAnswerFailsAtItsTimeLimitPollsFirstAndItsEndpointIsFreeAgain) {
+  Answering("silent");
+  manager_->requestTimeLimits = {0.5, 1.2};
+  manager_->pollTimeLimits = {0.5, 0.4};
+  manager_->SendGetDailyChallengeRequest(recorder_, "English", 1700000000);
+  manager_->SendLobbySyncRequest(recorder_, "English", "u1", std::nullopt, true, true);
+  Run(0.05);
+  ASSERT_EQ(recorder_.calls.size(), 2u);
+  EXPECT_THAT(recorder_.calls[0], StartsWith("LobbySyncFailed: "));
+  EXPECT_THAT(recorder_.calls[0], HasSubstr("timed out"));
+  EXPECT_THAT(recorder_.calls[1], StartsWith("GetDailyChallengeFailed: "));
+  EXPECT_FALSE(manager_->IsBusy(manager_->getDailyChallengeRequest));
+  EXPECT_FALSE(manager_->IsBusy(manager_->lobbySyncRequest));
+
+  Answering("ok");
+  manager_->SendGetDailyChallengeRequest(recorder_, "English", 1700000000);
+  Run(0.05);
+  EXPECT_EQ(recorder_.calls.back(), "GetDailyChallengeSucceed");
 }
 
 TEST_F(RequestManagerTest, ASuccessHandlerThatThrowsIsFollowedByTheFailure) {
@@ -323,7 +320,7 @@ TEST_F(RequestManagerTest, ASubmittedWordExistsUntilItsOutcomeArrives) {
 }
 
 TEST_F(RequestManagerTest, TheDiagnosticPostsTheTimeAgainAndAgainAndLogsEachOutcome) {
-  const std::string base = "http://127.0.0.1:" + server_->FirstLine();
+  const std::string base = server_->Origin();
   auto& answered = engine_->Root().AddChild("Answered").AddComponent<WebRequestTest>();
   answered.testUri = base + "/ok/probe";
   auto& refused = engine_->Root().AddChild("Refused").AddComponent<WebRequestTest>();

@@ -7,6 +7,7 @@ segment picks the answer, the rest is the endpoint (/<mode>/pemble-app-v2/<endpo
   ok       200 with {"succeed": true, ...} fitting the endpoint
   fail     500 Internal Server Error with a JSON body
   garbage  200 with a body that is not JSON
+  silent   no answer at all: the request is read and the connection held open
 Every request is appended to the --record file as one JSON line:
   {"path": "/ok/pemble-app-v2/lobby_sync.php", "fields": [["lang", "English"], ...]}
 """
@@ -15,6 +16,7 @@ import email.parser
 import email.policy
 import http.server
 import json
+import time
 
 ANSWERS = {
     "server_check.php": {"can_play": True, "error": "", "description": "canned"},
@@ -64,6 +66,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.answer(500, b'{"succeed":true,"error":"canned failure"}')
         elif mode == "garbage":
             self.answer(200, b"<html>no json here</html>", "text/html")
+        elif mode == "silent":
+            time.sleep(3600)
         else:
             self.answer(404, b"")
 

@@ -18,8 +18,8 @@ namespace {
 constexpr const char* kFile = "ui/menu";
 constexpr const char* kDailyFile = "ui/daily";
 
-// The daily challenge card: its title, one of loading / play / countdown, and the buttons to
-// the statistics and the calendar.
+// The daily challenge card: its title, one of loading / offline / play / countdown, and the
+// buttons to the statistics and the calendar.
 void BuildDailyCard(SceneObject& menu, MainMenuManager& manager) {
   const auto values = DesignValues::Read(kDailyFile);
   const Style& style = Style::Get();
@@ -40,6 +40,15 @@ void BuildDailyCard(SceneObject& menu, MainMenuManager& manager) {
   SceneObject& loading = widgets::Strip(card, "Loading", middleTop, middleHeight);
   widgets::Localized(loading, TranslatedStatement::LoadingDailyChallenge, style.bodySize, false, "card_muted_text");
   manager.loadingContainer = &loading;
+
+  // No answer from the service: say so, and offer to ask again at once.
+  SceneObject& offline = widgets::Strip(card, "Offline", middleTop, middleHeight);
+  const float lineHeight = style.bodySize + 8;
+  widgets::Localized(widgets::Strip(offline, "Text", 0, lineHeight), TranslatedStatement::ConnectionError, style.bodySize,
+                     false, "card_muted_text");
+  widgets::IconButton(offline, "RetryButton", "pictures/icons/replay", "icon", {0.5f, 0}, {0, lineHeight},
+                      middleHeight - lineHeight, [&manager] { manager.DailyRetryClicked(); });
+  manager.offlineContainer = &offline;
 
   SceneObject& ready = widgets::Strip(card, "Ready", middleTop, middleHeight);
   widgets::TextButton(ready, "PlayButton", TranslatedStatement::PlayUppercase, "accent_button_bg", "accent_button_text",

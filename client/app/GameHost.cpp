@@ -17,6 +17,7 @@
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/PlatformAnalytics.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/UserTimerService.h"
 #include "engine/platform/ShareSheet.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
@@ -32,8 +33,11 @@ GameHost::GameHost(const Options& options) {
   if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
   audio_ = std::make_unique<AudioPlayer>();
   http_ = std::make_unique<HttpClient>();
+  // A headless game (a test, a screenshot) sets no timers on the machine it runs on.
+  const auto pictures = options.contentDir / "pictures";
   notifications_ = std::make_unique<LocalNotifications>(
-      *data_, std::make_unique<LibnotifyPresenter>("Glimbo", options.contentDir / "pictures"));
+      *data_, std::make_unique<LibnotifyPresenter>("Glimbo", pictures),
+      options.headless ? nullptr : UserTimerService::Find("Glimbo", pictures));
   share_ = options.headless ? std::make_unique<ShareSheet>(false, ShareSheet::Programs{}) : std::make_unique<ShareSheet>();
   analytics_ = std::make_unique<PlatformAnalytics>(*data_);
   Platform::Install({settings_.get(), data_.get(), audio_.get(), http_.get(), notifications_.get(), share_.get(),

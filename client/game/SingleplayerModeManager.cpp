@@ -13,6 +13,7 @@
 #include "client/play/KeyboardManager.h"
 #include "client/play/WordManager.h"
 #include "client/ui/FullscreenPopUpManager.h"
+#include "client/ui/SoundNames.h"
 #include "client/words/LevelUnlockManager.h"
 #include "client/words/LevelsManager.h"
 #include "client/words/StringExtensions.h"
@@ -121,7 +122,7 @@ void SingleplayerModeManager::WordSubmitted(WordManager& wordManager) {
 void SingleplayerModeManager::GameWon() {
   // The win is recorded the moment it is decided; the panel follows once the board is at rest.
   const bool daily = isDailyChallenge;
-  FinishGame(GameResult::Win, "win", [daily] { NotificationRequestPanel::Instance->CheckShouldOpenPanel(daily); });
+  FinishGame(GameResult::Win, SoundNames::kWin, [daily] { NotificationRequestPanel::Instance->CheckShouldOpenPanel(daily); });
   const std::string language = PrefsManager::GetSelectedLanguage();
   if (isDailyChallenge) {
     PrefsManager::SetLastCompletedDayNo(language, dayNo);
@@ -139,7 +140,7 @@ void SingleplayerModeManager::GameWon() {
 
 void SingleplayerModeManager::GameLost() {
   const bool daily = isDailyChallenge;
-  FinishGame(GameResult::Lose, "lose", [daily] { NotificationRequestPanel::Instance->CheckShouldOpenPanel(daily); });
+  FinishGame(GameResult::Lose, SoundNames::kLose, [daily] { NotificationRequestPanel::Instance->CheckShouldOpenPanel(daily); });
   const std::string language = PrefsManager::GetSelectedLanguage();
   if (isDailyChallenge && PrefsManager::GetLastCompletedDayNo(language) < dayNo) {
     DailyStats::DailyChallengeFailed(language, dayNo);

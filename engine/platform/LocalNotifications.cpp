@@ -7,8 +7,8 @@
 #include <ctime>
 #include <functional>
 
+#include "common/json/JsonRecord.h"
 #include "engine/core/Log.h"
-#include "engine/platform/JsonRecord.h"
 
 namespace glimbo {
 namespace {

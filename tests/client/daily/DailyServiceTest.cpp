@@ -4,10 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 
-#include "client/app/Platform.h"
 #include "client/persistence/DailyStats.h"
 #include "client/persistence/NotificationManager.h"
 #include "client/persistence/PrefsManager.h"
@@ -19,11 +21,13 @@
 #include "client/words/StringExtensions.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/LocalNotifications.h"
-#include "tests/client/service/CannedService.h"
-#include "tests/client/service/LocalService.h"
+#include "engine/platform/Platform.h"
 #include "tests/client/service/NetworkFrames.h"
 #include "tests/client/support/GameFixture.h"
 #include "tests/client/support/LadderWords.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/ServiceProcess.h"
+#include "tests/support/TempFolder.h"
 
 namespace glimbo {
 namespace {
@@ -43,14 +47,25 @@ system_clock::time_point ShortlyBeforeADeviceMidnight(std::chrono::seconds befor
   return system_clock::from_time_t(midnight - zoneOffset - before.count());
 }
 
+// The game's real content on a service of its own, with a throw-away data folder.
+struct LocalService {
+  explicit LocalService(int port = 0)
+      : process({.arguments = {"--data-dir", folder.Path().string(), "--content-dir", GLIMBO_CONTENT_DIR,
+                               "--log-level", "warning"},
+                 .logFile = folder.Path() / "service.log",
+                 .port = port}) {}
+  testing::TempFolder folder;
+  testing::ServiceProcess process;
+};
+
 class DailyServiceTest : public testing::GameFixture {
  protected:
-  static inline std::unique_ptr<testing::LocalService> service_;
-  static void SetUpTestSuite() { service_ = std::make_unique<testing::LocalService>(); }
+  static inline std::unique_ptr<LocalService> service_;
+  static void SetUpTestSuite() { service_ = std::make_unique<LocalService>(); }
   static void TearDownTestSuite() { service_.reset(); }
 
   void SetUp() override {
-    serviceUrl = service_->GameUrl();
+    serviceUrl = service_->process.GameUrl();
     wallClock = system_clock::now();
   }
   void StartOnTheMenu(const std::string& language = "English") {
@@ -166,13 +181,13 @@ TEST_F(DailyServiceTest, TheCountdownEndsInTheNextDaysWord) {
 }
 
 TEST_F(DailyServiceTest, AServiceThatIsDownShowsTheCardOfflineAndIsAskedAgainEveryFiveSeconds) {
-  const int port = testing::LocalService::FreePort();
+  const int port = testing::ServiceProcess::FreePort();
   serviceUrl = "http://127.0.0.1:" + std::to_string(port) + "/pemble-app-v2/";
   StartOnTheMenu();  // the first request fails at once
   RunGame(2);
   EXPECT_EQ(CardState(), "Offline");
   EXPECT_EQ(LabelAt("MainMenu/DailyCard/Offline/Text"), "Connection Error");
-  testing::LocalService late(port);
+  LocalService late(port);
   RunGame(2.7);  // just short of five seconds after the failure
   EXPECT_EQ(CardState(), "Offline");
   RunGame(0.4);
@@ -181,11 +196,11 @@ TEST_F(DailyServiceTest, AServiceThatIsDownShowsTheCardOfflineAndIsAskedAgainEve
 }
 
 TEST_F(DailyServiceTest, TheOfflineCardsRetryAsksAtOnce) {
-  const int port = testing::LocalService::FreePort();
+  const int port = testing::ServiceProcess::FreePort();
   serviceUrl = "http://127.0.0.1:" + std::to_string(port) + "/pemble-app-v2/";
   StartOnTheMenu();
   ASSERT_EQ(CardState(), "Offline");
-  testing::LocalService late(port);
+  LocalService late(port);
   ASSERT_TRUE(Player().Tap("MainMenu/DailyCard/Offline/RetryButton"));
   RunGame(0.1);
   EXPECT_EQ(CardState(), "Ready");
@@ -199,14 +214,18 @@ TEST_F(DailyServiceTest, AtTheEndOfTheCountdownAServiceThatIsDownIsAskedEveryFiv
   ASSERT_EQ(CardState(), "NotReady");
   const std::int64_t remaining = MainMenuManager::Instance->RemainingSeconds();
   ASSERT_GT(remaining, 0);
-  testing::CannedService down;
-  RequestUriHelper::BASE_URL = down.GameUrl("fail");
+  // A service that answers every request with an error, writing each one down.
+  testing::TempFolder folder;
+  const auto record = folder.Path() / "requests.jsonl";
+  testing::LoopbackServer down({"--record", record.string()});
+  RequestUriHelper::BASE_URL = down.Url("/fail/pemble-app-v2/");
   RunGame(static_cast<double>(remaining) + 12, 0.1);
   EXPECT_EQ(CardState(), "NotReady");
   // Asked when the count reaches zero, then five and ten seconds later.
-  const auto asked = down.Requests().size();
-  EXPECT_GE(asked, 2u);
-  EXPECT_LE(asked, 4u);
+  std::ifstream requests(record);
+  const auto asked = std::count(std::istreambuf_iterator<char>(requests), std::istreambuf_iterator<char>(), '\n');
+  EXPECT_GE(asked, 2);
+  EXPECT_LE(asked, 4);
 }
 
 TEST_F(DailyServiceTest, TheDailyWordIsOfTheLanguageShownEvenWhenItChangesDuringTheFetch) {

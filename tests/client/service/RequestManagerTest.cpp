@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "client/app/Platform.h"
 #include "client/service/RequestManager.h"
 #include "client/service/RequestUriHelper.h"
 #include "client/service/WebRequestTest.h"
@@ -16,18 +17,23 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/Platform.h"
 #include "tests/client/service/NetworkFrames.h"
-#include "tests/client/service/CannedService.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace glimbo {
 namespace {
 
-using Fields = testing::CannedService::Fields;
-using Received = testing::CannedService::Received;
+using Fields = std::vector<std::pair<std::string, std::string>>;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using ::testing::UnorderedElementsAre;
+
+struct Received {
+  std::string path;
+  Fields fields;
+};
 
 // Every callback of every endpoint, writing down what it was called with.
 struct Recorder : RequestCallback::ServerCheckCallback,
@@ -84,13 +90,20 @@ struct Recorder : RequestCallback::ServerCheckCallback,
 
 class RequestManagerTest : public ::testing::Test {
  protected:
-  static inline std::unique_ptr<testing::CannedService> server_;
+  static inline std::unique_ptr<testing::LoopbackServer> server_;
+  static inline std::filesystem::path record_;
 
-  static void SetUpTestSuite() { server_ = std::make_unique<testing::CannedService>(); }
-  static void TearDownTestSuite() { server_.reset(); }
+  static void SetUpTestSuite() {
+    record_ = std::filesystem::temp_directory_path() / ("glimbo-requests-" + std::to_string(getpid()) + ".jsonl");
+    server_ = std::make_unique<testing::LoopbackServer>(std::vector<std::string>{"--record", record_.string()});
+  }
+  static void TearDownTestSuite() {
+    server_.reset();
+    std::filesystem::remove(record_);
+  }
 
   RequestManagerTest() {
-    server_->Forget();
+    std::ofstream(record_, std::ios::trunc);
     PlatformServices services;
     services.http = &http_;
     Platform::Install(services);
@@ -109,11 +122,21 @@ class RequestManagerTest : public ::testing::Test {
 
   // How the server answers from now on: "ok", "fail", "garbage" or "silent".
   void Answering(const std::string& mode) {
-    RequestUriHelper::BASE_URL = server_->GameUrl(mode);
+    RequestUriHelper::BASE_URL = server_->Url("/" + mode + "/pemble-app-v2/");
   }
   void Run(double seconds) { testing::RunWithNetwork(*engine_, seconds); }
 
-  std::vector<Received> Requests() const { return server_->Requests(); }
+  std::vector<Received> Requests() const {
+    std::vector<Received> requests;
+    std::ifstream in(record_);
+    for (std::string line; std::getline(in, line);) {
+      const auto json = nlohmann::json::parse(line);
+      Received received{json.at("path").get<std::string>(), {}};
+      for (const auto& field : json.at("fields")) received.fields.emplace_back(field.at(0), field.at(1));
+      requests.push_back(std::move(received));
+    }
+    return requests;
+  }
 
   HttpClient http_;
   std::unique_ptr<Engine> engine_;
@@ -165,7 +188,7 @@ TEST_F(RequestManagerTest, EveryOperationPostsItsFieldsInWireOrderAndCallsItsSuc
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    server_->Forget();
+    std::ofstream(record_, std::ios::trunc);
     Recorder recorder;
     c.send(*manager_, recorder);
     Run(0.05);
@@ -320,11 +343,10 @@ TEST_F(RequestManagerTest, ASubmittedWordExistsUntilItsOutcomeArrives) {
 }
 
 TEST_F(RequestManagerTest, TheDiagnosticPostsTheTimeAgainAndAgainAndLogsEachOutcome) {
-  const std::string base = server_->Origin();
   auto& answered = engine_->Root().AddChild("Answered").AddComponent<WebRequestTest>();
-  answered.testUri = base + "/ok/probe";
+  answered.testUri = server_->Url("/ok/probe");
   auto& refused = engine_->Root().AddChild("Refused").AddComponent<WebRequestTest>();
-  refused.testUri = base + "/fail/probe";
+  refused.testUri = server_->Url("/fail/probe");
   LogCapture log;
   // Never idle, so frames run on real time until each has had a few answers.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);

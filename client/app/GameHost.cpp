@@ -53,7 +53,7 @@ GameHost::GameHost(const Options& options) {
   }
   engine_ = std::make_unique<Engine>(std::move(clock));
   renderer_ = std::make_unique<SceneRenderer>();
-  InstallFrameJobs();
+  InstallFrameJobs(options.waitForAnswers);
   GameScene::Build(engine_->Root(), options.contentDir);
   if (options.analyticsSample) {
     engine_->Root().AddChild("AnalyticsSample").AddComponent<BorvikAnalytics::Example::Example>();
@@ -76,11 +76,22 @@ GameHost::~GameHost() {
   Log::SetFile({});
 }
 
-void GameHost::InstallFrameJobs() {
-  engine_->AddFrameJob([this] { http_->Pump(); });
+void GameHost::InstallFrameJobs(bool waitForAnswers) {
+  engine_->AddFrameJob([this, waitForAnswers] {
+    if (waitForAnswers) WaitForAnswers();
+    http_->Pump();
+  });
   engine_->AddFrameJob([this] { share_->Pump(); });
   engine_->AddFrameJob([this] { analytics_->Pump(); });
   engine_->AddFrameJob([this] { notifications_->Pump(engine_->GetClock().WallNow()); });
+}
+
+void GameHost::WaitForAnswers() {
+  const auto deadline = std::chrono::steady_clock::now() + kAnswerWaitLimit;
+  while (http_->InFlightCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+    http_->WaitForActivity(std::chrono::milliseconds(20));
+    http_->Pump();
+  }
 }
 
 void GameHost::FollowTheme() {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "client/app/ScreenshotScreens.h"
 #include "client/persistence/DailyStats.h"
 #include "client/persistence/NotificationManager.h"
 #include "client/persistence/PrefsManager.h"
@@ -226,6 +227,14 @@ TEST_F(DailyServiceTest, AtTheEndOfTheCountdownAServiceThatIsDownIsAskedEveryFiv
   const auto asked = std::count(std::istreambuf_iterator<char>(requests), std::istreambuf_iterator<char>(), '\n');
   EXPECT_GE(asked, 2);
   EXPECT_LE(asked, 4);
+}
+
+TEST_F(DailyServiceTest, AScreenshotOfTheMenuShowsTheDaysCardWithTheServicesAnswer) {
+  asScreenshot = true;
+  StartGame();
+  // Drawn at once: no settle time in which an answer could happen to arrive.
+  ASSERT_TRUE(ScreenshotScreens::Show(Host(), "menu", 0));
+  EXPECT_EQ(CardState(), "Ready");
 }
 
 TEST_F(DailyServiceTest, TheDailyWordIsOfTheLanguageShownEvenWhenItChangesDuringTheFetch) {

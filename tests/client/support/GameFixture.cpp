@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "client/app/ScreenshotScreens.h"
 #include "client/service/RequestUriHelper.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
@@ -35,6 +36,7 @@ void GameFixture::StartGame() {
   options.fakeClock = true;
   options.headless = true;
   options.wallClockStart = wallClock;
+  if (asScreenshot) ScreenshotScreens::Prepare(options);
   RequestUriHelper::BASE_URL = serviceUrl;
   host_ = std::make_unique<GameHost>(options);
   player_ = std::make_unique<PlayerActions>(*host_);

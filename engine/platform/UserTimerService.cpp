@@ -75,6 +75,8 @@ bool UserTimerService::Start(const std::string& unit, const LocalNotification& n
   command.push_back("--app-name=" + appName_);
   const std::string icon = NotificationIconFor(iconFolder_, notification.smallIcon);
   if (!icon.empty()) command.push_back("--icon=" + icon);
+  const std::string image = NotificationIconFor(iconFolder_, notification.largeIcon);
+  if (!image.empty()) command.push_back("--hint=string:image-path:" + image);
   // Title and text may start with a dash: after "--" they are never read as options.
   for (const std::string& argument : {std::string("--"), notification.title, notification.text}) command.push_back(argument);
   return Run(std::move(command), unit);

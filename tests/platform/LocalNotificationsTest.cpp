@@ -161,6 +161,8 @@ TEST_F(LocalNotificationsTest, WithAUserTimerServiceEachReminderIsATimerStoppedW
   EXPECT_THAT(started[0], HasSubstr("-daily_challenge-"));
   EXPECT_THAT(started[0], HasSubstr("[--on-calendar=" + UtcCalendarText(now_ + 1h) + "]"));
   EXPECT_THAT(started[0], HasSubstr("[notify-send][--app-name=Glimbo]"));
+  // Both pictures, as the game shows them itself: the small one as icon, the large as image.
+  EXPECT_THAT(started[0], HasSubstr("[--icon=icon_small][--hint=string:image-path:icon_large]"));
   EXPECT_THAT(started[0], EndsWith("[--][Neues Tageswort][Spiel jetzt!]"));
   EXPECT_THAT(started[1], HasSubstr("-inactivity-"));
 

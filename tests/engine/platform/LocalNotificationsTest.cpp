@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/LibnotifyPresenter.h"
 #include "engine/platform/UserTimerService.h"
-#include "tests/platform/ScopedEnv.h"
+#include "tests/engine/platform/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
 
 namespace glimbo {

@@ -118,8 +118,8 @@ TEST_F(BoardTest, TheResultPanelWaitsForTheLastTileToTurnAfterAWinAndALoss) {
       {"loss", 2, {wrong.begin(), wrong.begin() + 5}, wrong[5]},
   };
   for (const Case& c : cases) {
-    StartLevelOne();
-    WaitUntilReady();
+    TapLevel();
+    WaitForBoard();
     for (const std::string& guess : c.earlier) Player().Guess(guess);
     const int row = BoardManager::Instance->ActiveRowIndex();
     Player().Type(c.last);
@@ -144,8 +144,8 @@ TEST_F(BoardTest, TheResultPanelWaitsForTheLastTileToTurnAfterAWinAndALoss) {
 TEST_F(BoardTest, LeavingTheGameMidMessageAndMidShakeLeavesNeitherBehind) {
   StartWithLanguage();
   PrefsManager::MakeHelpPopUpShown();
-  StartLevelOne();
-  WaitUntilReady();
+  TapLevel();
+  WaitForBoard();
   Player().Type("QXZQJ");
   Host().GetEngine().GetInput().QueueKey(Key::Enter);
   Host().Run(0.1, kFrame);
@@ -154,8 +154,8 @@ TEST_F(BoardTest, LeavingTheGameMidMessageAndMidShakeLeavesNeitherBehind) {
   ASSERT_TRUE(Row(0).letterBoxes[0]->anim->IsPlaying());
   ASSERT_TRUE(Player().Tap("Game/TopBar/BackButton"));
 
-  StartLevelOne();
-  WaitUntilReady();
+  TapLevel();
+  WaitForBoard();
   Player().Wait(1.5);
   EXPECT_EQ(message.alpha(), 0);
   for (int cell = 0; cell < 5; ++cell) EXPECT_EQ(Row(0).letterBoxes[cell]->Rect().animationOffset().x, 0) << cell;

@@ -55,12 +55,12 @@ void DailyScreens::ShowReadyCard(PlayerActions& player) {
   player.Wait(0.2);
 }
 
-void DailyScreens::ShowUnreachableCard(PlayerActions& player, const std::string& language) {
+void DailyScreens::ShowOfflineCard(PlayerActions& player, const std::string& language) {
   const std::string serviceUrl = RequestUriHelper::BASE_URL;
   RequestUriHelper::BASE_URL = "http://glimbo-service.invalid/pemble-app-v2/";
   player.Tap("LanguageSelection/Buttons/" + language);
   const auto deadline = std::chrono::steady_clock::now() + kServiceLimit;
-  while (!MainMenuManager::Instance->unreachableContainer->IsShown()) {
+  while (!MainMenuManager::Instance->offlineContainer->IsShown()) {
     if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the daily request did not fail");
     Platform::Http().WaitForActivity(std::chrono::milliseconds(20));
     Engine::Current().Step(kFrame);

@@ -15,7 +15,7 @@ class DailyScreens {
   static void ShowReadyCard(PlayerActions& player);
   // The card when the service does not answer: the game is pointed at an address that cannot
   // be found (the .invalid domain) for the menu's first request.
-  static void ShowUnreachableCard(PlayerActions& player, const std::string& language);
+  static void ShowOfflineCard(PlayerActions& player, const std::string& language);
   // Today's word played to the end: the result panel, won or lost.
   static void ShowResult(PlayerActions& player, const std::string& language, bool won);
   // The result closed after the first daily challenge: the request for notifications.

@@ -15,6 +15,7 @@
 #include "client/words/LevelsManager.h"
 #include "client/words/StringExtensions.h"
 #include "common/Utf16.h"
+#include "engine/core/Engine.h"
 
 namespace glimbo {
 namespace {
@@ -104,7 +105,7 @@ const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>
          DailyScreens::ShowReadyCard(player);
        }},
       {"daily-offline", [](PlayerActions& player, const Request& request) {
-         DailyScreens::ShowUnreachableCard(player, request.language);
+         DailyScreens::ShowOfflineCard(player, request.language);
        }},
       {"daily-won", [](PlayerActions& player, const Request& request) {
          ToMenu(player, request);
@@ -179,6 +180,12 @@ std::vector<std::string> ScreenshotScreens::Names() {
   return names;
 }
 
+void ScreenshotScreens::Prepare(GameHost::Options& options) {
+  options.fakeClock = true;
+  options.headless = true;
+  options.waitForAnswers = true;
+}
+
 std::string ScreenshotScreens::Usage() {
   std::string text = "screens for --screen:";
   for (const std::string& name : Names()) text += " " + name;
@@ -200,6 +207,8 @@ bool ScreenshotScreens::Show(GameHost& host, const std::string& name, double set
   if (request.highContrastMarks) ThemeManager::Instance->SetHighContrastMarks(true);
   screen->second(player, request);
   player.Wait(settleSeconds);
+  // One frame of no time before the drawing: the answers to requests of the last frame are in.
+  host.GetEngine().Step(0);
   return true;
 }
 

@@ -6,15 +6,19 @@
 #include <string>
 #include <vector>
 
-namespace glimbo {
+#include "client/app/GameHost.h"
 
-class GameHost;
+namespace glimbo {
 
 class ScreenshotScreens {
  public:
   static std::string Usage();
   // Every screen's name, without language or theme.
   static std::vector<std::string> Names();
+  // A screenshot is a fresh, quiet game of its own: a clock that only moves with the frames,
+  // nothing sent out of the process, and every frame waiting for the service's answers in
+  // flight, so a screen that needs the service is drawn with them.
+  static void Prepare(GameHost::Options& options);
   // Plays up to the screen; false (with a message) for an unknown name.
   static bool Show(GameHost& host, const std::string& name, double settleSeconds);
 };

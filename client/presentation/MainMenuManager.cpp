@@ -12,7 +12,6 @@
 #include "client/presentation/LanguageReferences.h"
 #include "client/presentation/LanguageSelectionManager.h"
 #include "client/service/RequestManager.h"
-#include "client/ui/PanelCloser.h"
 #include "client/ui/ScreenUtils.h"
 #include "client/ui/SoundManager.h"
 #include "client/ui/SoundNames.h"
@@ -39,12 +38,10 @@ void MainMenuManager::OnShown() {
   RequestDailyChallengeData(0);
 }
 
-void MainMenuManager::Update() {
-  // Escape is the desktop's system back key: it closes an open panel, and on the main menu
-  // with none open it leaves the game.
-  if (Engine::Current().GetInput().GetKeyDown(Key::Escape) && !PanelCloser::CloseTopmost() && !gameContainer->IsShown())
-    MainMenuExitClicked();
-  UpdateDailyCard();
+void MainMenuManager::Update() { UpdateDailyCard(); }
+
+void MainMenuManager::SystemBackPressed() {
+  if (!gameContainer->IsShown()) MainMenuExitClicked();
 }
 
 void MainMenuManager::SingleplayerPlayClicked() {
@@ -99,18 +96,27 @@ Routine MainMenuManager::RequestDailyChallengeRoutine(float delay) {
 }
 
 void MainMenuManager::SendDailyChallengeRequest() {
-  RequestManager::Instance->SendGetDailyChallengeRequest(*this, PrefsManager::GetSelectedLanguage(),
-                                                         static_cast<std::int64_t>(TimeHelper::GetDeviceTs()));
+  RequestManager& requests = *RequestManager::Instance;
+  // A send while one is in flight is dropped: the answer on its way keeps its language.
+  if (requests.IsBusy(requests.getDailyChallengeRequest)) return;
+  dailyRequestLanguage = PrefsManager::GetSelectedLanguage();
+  dailyRequestSentAt = Time::realtimeSinceStartup();
+  requests.SendGetDailyChallengeRequest(*this, dailyRequestLanguage, static_cast<std::int64_t>(TimeHelper::GetDeviceTs()));
 }
 
 void MainMenuManager::GetDailyChallengeSucceed(const ResponseData::DailyChallengeData& data) {
+  if (dailyRequestLanguage != PrefsManager::GetSelectedLanguage()) {
+    // The player changed the language while this answer was on its way: it is another
+    // language's word, which this card can neither show nor play.
+    RequestDailyChallengeData(0);
+    return;
+  }
+  dailyRequestFailed = false;
   if (!data.succeed) {
-    dailyRequestFailed = true;
     RequestDailyChallengeData(dailyRequestRetryInterval);
     UpdateDailyCard();
     return;
   }
-  dailyRequestFailed = false;
   dailyChallengeRetrieveTime = Time::realtimeSinceStartup();
   serverClientSecondsDiff =
       static_cast<std::int64_t>(std::trunc(static_cast<double>(data.data.current_ts) - TimeHelper::GetDeviceTs()));
@@ -123,6 +129,14 @@ void MainMenuManager::GetDailyChallengeSucceed(const ResponseData::DailyChalleng
 void MainMenuManager::GetDailyChallengeFailed(const std::string&) {
   dailyRequestFailed = true;
   RequestDailyChallengeData(dailyRequestRetryInterval);
+  UpdateDailyCard();
+}
+
+void MainMenuManager::DailyRetryClicked() {
+  SoundManager::Instance->Play("button_tap");
+  dailyRequestFailed = false;
+  StopRoutine(dailyRequestRoutine);
+  RequestDailyChallengeData(0);
   UpdateDailyCard();
 }
 
@@ -145,13 +159,14 @@ std::int64_t MainMenuManager::RemainingSeconds() const {
 }
 
 void MainMenuManager::ShowDailyState(SceneObject* shown) {
-  for (SceneObject* state : {loadingContainer, unreachableContainer, readyContainer, notReadyContainer})
+  for (SceneObject* state : {loadingContainer, offlineContainer, readyContainer, notReadyContainer}) {
     state->SetShown(state == shown);
+  }
 }
 
 void MainMenuManager::UpdateDailyCard() {
   if (!dailyChallengeData) {
-    ShowDailyState(dailyRequestFailed ? unreachableContainer : loadingContainer);
+    ShowDailyState(dailyRequestFailed ? offlineContainer : loadingContainer);
     return;
   }
   if (PrefsManager::GetDailyStatsLastRecordedDay(PrefsManager::GetSelectedLanguage()) < dailyChallengeData->day_no) {
@@ -162,21 +177,15 @@ void MainMenuManager::UpdateDailyCard() {
   ShowDailyState(notReadyContainer);
   const std::int64_t remaining = RemainingSeconds();
   if (remaining <= 0) {
-    // The next word is due: ask at once. A request in flight drops this one.
-    SendDailyChallengeRequest();
+    // The next word is due: ask at once, and while the service still hands out today's word,
+    // again every interval, never every frame. After a failure the retry waiting its interval
+    // asks next.
+    if (Time::realtimeSinceStartup() - dailyRequestSentAt >= dueWordRequestInterval - 1e-6) RequestDailyChallengeData(0);
     return;
   }
   remainingTimeText->SetText(TimeHelper::GetHoursWellFormatted(remaining) + ":" +
                              TimeHelper::GetMinutesWellFormatted(remaining) + ":" +
                              TimeHelper::GetSecondsWellFormatted(remaining));
-}
-
-void MainMenuManager::DailyChallengeRetryClicked() {
-  SoundManager::Instance->Play(SoundNames::kButtonTap);
-  StopRoutine(dailyRequestRoutine);
-  dailyRequestFailed = false;
-  UpdateDailyCard();
-  SendDailyChallengeRequest();
 }
 
 void MainMenuManager::DailyChallengePlayClicked() {

@@ -119,8 +119,6 @@
   X(SettingsLanguage, 1606)                  \
   X(NotEnoughLetters, 1610)                  \
   X(CopiedToClipboard, 1611)                 \
-  X(DailyChallengeUnreachable, 1612)         \
-  X(RetryUppercase, 1613)                    \
   X(DayOfTheWeekInitial1, 9001)              \
   X(DayOfTheWeekInitial2, 9002)              \
   X(DayOfTheWeekInitial3, 9003)              \

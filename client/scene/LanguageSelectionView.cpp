@@ -13,6 +13,7 @@
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
 #include "client/ui/LogoContainerV2.h"
+#include "engine/core/BackKeyTarget.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -46,6 +47,7 @@ LanguageSelectionManager& LanguageSelectionView::Build(SceneObject& parent) {
   panel.AddComponent<ThemeImageColor>("background");
   auto& manager = panel.AddComponent<LanguageSelectionManager>();
   manager.languageSelectionContainer = &panel;
+  panel.AddComponent<BackKeyTarget>([&manager] { manager.BackPressed(); });
   auto& references = parent.AddChild("LanguageReferences").AddComponent<LanguageReferences>();
 
   const Style& style = Style::Get();

@@ -3,11 +3,11 @@
 #include "client/persistence/DailyCalendar.h"
 #include "client/persistence/StatsPanelManager.h"
 #include "client/presentation/MainMenuManager.h"
-#include "client/presentation/SettingsPanelManager.h"
 #include "client/scene/DesignTable.h"
 #include "client/scene/LogoView.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
+#include "engine/core/BackKeyTarget.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,8 +16,8 @@
 namespace glimbo {
 namespace {
 
-// The daily challenge card: its title, one of loading / play / countdown, and the buttons to
-// the statistics and the calendar.
+// The daily challenge card: its title, one of loading / offline / play / countdown, and the
+// buttons to the statistics and the calendar.
 void BuildDailyCard(SceneObject& menu, MainMenuManager& manager) {
   const DesignTable values("ui/daily");
   const Style& style = Style::Get();
@@ -39,16 +39,14 @@ void BuildDailyCard(SceneObject& menu, MainMenuManager& manager) {
   widgets::Localized(loading, TranslatedStatement::LoadingDailyChallenge, style.bodySize, false, "card_muted_text");
   manager.loadingContainer = &loading;
 
-  // The service out of reach: a line saying so over a small retry button.
-  SceneObject& unreachable = widgets::Strip(card, "Unreachable", middleTop, middleHeight);
-  const Vec2 retry = values.Get<Vec2>("retryButtonSize");
-  Text& unreachableText = widgets::TextOf(widgets::Localized(widgets::Strip(unreachable, "Text", 0, middleHeight - retry.y, style.margin),
-                                                             TranslatedStatement::DailyChallengeUnreachable, style.smallSize,
-                                                             false, "card_muted_text"));
-  unreachableText.SetWrap(true);
-  widgets::TextButton(unreachable, "RetryButton", TranslatedStatement::RetryUppercase, "secondary_button_bg",
-                      "secondary_button_text", {0.5f, 1}, {0, 0}, retry, [&manager] { manager.DailyChallengeRetryClicked(); });
-  manager.unreachableContainer = &unreachable;
+  // No answer from the service: say so, and offer to ask again at once.
+  SceneObject& offline = widgets::Strip(card, "Offline", middleTop, middleHeight);
+  const float lineHeight = values.Get<float>("offlineLineHeight");
+  widgets::Localized(widgets::Strip(offline, "Text", 0, lineHeight), TranslatedStatement::ConnectionError, style.bodySize,
+                     false, "card_muted_text");
+  widgets::IconButton(offline, "RetryButton", "pictures/icons/replay", "icon", {0.5f, 0}, {0, lineHeight},
+                      middleHeight - lineHeight, [&manager] { manager.DailyRetryClicked(); });
+  manager.offlineContainer = &offline;
 
   SceneObject& ready = widgets::Strip(card, "Ready", middleTop, middleHeight);
   widgets::TextButton(ready, "PlayButton", TranslatedStatement::PlayUppercase, "accent_button_bg", "accent_button_text",
@@ -87,6 +85,7 @@ MainMenuManager& MainMenuView::Build(SceneObject& root, SceneObject& gameScreen)
   SceneObject& menu = widgets::Stretched(root, "MainMenu");
   widgets::Fill(menu, "background");
   auto& manager = menu.AddComponent<MainMenuManager>();
+  menu.AddComponent<BackKeyTarget>([&manager] { manager.SystemBackPressed(); });
   manager.gameContainer = &gameScreen;
 
   const float icon = style.iconButtonSize;
@@ -95,11 +94,8 @@ MainMenuManager& MainMenuView::Build(SceneObject& root, SceneObject& gameScreen)
   Image& badge = *language.Object().Find("Icon")->GetComponent<Image>();
   badge.SetTinted(false);
   manager.languageSelectionImage = &badge;
-  widgets::IconButton(menu, "SettingsButton", "pictures/icons/settings", "icon", {1, 0}, {-style.margin, style.margin},
-                      icon, [] { SettingsPanelManager::Instance->OpenPanel(); });
   manager.shareAppButton = &widgets::IconButton(menu, "ShareButton", "pictures/icons/share", "icon", {1, 0},
-                                                {-style.margin - icon, style.margin}, icon,
-                                                [&manager] { manager.ShareAppClicked(); });
+                                                {-style.margin, style.margin}, icon, [&manager] { manager.ShareAppClicked(); });
 
     SceneObject& logo = widgets::Placed(menu, "Logo", {0.5f, 0}, {0, values.Get<float>("logoTop")},
                                       values.Get<Vec2>("logoSize"));

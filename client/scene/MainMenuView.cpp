@@ -3,6 +3,7 @@
 #include "client/persistence/DailyCalendar.h"
 #include "client/persistence/StatsPanelManager.h"
 #include "client/presentation/MainMenuManager.h"
+#include "client/presentation/SettingsPanelManager.h"
 #include "client/scene/DesignTable.h"
 #include "client/scene/LogoView.h"
 #include "client/scene/Style.h"
@@ -94,8 +95,11 @@ MainMenuManager& MainMenuView::Build(SceneObject& root, SceneObject& gameScreen)
   Image& badge = *language.Object().Find("Icon")->GetComponent<Image>();
   badge.SetTinted(false);
   manager.languageSelectionImage = &badge;
+  widgets::IconButton(menu, "SettingsButton", "pictures/icons/settings", "icon", {1, 0}, {-style.margin, style.margin},
+                      icon, [] { SettingsPanelManager::Instance->OpenPanel(); });
   manager.shareAppButton = &widgets::IconButton(menu, "ShareButton", "pictures/icons/share", "icon", {1, 0},
-                                                {-style.margin, style.margin}, icon, [&manager] { manager.ShareAppClicked(); });
+                                                {-style.margin - icon, style.margin}, icon,
+                                                [&manager] { manager.ShareAppClicked(); });
 
     SceneObject& logo = widgets::Placed(menu, "Logo", {0.5f, 0}, {0, values.Get<float>("logoTop")},
                                       values.Get<Vec2>("logoSize"));

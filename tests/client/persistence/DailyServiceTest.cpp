@@ -96,12 +96,14 @@ class DailyServiceTest : public testing::GameFixture {
     Player().Guess(StringExtensions::ToUpperLocalized(word, "English"));
     Player().Wait(1.5);
   }
+  // Home from the result; the request for notifications that follows the first finished
+  // daily challenge is closed.
   void BackToTheMenu() {
+    ASSERT_TRUE(Player().Tap("ResultPanel/Card/Buttons/HomeButton"));
+    RunGame(0.1);
     if (IsShown("NotificationPanel")) {
       ASSERT_TRUE(Player().Tap("NotificationPanel/Card/CloseButton"));
     }
-    ASSERT_TRUE(Player().Tap("ResultPanel/Card/Buttons/HomeButton"));
-    RunGame(0.1);
   }
   const std::vector<LocalNotification>& Scheduled() { return Platform::Notifications().Scheduled(); }
 };

@@ -5,6 +5,8 @@
 #include "client/game/ShareHelper.h"
 #include "client/game/SingleplayerMenuManager.h"
 #include "client/game/SingleplayerModeManager.h"
+#include "client/multiplayer/MultiplayerLobbyManager.h"
+#include "client/multiplayer/MultiplayerModeManager.h"
 #include "client/persistence/DailyStats.h"
 #include "client/persistence/NotificationManager.h"
 #include "client/persistence/PrefsManager.h"
@@ -48,6 +50,12 @@ void MainMenuManager::SingleplayerPlayClicked() {
   Object().Hide();
 }
 
+void MainMenuManager::MultiplayerPlayClicked() {
+  SoundManager::Instance->Play("button_tap");
+  MultiplayerLobbyManager::Instance->OpenLobby();
+  Object().Hide();
+}
+
 void MainMenuManager::LanguageButtonClicked() {
   SoundManager::Instance->Play("button_tap");
   LanguageSelectionManager::Instance->OpenLanguageSelectionPanel();
@@ -68,6 +76,7 @@ void MainMenuManager::GameBackButtonClicked() {
 void MainMenuManager::GoBackToMenu() {
   Object().Show();
   gameContainer->Hide();
+  if (multiplayerModeManager != nullptr && ModeManager::Current == multiplayerModeManager) multiplayerModeManager->EndGame();
 }
 
 void MainMenuManager::Close() { Object().Hide(); }

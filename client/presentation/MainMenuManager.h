@@ -15,6 +15,7 @@ namespace glimbo {
 
 class Button;
 class Image;
+class MultiplayerModeManager;
 class SceneObject;
 class SingleplayerModeManager;
 class Text;
@@ -28,6 +29,7 @@ class MainMenuManager : public Component, public RequestCallback::GetDailyChalle
   Image* languageSelectionImage = nullptr;
   Button* shareAppButton = nullptr;
   SingleplayerModeManager* singleplayerModeManager = nullptr;
+  MultiplayerModeManager* multiplayerModeManager = nullptr;
 
   // The daily card. Designer-set, except the received challenge and its clocks.
   float dailyRequestRetryInterval = 5;
@@ -47,10 +49,12 @@ class MainMenuManager : public Component, public RequestCallback::GetDailyChalle
   static constexpr float kLogoHiddenAboveAspect = 0.59f;
 
   void SingleplayerPlayClicked();
+  void MultiplayerPlayClicked();
   void LanguageButtonClicked();
   void ShareAppClicked();
   void MainMenuExitClicked();
   void GameBackButtonClicked();
+  // Also leaves a match that runs.
   void GoBackToMenu();
   void Close();
   void UpdateLanguage();

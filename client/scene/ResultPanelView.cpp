@@ -21,6 +21,7 @@ namespace {
 
 constexpr const char* kFile = "ui/result";
 constexpr int kGridCells = 42;
+constexpr int kMatchGridCells = 30;
 
 Color ColorValue(const DesignValues& values, const std::string& key) {
   const auto color = Color::FromHex(DesignValues::Get<std::string>(values, key, kFile));
@@ -28,11 +29,24 @@ Color ColorValue(const DesignValues& values, const std::string& key) {
   return *color;
 }
 
-ResultGrid& Grid(SceneObject& card, const DesignValues& values, float top) {
-  const auto size = DesignValues::Get<std::vector<float>>(values, "gridSize", kFile);
-  const float cell = DesignValues::Get<float>(values, "gridCell", kFile);
-  const float gap = DesignValues::Get<float>(values, "gridGap", kFile);
-  SceneObject& container = widgets::Placed(card, "PlayerResult", {0.5f, 0}, {0, top}, {size.at(0), size.at(1)});
+struct GridLook {
+  Vec2 size;
+  float cell;
+  float gap;
+  int cells;
+};
+
+GridLook ReadGridLook(const DesignValues& values, const char* prefix, int cells) {
+  const std::string key(prefix);
+  const auto size = DesignValues::Get<std::vector<float>>(values, key + "Size", kFile);
+  return {{size.at(0), size.at(1)}, DesignValues::Get<float>(values, key + "Cell", kFile),
+          DesignValues::Get<float>(values, key + "Gap", kFile), cells};
+}
+
+ResultGrid& Grid(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, const GridLook& look) {
+  const float cell = look.cell;
+  const float gap = look.gap;
+  SceneObject& container = widgets::Placed(parent, name, anchor, position, look.size);
   // A plate in the screen's background colour, so the cells of unused rows still show.
   widgets::Fill(container, "background", 12).SetRaycastTarget(false);
   SceneObject& gridObject = widgets::Stretched(container, "Grid", gap * 2);
@@ -43,12 +57,41 @@ ResultGrid& Grid(SceneObject& card, const DesignValues& values, float top) {
   grid.gridLayoutGroup = &layout;
   grid.plate = &container;
   grid.platePadding = gap * 2;
-  for (int k = 0; k < kGridCells; ++k) {
+  for (int k = 0; k < look.cells; ++k) {
     SceneObject& c = gridObject.AddChild("Cell_" + std::to_string(k));
     widgets::Fill(c, "letter_box_empty_bg", 4).SetRaycastTarget(false);
     widgets::Label(widgets::Stretched(c, "Letter"), cell * 0.55f, true, "letter_box_empty_text").SetWrap(false);
   }
   return grid;
+}
+
+// A match: the answer, then each player's nickname over the grid of their guesses, the local
+// player at the left.
+void BuildMatchResult(SceneObject& card, WinPanelManager& panel, const DesignValues& values, float top) {
+  const Style& style = Style::Get();
+  SceneObject& match = widgets::Stretched(card, "MultiplayerResult");
+  SceneObject& answer = widgets::Strip(match, "AnswerText", top, 24, style.margin);
+  panel.answerText = &widgets::Localized(answer, TranslatedStatement::AnswerIs_X, style.bodySize, false, "panel_text");
+
+  const GridLook look = ReadGridLook(values, "matchGrid", kMatchGridCells);
+  const float apart = look.size.x / 2 + style.gap;
+  const float namesTop = top + 24 + style.gap;
+  for (int i = 0; i < 2; ++i) {
+    const float x = i == 0 ? -apart : apart;
+    SceneObject& name = widgets::Placed(match, "PlayerName_" + std::to_string(i), {0.5f, 0}, {x, namesTop},
+                                        {look.size.x, 24});
+    Text& label = name.AddComponent<Text>();
+    label.SetFontSize(style.bodySize);
+    label.SetBold(true);
+    label.SetWrap(false);
+    label.SetMinFontSize(style.smallSize - 2);
+    panel.multiplayerPlayerNameTexts.push_back(&label);
+    ResultGrid& grid = Grid(match, "Grid_" + std::to_string(i), {0.5f, 0}, {x, namesTop + 24 + style.gap}, look);
+    grid.isMultiplayerGrid = true;
+    panel.multiplayerResultGrids.push_back(&grid);
+  }
+  match.Hide();
+  panel.multiplayerResultContainer = &match;
 }
 
 }  // namespace
@@ -81,8 +124,9 @@ ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers
   widgets::TextOf(*panel.completeText).SetWrap(true);
 
   const float gridTop = style.wideGap + icon + style.gap + 64 + style.gap;
-  panel.playerResultGrid = &Grid(card, values, gridTop);
+  panel.playerResultGrid = &Grid(card, "PlayerResult", {0.5f, 0}, {0, gridTop}, ReadGridLook(values, "grid", kGridCells));
   panel.playerResultContainer = card.Find("PlayerResult");
+  BuildMatchResult(card, panel, values, gridTop);
 
   const float size = DesignValues::Get<float>(values, "buttonSize", kFile);
   SceneObject& buttons = widgets::Strip(card, "Buttons", style.wideGap, size, style.margin, true);

@@ -8,6 +8,7 @@
 #include "client/app/PlayerActions.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/scene/DailyScreens.h"
+#include "client/scene/MatchScreens.h"
 #include "client/presentation/ThemeManager.h"
 #include "client/words/LevelsManager.h"
 #include "client/words/StringExtensions.h"
@@ -56,6 +57,14 @@ void ToLevel(PlayerActions& player, const Request& request) {
 void PlayWrongGuesses(PlayerActions& player, int count) {
   const auto ladder = Ladder();
   for (int i = 0; i < count; ++i) player.Guess(Upper(ladder.at(2 + i)));
+}
+
+// A screen reached from the main menu of the chosen language.
+std::function<void(PlayerActions&, const Request&)> WithMenu(void (*show)(PlayerActions&)) {
+  return [show](PlayerActions& player, const Request& request) {
+    ToMenu(player, request);
+    show(player);
+  };
 }
 
 const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>& Screens() {
@@ -107,6 +116,15 @@ const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>
          ToMenu(player, request);
          DailyScreens::ShowStatistics(player);
        }},
+      {"lobby", WithMenu(MatchScreens::ShowLobby)},
+      {"nickname", WithMenu(MatchScreens::ShowNicknameBox)},
+      {"quick-match", WithMenu(MatchScreens::ShowQuickMatchSearch)},
+      {"room-create", WithMenu(MatchScreens::ShowCreatedRoom)},
+      {"room-join", WithMenu(MatchScreens::ShowRoomSearch)},
+      {"match", WithMenu(MatchScreens::ShowMatch)},
+      {"match-won", WithMenu(MatchScreens::ShowMatchWon)},
+      {"match-lost", WithMenu(MatchScreens::ShowMatchLost)},
+      {"match-draw", WithMenu(MatchScreens::ShowMatchDraw)},
       {"lost",
        [](PlayerActions& player, const Request& request) {
          ToLevel(player, request);
@@ -122,7 +140,9 @@ std::string ScreenshotScreens::Usage() {
   std::string text = "screens for --screen:";
   for (const auto& [name, show] : Screens()) text += " " + name;
   return text + "  (add @Turkish, @German, @Spanish for a language, :night for the night theme;\n"
-                "  daily and daily-countdown fetch the day's word from the game service)\n";
+                "  daily and daily-countdown fetch the day's word from the game service; lobby, nickname,\n"
+                "  quick-match, room-create, room-join and the match screens play against it, match-draw\n"
+                "  until its match time is up)\n";
 }
 
 bool ScreenshotScreens::Show(GameHost& host, const std::string& name, double settleSeconds) {

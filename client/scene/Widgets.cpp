@@ -7,8 +7,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "client/ui/ConstantRotate.h"
 
 namespace glimbo::widgets {
+namespace {
+constexpr float kSpinnerDegreesPerSecond = 300;
+}  // namespace
 
 SceneObject& Stretched(SceneObject& parent, const std::string& name, float inset) {
   SceneObject& child = parent.AddChild(name);
@@ -86,6 +91,33 @@ Button& IconButton(SceneObject& parent, const std::string& name, const std::stri
   SceneObject& icon = Stretched(object, "Icon", size * 0.2f);
   Picture(icon, picture, iconKey);
   return button;
+}
+
+InputField& TextField(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                      TranslatedStatement hint, int limit, bool monospace) {
+  const Style& style = Style::Get();
+  SceneObject& field = Placed(parent, name, {0.5f, 0}, position, size);
+  Fill(field, "input_bg", style.buttonRadius);
+  auto& input = field.AddComponent<InputField>();
+  input.SetCharacterLimit(limit);
+  Text& typed = Label(Stretched(field, "Text", 12), style.bodySize + 2, true, "input_text");
+  typed.SetWrap(false);
+  typed.SetMonospace(monospace);
+  input.SetTextComponent(&typed);
+  Text& shown = TextOf(Localized(Stretched(field, "Hint", 12), hint, style.bodySize, false, "input_placeholder"));
+  shown.SetWrap(false);
+  input.SetPlaceholder(&shown);
+  return input;
+}
+
+SceneObject& Spinner(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, float size) {
+  SceneObject& spinner = Placed(parent, name, anchor, position, {size, size});
+  Picture(spinner, "pictures/icons/spinner", "spinner");
+  auto& turn = spinner.AddComponent<ConstantRotate>();
+  turn.rectTransform = &spinner.Rect();
+  turn.rotateSpeed = kSpinnerDegreesPerSecond;
+  turn.clockWise = true;
+  return spinner;
 }
 
 SceneObject& Card(SceneObject& panel, Vec2 size) {

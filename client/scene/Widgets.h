@@ -13,6 +13,7 @@ namespace glimbo {
 
 class Button;
 class Image;
+class InputField;
 class Localization;
 class SceneObject;
 
@@ -49,6 +50,14 @@ Button& TextButton(SceneObject& parent, const std::string& name, TranslatedState
 // A round button with an icon.
 Button& IconButton(SceneObject& parent, const std::string& name, const std::string& picture,
                    const std::string& iconKey, Vec2 anchor, Vec2 position, float size, std::function<void()> onClick);
+
+// A one-line text field with a localized hint while it is empty, holding at most `limit`
+// UTF-16 code units.
+InputField& TextField(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                      TranslatedStatement hint, int limit, bool monospace = false);
+
+// A loading spinner turning in the theme's spinner colour.
+SceneObject& Spinner(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, float size);
 
 // A panel over everything: a dimmed backdrop that stops taps, and a centred card of the given
 // size. Returns the card.

@@ -31,6 +31,8 @@ struct Endpoint {
   void (Callback::*succeed)(const Record&);
   void (Callback::*failed)(const std::string&);
   Diagnostics diagnostics = Diagnostics::None;
+  // Polls repeat every second or so, so they wait less than other requests.
+  bool isPoll = false;
 };
 
 std::string Flag(bool value) { return value ? "1" : "0"; }
@@ -71,7 +73,8 @@ Routine RequestRoutine(RequestManager* manager, Endpoint<Record, Callback> endpo
                        double delay) {
   if (delay > 0) co_await WaitSeconds(delay);
   HttpClient& http = Platform::Http();
-  TransferStopper transfer{http, http.PostForm(endpoint.url(), form)};
+  const double timeLimit = endpoint.isPoll ? manager->pollTimeLimit : manager->requestTimeLimit;
+  TransferStopper transfer{http, http.PostForm(endpoint.url(), form, timeLimit)};
   co_await Await(transfer.exchange);
   // Emptied first, so the callback may send this endpoint's request again.
   (manager->*endpoint.slot).Reset();
@@ -103,6 +106,7 @@ void RequestManager::ForceStop(RoutineHandle& slot) {
 void RequestManager::ForceStopLobbySync() { ForceStop(lobbySyncRequest); }
 void RequestManager::ForceStopMultiplayerStatsRequest() { ForceStop(getMultiplayerStatsRequest); }
 void RequestManager::ForceStopLatestMatchesRequest() { ForceStop(getLatestMatchesRequest); }
+void RequestManager::ForceStopGetOpponentAvatarRequest() { ForceStop(getOpponentAvatarRequest); }
 
 void RequestManager::SendServerCheckRequest(CB::ServerCheckCallback& callback, const std::string& lang,
                                             int appVersion) {
@@ -125,7 +129,7 @@ void RequestManager::SendLobbySyncRequest(CB::LobbySyncCallback& callback, const
                                           bool autoMatch, bool isSearching) {
   static const Endpoint<RD::LobbySyncResponseData, CB::LobbySyncCallback> endpoint{
       &RequestManager::lobbySyncRequest, &RequestUriHelper::GetLobbySyncUrl, &CB::LobbySyncCallback::LobbySyncSucceed,
-      &CB::LobbySyncCallback::LobbySyncFailed, Diagnostics::ErrorText};
+      &CB::LobbySyncCallback::LobbySyncFailed, Diagnostics::ErrorText, true};
   const std::string room = roomId && !roomId->empty() ? *roomId : "_";
   Send(*this, endpoint, callback,
        {{"lang", lang}, {"uid", uid}, {"room_id", room}, {"auto_match", Flag(autoMatch)},
@@ -136,7 +140,7 @@ void RequestManager::SendGameSyncRequest(CB::GameSyncCallback& callback, const s
                                          const std::string& uid, const std::string& gid) {
   static const Endpoint<RD::GameSyncResponseData, CB::GameSyncCallback> endpoint{
       &RequestManager::gameSyncRequest, &RequestUriHelper::GetSyncGameUrl, &CB::GameSyncCallback::GameSyncSucceed,
-      &CB::GameSyncCallback::GameSyncFailed};
+      &CB::GameSyncCallback::GameSyncFailed, Diagnostics::None, true};
   Send(*this, endpoint, callback, {{"lang", lang}, {"uid", uid}, {"gid", gid}});
 }
 

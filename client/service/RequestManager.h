@@ -3,7 +3,9 @@
 // operation, passes the form values and a callback, and later gets the parsed answer or a
 // failure text, always on the frame loop. Each endpoint has one slot: while a request of it
 // waits for its delay or its answer, a further send to it is dropped. Nothing here retries;
-// callers retry by polling or by sending again with a delay.
+// callers retry by polling or by sending again with a delay. Every exchange has a time limit,
+// shorter for the polls of the lobby and the match: one that runs out fails like any other
+// failure, so an answer that never comes frees its endpoint for the next send.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +18,10 @@ namespace glimbo {
 class RequestManager : public Component {
  public:
   static inline RequestManager* Instance = nullptr;
+
+  // Seconds an exchange may take, from its send (after any delay) to its answer.
+  float requestTimeLimit = 15;
+  float pollTimeLimit = 5;
 
   // The running request of each endpoint, or none.
   RoutineHandle serverCheckRequest;
@@ -63,6 +69,8 @@ class RequestManager : public Component {
   void ForceStopLobbySync();
   void ForceStopMultiplayerStatsRequest();
   void ForceStopLatestMatchesRequest();
+  // A new match asks for its own opponent's avatar, not a retry of the last match's.
+  void ForceStopGetOpponentAvatarRequest();
 
   // True from the send of a guess until its outcome arrives (already false in the callback).
   bool DoesSubmitWordRequestExist() const { return IsBusy(submitWordRequest); }

@@ -75,7 +75,7 @@ void from_json(const nlohmann::ordered_json& json, ResponseData::GameSyncData& d
 
 GLIMBO_JSON_RECORD(ResponseData::ServerCheckResponseData, can_play, error, description)
 GLIMBO_JSON_RECORD(ResponseData::JoinLobbyResponseData, succeed)
-GLIMBO_JSON_RECORD(ResponseData::LobbySyncResponseData, succeed, is_found, gid, opponent_nickname)
+GLIMBO_JSON_RECORD(ResponseData::LobbySyncResponseData, succeed, is_found, gid, opponent_nickname, match_seconds)
 GLIMBO_JSON_RECORD(ResponseData::GameSyncResponseData, succeed, sync_data)
 GLIMBO_JSON_RECORD(ResponseData::SubmitWordData, succeed, word_exists, sync_data)
 GLIMBO_JSON_RECORD(ResponseData::SetNicknameData, succeed, nickname, error)

@@ -27,6 +27,9 @@ struct ResponseData {
     bool is_found = false;
     std::string gid;
     std::string opponent_nickname;
+    // The length of a match in seconds, as the service plays it; 0 from a service that does
+    // not say.
+    float match_seconds = 0;
   };
 
   // The state of a match from the requesting player's side. The four lists are texts joined

@@ -171,6 +171,8 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
   body["is_found"] = answer.found;
   body["gid"] = answer.gid;
   body["opponent_nickname"] = answer.opponentNickname;
+  // The game counts the match down from this, so its clock and the referee's agree.
+  body["match_seconds"] = static_cast<double>(matches_.MatchMs()) / 1000.0;
   return JsonReply(body);
 }
 

@@ -20,7 +20,8 @@ void ExpectFields(const nlohmann::json& object, const std::vector<std::pair<cons
 TEST_P(ServiceTest, EveryEndpointAnswersTheFieldsTheGameReads) {
   auto& service = StartService();
   const std::string a = NewUid(), b = NewUid();
-  const auto S = Type::string, B = Type::boolean, I = Type::number_integer, O = Type::object, A = Type::array;
+  const auto S = Type::string, B = Type::boolean, I = Type::number_integer, O = Type::object, A = Type::array,
+             F = Type::number_float;
 
   ExpectFields(Call(service, "server_check.php", {{"lang", "English"}, {"app_version", "12"}}),
                {{"can_play", B}, {"error", S}, {"description", S}}, "server_check");
@@ -29,7 +30,8 @@ TEST_P(ServiceTest, EveryEndpointAnswersTheFieldsTheGameReads) {
                {{"succeed", B}, {"nickname", S}, {"error", S}}, "set_nickname");
   ExpectFields(Call(service, "lobby_sync.php",
                     {{"lang", "English"}, {"uid", a}, {"room_id", "_"}, {"auto_match", "0"}, {"is_searching", "0"}}),
-               {{"succeed", B}, {"is_found", B}, {"gid", S}, {"opponent_nickname", S}}, "lobby_sync");
+               {{"succeed", B}, {"is_found", B}, {"gid", S}, {"opponent_nickname", S}, {"match_seconds", F}},
+               "lobby_sync");
 
   const std::string gid = StartRoomMatch(service, a, b);
   const std::vector<std::pair<const char*, Type>> syncFields = {

@@ -136,6 +136,8 @@ ICONS = {
     "star": '<path d="M12 2l3.1 6.3 6.9 1-5 4.9 1.2 6.8L12 17.8 5.8 21l1.2-6.8-5-4.9 6.9-1z"/>',
     "arrow_left": '<path d="M15 18l-6-6 6-6"/>',
     "arrow_right": '<path d="M9 18l6-6-6-6"/>',
+    "spinner": '<path d="M21 12a9 9 0 1 1-6.2-8.6"/>',
+    "timer": '<circle cx="12" cy="13" r="8"/><path d="M12 9v4l2 2M10 2h4"/>',
 }
 
 RESULT_ICONS = {

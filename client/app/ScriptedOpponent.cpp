@@ -1,0 +1,89 @@
+#include "client/app/ScriptedOpponent.h"
+
+#include <chrono>
+#include <stdexcept>
+
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/JsonRecord.h"
+#include "engine/platform/SecureRandom.h"
+
+namespace glimbo {
+namespace {
+
+constexpr double kAnswerLimitSeconds = 10;
+constexpr const char* kUidAlphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kUidLength = 30;
+
+template <typename Record>
+Record Read(const std::string& body, const std::string& endpoint) {
+  try {
+    return FromJsonText<Record>(body);
+  } catch (const std::exception& error) {
+    throw std::runtime_error(endpoint + " answered what is not its record: " + error.what());
+  }
+}
+
+}  // namespace
+
+ScriptedOpponent::ScriptedOpponent(std::string baseUrl, std::string language, std::optional<std::string> uid)
+    : baseUrl_(std::move(baseUrl)),
+      language_(std::move(language)),
+      uid_(uid ? std::move(*uid) : SecureRandom::Text(kUidAlphabet, kUidLength)),
+      http_(std::make_unique<HttpClient>()) {}
+
+ScriptedOpponent::~ScriptedOpponent() = default;
+
+std::string ScriptedOpponent::Post(const std::string& endpoint,
+                                   const std::vector<std::pair<std::string, std::string>>& fields) {
+  std::vector<HttpFormField> form;
+  for (const auto& [name, value] : fields) form.push_back({name, value});
+  const auto exchange = http_->PostForm(baseUrl_ + endpoint, form, kAnswerLimitSeconds);
+  while (!exchange->IsDone()) {
+    http_->WaitForActivity(std::chrono::milliseconds(20));
+    http_->Pump();
+  }
+  if (!exchange->Succeeded()) throw std::runtime_error(baseUrl_ + endpoint + ": " + exchange->Error());
+  return exchange->Body();
+}
+
+void ScriptedOpponent::SetNickname(const std::string& nickname) {
+  const auto answer = Read<ResponseData::SetNicknameData>(Post("set_nickname.php", {{"uid", uid_}, {"nickname", nickname}}),
+                                                          "set_nickname.php");
+  if (!answer.succeed) throw std::runtime_error("the service refused the nickname \"" + nickname + "\"");
+}
+
+std::string ScriptedOpponent::SetAvatar(const std::string& avatarJson) {
+  const auto answer = Read<ResponseData::SetAvatarResponseData>(
+      Post("set_avatar.php", {{"uid", uid_}, {"avatar", avatarJson}}), "set_avatar.php");
+  if (!answer.succeed) throw std::runtime_error("the service refused the avatar " + avatarJson);
+  return answer.avatar;
+}
+
+bool ScriptedOpponent::Search(const std::optional<std::string>& room, bool quickMatch) {
+  const bool searching = quickMatch || (room && !room->empty());
+  const auto answer = Read<ResponseData::LobbySyncResponseData>(
+      Post("lobby_sync.php", {{"lang", language_},
+                              {"uid", uid_},
+                              {"room_id", room && !room->empty() ? *room : "_"},
+                              {"auto_match", quickMatch ? "1" : "0"},
+                              {"is_searching", searching ? "1" : "0"}}),
+      "lobby_sync.php");
+  if (!answer.is_found) return false;
+  gid_ = answer.gid;
+  return true;
+}
+
+ResponseData::GameSyncData ScriptedOpponent::Sync() {
+  if (!gid_) throw std::logic_error("the scripted opponent polls a match before finding one");
+  return Read<ResponseData::GameSyncResponseData>(
+             Post("game_sync.php", {{"lang", language_}, {"uid", uid_}, {"gid", *gid_}}), "game_sync.php")
+      .sync_data;
+}
+
+ResponseData::SubmitWordData ScriptedOpponent::Submit(const std::string& word) {
+  if (!gid_) throw std::logic_error("the scripted opponent guesses before finding a match");
+  return Read<ResponseData::SubmitWordData>(
+      Post("submit_word.php", {{"lang", language_}, {"uid", uid_}, {"gid", *gid_}, {"word", word}}), "submit_word.php");
+}
+
+}  // namespace glimbo

@@ -1,0 +1,155 @@
+#include "client/scene/LobbyView.h"
+
+#include "client/multiplayer/MultiplayerLobbyManager.h"
+#include "client/presentation/Localization.h"
+#include "client/scene/AvatarView.h"
+#include "client/scene/DesignValues.h"
+#include "client/scene/RoomPanelView.h"
+#include "client/scene/Style.h"
+#include "client/scene/Widgets.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace glimbo {
+namespace {
+
+constexpr const char* kFile = "ui/lobby";
+
+// A full-screen layer of the lobby that hides what is under it.
+SceneObject& Layer(SceneObject& lobby, const std::string& name) {
+  SceneObject& layer = widgets::Stretched(lobby, name);
+  widgets::Fill(layer, "background").SetRaycastTarget(true);
+  return layer;
+}
+
+void BuildLoading(SceneObject& lobby, MultiplayerLobbyManager& manager, const DesignValues& values) {
+  SceneObject& loading = Layer(lobby, "Loading");
+  widgets::Spinner(loading, "Spinner", {0.5f, 0.5f}, {0, 0}, DesignValues::Get<float>(values, "spinnerSize", kFile));
+  manager.loadingContainer = &loading;
+}
+
+// Both players side by side with "VS" between them; the opponent is unknown until found.
+void BuildSearchScreen(SceneObject& lobby, MultiplayerLobbyManager& manager, const DesignValues& values) {
+  const Style& style = Style::Get();
+  SceneObject& search = Layer(lobby, "QuickMatchSearch");
+  widgets::IconButton(search, "BackButton", "pictures/icons/back", "icon", {0, 0}, {style.gap, style.gap},
+                      style.iconButtonSize, [&manager] { manager.QuickMatchBackClicked(); });
+  SceneObject& title = widgets::Strip(search, "Title", DesignValues::Get<float>(values, "searchTitleTop", kFile), 40,
+                                      style.margin);
+  widgets::Localized(title, TranslatedStatement::SearchingOpponent, style.headerSize, true, "title_text");
+
+  const float top = DesignValues::Get<float>(values, "searchAvatarsTop", kFile);
+  const float size = DesignValues::Get<float>(values, "searchAvatarSize", kFile);
+  const float apart = DesignValues::Get<float>(values, "searchAvatarsApart", kFile);
+  manager.searchScreenPlayerAvatar = &AvatarView::Build(search, "PlayerAvatar", {0.5f, 0}, {-apart / 2, top}, size);
+  AvatarView::Build(search, "OpponentAvatar", {0.5f, 0}, {apart / 2, top}, size);
+  SceneObject& versus = widgets::Placed(search, "Versus", {0.5f, 0}, {0, top + size / 2 - 20}, {64, 40});
+  widgets::Label(versus, style.titleSize, true, "text_muted").SetText("VS");
+
+  const float namesTop = top + size + style.gap;
+  const float nameWidth = apart - style.gap;
+  SceneObject& local = widgets::Placed(search, "PlayerName", {0.5f, 0}, {-apart / 2, namesTop}, {nameWidth, 28});
+  manager.localPlayerNameText = &widgets::Label(local, style.bodySize, true, "player_name_local");
+  SceneObject& opponent = widgets::Placed(search, "OpponentName", {0.5f, 0}, {apart / 2, namesTop}, {nameWidth, 28});
+  manager.opponentNameText = &widgets::Label(opponent, style.bodySize, true, "player_name_opponent");
+  for (Text* name : {manager.localPlayerNameText, manager.opponentNameText}) {
+    name->SetWrap(false);
+    name->SetMinFontSize(style.smallSize);
+  }
+  widgets::Spinner(search, "Spinner", {0.5f, 0}, {0, namesTop + 28 + 3 * style.wideGap},
+                   DesignValues::Get<float>(values, "spinnerSize", kFile));
+  manager.quickMatchSearchContainer = &search;
+}
+
+void BuildNicknameBox(SceneObject& lobby, MultiplayerLobbyManager& manager, const DesignValues& values) {
+  const Style& style = Style::Get();
+  SceneObject& box = lobby.AddChild("NicknameBox");
+  const auto size = DesignValues::Get<std::vector<float>>(values, "nicknameCardSize", kFile);
+  SceneObject& card = widgets::Card(box, {size.at(0), size.at(1)});
+  const float inner = size.at(0) - 2 * style.margin;
+
+  SceneObject& title = widgets::Strip(card, "Title", style.wideGap + 8, 32, style.margin);
+  widgets::Localized(title, TranslatedStatement::TypeYourNickname, style.headerSize, true, "panel_title_text");
+  manager.nicknameInput = &widgets::TextField(card, "NicknameInput", {0, 76}, {inner, 52},
+                                              TranslatedStatement::EnterNicknameHelperText,
+                                              DesignValues::Get<int>(values, "nicknameCharacterLimit", kFile));
+  SceneObject& error = widgets::Strip(card, "Error", 136, 44, style.margin);
+  manager.nicknameErrorText = &widgets::Label(error, style.smallSize, false, "error_text");
+
+  const float buttonTop = size.at(1) - style.wideGap - style.buttonHeight;
+  const float buttonWidth = (inner - style.wideGap) / 2;
+  const float apart = (buttonWidth + style.wideGap) / 2;
+  manager.nicknameCloseButton = &widgets::TextButton(
+      card, "CloseButton", TranslatedStatement::CloseUppercase, "secondary_button_bg", "secondary_button_text",
+      {0.5f, 0}, {-apart, buttonTop}, {buttonWidth, style.buttonHeight}, [&manager] { manager.SetNicknameCloseClicked(); });
+  manager.nicknameOkButton = &widgets::TextButton(
+      card, "OkButton", TranslatedStatement::OkUppercase, "accent_button_bg", "accent_button_text", {0.5f, 0},
+      {apart, buttonTop}, {buttonWidth, style.buttonHeight}, [&manager] { manager.SetNicknameOkClicked(); });
+  const float spinner = DesignValues::Get<float>(values, "spinnerSize", kFile);
+  manager.nicknameLoadingIndicator = &widgets::Spinner(
+      card, "Loading", {0.5f, 0}, {0, buttonTop + (style.buttonHeight - spinner) / 2}, spinner);
+  manager.nicknameLoadingIndicator->Hide();
+  box.Hide();
+  manager.nicknameContainer = &box;
+}
+
+Button& LobbyButton(SceneObject& lobby, const std::string& name, TranslatedStatement caption, bool primary, float top,
+                    float width, std::function<void()> onClick) {
+  return widgets::TextButton(lobby, name, caption, primary ? "accent_button_bg" : "menu_button_bg",
+                             primary ? "accent_button_text" : "menu_button_text", {0.5f, 0}, {0, top},
+                             {width, Style::Get().buttonHeight}, std::move(onClick));
+}
+
+}  // namespace
+
+LobbyParts LobbyView::Build(SceneObject& root, MultiplayerModeManager& match) {
+  const auto values = DesignValues::Read(kFile);
+  const Style& style = Style::Get();
+  SceneObject& lobby = widgets::Stretched(root, "Lobby");
+  widgets::Fill(lobby, "background");
+  auto& manager = lobby.AddComponent<MultiplayerLobbyManager>();
+  manager.multiplayerModeManager = &match;
+  manager.lobbySyncInternal = DesignValues::Get<float>(values, "lobbySyncInterval", kFile);
+
+  SceneObject& title = widgets::Strip(lobby, "Title", DesignValues::Get<float>(values, "titleTop", kFile), 40,
+                                      style.margin);
+  widgets::Localized(title, TranslatedStatement::WelcomeUppercase, style.titleSize, true, "title_text");
+  const float avatar = DesignValues::Get<float>(values, "avatarSize", kFile);
+  manager.lobbyAvatar = &AvatarView::Build(lobby, "Avatar", {0.5f, 0},
+                                           {0, DesignValues::Get<float>(values, "avatarTop", kFile)}, avatar);
+
+  // The nickname, with its edit control just after it.
+  const float nicknameTop = DesignValues::Get<float>(values, "nicknameTop", kFile);
+  const float width = DesignValues::Get<float>(values, "buttonsWidth", kFile);
+  SceneObject& nickname = widgets::Placed(lobby, "Nickname", {0.5f, 0}, {0, nicknameTop}, {width, style.iconButtonSize});
+  manager.menuNickname = &widgets::Label(nickname, style.headerSize, true, "text");
+  manager.menuNickname->SetWrap(false);
+  manager.menuSetNicknameButton = &widgets::IconButton(lobby, "EditNicknameButton", "pictures/icons/edit", "icon",
+                                                       {0.5f, 0}, {width / 2 + style.gap, nicknameTop},
+                                                       style.iconButtonSize, [&manager] { manager.NicknameEditClicked(); });
+
+  float y = DesignValues::Get<float>(values, "buttonsTop", kFile);
+  const float step = style.buttonHeight + style.wideGap;
+  LobbyButton(lobby, "QuickMatchButton", TranslatedStatement::QuickMatchUppercase, true, y, width,
+              [&manager] { manager.QuickMatchClicked(); });
+  LobbyButton(lobby, "CreateRoomButton", TranslatedStatement::CreateRoomUppercase, false, y += step, width,
+              [&manager] { manager.CreateRoomClicked(); });
+  LobbyButton(lobby, "JoinRoomButton", TranslatedStatement::JoinRoomUppercase, false, y += step, width,
+              [&manager] { manager.JoinRoomClicked(); });
+  LobbyButton(lobby, "MainMenuButton", TranslatedStatement::MainMenuUppercase, false,
+              DesignValues::Get<float>(values, "mainMenuTop", kFile), width, [&manager] { manager.MainMenuClicked(); });
+
+  BuildSearchScreen(lobby, manager, values);
+  manager.quickMatchSearchContainer->Hide();
+  CreateRoomPanelManager& createRoom = RoomPanelView::BuildCreatePanel(lobby);
+  JoinRoomPanelManager& joinRoom = RoomPanelView::BuildJoinPanel(lobby, manager);
+  BuildNicknameBox(lobby, manager, values);
+  BuildLoading(lobby, manager, values);
+  manager.loadingContainer->Hide();
+  lobby.Hide();
+  return {&manager, &createRoom, &joinRoom};
+}
+
+}  // namespace glimbo

@@ -1,0 +1,27 @@
+#pragma once
+// Builds the lobby of online play (content/ui/lobby.json): the player's avatar and nickname
+// with its edit control, the quick match, create room and join room buttons and the way back
+// to the main menu; over it the loading view of the server check, the quick-match search
+// screen, the nickname box and the two room panels. It starts hidden.
+//   Lobby/{Title,Avatar,Nickname,QuickMatchButton,CreateRoomButton,JoinRoomButton,MainMenuButton}
+//   Lobby/Loading, Lobby/QuickMatchSearch, Lobby/NicknameBox, Lobby/CreateRoomPanel, Lobby/JoinRoomPanel
+namespace glimbo {
+
+class CreateRoomPanelManager;
+class JoinRoomPanelManager;
+class MultiplayerLobbyManager;
+class MultiplayerModeManager;
+class SceneObject;
+
+struct LobbyParts {
+  MultiplayerLobbyManager* lobby;
+  CreateRoomPanelManager* createRoom;
+  JoinRoomPanelManager* joinRoom;
+};
+
+class LobbyView {
+ public:
+  static LobbyParts Build(SceneObject& root, MultiplayerModeManager& match);
+};
+
+}  // namespace glimbo

@@ -34,6 +34,11 @@ std::vector<WordSubmitResult> Records(const std::vector<std::string>* guesses, c
 
 }  // namespace
 
+void MultiplayerModeManager::Awake() {
+  gid.reset();
+  gameFinished = true;
+}
+
 void MultiplayerModeManager::OnGameFound(const std::string& gameId, std::vector<MultiplayerPlayerData> matchPlayers) {
   gid = gameId;
   players = std::move(matchPlayers);

@@ -55,6 +55,8 @@ class MultiplayerModeManager : public ModeManager,
   MultiplayerPlayerData* GetOpponentPlayerData();
 
  protected:
+  // No match runs at the start of the game.
+  void Awake() override;
   void Update() override;
 
  private:

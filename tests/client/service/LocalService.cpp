@@ -48,7 +48,7 @@ int LocalService::FreePort() {
   return ntohs(address.sin_port);
 }
 
-LocalService::LocalService(int port) : port_(port) {
+LocalService::LocalService(const Options& options, int port) : port_(port) {
   std::string pattern = (std::filesystem::temp_directory_path() / "glimbo-daily-service-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no folder for the service");
   folder_ = pattern;
@@ -59,9 +59,10 @@ LocalService::LocalService(int port) : port_(port) {
                                         "--data-dir",
                                         folder_.string(),
                                         "--content-dir",
-                                        GLIMBO_CONTENT_DIR,
+                                        options.contentDir.string(),
                                         "--log-level",
                                         "warning"};
+  arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
   std::vector<char*> argv;
   for (auto& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);

@@ -6,13 +6,22 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace glimbo::testing {
 
 class LocalService {
  public:
+  struct Options {
+    // The word content the service plays with: the game's own by default.
+    std::filesystem::path contentDir = GLIMBO_CONTENT_DIR;
+    // More command-line settings, such as {"--match-seconds", "3"}.
+    std::vector<std::string> arguments;
+  };
+
   // Starts on the port (a free one by default) and waits until /healthz answers.
-  explicit LocalService(int port = FreePort());
+  explicit LocalService(int port = FreePort()) : LocalService(Options{}, port) {}
+  explicit LocalService(const Options& options, int port = FreePort());
   ~LocalService();
   LocalService(const LocalService&) = delete;
   LocalService& operator=(const LocalService&) = delete;

@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-#include "client/app/Platform.h"
+#include "client/analytics/Analytics.h"
+#include "client/analytics/Example.h"
 #include "client/game/ModeManager.h"
 #include "client/persistence/DailyStats.h"
 #include "client/presentation/ThemeManager.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/LibnotifyPresenter.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PlatformAnalytics.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/ShareSheet.h"
@@ -49,6 +51,9 @@ GameHost::GameHost(const Options& options) {
   renderer_ = std::make_unique<SceneRenderer>();
   InstallFrameJobs();
   GameScene::Build(engine_->Root(), options.contentDir);
+  if (options.analyticsSample) {
+    engine_->Root().AddChild("AnalyticsSample").AddComponent<BorvikAnalytics::Example::Example>();
+  }
   engine_->Start();
   FollowTheme();
 }
@@ -62,6 +67,7 @@ GameHost::~GameHost() {
   ModeManager::ResultReason = GameResultReason::OutOfTime;
   ModeManager::CorrectAnswer.reset();
   DailyStats::ForgetLoadedRecords();
+  BorvikAnalytics::Analytics::Instance.reset();
   Platform::Uninstall();
   Log::SetFile({});
 }

@@ -4,11 +4,15 @@
 #include <stdexcept>
 
 #include "engine/platform/HttpClient.h"
-#include "engine/platform/JsonRecord.h"
-#include "engine/platform/SecureRandom.h"
+#include "common/json/JsonRecord.h"
+#include "common/SecureRandom.h"
+#include "common/wire/FormFieldNames.h"
+#include "common/wire/ServicePaths.h"
 
 namespace glimbo {
 namespace {
+
+namespace field = wire::field;
 
 constexpr double kAnswerLimitSeconds = 10;
 constexpr const char* kUidAlphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -47,14 +51,13 @@ std::string ScriptedOpponent::Post(const std::string& endpoint,
 }
 
 void ScriptedOpponent::SetNickname(const std::string& nickname) {
-  const auto answer = Read<ResponseData::SetNicknameData>(Post("set_nickname.php", {{"uid", uid_}, {"nickname", nickname}}),
-                                                          "set_nickname.php");
+  const auto answer = Read<ResponseData::SetNicknameData>(Post(wire::kSetNickname, {{field::kUid, uid_}, {field::kNickname, nickname}}), wire::kSetNickname);
   if (!answer.succeed) throw std::runtime_error("the service refused the nickname \"" + nickname + "\"");
 }
 
 std::string ScriptedOpponent::SetAvatar(const std::string& avatarJson) {
   const auto answer = Read<ResponseData::SetAvatarResponseData>(
-      Post("set_avatar.php", {{"uid", uid_}, {"avatar", avatarJson}}), "set_avatar.php");
+      Post(wire::kSetAvatar, {{field::kUid, uid_}, {field::kAvatar, avatarJson}}), wire::kSetAvatar);
   if (!answer.succeed) throw std::runtime_error("the service refused the avatar " + avatarJson);
   return answer.avatar;
 }
@@ -62,12 +65,12 @@ std::string ScriptedOpponent::SetAvatar(const std::string& avatarJson) {
 bool ScriptedOpponent::Search(const std::optional<std::string>& room, bool quickMatch) {
   const bool searching = quickMatch || (room && !room->empty());
   const auto answer = Read<ResponseData::LobbySyncResponseData>(
-      Post("lobby_sync.php", {{"lang", language_},
-                              {"uid", uid_},
-                              {"room_id", room && !room->empty() ? *room : "_"},
-                              {"auto_match", quickMatch ? "1" : "0"},
-                              {"is_searching", searching ? "1" : "0"}}),
-      "lobby_sync.php");
+      Post(wire::kLobbySync, {{field::kLang, language_},
+                              {field::kUid, uid_},
+                              {field::kRoomId, room && !room->empty() ? *room : field::kNoRoom},
+                              {field::kAutoMatch, quickMatch ? "1" : "0"},
+                              {field::kIsSearching, searching ? "1" : "0"}}),
+      wire::kLobbySync);
   if (!answer.is_found) return false;
   gid_ = answer.gid;
   return true;
@@ -76,14 +79,15 @@ bool ScriptedOpponent::Search(const std::optional<std::string>& room, bool quick
 ResponseData::GameSyncData ScriptedOpponent::Sync() {
   if (!gid_) throw std::logic_error("the scripted opponent polls a match before finding one");
   return Read<ResponseData::GameSyncResponseData>(
-             Post("game_sync.php", {{"lang", language_}, {"uid", uid_}, {"gid", *gid_}}), "game_sync.php")
+             Post(wire::kGameSync, {{field::kLang, language_}, {field::kUid, uid_}, {field::kGid, *gid_}}), wire::kGameSync)
       .sync_data;
 }
 
 ResponseData::SubmitWordData ScriptedOpponent::Submit(const std::string& word) {
   if (!gid_) throw std::logic_error("the scripted opponent guesses before finding a match");
   return Read<ResponseData::SubmitWordData>(
-      Post("submit_word.php", {{"lang", language_}, {"uid", uid_}, {"gid", *gid_}, {"word", word}}), "submit_word.php");
+      Post(wire::kSubmitWord, {{field::kLang, language_}, {field::kUid, uid_}, {field::kGid, *gid_}, {field::kWord, word}}),
+      wire::kSubmitWord);
 }
 
 }  // namespace glimbo

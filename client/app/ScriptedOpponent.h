@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "client/service/ResponseData.h"
+#include "common/wire/ResponseData.h"
 
 namespace glimbo {
 

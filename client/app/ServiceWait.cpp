@@ -3,7 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "client/app/Platform.h"
+#include "engine/platform/Platform.h"
 #include "client/service/RequestUriHelper.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/HttpClient.h"

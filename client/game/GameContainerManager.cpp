@@ -7,13 +7,14 @@
 #include "client/profile/PlayerAvatarBuilder.h"
 #include "client/service/RequestManager.h"
 #include "client/ui/SoundManager.h"
+#include "client/ui/SoundNames.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 
 namespace glimbo {
 
 void GameContainerManager::MakeReadyForSingleplayer() {
-  SoundManager::Instance->Play("board_ready");
+  SoundManager::Instance->Play(SoundNames::kBoardReady);
   Object().Show();
   middleLine->Hide();
   matchPlayersBar->Hide();

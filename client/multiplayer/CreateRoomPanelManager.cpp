@@ -1,6 +1,6 @@
 #include "client/multiplayer/CreateRoomPanelManager.h"
 
-#include "client/app/Platform.h"
+#include "engine/platform/Platform.h"
 #include "client/multiplayer/MultiplayerLobbyManager.h"
 #include "client/ui/SoundManager.h"
 #include "client/words/StringExtensions.h"

@@ -254,7 +254,7 @@ void MultiplayerLobbyManager::LobbySyncSucceed(const ResponseData::LobbySyncResp
   localPlayerData = MultiplayerPlayerData(true, PrefsManager::GetNickname());
   opponentData = MultiplayerPlayerData(false, data.opponent_nickname);
   // The count-down shows the match length the service enforces.
-  if (data.match_seconds > 0) multiplayerModeManager->multiplayerTotalTime = data.match_seconds;
+  if (data.match_seconds && *data.match_seconds > 0) multiplayerModeManager->multiplayerTotalTime = *data.match_seconds;
   multiplayerModeManager->OnGameFound(data.gid, {localPlayerData, opponentData});
 }
 

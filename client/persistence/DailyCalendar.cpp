@@ -9,6 +9,7 @@
 #include "client/presentation/Localization.h"
 #include "client/presentation/LocalizationManager.h"
 #include "client/ui/SoundManager.h"
+#include "client/ui/SoundNames.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 
@@ -33,12 +34,12 @@ Date Today() {
 }  // namespace
 
 void DailyCalendar::OpenPanel() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   Object().Show();
 }
 
 void DailyCalendar::ClosePanel() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   Object().Hide();
 }
 
@@ -50,7 +51,7 @@ void DailyCalendar::OnShown() {
 }
 
 void DailyCalendar::PreviousMonthClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   if (--month < 1) {
     month = 12;
     --year;
@@ -59,7 +60,7 @@ void DailyCalendar::PreviousMonthClicked() {
 }
 
 void DailyCalendar::NextMonthClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   if (++month > 12) {
     month = 1;
     ++year;

@@ -6,6 +6,7 @@
 #include "client/presentation/ThemeImageColor.h"
 #include "client/presentation/ThemeTextColor.h"
 #include "client/ui/SoundManager.h"
+#include "client/ui/SoundNames.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,7 +29,7 @@ void KeyBox::Update() {
 
 void KeyBox::OnClick() {
   if (!KeyboardManager::Instance->inputEnabled) return;
-  SoundManager::Instance->Play("key_click");
+  SoundManager::Instance->Play(SoundNames::kKeyClick);
   BoardManager::Instance->KeyPressed(keyType, letter);
 }
 

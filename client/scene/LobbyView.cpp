@@ -3,7 +3,7 @@
 #include "client/multiplayer/MultiplayerLobbyManager.h"
 #include "client/presentation/Localization.h"
 #include "client/scene/AvatarView.h"
-#include "client/scene/DesignValues.h"
+#include "client/scene/DesignTable.h"
 #include "client/scene/RoomPanelView.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
@@ -24,25 +24,25 @@ SceneObject& Layer(SceneObject& lobby, const std::string& name) {
   return layer;
 }
 
-void BuildLoading(SceneObject& lobby, MultiplayerLobbyManager& manager, const DesignValues& values) {
+void BuildLoading(SceneObject& lobby, MultiplayerLobbyManager& manager, const DesignTable& values) {
   SceneObject& loading = Layer(lobby, "Loading");
-  widgets::Spinner(loading, "Spinner", {0.5f, 0.5f}, {0, 0}, DesignValues::Get<float>(values, "spinnerSize", kFile));
+  widgets::Spinner(loading, "Spinner", {0.5f, 0.5f}, {0, 0}, values.Get<float>("spinnerSize"));
   manager.loadingContainer = &loading;
 }
 
 // Both players side by side with "VS" between them; the opponent is unknown until found.
-void BuildSearchScreen(SceneObject& lobby, MultiplayerLobbyManager& manager, const DesignValues& values) {
+void BuildSearchScreen(SceneObject& lobby, MultiplayerLobbyManager& manager, const DesignTable& values) {
   const Style& style = Style::Get();
   SceneObject& search = Layer(lobby, "QuickMatchSearch");
   widgets::IconButton(search, "BackButton", "pictures/icons/back", "icon", {0, 0}, {style.gap, style.gap},
                       style.iconButtonSize, [&manager] { manager.QuickMatchBackClicked(); });
-  SceneObject& title = widgets::Strip(search, "Title", DesignValues::Get<float>(values, "searchTitleTop", kFile), 40,
+  SceneObject& title = widgets::Strip(search, "Title", values.Get<float>("searchTitleTop"), 40,
                                       style.margin);
   widgets::Localized(title, TranslatedStatement::SearchingOpponent, style.headerSize, true, "title_text");
 
-  const float top = DesignValues::Get<float>(values, "searchAvatarsTop", kFile);
-  const float size = DesignValues::Get<float>(values, "searchAvatarSize", kFile);
-  const float apart = DesignValues::Get<float>(values, "searchAvatarsApart", kFile);
+  const float top = values.Get<float>("searchAvatarsTop");
+  const float size = values.Get<float>("searchAvatarSize");
+  const float apart = values.Get<float>("searchAvatarsApart");
   manager.searchScreenPlayerAvatar = &AvatarView::Build(search, "PlayerAvatar", {0.5f, 0}, {-apart / 2, top}, size);
   AvatarView::Build(search, "OpponentAvatar", {0.5f, 0}, {apart / 2, top}, size);
   SceneObject& versus = widgets::Placed(search, "Versus", {0.5f, 0}, {0, top + size / 2 - 20}, {64, 40});
@@ -59,26 +59,26 @@ void BuildSearchScreen(SceneObject& lobby, MultiplayerLobbyManager& manager, con
     name->SetMinFontSize(style.smallSize);
   }
   widgets::Spinner(search, "Spinner", {0.5f, 0}, {0, namesTop + 28 + 3 * style.wideGap},
-                   DesignValues::Get<float>(values, "spinnerSize", kFile));
+                   values.Get<float>("spinnerSize"));
   manager.quickMatchSearchContainer = &search;
 }
 
-void BuildNicknameBox(SceneObject& lobby, MultiplayerLobbyManager& manager, const DesignValues& values) {
+void BuildNicknameBox(SceneObject& lobby, MultiplayerLobbyManager& manager, const DesignTable& values) {
   const Style& style = Style::Get();
   SceneObject& box = lobby.AddChild("NicknameBox");
-  const auto size = DesignValues::Get<std::vector<float>>(values, "nicknameCardSize", kFile);
-  SceneObject& card = widgets::Card(box, {size.at(0), size.at(1)});
-  const float inner = size.at(0) - 2 * style.margin;
+  const Vec2 size = values.Get<Vec2>("nicknameCardSize");
+  SceneObject& card = widgets::Card(box, size);
+  const float inner = size.x - 2 * style.margin;
 
   SceneObject& title = widgets::Strip(card, "Title", style.wideGap + 8, 32, style.margin);
   widgets::Localized(title, TranslatedStatement::TypeYourNickname, style.headerSize, true, "panel_title_text");
   manager.nicknameInput = &widgets::TextField(card, "NicknameInput", {0, 76}, {inner, 52},
                                               TranslatedStatement::EnterNicknameHelperText,
-                                              DesignValues::Get<int>(values, "nicknameCharacterLimit", kFile));
+                                              values.Get<int>("nicknameCharacterLimit"));
   SceneObject& error = widgets::Strip(card, "Error", 136, 44, style.margin);
   manager.nicknameErrorText = &widgets::Label(error, style.smallSize, false, "error_text");
 
-  const float buttonTop = size.at(1) - style.wideGap - style.buttonHeight;
+  const float buttonTop = size.y - style.wideGap - style.buttonHeight;
   const float buttonWidth = (inner - style.wideGap) / 2;
   const float apart = (buttonWidth + style.wideGap) / 2;
   manager.nicknameCloseButton = &widgets::TextButton(
@@ -87,7 +87,7 @@ void BuildNicknameBox(SceneObject& lobby, MultiplayerLobbyManager& manager, cons
   manager.nicknameOkButton = &widgets::TextButton(
       card, "OkButton", TranslatedStatement::OkUppercase, "accent_button_bg", "accent_button_text", {0.5f, 0},
       {apart, buttonTop}, {buttonWidth, style.buttonHeight}, [&manager] { manager.SetNicknameOkClicked(); });
-  const float spinner = DesignValues::Get<float>(values, "spinnerSize", kFile);
+  const float spinner = values.Get<float>("spinnerSize");
   manager.nicknameLoadingIndicator = &widgets::Spinner(
       card, "Loading", {0.5f, 0}, {0, buttonTop + (style.buttonHeight - spinner) / 2}, spinner);
   manager.nicknameLoadingIndicator->Hide();
@@ -105,24 +105,24 @@ Button& LobbyButton(SceneObject& lobby, const std::string& name, TranslatedState
 }  // namespace
 
 LobbyParts LobbyView::Build(SceneObject& root, MultiplayerModeManager& match) {
-  const auto values = DesignValues::Read(kFile);
+  const DesignTable values(kFile);
   const Style& style = Style::Get();
   SceneObject& lobby = widgets::Stretched(root, "Lobby");
   widgets::Fill(lobby, "background");
   auto& manager = lobby.AddComponent<MultiplayerLobbyManager>();
   manager.multiplayerModeManager = &match;
-  manager.lobbySyncInternal = DesignValues::Get<float>(values, "lobbySyncInterval", kFile);
+  manager.lobbySyncInternal = values.Get<float>("lobbySyncInterval");
 
-  SceneObject& title = widgets::Strip(lobby, "Title", DesignValues::Get<float>(values, "titleTop", kFile), 40,
+  SceneObject& title = widgets::Strip(lobby, "Title", values.Get<float>("titleTop"), 40,
                                       style.margin);
   widgets::Localized(title, TranslatedStatement::WelcomeUppercase, style.titleSize, true, "title_text");
-  const float avatar = DesignValues::Get<float>(values, "avatarSize", kFile);
+  const float avatar = values.Get<float>("avatarSize");
   manager.lobbyAvatar = &AvatarView::Build(lobby, "Avatar", {0.5f, 0},
-                                           {0, DesignValues::Get<float>(values, "avatarTop", kFile)}, avatar);
+                                           {0, values.Get<float>("avatarTop")}, avatar);
 
   // The nickname, with its edit control just after it.
-  const float nicknameTop = DesignValues::Get<float>(values, "nicknameTop", kFile);
-  const float width = DesignValues::Get<float>(values, "buttonsWidth", kFile);
+  const float nicknameTop = values.Get<float>("nicknameTop");
+  const float width = values.Get<float>("buttonsWidth");
   SceneObject& nickname = widgets::Placed(lobby, "Nickname", {0.5f, 0}, {0, nicknameTop}, {width, style.iconButtonSize});
   manager.menuNickname = &widgets::Label(nickname, style.headerSize, true, "text");
   manager.menuNickname->SetWrap(false);
@@ -130,7 +130,7 @@ LobbyParts LobbyView::Build(SceneObject& root, MultiplayerModeManager& match) {
                                                        {0.5f, 0}, {width / 2 + style.gap, nicknameTop},
                                                        style.iconButtonSize, [&manager] { manager.NicknameEditClicked(); });
 
-  float y = DesignValues::Get<float>(values, "buttonsTop", kFile);
+  float y = values.Get<float>("buttonsTop");
   const float step = style.buttonHeight + style.wideGap;
   LobbyButton(lobby, "QuickMatchButton", TranslatedStatement::QuickMatchUppercase, true, y, width,
               [&manager] { manager.QuickMatchClicked(); });
@@ -139,7 +139,7 @@ LobbyParts LobbyView::Build(SceneObject& root, MultiplayerModeManager& match) {
   LobbyButton(lobby, "JoinRoomButton", TranslatedStatement::JoinRoomUppercase, false, y += step, width,
               [&manager] { manager.JoinRoomClicked(); });
   LobbyButton(lobby, "MainMenuButton", TranslatedStatement::MainMenuUppercase, false,
-              DesignValues::Get<float>(values, "mainMenuTop", kFile), width, [&manager] { manager.MainMenuClicked(); });
+              values.Get<float>("mainMenuTop"), width, [&manager] { manager.MainMenuClicked(); });
 
   BuildSearchScreen(lobby, manager, values);
   manager.quickMatchSearchContainer->Hide();

@@ -8,7 +8,7 @@
 #include "client/presentation/ThemeImageColor.h"
 #include "client/presentation/ThemeTextColor.h"
 #include "client/scene/AvatarView.h"
-#include "client/scene/DesignValues.h"
+#include "client/scene/DesignTable.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
 #include "engine/core/SceneObject.h"
@@ -35,13 +35,13 @@ Text& Player(SceneObject& bar, const std::string& name, bool atRight, float avat
   return text;
 }
 
-RemainingTimeManager& Timer(SceneObject& bar, const DesignValues& values) {
+RemainingTimeManager& Timer(SceneObject& bar, const DesignTable& values) {
   const Style& style = Style::Get();
-  const float width = DesignValues::Get<float>(values, "timerWidth", kFile);
-  const float barHeight = DesignValues::Get<float>(values, "timerBarHeight", kFile);
+  const float width = values.Get<float>("timerWidth");
+  const float barHeight = values.Get<float>("timerBarHeight");
   SceneObject& timer = widgets::Placed(bar, "RemainingTime", {0.5f, 0.5f}, {0, 0}, {width, 28 + style.gap + barHeight});
   auto& manager = timer.AddComponent<RemainingTimeManager>();
-  manager.warningSeconds = DesignValues::Get<float>(values, "timerWarningSeconds", kFile);
+  manager.warningSeconds = values.Get<float>("timerWarningSeconds");
   SceneObject& seconds = widgets::Strip(timer, "Seconds", 0, 28);
   manager.remainingTimeText = &widgets::Label(seconds, style.headerSize, true, "match_timer_text");
   manager.remainingTimeColor = seconds.GetComponent<ThemeTextColor>();
@@ -74,11 +74,11 @@ OpponentLetterBox& Cell(SceneObject& row, int column, float cell, float gap) {
 }  // namespace
 
 RemainingTimeManager& MatchView::BuildPlayersBar(SceneObject& screen, GameContainerManager& container) {
-  const auto values = DesignValues::Read(kFile);
+  const DesignTable values(kFile);
   SceneObject& bar = screen.AddChild("MatchPlayers");
-  bar.AddComponent<LayoutElement>().preferredHeight = DesignValues::Get<float>(values, "playersBarHeight", kFile);
-  const float avatar = DesignValues::Get<float>(values, "avatarSize", kFile);
-  const float timerWidth = DesignValues::Get<float>(values, "timerWidth", kFile);
+  bar.AddComponent<LayoutElement>().preferredHeight = values.Get<float>("playersBarHeight");
+  const float avatar = values.Get<float>("avatarSize");
+  const float timerWidth = values.Get<float>("timerWidth");
   // Each player has the room beside the count-down.
   const float width = (screen.Rect().Width() - timerWidth) / 2 - 2 * Style::Get().margin;
   container.localPlayerNameText =
@@ -91,15 +91,15 @@ RemainingTimeManager& MatchView::BuildPlayersBar(SceneObject& screen, GameContai
 }
 
 void MatchView::BuildOpponentBoard(SceneObject& area, GameContainerManager& container) {
-  const auto values = DesignValues::Read(kFile);
-  const int rows = DesignValues::Get<int>(values, "opponentRows", kFile);
-  const int columns = DesignValues::Get<int>(values, "opponentColumns", kFile);
-  const float cell = DesignValues::Get<float>(values, "opponentCellSize", kFile);
-  const float gap = DesignValues::Get<float>(values, "opponentCellGap", kFile);
+  const DesignTable values(kFile);
+  const int rows = values.Get<int>("opponentRows");
+  const int columns = values.Get<int>("opponentColumns");
+  const float cell = values.Get<float>("opponentCellSize");
+  const float gap = values.Get<float>("opponentCellGap");
   const Vec2 size{columns * cell + (columns - 1) * gap, rows * cell + (rows - 1) * gap};
 
   SceneObject& line = area.AddChild("MiddleLine");
-  line.AddComponent<LayoutElement>().preferredWidth = DesignValues::Get<float>(values, "middleLineWidth", kFile);
+  line.AddComponent<LayoutElement>().preferredWidth = values.Get<float>("middleLineWidth");
   widgets::Fill(line, "letter_box_outline", 1).SetRaycastTarget(false);
   container.middleLine = &line;
 

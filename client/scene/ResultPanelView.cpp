@@ -6,7 +6,7 @@
 #include "client/game/WinPanelReferences.h"
 #include "client/persistence/StatsPanelManager.h"
 #include "client/presentation/Localization.h"
-#include "client/scene/DesignValues.h"
+#include "client/scene/DesignTable.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
 #include "engine/core/SceneObject.h"
@@ -19,15 +19,8 @@
 namespace glimbo {
 namespace {
 
-constexpr const char* kFile = "ui/result";
 constexpr int kGridCells = 42;
 constexpr int kMatchGridCells = 30;
-
-Color ColorValue(const DesignValues& values, const std::string& key) {
-  const auto color = Color::FromHex(DesignValues::Get<std::string>(values, key, kFile));
-  if (!color) throw std::runtime_error("design value " + key + " of " + kFile + " is not a colour");
-  return *color;
-}
 
 struct GridLook {
   Vec2 size;
@@ -36,19 +29,17 @@ struct GridLook {
   int cells;
 };
 
-GridLook ReadGridLook(const DesignValues& values, const char* prefix, int cells) {
-  const std::string key(prefix);
-  const auto size = DesignValues::Get<std::vector<float>>(values, key + "Size", kFile);
-  return {{size.at(0), size.at(1)}, DesignValues::Get<float>(values, key + "Cell", kFile),
-          DesignValues::Get<float>(values, key + "Gap", kFile), cells};
+GridLook ReadGridLook(const DesignTable& values, const std::string& prefix, int cells) {
+  return {values.Get<Vec2>(prefix + "Size"), values.Get<float>(prefix + "Cell"), values.Get<float>(prefix + "Gap"), cells};
 }
 
-ResultGrid& Grid(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, const GridLook& look) {
+ResultGrid& Grid(SceneObject& parent, const DesignTable& values, const std::string& name, Vec2 anchor, Vec2 position,
+                 const GridLook& look) {
   const float cell = look.cell;
   const float gap = look.gap;
   SceneObject& container = widgets::Placed(parent, name, anchor, position, look.size);
   // A plate in the screen's background colour, so the cells of unused rows still show.
-  widgets::Fill(container, "background", 12).SetRaycastTarget(false);
+  widgets::Fill(container, "background", values.Get<float>("gridPlateRadius")).SetRaycastTarget(false);
   SceneObject& gridObject = widgets::Stretched(container, "Grid", gap * 2);
   auto& layout = gridObject.AddComponent<GridLayoutGroup>();
   layout.SetCellSize({cell, cell});
@@ -57,36 +48,40 @@ ResultGrid& Grid(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2
   grid.gridLayoutGroup = &layout;
   grid.plate = &container;
   grid.platePadding = gap * 2;
+  const float cellRadius = values.Get<float>("gridCellRadius");
+  const float letterSize = cell * values.Get<float>("gridLetterSizeRate");
   for (int k = 0; k < look.cells; ++k) {
     SceneObject& c = gridObject.AddChild("Cell_" + std::to_string(k));
-    widgets::Fill(c, "letter_box_empty_bg", 4).SetRaycastTarget(false);
-    widgets::Label(widgets::Stretched(c, "Letter"), cell * 0.55f, true, "letter_box_empty_text").SetWrap(false);
+    widgets::Fill(c, "letter_box_empty_bg", cellRadius).SetRaycastTarget(false);
+    widgets::Label(widgets::Stretched(c, "Letter"), letterSize, true, "letter_box_empty_text").SetWrap(false);
   }
   return grid;
 }
 
 // A match: the answer, then each player's nickname over the grid of their guesses, the local
 // player at the left.
-void BuildMatchResult(SceneObject& card, WinPanelManager& panel, const DesignValues& values, float top) {
+void BuildMatchResult(SceneObject& card, WinPanelManager& panel, const DesignTable& values, float top) {
   const Style& style = Style::Get();
+  const float line = values.Get<float>("matchLineHeight");
   SceneObject& match = widgets::Stretched(card, "MultiplayerResult");
-  SceneObject& answer = widgets::Strip(match, "AnswerText", top, 24, style.margin);
+  SceneObject& answer = widgets::Strip(match, "AnswerText", top, line, style.margin);
   panel.answerText = &widgets::Localized(answer, TranslatedStatement::AnswerIs_X, style.bodySize, false, "panel_text");
 
   const GridLook look = ReadGridLook(values, "matchGrid", kMatchGridCells);
   const float apart = look.size.x / 2 + style.gap;
-  const float namesTop = top + 24 + style.gap;
+  const float namesTop = top + line + style.gap;
   for (int i = 0; i < 2; ++i) {
     const float x = i == 0 ? -apart : apart;
     SceneObject& name = widgets::Placed(match, "PlayerName_" + std::to_string(i), {0.5f, 0}, {x, namesTop},
-                                        {look.size.x, 24});
+                                        {look.size.x, line});
     Text& label = name.AddComponent<Text>();
     label.SetFontSize(style.bodySize);
     label.SetBold(true);
     label.SetWrap(false);
     label.SetMinFontSize(style.smallSize - 2);
     panel.multiplayerPlayerNameTexts.push_back(&label);
-    ResultGrid& grid = Grid(match, "Grid_" + std::to_string(i), {0.5f, 0}, {x, namesTop + 24 + style.gap}, look);
+    ResultGrid& grid =
+        Grid(match, values, "Grid_" + std::to_string(i), {0.5f, 0}, {x, namesTop + line + style.gap}, look);
     grid.isMultiplayerGrid = true;
     panel.multiplayerResultGrids.push_back(&grid);
   }
@@ -97,38 +92,41 @@ void BuildMatchResult(SceneObject& card, WinPanelManager& panel, const DesignVal
 }  // namespace
 
 ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers) {
-  const auto values = DesignValues::Read(kFile);
+  const DesignTable values("ui/result");
   const Style& style = Style::Get();
-  const auto pictures = DesignValues::Get<DesignValues>(values, "pictures", kFile);
-  const auto picture = [&](const char* key) { return DesignValues::Get<std::string>(pictures, key, kFile); };
+  const auto pictures = values.Get<DesignTable>("pictures");
+  const auto picture = [&](const char* key) { return pictures.Get<std::string>(key); };
   auto& references = managers.AddComponent<WinPanelReferences>(
       WinPanelReferences::Pictures{picture("headerWinIcon"), picture("headerDrawIcon"), picture("headerLoseIcon"),
                                    picture("singleplayerLoseIcon"), picture("singleplayerWinIcon")},
-      ColorValue(values, "localPlayerNameTextColor"), ColorValue(values, "opponentPlayerNameTextColor"));
+      values.Get<Color>("localPlayerNameTextColor"), values.Get<Color>("opponentPlayerNameTextColor"));
 
   SceneObject& panelObject = root.AddChild("ResultPanel");
-  const auto cardSize = DesignValues::Get<std::vector<float>>(values, "cardSize", kFile);
-  SceneObject& card = widgets::Card(panelObject, {cardSize.at(0), cardSize.at(1)});
+  const Vec2 cardSize = values.Get<Vec2>("cardSize");
+  SceneObject& card = widgets::Card(panelObject, cardSize);
   auto& panel = panelObject.AddComponent<WinPanelManager>();
 
-  const float icon = DesignValues::Get<float>(values, "headerIconSize", kFile);
+  const float icon = values.Get<float>("headerIconSize");
   SceneObject& header = widgets::Placed(card, "HeaderIcon", {0.5f, 0}, {0, style.wideGap}, {icon, icon});
   panel.headerIcon = &header.AddComponent<Image>();
   panel.headerIcon->SetTinted(false);
   panel.headerIcon->SetRaycastTarget(false);
 
+  const float sentenceHeight = values.Get<float>("sentenceHeight");
   SceneObject& sentence = widgets::Placed(card, "CompleteText", {0.5f, 0}, {0, style.wideGap + icon + style.gap},
-                                          {cardSize.at(0) - 2 * style.margin, 64});
+                                          {cardSize.x - 2 * style.margin, sentenceHeight});
   panel.completeText = &widgets::Localized(sentence, TranslatedStatement::Level_X_NewLine_Completed, style.headerSize,
                                            true, "panel_title_text");
   widgets::TextOf(*panel.completeText).SetWrap(true);
 
-  const float gridTop = style.wideGap + icon + style.gap + 64 + style.gap;
-  panel.playerResultGrid = &Grid(card, "PlayerResult", {0.5f, 0}, {0, gridTop}, ReadGridLook(values, "grid", kGridCells));
+  const float gridTop = style.wideGap + icon + style.gap + sentenceHeight + style.gap;
+  panel.playerResultGrid =
+      &Grid(card, values, "PlayerResult", {0.5f, 0}, {0, gridTop}, ReadGridLook(values, "grid", kGridCells));
   panel.playerResultContainer = card.Find("PlayerResult");
   BuildMatchResult(card, panel, values, gridTop);
 
-  const float size = DesignValues::Get<float>(values, "buttonSize", kFile);
+  const float size = values.Get<float>("buttonSize");
+  const float iconInsetRate = values.Get<float>("buttonIconInsetRate");
   SceneObject& buttons = widgets::Strip(card, "Buttons", style.wideGap, size, style.margin, true);
   auto& row = buttons.AddComponent<HorizontalLayoutGroup>();
   row.spacing = style.wideGap;
@@ -142,7 +140,7 @@ ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers
     widgets::Fill(object, face, size / 2);
     Button& button = object.AddComponent<Button>();
     button.AddListener(std::move(onClick));
-    widgets::Picture(widgets::Stretched(object, "Icon", size * 0.25f), picture, ink);
+    widgets::Picture(widgets::Stretched(object, "Icon", size * iconInsetRate), picture, ink);
     return &button;
   };
   panel.homeButton = add("HomeButton", "pictures/icons/home", false, [&panel] { panel.HomeClicked(); });
@@ -154,18 +152,15 @@ ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers
   panelObject.Hide();
 
   auto& confetti = managers.AddComponent<ConfettiManager>();
-  confetti.confettiStartInterval = DesignValues::Get<float>(values, "confettiStartInterval", kFile);
+  confetti.confettiStartInterval = values.Get<float>("confettiStartInterval");
   return {&panel, &references, &confetti};
 }
 
 void ResultPanelView::BuildConfettiLayer(SceneObject& root, ConfettiManager& confetti) {
-  const auto values = DesignValues::Read(kFile);
+  const DesignTable values("ui/result");
   SceneObject& layer = widgets::Stretched(root, "Confetti");
-  std::vector<Color> colors;
-  for (const auto& hex : DesignValues::Get<std::vector<std::string>>(values, "confettiColors", kFile)) {
-    colors.push_back(Color::FromHex(hex).value_or(Color::White()));
-  }
-  const auto placements = DesignValues::Get<std::vector<std::vector<std::vector<float>>>>(values, "confettiPlacements", kFile);
+  const auto colors = values.Get<std::vector<Color>>("confettiColors");
+  const auto placements = values.Get<std::vector<std::vector<std::vector<float>>>>("confettiPlacements");
   size_t bursts = 0;
   for (size_t p = 0; p < placements.size(); ++p) {
     SceneObject& placement = widgets::Stretched(layer, "Placement_" + std::to_string(p));
@@ -178,7 +173,7 @@ void ResultPanelView::BuildConfettiLayer(SceneObject& root, ConfettiManager& con
   }
   for (size_t b = 0; b < bursts; ++b) {
     auto& burst = layer.AddChild("Burst_" + std::to_string(b)).AddComponent<ParticleSystem>();
-    burst.count = DesignValues::Get<int>(values, "confettiPieces", kFile);
+    burst.count = values.Get<int>("confettiPieces");
     burst.colors = colors;
     confetti.confettiList.push_back(&burst);
   }

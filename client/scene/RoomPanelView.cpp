@@ -4,7 +4,7 @@
 #include "client/multiplayer/JoinRoomPanelManager.h"
 #include "client/multiplayer/MultiplayerLobbyManager.h"
 #include "client/presentation/Localization.h"
-#include "client/scene/DesignValues.h"
+#include "client/scene/DesignTable.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
 #include "engine/core/SceneObject.h"
@@ -16,11 +16,6 @@ namespace glimbo {
 namespace {
 
 constexpr const char* kFile = "ui/lobby";
-
-Vec2 CardSize(const DesignValues& values, const char* key) {
-  const auto size = DesignValues::Get<std::vector<float>>(values, key, kFile);
-  return {size.at(0), size.at(1)};
-}
 
 Text& Line(SceneObject& card, const std::string& name, TranslatedStatement statement, float top, float height,
            float size, bool bold, const std::string& colorKey) {
@@ -42,15 +37,15 @@ Text& RoomCode(SceneObject& parent, const std::string& name, float top, float si
 }  // namespace
 
 CreateRoomPanelManager& RoomPanelView::BuildCreatePanel(SceneObject& lobby) {
-  const auto values = DesignValues::Read(kFile);
+  const DesignTable values(kFile);
   const Style& style = Style::Get();
   SceneObject& panel = lobby.AddChild("CreateRoomPanel");
   auto& manager = panel.AddComponent<CreateRoomPanelManager>();
-  const Vec2 size = CardSize(values, "createRoomCardSize");
+  const Vec2 size = values.Get<Vec2>("createRoomCardSize");
   SceneObject& card = widgets::ClosableCard(panel, size, [&manager] { manager.CloseClicked(); });
 
   Line(card, "Header", TranslatedStatement::YourRoomCodeIs, 56, 28, style.headerSize, true, "panel_title_text");
-  const float codeSize = DesignValues::Get<float>(values, "roomCodeSize", kFile);
+  const float codeSize = values.Get<float>("roomCodeSize");
   manager.roomCodeText = &RoomCode(card, "RoomCode", 96, codeSize);
   const float shareTop = 96 + codeSize * 1.4f + style.gap;
   widgets::IconButton(card, "ShareButton", "pictures/icons/share", "icon", {0.5f, 0}, {0, shareTop},
@@ -58,7 +53,7 @@ CreateRoomPanelManager& RoomPanelView::BuildCreatePanel(SceneObject& lobby) {
   const float hintTop = shareTop + style.iconButtonSize + style.gap;
   Line(card, "Hint", TranslatedStatement::ShareThisCodeWithYourFriend, hintTop, 24, style.bodySize, false, "panel_text");
 
-  const float spinner = DesignValues::Get<float>(values, "spinnerSize", kFile);
+  const float spinner = values.Get<float>("spinnerSize");
   const float waitingTop = size.y - style.wideGap - 24;
   widgets::Spinner(card, "Spinner", {0.5f, 0}, {0, waitingTop - style.gap - spinner}, spinner);
   Line(card, "Waiting", TranslatedStatement::WaitingForOpponent, waitingTop, 24, style.bodySize, false,
@@ -68,11 +63,11 @@ CreateRoomPanelManager& RoomPanelView::BuildCreatePanel(SceneObject& lobby) {
 }
 
 JoinRoomPanelManager& RoomPanelView::BuildJoinPanel(SceneObject& lobby, MultiplayerLobbyManager& lobbyManager) {
-  const auto values = DesignValues::Read(kFile);
+  const DesignTable values(kFile);
   const Style& style = Style::Get();
   SceneObject& panel = lobby.AddChild("JoinRoomPanel");
   auto& manager = panel.AddComponent<JoinRoomPanelManager>();
-  const Vec2 size = CardSize(values, "joinRoomCardSize");
+  const Vec2 size = values.Get<Vec2>("joinRoomCardSize");
   // Closing the panel ends its search too: no match starts from a panel the player closed.
   SceneObject& card = widgets::ClosableCard(panel, size, [&manager, &lobbyManager] {
     lobbyManager.StopJoinRoom();
@@ -83,7 +78,7 @@ JoinRoomPanelManager& RoomPanelView::BuildJoinPanel(SceneObject& lobby, Multipla
   manager.roomCodeInputField =
       &widgets::TextField(card, "RoomCodeInput", {0, 100}, {size.x - 2 * style.margin, 56},
                           TranslatedStatement::RoomCodeHelperText,
-                          DesignValues::Get<int>(values, "roomCodeCharacterLimit", kFile), true);
+                          values.Get<int>("roomCodeCharacterLimit"), true);
   manager.searchStopButton = &widgets::TextButton(
       card, "SearchStopButton", TranslatedStatement::SearchUppercase, "accent_button_bg", "accent_button_text",
       {0.5f, 0}, {0, 172}, {200, style.buttonHeight}, [&manager] { manager.SearchStopButtonClicked(); });
@@ -94,7 +89,7 @@ JoinRoomPanelManager& RoomPanelView::BuildJoinPanel(SceneObject& lobby, Multipla
   Line(searching, "Label", TranslatedStatement::SearchingRoomWithCode, searchingTop, 24, style.bodySize, false,
        "text_muted");
   manager.searchingRoomCodeText = &RoomCode(searching, "SearchingRoomCode", searchingTop + 28, style.titleSize);
-  const float spinner = DesignValues::Get<float>(values, "spinnerSize", kFile);
+  const float spinner = values.Get<float>("spinnerSize");
   widgets::Spinner(searching, "Spinner", {0.5f, 0}, {0, searchingTop + 28 + style.titleSize * 1.4f + style.gap}, spinner);
   searching.Hide();
   manager.setActiveInactiveObjectsWhenSearch.push_back(&searching);

@@ -16,7 +16,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "tests/client/multiplayer/MatchFixture.h"
-#include "tests/client/service/SilentListener.h"
+#include "tests/support/SilentListener.h"
 
 namespace glimbo {
 namespace {

@@ -29,7 +29,11 @@ MatchFixture::~MatchFixture() {
 }
 
 void MatchFixture::StartAgainst(const std::vector<std::string>& serviceArguments) {
-  service_ = std::make_unique<LocalService>(LocalService::Options{GLIMBO_SERVICE_FIXTURES, serviceArguments});
+  std::vector<std::string> arguments = {"--data-dir", serviceFolder_.Path().string(), "--content-dir",
+                                        GLIMBO_SERVICE_FIXTURES, "--log-level", "warning"};
+  arguments.insert(arguments.end(), serviceArguments.begin(), serviceArguments.end());
+  service_ = std::make_unique<ServiceProcess>(
+      ServiceProcess::Options{.arguments = arguments, .logFile = serviceFolder_.Path() / "service.log"});
   serviceUrl = service_->GameUrl();
   StartWithLanguage("English");
   PrefsManager::MakeHelpPopUpShown();

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "client/app/ScriptedOpponent.h"
-#include "tests/client/service/LocalService.h"
 #include "tests/client/support/GameFixture.h"
+#include "tests/support/ServiceProcess.h"
+#include "tests/support/TempFolder.h"
 
 namespace glimbo::testing {
 
@@ -23,7 +24,7 @@ class MatchFixture : public GameFixture {
 
   // A service with these settings, then a first start in English on the main menu.
   void StartAgainst(const std::vector<std::string>& serviceArguments = {});
-  LocalService& Service() { return *service_; }
+  ServiceProcess& Service() { return *service_; }
 
   // Game time with every request let finish before each frame; the opponent, once in a match,
   // goes on polling it (unless told to stop) so the service does not take it for gone.
@@ -54,7 +55,8 @@ class MatchFixture : public GameFixture {
  private:
   void KeepOpponentPolling();
 
-  std::unique_ptr<LocalService> service_;
+  TempFolder serviceFolder_;
+  std::unique_ptr<ServiceProcess> service_;
   std::unique_ptr<ScriptedOpponent> opponent_;
   std::chrono::steady_clock::time_point lastOpponentPoll_{};
 };

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "client/app/Platform.h"
+#include "engine/platform/Platform.h"
 #include "client/game/GameContainerManager.h"
 #include "client/game/ModeManager.h"
 #include "client/multiplayer/MultiplayerModeManager.h"
@@ -23,7 +23,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/ui/Image.h"
 #include "tests/client/multiplayer/MatchFixture.h"
-#include "tests/client/service/SilentListener.h"
+#include "tests/support/SilentListener.h"
 
 namespace glimbo {
 namespace {

@@ -1,0 +1,163 @@
+#include "client/app/ScreenshotScreens.h"
+
+#include <functional>
+#include <iostream>
+#include <map>
+
+#include "client/app/DailyScreens.h"
+#include "client/app/GameHost.h"
+#include "client/app/MatchScreens.h"
+#include "client/app/PlayerActions.h"
+#include "client/persistence/PrefsManager.h"
+#include "client/presentation/ThemeManager.h"
+#include "client/words/LevelsManager.h"
+#include "client/words/StringExtensions.h"
+#include "common/Utf16.h"
+
+namespace glimbo {
+namespace {
+
+struct Request {
+  std::string screen;
+  std::string language = "English";
+  bool night = false;
+};
+
+Request Parse(std::string name) {
+  Request request;
+  if (const auto colon = name.find(":night"); colon != std::string::npos) {
+    request.night = true;
+    name.erase(colon);
+  }
+  if (const auto at = name.find('@'); at != std::string::npos) {
+    request.language = name.substr(at + 1);
+    name.erase(at);
+  }
+  request.screen = name.empty() ? "menu" : name;
+  return request;
+}
+
+std::string Upper(const std::string& word) { return StringExtensions::ToUpperLocalized(word); }
+
+// The first five-letter level's answer and other words of the ladder to guess wrong with.
+std::vector<std::string> Ladder() { return LevelsManager::Instance->GetLevelsOfLanguage(PrefsManager::GetSelectedLanguage(), 5); }
+
+void ToMenu(PlayerActions& player, const Request& request) {
+  player.Tap("LanguageSelection/Buttons/" + request.language);
+}
+
+void ToLevel(PlayerActions& player, const Request& request) {
+  ToMenu(player, request);
+  player.Tap("MainMenu/SingleplayerButton");
+  player.Tap("LevelMenu/Button_5");
+  player.Wait(0.6);
+  player.Tap("HelpPanel/" + request.language + " Card Container/Card/CloseButton");
+}
+
+void PlayWrongGuesses(PlayerActions& player, int count) {
+  const auto ladder = Ladder();
+  for (int i = 0; i < count; ++i) player.Guess(Upper(ladder.at(2 + i)));
+}
+
+// A screen reached from the main menu of the chosen language.
+std::function<void(PlayerActions&, const Request&)> WithMenu(void (*show)(PlayerActions&)) {
+  return [show](PlayerActions& player, const Request& request) {
+    ToMenu(player, request);
+    show(player);
+  };
+}
+
+const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>& Screens() {
+  static const std::map<std::string, std::function<void(PlayerActions&, const Request&)>> screens = {
+      {"language", [](PlayerActions&, const Request&) {}},
+      {"menu", ToMenu},
+      {"levels",
+       [](PlayerActions& player, const Request& request) {
+         ToMenu(player, request);
+         player.Tap("MainMenu/SingleplayerButton");
+       }},
+      {"help",
+       [](PlayerActions& player, const Request& request) {
+         ToMenu(player, request);
+         player.Tap("MainMenu/SingleplayerButton");
+         player.Tap("LevelMenu/Button_5");
+       }},
+      {"game",
+       [](PlayerActions& player, const Request& request) {
+         ToLevel(player, request);
+         PlayWrongGuesses(player, 3);
+         const auto letters = Utf16Letters(Upper(Ladder().at(8)));
+         player.Type(letters.at(0) + letters.at(1));
+       }},
+      {"keyboard",
+       [](PlayerActions& player, const Request& request) {
+         ToLevel(player, request);
+         PlayWrongGuesses(player, 2);
+       }},
+      {"won",
+       [](PlayerActions& player, const Request& request) {
+         ToLevel(player, request);
+         PlayWrongGuesses(player, 2);
+         player.Guess(Upper(Ladder().at(1)));
+       }},
+      {"daily", [](PlayerActions& player, const Request& request) {
+         ToMenu(player, request);
+         DailyScreens::ShowReadyCard(player);
+       }},
+      {"daily-countdown", [](PlayerActions& player, const Request& request) {
+         ToMenu(player, request);
+         DailyScreens::ShowCountdownCard(player, request.language);
+       }},
+      {"calendar", [](PlayerActions& player, const Request& request) {
+         ToMenu(player, request);
+         DailyScreens::ShowCalendar(player);
+       }},
+      {"stats", [](PlayerActions& player, const Request& request) {
+         ToMenu(player, request);
+         DailyScreens::ShowStatistics(player);
+       }},
+      {"lobby", WithMenu(MatchScreens::ShowLobby)},
+      {"nickname", WithMenu(MatchScreens::ShowNicknameBox)},
+      {"quick-match", WithMenu(MatchScreens::ShowQuickMatchSearch)},
+      {"room-create", WithMenu(MatchScreens::ShowCreatedRoom)},
+      {"room-join", WithMenu(MatchScreens::ShowRoomSearch)},
+      {"match", WithMenu(MatchScreens::ShowMatch)},
+      {"match-won", WithMenu(MatchScreens::ShowMatchWon)},
+      {"match-lost", WithMenu(MatchScreens::ShowMatchLost)},
+      {"match-draw", WithMenu(MatchScreens::ShowMatchDraw)},
+      {"lost",
+       [](PlayerActions& player, const Request& request) {
+         ToLevel(player, request);
+         PlayWrongGuesses(player, 6);
+       }},
+  };
+  return screens;
+}
+
+}  // namespace
+
+std::string ScreenshotScreens::Usage() {
+  std::string text = "screens for --screen:";
+  for (const auto& [name, show] : Screens()) text += " " + name;
+  return text + "  (add @Turkish, @German, @Spanish for a language, :night for the night theme;\n"
+                "  daily and daily-countdown fetch the day's word from the game service; lobby, nickname,\n"
+                "  quick-match, room-create, room-join and the match screens play against it, match-draw\n"
+                "  until its match time is up)\n";
+}
+
+bool ScreenshotScreens::Show(GameHost& host, const std::string& name, double settleSeconds) {
+  const Request request = Parse(name);
+  const auto screen = Screens().find(request.screen);
+  if (screen == Screens().end()) {
+    std::cerr << "glimbo: unknown screen \"" << request.screen << "\"\n" << Usage();
+    return false;
+  }
+  PlayerActions player(host);
+  player.Wait(0.5);
+  if (request.night) ThemeManager::Instance->SwitchTheme();
+  screen->second(player, request);
+  player.Wait(settleSeconds);
+  return true;
+}
+
+}  // namespace glimbo

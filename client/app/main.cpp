@@ -1,0 +1,84 @@
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+
+#include "client/analytics/AnalyticsUriHelper.h"
+#include "client/app/CommandLine.h"
+#include "client/app/GameHost.h"
+#include "client/app/ScreenshotScreens.h"
+#include "client/service/RequestUriHelper.h"
+#include "engine/platform/DataFolder.h"
+
+using namespace glimbo;
+
+namespace {
+
+// A screenshot without a chosen data folder plays in a throw-away one, so it never touches
+// the player's own game.
+struct ThrowAwayFolder {
+  std::filesystem::path path;
+  ThrowAwayFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "glimbo-screenshot-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder for the screenshot");
+    path = pattern;
+  }
+  ~ThrowAwayFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLine line;
+  try {
+    line = CommandLine::Parse({argv + 1, argv + argc}, GLIMBO_CONTENT_DIR);
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "glimbo: " << e.what() << "\n" << CommandLine::Usage();
+    return 2;
+  }
+  if (line.help) {
+    std::cout << CommandLine::Usage() << ScreenshotScreens::Usage();
+    return EXIT_SUCCESS;
+  }
+  try {
+    RequestUriHelper::BASE_URL = RequestUriHelper::ChooseBaseUrl(line.serviceUrl);
+    BorvikAnalytics::Core::AnalyticsUriHelper::SetBaseUrl(
+        BorvikAnalytics::Core::AnalyticsUriHelper::ChooseBaseUrl(line.analyticsUrl));
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "glimbo: " << e.what() << "\n";
+    return 2;
+  }
+  try {
+    GameHost::Options options;
+    options.dataDir = line.dataDir;
+    options.contentDir = line.contentDir;
+    std::optional<ThrowAwayFolder> scratch;
+    if (line.screenshot && !line.dataDir) {
+      scratch.emplace();
+      options.dataDir = scratch->path;
+    }
+    const char* sampleSetting = std::getenv("GLIMBO_ANALYTICS_SAMPLE");
+    const bool sampleWanted = line.analyticsSample || (sampleSetting != nullptr && std::string(sampleSetting) == "1");
+    options.analyticsSample = sampleWanted && !line.screenshot;
+    if (line.screenshot) {
+      // A screenshot is a fresh, quiet game of its own: its own data, a clock that only moves
+      // with the frames, and nothing sent out of the process.
+      options.fakeClock = true;
+      options.headless = true;
+    }
+    GameHost host(options);
+    if (line.screenshot) {
+      if (!ScreenshotScreens::Show(host, line.screen, line.settleSeconds)) return 2;
+      return host.WriteScreenshot(*line.screenshot, line.scale) ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+    return host.RunWindow() ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const DataFolderError& e) {
+    std::cerr << "glimbo: " << e.what() << "\n";
+  } catch (const std::runtime_error& e) {
+    std::cerr << "glimbo: cannot start: " << e.what() << "\n";
+  }
+  return EXIT_FAILURE;
+}

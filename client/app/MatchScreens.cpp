@@ -11,6 +11,7 @@
 #include "client/app/ScriptedOpponent.h"
 #include "client/app/ServiceWait.h"
 #include "client/game/WinPanelManager.h"
+#include "client/multiplayer/CreateRoomPanelManager.h"
 #include "client/multiplayer/MultiplayerLobbyManager.h"
 #include "client/multiplayer/MultiplayerModeManager.h"
 #include "client/persistence/PrefsManager.h"
@@ -87,7 +88,8 @@ void EnterLobby(PlayerActions& player) {
   ServiceWait::Until([] { return MultiplayerLobbyManager::Instance->isJoinedToLobby; }, "lobby");
 }
 
-// A quick match against a scripted opponent who searched first; the match screen is up.
+// A match against a scripted opponent in the player's own room, so screenshots taken side by
+// side never meet each other's opponents; the match screen is up.
 class Match {
  public:
   explicit Match(PlayerActions& player) : player_(player), words_(SafeGuesses()) {
@@ -95,10 +97,12 @@ class Match {
     opponent_ = std::make_unique<ScriptedOpponent>(RequestUriHelper::BASE_URL, Language());
     opponent_->SetNickname(kOpponentNickname);
     opponent_->SetAvatar(RandomAvatar());
-    opponent_->Search(std::nullopt, true);
-    player.Tap("Lobby/QuickMatchButton");
+    player.Tap("Lobby/CreateRoomButton");
+    const std::string room = CreateRoomPanelManager::Instance->roomCode;
+    ServiceWait::Until([&] { return opponent_->Search(room, false) || MultiplayerModeManager::gid.has_value(); },
+                       "match");
     ServiceWait::Until([] { return MultiplayerModeManager::gid.has_value(); }, "match");
-    ServiceWait::Until([this] { return opponent_->Search(std::nullopt, true); }, "match of the opponent");
+    ServiceWait::Until([&] { return opponent_->Search(room, false); }, "match of the opponent");
     opponent_->Sync();
     ServiceWait::Run(0.6);
     // The first game ever played opens the help over it.

@@ -25,7 +25,7 @@ void GameContainerManager::MakeReadyForSingleplayer() {
 
 void GameContainerManager::MakeReadyForMultiplayer(const std::vector<MultiplayerPlayerData>& playersData,
                                                    const std::string& gameId) {
-  SoundManager::Instance->Play("board_ready");
+  SoundManager::Instance->Play(SoundNames::kBoardReady);
   gid = gameId;
   Object().Show();
   middleLine->Show();

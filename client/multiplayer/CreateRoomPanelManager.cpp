@@ -3,6 +3,7 @@
 #include "engine/platform/Platform.h"
 #include "client/multiplayer/MultiplayerLobbyManager.h"
 #include "client/ui/SoundManager.h"
+#include "client/ui/SoundNames.h"
 #include "client/words/StringExtensions.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/ShareSheet.h"
@@ -18,13 +19,13 @@ std::string CreateRoomPanelManager::OpenPanelWithRoomCode(const std::optional<st
 }
 
 void CreateRoomPanelManager::CloseClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   Object().Hide();
   MultiplayerLobbyManager::Instance->CreateRoomCanceled();
 }
 
 void CreateRoomPanelManager::ShareClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   Platform::Share().Share(roomCode);
 }
 

@@ -3,6 +3,7 @@
 #include "client/multiplayer/MultiplayerLobbyManager.h"
 #include "client/presentation/Localization.h"
 #include "client/ui/SoundManager.h"
+#include "client/ui/SoundNames.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -35,10 +36,18 @@ void JoinRoomPanelManager::SetSearchingRoomCode(const std::string& code) {
 }
 
 void JoinRoomPanelManager::SearchStopButtonClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
+  // The code is searched as it stands; the field stops taking keys.
+  roomCodeInputField->Unfocus();
   SetSearchingRoomCode(searchingRoomCode.empty() ? roomCodeInputField->text() : "");
 }
 
 void JoinRoomPanelManager::ClosePanel() { Object().Hide(); }
+
+void JoinRoomPanelManager::CloseClicked() {
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
+  MultiplayerLobbyManager::Instance->StopJoinRoom();
+  ClosePanel();
+}
 
 }  // namespace glimbo

@@ -34,6 +34,9 @@ class JoinRoomPanelManager : public Component {
   void SetSearchingRoomCode(const std::string& code);
   void SearchStopButtonClicked();
   void ClosePanel();
+  // The panel's close control: closing it also ends its search, so no match starts from a
+  // panel the player has closed.
+  void CloseClicked();
 };
 
 }  // namespace glimbo

@@ -11,6 +11,7 @@
 #include "client/service/RequestManager.h"
 #include "client/ui/FullscreenPopUpManager.h"
 #include "client/ui/SoundManager.h"
+#include "client/ui/SoundNames.h"
 #include "common/Utf16.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -157,17 +158,17 @@ void MultiplayerLobbyManager::OpenNicknameContainer() {
 }
 
 void MultiplayerLobbyManager::NicknameEditClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   OpenNicknameContainer();
 }
 
 void MultiplayerLobbyManager::SetNicknameCloseClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   nicknameContainer->Hide();
 }
 
 void MultiplayerLobbyManager::SetNicknameOkClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   // Sent as typed: no trimming, so six spaces are a nickname of six characters.
   const std::string nickname = nicknameInput->text();
   const int length = Utf16Length(nickname);
@@ -204,7 +205,7 @@ void MultiplayerLobbyManager::SetNicknameFailed(const std::string&) {
 }
 
 void MultiplayerLobbyManager::QuickMatchClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   if (!PrefsManager::IsNicknameSet()) {
     OpenNicknameContainer();
     return;
@@ -220,7 +221,7 @@ void MultiplayerLobbyManager::QuickMatchBackClicked() {
 }
 
 void MultiplayerLobbyManager::CreateRoomClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   if (!PrefsManager::IsNicknameSet()) {
     OpenNicknameContainer();
     return;
@@ -229,7 +230,7 @@ void MultiplayerLobbyManager::CreateRoomClicked() {
 }
 
 void MultiplayerLobbyManager::JoinRoomClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   if (!PrefsManager::IsNicknameSet()) {
     OpenNicknameContainer();
     return;
@@ -238,7 +239,7 @@ void MultiplayerLobbyManager::JoinRoomClicked() {
 }
 
 void MultiplayerLobbyManager::MainMenuClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   CloseLobby();
   MainMenuManager::Instance->Object().Show();
 }

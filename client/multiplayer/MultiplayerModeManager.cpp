@@ -15,6 +15,7 @@
 #include "client/service/GameResultReasonExtensions.h"
 #include "client/service/RequestManager.h"
 #include "client/ui/SoundManager.h"
+#include "client/ui/SoundNames.h"
 #include "client/words/StringExtensions.h"
 #include "engine/core/Time.h"
 
@@ -143,10 +144,10 @@ void MultiplayerModeManager::SyncGameWithSyncData(const ResponseData::GameSyncDa
     CurrentResult = GameResult::Draw;
   } else if (data.win) {
     CurrentResult = GameResult::Win;
-    SoundManager::Instance->Play("win");
+    SoundManager::Instance->Play(SoundNames::kWin);
   } else {
     CurrentResult = GameResult::Lose;
-    SoundManager::Instance->Play("lose");
+    SoundManager::Instance->Play(SoundNames::kLose);
   }
   ResultReason = GameResultReasonExtensions::ConvertStringToGameResultReason(data.result_reason);
   for (size_t i = 0; i < players.size(); ++i) {

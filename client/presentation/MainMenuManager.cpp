@@ -52,7 +52,7 @@ void MainMenuManager::SingleplayerPlayClicked() {
 }
 
 void MainMenuManager::MultiplayerPlayClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   MultiplayerLobbyManager::Instance->OpenLobby();
   Object().Hide();
 }

@@ -36,8 +36,8 @@ void BuildSearchScreen(SceneObject& lobby, MultiplayerLobbyManager& manager, con
   SceneObject& search = Layer(lobby, "QuickMatchSearch");
   widgets::IconButton(search, "BackButton", "pictures/icons/back", "icon", {0, 0}, {style.gap, style.gap},
                       style.iconButtonSize, [&manager] { manager.QuickMatchBackClicked(); });
-  SceneObject& title = widgets::Strip(search, "Title", values.Get<float>("searchTitleTop"), 40,
-                                      style.margin);
+  SceneObject& title = widgets::Strip(search, "Title", values.Get<float>("searchTitleTop"),
+                                      values.Get<float>("titleHeight"), style.margin);
   widgets::Localized(title, TranslatedStatement::SearchingOpponent, style.headerSize, true, "title_text");
 
   const float top = values.Get<float>("searchAvatarsTop");
@@ -45,20 +45,23 @@ void BuildSearchScreen(SceneObject& lobby, MultiplayerLobbyManager& manager, con
   const float apart = values.Get<float>("searchAvatarsApart");
   manager.searchScreenPlayerAvatar = &AvatarView::Build(search, "PlayerAvatar", {0.5f, 0}, {-apart / 2, top}, size);
   AvatarView::Build(search, "OpponentAvatar", {0.5f, 0}, {apart / 2, top}, size);
-  SceneObject& versus = widgets::Placed(search, "Versus", {0.5f, 0}, {0, top + size / 2 - 20}, {64, 40});
+  const Vec2 versusSize = values.Get<Vec2>("versusSize");
+  SceneObject& versus = widgets::Placed(search, "Versus", {0.5f, 0}, {0, top + (size - versusSize.y) / 2}, versusSize);
   widgets::Label(versus, style.titleSize, true, "text_muted").SetText("VS");
 
   const float namesTop = top + size + style.gap;
   const float nameWidth = apart - style.gap;
-  SceneObject& local = widgets::Placed(search, "PlayerName", {0.5f, 0}, {-apart / 2, namesTop}, {nameWidth, 28});
+  const float nameHeight = values.Get<float>("nameHeight");
+  SceneObject& local = widgets::Placed(search, "PlayerName", {0.5f, 0}, {-apart / 2, namesTop}, {nameWidth, nameHeight});
   manager.localPlayerNameText = &widgets::Label(local, style.bodySize, true, "player_name_local");
-  SceneObject& opponent = widgets::Placed(search, "OpponentName", {0.5f, 0}, {apart / 2, namesTop}, {nameWidth, 28});
+  SceneObject& opponent =
+      widgets::Placed(search, "OpponentName", {0.5f, 0}, {apart / 2, namesTop}, {nameWidth, nameHeight});
   manager.opponentNameText = &widgets::Label(opponent, style.bodySize, true, "player_name_opponent");
   for (Text* name : {manager.localPlayerNameText, manager.opponentNameText}) {
     name->SetWrap(false);
     name->SetMinFontSize(style.smallSize);
   }
-  widgets::Spinner(search, "Spinner", {0.5f, 0}, {0, namesTop + 28 + 3 * style.wideGap},
+  widgets::Spinner(search, "Spinner", {0.5f, 0}, {0, namesTop + nameHeight + 3 * style.wideGap},
                    values.Get<float>("spinnerSize"));
   manager.quickMatchSearchContainer = &search;
 }
@@ -70,13 +73,20 @@ void BuildNicknameBox(SceneObject& lobby, MultiplayerLobbyManager& manager, cons
   SceneObject& card = widgets::Card(box, size);
   const float inner = size.x - 2 * style.margin;
 
-  SceneObject& title = widgets::Strip(card, "Title", style.wideGap + 8, 32, style.margin);
+  const float line = values.Get<float>("panelLineHeight");
+  float top = style.wideGap + style.gap;
+  SceneObject& title = widgets::Strip(card, "Title", top, line, style.margin);
   widgets::Localized(title, TranslatedStatement::TypeYourNickname, style.headerSize, true, "panel_title_text");
-  manager.nicknameInput = &widgets::TextField(card, "NicknameInput", {0, 76}, {inner, 52},
+  top += line + style.wideGap;
+  const float input = values.Get<float>("inputHeight");
+  manager.nicknameInput = &widgets::TextField(card, "NicknameInput", {0, top}, {inner, input},
                                               TranslatedStatement::EnterNicknameHelperText,
                                               values.Get<int>("nicknameCharacterLimit"));
-  SceneObject& error = widgets::Strip(card, "Error", 136, 44, style.margin);
+  top += input + style.gap;
+  // Room for an error of two lines in any language.
+  SceneObject& error = widgets::Strip(card, "Error", top, 2 * line, style.margin);
   manager.nicknameErrorText = &widgets::Label(error, style.smallSize, false, "error_text");
+  manager.nicknameErrorText->SetWrap(true);
 
   const float buttonTop = size.y - style.wideGap - style.buttonHeight;
   const float buttonWidth = (inner - style.wideGap) / 2;
@@ -113,22 +123,25 @@ LobbyParts LobbyView::Build(SceneObject& root, MultiplayerModeManager& match) {
   manager.multiplayerModeManager = &match;
   manager.lobbySyncInternal = values.Get<float>("lobbySyncInterval");
 
-  SceneObject& title = widgets::Strip(lobby, "Title", values.Get<float>("titleTop"), 40,
-                                      style.margin);
+  SceneObject& title = widgets::Strip(lobby, "Title", values.Get<float>("titleTop"),
+                                      values.Get<float>("titleHeight"), style.margin);
   widgets::Localized(title, TranslatedStatement::WelcomeUppercase, style.titleSize, true, "title_text");
   const float avatar = values.Get<float>("avatarSize");
-  manager.lobbyAvatar = &AvatarView::Build(lobby, "Avatar", {0.5f, 0},
-                                           {0, values.Get<float>("avatarTop")}, avatar);
+  const float avatarTop = values.Get<float>("avatarTop");
+  manager.lobbyAvatar = &AvatarView::Build(lobby, "Avatar", {0.5f, 0}, {0, avatarTop}, avatar);
 
-  // The nickname, with its edit control just after it.
-  const float nicknameTop = values.Get<float>("nicknameTop");
+  // The nickname under the avatar; its edit control sits on the avatar's lower right edge.
   const float width = values.Get<float>("buttonsWidth");
-  SceneObject& nickname = widgets::Placed(lobby, "Nickname", {0.5f, 0}, {0, nicknameTop}, {width, style.iconButtonSize});
+  SceneObject& nickname = widgets::Placed(lobby, "Nickname", {0.5f, 0}, {0, values.Get<float>("nicknameTop")},
+                                          {width, values.Get<float>("nicknameHeight")});
   manager.menuNickname = &widgets::Label(nickname, style.headerSize, true, "text");
   manager.menuNickname->SetWrap(false);
-  manager.menuSetNicknameButton = &widgets::IconButton(lobby, "EditNicknameButton", "pictures/icons/edit", "icon",
-                                                       {0.5f, 0}, {width / 2 + style.gap, nicknameTop},
-                                                       style.iconButtonSize, [&manager] { manager.NicknameEditClicked(); });
+  const float edit = values.Get<float>("editButtonSize");
+  Button& editButton = widgets::IconButton(lobby, "EditNicknameButton", "pictures/icons/edit", "icon",
+                                           {0.5f, 0}, {avatar * 0.35f, avatarTop + avatar - edit}, edit,
+                                           [&manager] { manager.NicknameEditClicked(); });
+  widgets::Fill(editButton.Object(), "secondary_button_bg", edit / 2);
+  manager.menuSetNicknameButton = &editButton;
 
   float y = values.Get<float>("buttonsTop");
   const float step = style.buttonHeight + style.wideGap;
@@ -144,7 +157,7 @@ LobbyParts LobbyView::Build(SceneObject& root, MultiplayerModeManager& match) {
   BuildSearchScreen(lobby, manager, values);
   manager.quickMatchSearchContainer->Hide();
   CreateRoomPanelManager& createRoom = RoomPanelView::BuildCreatePanel(lobby);
-  JoinRoomPanelManager& joinRoom = RoomPanelView::BuildJoinPanel(lobby, manager);
+  JoinRoomPanelManager& joinRoom = RoomPanelView::BuildJoinPanel(lobby);
   BuildNicknameBox(lobby, manager, values);
   BuildLoading(lobby, manager, values);
   manager.loadingContainer->Hide();

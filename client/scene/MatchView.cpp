@@ -39,14 +39,16 @@ RemainingTimeManager& Timer(SceneObject& bar, const DesignTable& values) {
   const Style& style = Style::Get();
   const float width = values.Get<float>("timerWidth");
   const float barHeight = values.Get<float>("timerBarHeight");
-  SceneObject& timer = widgets::Placed(bar, "RemainingTime", {0.5f, 0.5f}, {0, 0}, {width, 28 + style.gap + barHeight});
+  const float textHeight = values.Get<float>("timerTextHeight");
+  SceneObject& timer =
+      widgets::Placed(bar, "RemainingTime", {0.5f, 0.5f}, {0, 0}, {width, textHeight + style.gap + barHeight});
   auto& manager = timer.AddComponent<RemainingTimeManager>();
   manager.warningSeconds = values.Get<float>("timerWarningSeconds");
-  SceneObject& seconds = widgets::Strip(timer, "Seconds", 0, 28);
+  SceneObject& seconds = widgets::Strip(timer, "Seconds", 0, textHeight);
   manager.remainingTimeText = &widgets::Label(seconds, style.headerSize, true, "match_timer_text");
   manager.remainingTimeColor = seconds.GetComponent<ThemeTextColor>();
 
-  SceneObject& track = widgets::Strip(timer, "Bar", 28 + style.gap, barHeight);
+  SceneObject& track = widgets::Strip(timer, "Bar", textHeight + style.gap, barHeight);
   widgets::Fill(track, "progress_bar_bg", barHeight / 2).SetRaycastTarget(false);
   manager.clockFillImage = &widgets::Fill(widgets::Stretched(track, "Fill"), "progress_bar_fill", barHeight / 2);
   manager.clockFillImage->SetRaycastTarget(false);
@@ -54,7 +56,7 @@ RemainingTimeManager& Timer(SceneObject& bar, const DesignTable& values) {
   return manager;
 }
 
-OpponentLetterBox& Cell(SceneObject& row, int column, float cell, float gap) {
+OpponentLetterBox& Cell(SceneObject& row, int column, float cell, float gap, float radius) {
   // Turned about its own centre, so a flip keeps the card in its place.
   SceneObject& object = row.AddChild("Cell_" + std::to_string(column));
   object.Rect().SetAnchors({0, 0}, {0, 0});
@@ -63,9 +65,9 @@ OpponentLetterBox& Cell(SceneObject& row, int column, float cell, float gap) {
   auto& box = object.AddComponent<OpponentLetterBox>();
   box.rectTransform = &object.Rect();
   SceneObject& front = widgets::Stretched(object, "Front");
-  box.frontImage = &widgets::Fill(front, "opponent_cell_empty", 3);
+  box.frontImage = &widgets::Fill(front, "opponent_cell_empty", radius);
   SceneObject& back = widgets::Stretched(object, "Back");
-  box.backImage = &widgets::Fill(back, "letter_box_wrong_bg", 3);
+  box.backImage = &widgets::Fill(back, "letter_box_wrong_bg", radius);
   box.backThemeImageColor = back.GetComponent<ThemeImageColor>();
   back.Hide();
   return box;
@@ -96,11 +98,12 @@ void MatchView::BuildOpponentBoard(SceneObject& area, GameContainerManager& cont
   const int columns = values.Get<int>("opponentColumns");
   const float cell = values.Get<float>("opponentCellSize");
   const float gap = values.Get<float>("opponentCellGap");
+  const float radius = values.Get<float>("opponentCellRadius");
   const Vec2 size{columns * cell + (columns - 1) * gap, rows * cell + (rows - 1) * gap};
 
   SceneObject& line = area.AddChild("MiddleLine");
   line.AddComponent<LayoutElement>().preferredWidth = values.Get<float>("middleLineWidth");
-  widgets::Fill(line, "letter_box_outline", 1).SetRaycastTarget(false);
+  widgets::Fill(line, "letter_box_outline").SetRaycastTarget(false);
   container.middleLine = &line;
 
   SceneObject& column = area.AddChild("OpponentBoard");
@@ -110,7 +113,7 @@ void MatchView::BuildOpponentBoard(SceneObject& area, GameContainerManager& cont
   for (int r = 0; r < rows; ++r) {
     SceneObject& rowObject = widgets::Placed(grid, "Row_" + std::to_string(r), {0, 0}, {0, r * (cell + gap)}, {size.x, cell});
     auto& row = rowObject.AddComponent<OpponentWordManager>();
-    for (int c = 0; c < columns; ++c) row.opponentLetterBoxes.push_back(&Cell(rowObject, c, cell, gap));
+    for (int c = 0; c < columns; ++c) row.opponentLetterBoxes.push_back(&Cell(rowObject, c, cell, gap, radius));
     board.opponentWordManagers.push_back(&row);
   }
   container.opponentBoardManager = &board;

@@ -123,7 +123,8 @@ ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers
   panel.playerResultGrid =
       &Grid(card, values, "PlayerResult", {0.5f, 0}, {0, gridTop}, ReadGridLook(values, "grid", kGridCells));
   panel.playerResultContainer = card.Find("PlayerResult");
-  BuildMatchResult(card, panel, values, gridTop);
+  // A match's sentence may take three lines in some languages; its grids have room below.
+  BuildMatchResult(card, panel, values, gridTop + values.Get<float>("matchResultExtraTop"));
 
   const float size = values.Get<float>("buttonSize");
   const float iconInsetRate = values.Get<float>("buttonIconInsetRate");

@@ -17,17 +17,33 @@ namespace {
 
 constexpr const char* kFile = "ui/lobby";
 
-Text& Line(SceneObject& card, const std::string& name, TranslatedStatement statement, float top, float height,
-           float size, bool bold, const std::string& colorKey) {
-  SceneObject& line = widgets::Strip(card, name, top, height, Style::Get().margin);
-  Text& text = widgets::TextOf(widgets::Localized(line, statement, size, bold, colorKey));
+// The rows of a panel's card, stacked from below its close control down.
+class Rows {
+ public:
+  explicit Rows(SceneObject& card) : Rows(card, Style::Get().iconButtonSize + Style::Get().gap) {}
+  Rows(SceneObject& card, float top) : card_(card), top_(top) {}
+
+  SceneObject& Next(const std::string& name, float height) {
+    SceneObject& row = widgets::Strip(card_, name, top_, height, Style::Get().margin);
+    top_ += height + Style::Get().gap;
+    return row;
+  }
+  float Top() const { return top_; }
+
+ private:
+  SceneObject& card_;
+  float top_;
+};
+
+Text& Line(SceneObject& row, TranslatedStatement statement, float size, bool bold, const std::string& colorKey) {
+  Text& text = widgets::TextOf(widgets::Localized(row, statement, size, bold, colorKey));
   text.SetWrap(true);
   return text;
 }
 
-Text& RoomCode(SceneObject& parent, const std::string& name, float top, float size) {
-  SceneObject& code = widgets::Strip(parent, name, top, size * 1.4f, Style::Get().margin);
-  Text& text = widgets::Label(code, size, true, "room_code_text");
+// A room code, large and in a monospace face, so every letter and digit is told apart.
+Text& RoomCode(SceneObject& row, float size) {
+  Text& text = widgets::Label(row, size, true, "room_code_text");
   text.SetMonospace(true);
   text.SetWrap(false);
   text.SetMinFontSize(Style::Get().bodySize);
@@ -39,65 +55,61 @@ Text& RoomCode(SceneObject& parent, const std::string& name, float top, float si
 CreateRoomPanelManager& RoomPanelView::BuildCreatePanel(SceneObject& lobby) {
   const DesignTable values(kFile);
   const Style& style = Style::Get();
-  SceneObject& panel = lobby.AddChild("CreateRoomPanel");
-  auto& manager = panel.AddComponent<CreateRoomPanelManager>();
-  const Vec2 size = values.Get<Vec2>("createRoomCardSize");
-  SceneObject& card = widgets::ClosableCard(panel, size, [&manager] { manager.CloseClicked(); });
-
-  Line(card, "Header", TranslatedStatement::YourRoomCodeIs, 56, 28, style.headerSize, true, "panel_title_text");
+  const auto [panel, manager, card] = widgets::ClosablePanel(lobby, "CreateRoomPanel", values.Get<Vec2>("createRoomCardSize"),
+                                                             &CreateRoomPanelManager::CloseClicked);
+  const float line = values.Get<float>("panelLineHeight");
+  Rows rows(card);
+  Line(rows.Next("Header", line), TranslatedStatement::YourRoomCodeIs, style.headerSize, true, "panel_title_text");
   const float codeSize = values.Get<float>("roomCodeSize");
-  manager.roomCodeText = &RoomCode(card, "RoomCode", 96, codeSize);
-  const float shareTop = 96 + codeSize * 1.4f + style.gap;
-  widgets::IconButton(card, "ShareButton", "pictures/icons/share", "icon", {0.5f, 0}, {0, shareTop},
+  manager.roomCodeText = &RoomCode(rows.Next("RoomCode", values.Get<float>("roomCodeHeight")), codeSize);
+  widgets::IconButton(card, "ShareButton", "pictures/icons/share", "icon", {0.5f, 0}, {0, rows.Top()},
                       style.iconButtonSize, [&manager] { manager.ShareClicked(); });
-  const float hintTop = shareTop + style.iconButtonSize + style.gap;
-  Line(card, "Hint", TranslatedStatement::ShareThisCodeWithYourFriend, hintTop, 24, style.bodySize, false, "panel_text");
+  rows.Next("ShareButtonRow", style.iconButtonSize);
+  Line(rows.Next("Hint", line), TranslatedStatement::ShareThisCodeWithYourFriend, style.bodySize, false, "panel_text");
 
   const float spinner = values.Get<float>("spinnerSize");
-  const float waitingTop = size.y - style.wideGap - 24;
-  widgets::Spinner(card, "Spinner", {0.5f, 0}, {0, waitingTop - style.gap - spinner}, spinner);
-  Line(card, "Waiting", TranslatedStatement::WaitingForOpponent, waitingTop, 24, style.bodySize, false,
-       "text_muted");
+  widgets::Spinner(card, "Spinner", {0.5f, 1}, {0, -(style.wideGap + line + style.gap)}, spinner);
+  Line(widgets::Strip(card, "Waiting", style.wideGap, line, style.margin, true), TranslatedStatement::WaitingForOpponent,
+       style.bodySize, false, "text_muted");
   panel.Hide();
   return manager;
 }
 
-JoinRoomPanelManager& RoomPanelView::BuildJoinPanel(SceneObject& lobby, MultiplayerLobbyManager& lobbyManager) {
+JoinRoomPanelManager& RoomPanelView::BuildJoinPanel(SceneObject& lobby) {
   const DesignTable values(kFile);
   const Style& style = Style::Get();
-  SceneObject& panel = lobby.AddChild("JoinRoomPanel");
-  auto& manager = panel.AddComponent<JoinRoomPanelManager>();
   const Vec2 size = values.Get<Vec2>("joinRoomCardSize");
-  // Closing the panel ends its search too: no match starts from a panel the player closed.
-  SceneObject& card = widgets::ClosableCard(panel, size, [&manager, &lobbyManager] {
-    lobbyManager.StopJoinRoom();
-    manager.ClosePanel();
-  });
-
-  Line(card, "Header", TranslatedStatement::JoinRoomUppercase, 56, 28, style.headerSize, true, "panel_title_text");
+  const auto [panel, manager, card] =
+      widgets::ClosablePanel(lobby, "JoinRoomPanel", size, &JoinRoomPanelManager::CloseClicked);
+  const float line = values.Get<float>("panelLineHeight");
+  Rows rows(card);
+  Line(rows.Next("Header", line), TranslatedStatement::JoinRoomUppercase, style.headerSize, true, "panel_title_text");
+  const float input = values.Get<float>("inputHeight");
   manager.roomCodeInputField =
-      &widgets::TextField(card, "RoomCodeInput", {0, 100}, {size.x - 2 * style.margin, 56},
-                          TranslatedStatement::RoomCodeHelperText,
-                          values.Get<int>("roomCodeCharacterLimit"), true);
+      &widgets::TextField(card, "RoomCodeInput", {0, rows.Top()}, {size.x - 2 * style.margin, input},
+                          TranslatedStatement::RoomCodeHelperText, values.Get<int>("roomCodeCharacterLimit"), true);
+  rows.Next("RoomCodeInputRow", input);
   manager.searchStopButton = &widgets::TextButton(
       card, "SearchStopButton", TranslatedStatement::SearchUppercase, "accent_button_bg", "accent_button_text",
-      {0.5f, 0}, {0, 172}, {200, style.buttonHeight}, [&manager] { manager.SearchStopButtonClicked(); });
+      {0.5f, 0}, {0, rows.Top()}, {style.panelButtonWidth, style.buttonHeight},
+      [&manager] { manager.SearchStopButtonClicked(); });
   manager.searchStopButtonText = manager.searchStopButton->Object().GetComponentInChildren<Localization>();
+  rows.Next("SearchStopButtonRow", style.buttonHeight + style.gap);
 
-  const float searchingTop = 172 + style.buttonHeight + style.wideGap;
+  // What a running search shows, and in its place the error line when there is one.
+  const float below = rows.Top();
   SceneObject& searching = widgets::Stretched(card, "Searching");
-  Line(searching, "Label", TranslatedStatement::SearchingRoomWithCode, searchingTop, 24, style.bodySize, false,
-       "text_muted");
-  manager.searchingRoomCodeText = &RoomCode(searching, "SearchingRoomCode", searchingTop + 28, style.titleSize);
-  const float spinner = values.Get<float>("spinnerSize");
-  widgets::Spinner(searching, "Spinner", {0.5f, 0}, {0, searchingTop + 28 + style.titleSize * 1.4f + style.gap}, spinner);
+  Rows searchRows(searching, below);
+  Line(searchRows.Next("Label", line), TranslatedStatement::SearchingRoomWithCode, style.bodySize, false, "text_muted");
+  manager.searchingRoomCodeText = &RoomCode(searchRows.Next("SearchingRoomCode", line + style.gap), style.titleSize);
+  widgets::Spinner(searching, "Spinner", {0.5f, 0}, {0, searchRows.Top()}, values.Get<float>("spinnerSize"));
   searching.Hide();
   manager.setActiveInactiveObjectsWhenSearch.push_back(&searching);
 
-  Text& error = Line(card, "Error", TranslatedStatement::JoinNoRoomFound, searchingTop, 48, style.smallSize, false,
-                     "error_text");
-  manager.errorText = &error.Object();
-  manager.errorText->Hide();
+  SceneObject& error = widgets::Strip(card, "Error", below, 2 * line, style.margin);
+  Line(error, TranslatedStatement::JoinNoRoomFound, style.smallSize, false, "error_text");
+  manager.errorText = &error;
+  error.Hide();
   panel.Hide();
   return manager;
 }

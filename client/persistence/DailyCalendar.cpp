@@ -17,6 +17,7 @@ namespace glimbo {
 namespace {
 
 constexpr int kFirstMonthStatement = 9200;
+constexpr int kSundayInitialStatement = 9001;
 
 struct Date {
   int year = 1970;
@@ -68,6 +69,11 @@ void DailyCalendar::NextMonthClicked() {
   RefreshCalendar();
 }
 
+int DailyCalendar::FirstWeekday(const std::string& language) {
+  // English calendars start on Sunday; Turkish, German and Spanish ones on Monday.
+  return language == "English" ? 0 : 1;
+}
+
 void DailyCalendar::RefreshCalendar() {
   using namespace std::chrono;
   const std::string lang = PrefsManager::GetSelectedLanguage();
@@ -78,7 +84,14 @@ void DailyCalendar::RefreshCalendar() {
   const Date today = Today();
   const auto shown = std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)};
   const int daysInMonth = static_cast<int>(static_cast<unsigned>((shown / last).day()));
-  const int firstWeekday = static_cast<int>(weekday{sys_days{shown / 1}}.c_encoding());  // Sunday is 0
+  const int weekStart = FirstWeekday(LocalizationManager::LookupLanguage());
+  for (size_t column = 0; column < dayInitials.size(); ++column) {
+    dayInitials[column]->translatedStatement =
+        static_cast<TranslatedStatement>(kSundayInitialStatement + (weekStart + static_cast<int>(column)) % 7);
+    dayInitials[column]->UpdateText();
+  }
+  // Cells before the first of the month: its weekday counted from the start of the week.
+  const int firstWeekday = (static_cast<int>(weekday{sys_days{shown / 1}}.c_encoding()) - weekStart + 7) % 7;
 
   int day = 1;
   for (size_t index = 0; index < calendarDays.size(); ++index) {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kColumns = 7;
 constexpr int kRows = 6;
-constexpr int kFirstDayInitialStatement = 9001;  // Sunday
+constexpr int kFirstDayInitialStatement = 9001;  // Sunday; the calendar sets each column's day
 
 Image& Mark(SceneObject& cell, const std::string& name, const std::string& picture, const std::string& colorKey,
             float top, float size) {
@@ -67,8 +67,9 @@ DailyCalendar& CalendarView::Build(SceneObject& root) {
   for (int column = 0; column < kColumns; ++column) {
     SceneObject& initial = widgets::Placed(card, "DayInitial_" + std::to_string(column + 1), {0, 0},
                                            {left + static_cast<float>(column) * (cell.x + gap), top}, {cell.x, initials});
-    widgets::Localized(initial, static_cast<TranslatedStatement>(kFirstDayInitialStatement + column), style.smallSize,
-                       true, "calendar_day_initial_text");
+    calendar.dayInitials.push_back(&widgets::Localized(initial,
+                                                       static_cast<TranslatedStatement>(kFirstDayInitialStatement + column),
+                                                       style.smallSize, true, "calendar_day_initial_text"));
   }
   top += initials + style.gap;
 

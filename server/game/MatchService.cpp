@@ -3,7 +3,26 @@
 #include "common/GuessMarks.h"
 #include "server/ops/Clock.h"
 
+#include <algorithm>
+
 namespace glimbo::service {
+
+MatchService::MatchService(Store& store, const WordBank& words, MatchReferee referee, std::int64_t beatMs, Log& log)
+    : store_(store),
+      words_(words),
+      referee_(referee),
+      outageGapMs_(std::min(3 * beatMs, referee.Timings().silenceMs / 2)),
+      log_(log) {}
+
+void MatchService::KeepHearing() {
+  const std::int64_t failures = store_.Health().connectionFailures;
+  const MatchTimings& timings = referee_.Timings();
+  const auto bridged = store_.NoteHearing({NowMs(), outageGapMs_, timings.matchMs, timings.silenceMs});
+  failuresHeardThrough_ = failures;
+  if (bridged && bridged->matches > 0) {
+    log_.Warning("outage_bridged", {{"outage_ms", bridged->outageMs}, {"matches", bridged->matches}});
+  }
+}
 
 void MatchService::LogEnding(const MatchRecord& before, const MatchRecord& after) {
   if (before.status == MatchStatus::Running && after.status == MatchStatus::Finished) {
@@ -18,6 +37,7 @@ void MatchService::LogEnding(const MatchRecord& before, const MatchRecord& after
 std::optional<MatchView> MatchService::ForPlayer(const std::string& uid, const std::string& gid,
                                                  const std::string& language,
                                                  const std::function<bool(MatchRecord&, int)>& change) {
+  if (store_.Health().connectionFailures != failuresHeardThrough_) KeepHearing();
   int player = -1;
   const auto match = store_.UpdateMatch(gid, [&](MatchRecord& record) {
     player = record.language == language ? record.PlayerIndex(uid) : -1;
@@ -67,6 +87,7 @@ std::optional<SubmitAnswer> MatchService::Submit(const std::string& uid, const s
 }
 
 void MatchService::SettleOverdue() {
+  KeepHearing();
   const std::int64_t now = NowMs();
   const MatchTimings& timings = referee_.Timings();
   for (const std::string& gid : store_.OverdueMatches(now - timings.matchMs, now - timings.silenceMs)) {

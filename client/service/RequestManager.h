@@ -2,16 +2,18 @@
 // Every request to the game service goes through here. A caller names the endpoint's
 // operation, passes the form values and a callback, and later gets the parsed answer or a
 // failure text, always on the frame loop. Each endpoint has one slot: while a request of it
-// waits for its delay or its answer, a further send to it is dropped. Nothing here retries;
-// callers retry by polling or by sending again with a delay. Every exchange has a time limit,
-// shorter for the polls of the lobby and the match: one that runs out fails like any other
-// failure, so an answer that never comes frees its endpoint for the next send.
+// waits for its delay or its answer, a further send to it is dropped. Every request has a
+// connect limit and an overall limit; the polls of the lobby and the match, asked again every
+// second, give up sooner than the others. A request that runs out of time reaches its failure
+// operation like any failure, with its endpoint free again. Nothing here retries; callers
+// retry by polling or by sending again with a delay.
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "client/service/RequestCallback.h"
 #include "engine/core/Component.h"
+#include "engine/platform/HttpTimeLimits.h"
 
 namespace glimbo {
 
@@ -19,9 +21,9 @@ class RequestManager : public Component {
  public:
   static inline RequestManager* Instance = nullptr;
 
-  // Seconds an exchange may take, from its send (after any delay) to its answer.
-  float requestTimeLimit = 15;
-  float pollTimeLimit = 5;
+  // The time limits of a request, and of a poll; designer-set.
+  HttpTimeLimits requestTimeLimits{5, 15};
+  HttpTimeLimits pollTimeLimits{3, 5};
 
   // The running request of each endpoint, or none.
   RoutineHandle serverCheckRequest;

@@ -214,8 +214,8 @@ TEST_P(ServerCheckTest, ARefusalShowsItsPopUpAndGoesBackToTheMenu) {
     silent.emplace();
     serviceUrl = silent->GameUrl();
     StartGame();
-    RequestManager::Instance->requestTimeLimit = 0.3f;
-    RequestManager::Instance->pollTimeLimit = 0.3f;
+    RequestManager::Instance->requestTimeLimits = 0.3f;
+    RequestManager::Instance->pollTimeLimits = 0.3f;
     Player().Wait(0.1);
     ASSERT_TRUE(Player().Tap("LanguageSelection/Buttons/English"));
   } else if (refusal.service.empty()) {

@@ -47,8 +47,8 @@ class MatchTest : public MatchFixture {
 
   // Points the game at a port that never answers until `restore()`, with short time limits.
   void CutTheLine(testing::SilentListener& silent) {
-    RequestManager::Instance->pollTimeLimit = 0.3f;
-    RequestManager::Instance->requestTimeLimit = 0.3f;
+    RequestManager::Instance->pollTimeLimits = 0.3f;
+    RequestManager::Instance->requestTimeLimits = 0.3f;
     RequestUriHelper::BASE_URL = silent.GameUrl();
   }
   void Reconnect() { RequestUriHelper::BASE_URL = Service().GameUrl(); }
@@ -218,7 +218,7 @@ TEST_F(MatchTest, AGuessThatGetsNoAnswerWaitsVisiblyAndCanBeSentAgain) {
   StartQuickMatch();
   testing::SilentListener silent;
   CutTheLine(silent);
-  RequestManager::Instance->requestTimeLimit = 2;
+  RequestManager::Instance->requestTimeLimits = 2;
   Player().Type("APPLE");
   PressEnter();
   Player().Wait(0.1);

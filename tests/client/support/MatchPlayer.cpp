@@ -87,9 +87,7 @@ class MatchPlayer {
   PlayerActions player_;
 };
 
-void Say(const std::string& line) {
-  std::cout << line << std::endl;
-}
+void Say(const std::string& line) { std::cout << line << std::endl; }
 
 int Fail(const std::string& why) {
   Say("failed " + why);
@@ -104,7 +102,8 @@ std::string OneLine(std::string text) {
 }
 
 int PlayMatch(const std::vector<std::string>& args) {
-  if (args.size() < 4) return Fail("usage: SERVICE_URL DATA_DIR NICKNAME (quick | create | join CODE) [--leave] GUESS...");
+  if (args.size() < 4)
+    return Fail("usage: SERVICE_URL DATA_DIR NICKNAME (quick | create | join CODE) [--leave] GUESS...");
   size_t next = 3;
   const std::string mode = args[next++];
   const std::string code = mode == "join" && next < args.size() ? args[next++] : "";

@@ -113,9 +113,11 @@ InputField& TextField(SceneObject& parent, const std::string& name, Vec2 positio
 
 SceneObject& Spinner(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, float size) {
   SceneObject& spinner = Placed(parent, name, anchor, position, {size, size});
-  Picture(spinner, "pictures/icons/spinner", "spinner");
-  auto& turn = spinner.AddComponent<ConstantRotate>();
-  turn.rectTransform = &spinner.Rect();
+  // The picture turns about its own centre, wherever the spinner is anchored.
+  SceneObject& turning = Stretched(spinner, "Picture");
+  Picture(turning, "pictures/icons/spinner", "spinner");
+  auto& turn = turning.AddComponent<ConstantRotate>();
+  turn.rectTransform = &turning.Rect();
   turn.rotateSpeed = kSpinnerDegreesPerSecond;
   turn.clockWise = true;
   return spinner;

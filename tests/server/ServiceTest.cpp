@@ -27,8 +27,8 @@ std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
 }
 
 void ServiceTest::SetUp() {
-  folder_ = std::filesystem::temp_directory_path() / ("glimbo-service-test-" + RandomText(12, "abcdefghij0123456789"));
-  std::filesystem::create_directories(folder_);
+  temp_ = std::make_unique<TempFolder>();
+  folder_ = temp_->Path();
   // A PostgreSQL cluster runs as another user when the tests run as root: it must reach in.
   std::filesystem::permissions(folder_, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
                                             std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
@@ -51,8 +51,7 @@ void ServiceTest::TearDown() {
   }
   services_.clear();
   cluster_.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
+  temp_.reset();
 }
 
 std::vector<std::string> ServiceTest::ServiceArguments(const std::vector<std::string>& extra) const {

@@ -13,6 +13,7 @@
 #include "tests/server/PostgresCluster.h"
 #include "tests/support/BlockingHttp.h"
 #include "tests/support/ServiceProcess.h"
+#include "tests/support/TempFolder.h"
 
 namespace glimbo::service::testing {
 
@@ -22,6 +23,7 @@ using glimbo::testing::HttpAnswer;
 using glimbo::testing::PostForm;
 using glimbo::testing::PostRaw;
 using glimbo::testing::ServiceProcess;
+using glimbo::testing::TempFolder;
 using glimbo::testing::TrustCertificate;
 
 enum class Backend { Sqlite, Postgres };
@@ -69,10 +71,11 @@ class ServiceTest : public ::testing::TestWithParam<Backend> {
 
 
  protected:
-  std::filesystem::path folder_;
+  std::filesystem::path folder_;  // the test's own temporary folder
   std::unique_ptr<PostgresCluster> cluster_;  // only on PostgreSQL
 
  private:
+  std::unique_ptr<TempFolder> temp_;
   std::string store_;
   std::vector<std::unique_ptr<ServiceProcess>> services_;
   int logFiles_ = 0;

@@ -16,7 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "tests/client/service/NetworkFrames.h"
+#include "tests/client/support/NetworkFrames.h"
 
 namespace glimbo::testing {
 namespace {

@@ -255,7 +255,8 @@ void MultiplayerLobbyManager::MyStatsClicked() {
 
 void MultiplayerLobbyManager::AvatarEditClicked() {
   SoundManager::Instance->Play(SoundNames::kButtonTap);
-  avatarConfigurePanel->OpenPanel();
+  // Shown, the editor opens itself with the stored avatar.
+  avatarConfigurePanel->Object().Show();
 }
 
 void MultiplayerLobbyManager::LobbySyncSucceed(const ResponseData::LobbySyncResponseData& data) {

@@ -24,7 +24,7 @@ Control& Row(SceneObject& card, const std::string& name, TranslatedStatement cap
              const DesignTable& values, PlayerAvatarBuilder& preview) {
   const Style& style = Style::Get();
   SceneObject& row = widgets::Strip(card, name, top, values.Get<float>("editorRowHeight"), style.margin);
-  widgets::Fill(row, "surface", style.buttonRadius).SetRaycastTarget(false);
+  widgets::Fill(row, "input_bg", style.buttonRadius).SetRaycastTarget(false);
   Control& control = row.AddComponent<Control>();
   control.avatarBuilder = &preview;
   const float arrow = values.Get<float>("editorArrowSize");

@@ -27,18 +27,13 @@ Text& Figure(SceneObject& counts, const std::string& name, TranslatedStatement c
   Text& label = widgets::TextOf(widgets::Localized(widgets::Strip(figure, "Caption", valueHeight, size.y - valueHeight),
                                                    caption, style.smallSize, true, "stats_label_text"));
   label.SetWrap(false);
-  label.SetMinFontSize(style.smallSize - 3);
+  label.SetMinFontSize(style.smallSize - 5);
   return value;
 }
 
-Text& RowText(SceneObject& parent, const std::string& name, float left, float width, float size, bool bold,
-              TextAlign align) {
-  SceneObject& cell = parent.AddChild(name);
-  cell.Rect().SetAnchors({0, 0}, {0, 1});
-  cell.Rect().SetPivot({0, 0.5f});
-  cell.Rect().SetAnchoredPosition({left, 0});
-  cell.Rect().SetSizeDelta({width, 0});
-  Text& text = widgets::Label(cell, size, bold, "stats_bar_text", align);
+Text& RowText(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size, float fontSize, bool bold) {
+  Text& text = widgets::Label(widgets::Placed(parent, name, {0, 0}, position, size), fontSize, bold, "stats_bar_text",
+                              TextAlign::Start);
   text.SetWrap(false);
   text.SetMinFontSize(Style::Get().smallSize - 3);
   return text;
@@ -61,19 +56,21 @@ MyStatsMatchRecord& MatchRow(SceneObject& card, int index, float top, const Desi
   record.backgroundImage->SetPreserveAspect(false);
   record.backgroundImage->SetRaycastTarget(false);
 
+  // The result at the left; beside it both nicknames over the date.
   const float inset = values.Get<float>("statsRowInset");
   const float result = values.Get<float>("statsResultWidth");
-  const float name = values.Get<float>("statsNameWidth");
   const float width = values.Get<Vec2>("statsCardSize").x - 2 * style.margin;
+  const float left = inset + result + style.gap;
+  const float names = (width - left - inset - style.gap) / 2;
+  const float half = height / 2 - inset / 4;
   SceneObject& content = widgets::Stretched(row, "Content");
   record.content = &content;
-  record.resultText = &RowText(content, "Result", inset, result, style.bodySize, true, TextAlign::Start);
-  float left = inset + result + style.gap;
-  record.localPlayerNameText = &RowText(content, "LocalName", left, name, style.smallSize, true, TextAlign::Start);
-  left += name + style.gap;
-  record.opponentNameText = &RowText(content, "OpponentName", left, name, style.smallSize, true, TextAlign::Start);
-  left += name + style.gap;
-  record.dateTimeText = &RowText(row, "Date", left, width - left - inset, style.smallSize, false, TextAlign::End);
+  record.resultText = &RowText(content, "Result", {inset, 0}, {result, height}, style.bodySize, true);
+  record.localPlayerNameText =
+      &RowText(content, "LocalName", {left, inset / 4}, {names, half}, style.smallSize, true);
+  record.opponentNameText =
+      &RowText(content, "OpponentName", {left + names + style.gap, inset / 4}, {names, half}, style.smallSize, true);
+  record.dateTimeText = &RowText(row, "Date", {left, height / 2}, {width - left - inset, half}, style.smallSize, false);
   record.Clear();
   return record;
 }
@@ -89,8 +86,10 @@ MyStatsPanelManager& MyStatsPanelView::Build(SceneObject& lobby) {
 
   float top = style.wideGap;
   const float header = values.Get<float>("statsHeaderHeight");
-  widgets::Localized(widgets::Strip(card, "Header", top, header, style.iconButtonSize + style.gap),
-                     TranslatedStatement::MultiStatsHeader, style.headerSize, true, "panel_title_text");
+  // Two lines where the language needs them, clear of the close control.
+  widgets::TextOf(widgets::Localized(widgets::Strip(card, "Header", top, header, style.iconButtonSize + style.gap),
+                                     TranslatedStatement::MultiStatsHeader, style.headerSize, true, "panel_title_text"))
+      .SetWrap(true);
   top += header + style.wideGap;
 
   // The avatar at the left, the three counts beside it.

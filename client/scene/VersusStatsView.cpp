@@ -23,14 +23,14 @@ Localization& Count(SceneObject& parent, const std::string& name, TranslatedStat
   return count;
 }
 
-// A track in the neutral colour with the side's share filled from the left; a share of 0
+// A track in the colour of a quiet button with the side's share filled from the left; a share of 0
 // leaves the track empty.
 Slider& Bar(SceneObject& parent, const std::string& name, float top, const DesignTable& values,
             const std::string& fillKey) {
   const float height = values.Get<float>("versusBarHeight");
   const float radius = values.Get<float>("versusBarRadius");
   SceneObject& bar = widgets::Strip(parent, name, top, height);
-  widgets::Fill(bar, "versus_bar_tie", radius).SetRaycastTarget(false);
+  widgets::Fill(bar, "secondary_button_bg", radius).SetRaycastTarget(false);
   Image& fill = widgets::Fill(widgets::Stretched(bar, "Fill"), fillKey, radius);
   fill.SetRaycastTarget(false);
   Slider& slider = bar.AddComponent<Slider>();

@@ -187,8 +187,8 @@ def main():
               f'<circle cx="50" cy="50" r="46" fill="{colour}"/>{mark}</svg>\n')
     for name, colour in HISTORY_ROWS.items():
         write(f"pictures/stats/{name}.svg",
-              f'<svg xmlns="http://www.w3.org/2000/svg" width="356" height="40" viewBox="0 0 356 40">'
-              f'<rect width="356" height="40" rx="10" fill="{colour}"/></svg>\n')
+              f'<svg xmlns="http://www.w3.org/2000/svg" width="356" height="44" viewBox="0 0 356 44">'
+              f'<rect width="356" height="44" rx="10" fill="{colour}"/></svg>\n')
     for language, (back, fore, short) in BADGES.items():
         write(f"pictures/languages/{language}.svg",
               f'<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">'

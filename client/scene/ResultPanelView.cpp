@@ -127,7 +127,7 @@ ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers
   panel.playerResultContainer = card.Find("PlayerResult");
   // A match's sentence may take three lines in some languages; its grids have room below.
   const float gridsEnd = BuildMatchResult(card, panel, values, gridTop + values.Get<float>("matchResultExtraTop"));
-  panel.versusStatsUi = &VersusStatsView::Build(card, gridsEnd + style.wideGap, cardSize.x - 2 * style.margin);
+  panel.versusStatsUi = &VersusStatsView::Build(card, gridsEnd + style.gap, cardSize.x - 2 * style.margin);
 
   const float size = values.Get<float>("buttonSize");
   const float iconInsetRate = values.Get<float>("buttonIconInsetRate");

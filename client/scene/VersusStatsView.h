@@ -1,7 +1,7 @@
 #pragma once
 // Builds the head-to-head statistics of the match result (content/ui/profile.json): the header
-// with the ties, then the player's wins over their bar and the opponent's wins over theirs,
-// each bar filled by that side's share of the games; a spinner while they load.
+// with the ties, then the player's wins beside their bar and the opponent's wins beside
+// theirs, each bar filled by that side's share of the games; a spinner while they load.
 //   {parent}/VersusStats/{Loading,Figures/{Header,Ties,LocalWins,LocalBar,OpponentWins,OpponentBar}}
 namespace glimbo {
 

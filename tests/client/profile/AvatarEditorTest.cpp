@@ -9,6 +9,7 @@
 #include "client/profile/PlayerAvatarBuilder.h"
 #include "client/service/RequestManager.h"
 #include "client/service/RequestUriHelper.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SettingsStore.h"
 #include "tests/client/multiplayer/MatchFixture.h"
@@ -80,6 +81,15 @@ TEST_F(AvatarEditorTest, CaptionsShowPositionAndCountAndNothingIsKeptUntilApplie
   ASSERT_TRUE(Player().Tap(std::string(kEditor) + "Row_Background/NextButton"));
   EXPECT_EQ(Editor().playerAvatarData.backgroundColor, "#FE454A");
   EXPECT_EQ(Editor().avatarBuilder->data->backgroundColor, "#FE454A") << "the preview follows the edits";
+
+  // A record without a face: its arrows change nothing and say why.
+  Editor().playerAvatarData.data.pop_back();
+  {
+    LogCapture log;
+    ASSERT_TRUE(Player().Tap(std::string(kEditor) + "Row_Faces/NextButton"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot Find Property!"));
+  }
+  EXPECT_EQ(Caption("Row_Faces"), "FACE (1/3)");
 
   // Closing throws the edits away; without a stored avatar each opening rolls a new one.
   ASSERT_TRUE(Player().Tap(std::string(kEditor) + "CloseButton"));

@@ -12,6 +12,7 @@
 #include "client/profile/MyStatsMatchRecord.h"
 #include "client/profile/MyStatsPanelManager.h"
 #include "client/service/RequestManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -104,6 +105,15 @@ TEST_F(OnlineStatsTest, ThePanelShowsTheServicesCountsAndTheMatchesNewestFirst) 
   EXPECT_EQ(win.backgroundImage->picture(), win.winBackgroundSprite);
   EXPECT_FLOAT_EQ(win.backgroundImage->color().a, 1.0f);
   for (int i = 3; i < 10; ++i) ExpectEmpty(i);
+
+  // A result code the game does not know: no picture, the neutral text, two error lines.
+  LogCapture log;
+  MyStatsMatchRecord& odd = *MyStatsPanelManager::Instance->myStatsMatchRecordUis.at(3);
+  odd.BindData(2, kNickname, "Quickfox", "2026-12-25 21:04");
+  EXPECT_EQ(Row(3, "Content/Result"), "Undefined");
+  EXPECT_EQ(odd.backgroundImage->picture(), "");
+  EXPECT_EQ(log.Count(LogLevel::Error), 2);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Unknown result: 2"));
 }
 
 TEST_F(OnlineStatsTest, APlayerWithoutMatchesSeesZerosAndEmptyRowsAndAClosedPanelTakesNoAnswer) {

@@ -33,7 +33,6 @@ namespace {
 constexpr const char* kNickname = "Nightowl";
 constexpr const char* kOpponentNickname = "Quickfox";
 constexpr const char* kSecondOpponentNickname = "Barnowl";
-constexpr const char* kRoomCode = "Gl1mBo";
 constexpr double kFrame = 1.0 / 60.0;
 // Long enough for a row to turn and the next poll to come back.
 constexpr double kRevealSeconds = 1.2;
@@ -225,7 +224,8 @@ void MatchScreens::ShowRoomSearch(PlayerActions& player) {
   EnterLobby(player);
   player.Tap("Lobby/JoinRoomButton");
   player.Tap("Lobby/JoinRoomPanel/Card/RoomCodeInput");
-  player.Type(kRoomCode);
+  // A fresh code: a room of a fixed code would pair two of these screens drawn at once.
+  player.Type(StringExtensions::GenerateRandomAsciText(6));
   player.Tap("Lobby/JoinRoomPanel/Card/SearchStopButton");
   ServiceWait::Run(1.5);
 }

@@ -57,6 +57,12 @@ class ServiceTest : public ::testing::TestWithParam<Backend> {
 
   // A fresh, valid user id.
   static std::string NewUid();
+  // The value of one series of /metrics, such as "glimbo_bot_guesses_total"; -1 when absent.
+  static double Metric(const ServiceProcess& service, const std::string& series);
+  // Polls a quick match every 50 ms until it is found or `limitMs` passed; the answer of
+  // the last poll.
+  static nlohmann::ordered_json SearchQuickMatch(const ServiceProcess& service, const std::string& uid, int limitMs,
+                                                 const std::string& language = "English");
 
  protected:
   // Two players with nicknames meet in a room of `language`; returns the match's gid.

@@ -30,7 +30,9 @@ MatchFixture::~MatchFixture() {
 
 void MatchFixture::StartAgainst(const std::vector<std::string>& serviceArguments) {
   std::vector<std::string> arguments = {"--data-dir", serviceFolder_.Path().string(), "--content-dir",
-                                        GLIMBO_SERVICE_FIXTURES, "--log-level", "warning"};
+                                        GLIMBO_SERVICE_FIXTURES, "--log-level", "warning",
+                                        // The opponent of every match here is the test's own.
+                                        "--bot-wait-seconds", "0"};
   arguments.insert(arguments.end(), serviceArguments.begin(), serviceArguments.end());
   service_ = std::make_unique<ServiceProcess>(
       ServiceProcess::Options{.arguments = arguments, .logFile = serviceFolder_.Path() / "service.log"});

@@ -15,6 +15,7 @@
 #include "client/multiplayer/MultiplayerLobbyManager.h"
 #include "client/multiplayer/MultiplayerModeManager.h"
 #include "client/persistence/PrefsManager.h"
+#include "client/profile/MyStatsPanelManager.h"
 #include "client/play/WordManager.h"
 #include "client/profile/PlayerAvatarData.h"
 #include "client/service/RequestManager.h"
@@ -31,6 +32,7 @@ namespace {
 
 constexpr const char* kNickname = "Nightowl";
 constexpr const char* kOpponentNickname = "Quickfox";
+constexpr const char* kSecondOpponentNickname = "Barnowl";
 constexpr double kFrame = 1.0 / 60.0;
 // Long enough for a row to turn and the next poll to come back.
 constexpr double kRevealSeconds = 1.2;
@@ -159,7 +161,48 @@ class Match {
   std::unique_ptr<ScriptedOpponent> opponent_;
 };
 
+// A match of two scripted players in a room of their own, which `loser` ends by running out of
+// guesses.
+void PlayOverHttp(ScriptedOpponent& first, ScriptedOpponent& second, ScriptedOpponent& loser) {
+  const std::string room = StringExtensions::GenerateRandomAsciText(6);
+  first.Search(room, false);
+  if (!second.Search(room, false) || !first.Search(room, false)) throw std::runtime_error("no scripted match");
+  for (const std::string& word : SafeGuesses()) {
+    if (loser.Submit(word).sync_data.result != -1) break;
+  }
+  first.LeaveLobby();
+  second.LeaveLobby();
+}
+
 }  // namespace
+
+void MatchScreens::ShowAvatarEditor(PlayerActions& player) {
+  EnterLobby(player);
+  player.Tap("Lobby/EditAvatarButton");
+  player.Tap("Lobby/AvatarEditor/Card/Row_Hairs/NextButton");
+  player.Tap("Lobby/AvatarEditor/Card/Row_Background/PrevButton");
+  ServiceWait::Run(0.5);
+}
+
+void MatchScreens::ShowMyStats(PlayerActions& player) {
+  ScriptedOpponent self(RequestUriHelper::BASE_URL, Language(), PrefsManager::GetUserID());
+  self.SetNickname(kNickname);
+  ScriptedOpponent fox(RequestUriHelper::BASE_URL, Language()), owl(RequestUriHelper::BASE_URL, Language());
+  fox.SetNickname(kOpponentNickname);
+  owl.SetNickname(kSecondOpponentNickname);
+  PlayOverHttp(self, fox, fox);
+  PlayOverHttp(owl, self, self);
+  PlayOverHttp(fox, self, fox);
+  EnterLobby(player);
+  player.Tap("Lobby/MyStatsButton");
+  ServiceWait::Until(
+      [] {
+        return MyStatsPanelManager::Instance->statsContainer->IsShown() &&
+               !RequestManager::Instance->IsBusy(RequestManager::Instance->getLatestMatchesRequest);
+      },
+      "online statistics");
+  ServiceWait::Run(0.5);
+}
 
 void MatchScreens::ShowNicknameBox(PlayerActions& player) { TypeNickname(player); }
 

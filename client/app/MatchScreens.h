@@ -18,6 +18,10 @@ class MatchScreens {
   static void ShowQuickMatchSearch(PlayerActions& player);
   static void ShowCreatedRoom(PlayerActions& player);
   static void ShowRoomSearch(PlayerActions& player);
+  // The avatar editor after a few steps of its arrows.
+  static void ShowAvatarEditor(PlayerActions& player);
+  // The online statistics after three matches of the player against two scripted opponents.
+  static void ShowMyStats(PlayerActions& player);
   // A running match after a few guesses of each side, the count-down running.
   static void ShowMatch(PlayerActions& player);
   // The opponent runs out of guesses.

@@ -118,6 +118,8 @@ const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>
          DailyScreens::ShowStatistics(player);
        }},
       {"lobby", WithMenu(MatchScreens::ShowLobby)},
+      {"avatar-editor", WithMenu(MatchScreens::ShowAvatarEditor)},
+      {"my-stats", WithMenu(MatchScreens::ShowMyStats)},
       {"nickname", WithMenu(MatchScreens::ShowNicknameBox)},
       {"quick-match", WithMenu(MatchScreens::ShowQuickMatchSearch)},
       {"room-create", WithMenu(MatchScreens::ShowCreatedRoom)},
@@ -148,8 +150,8 @@ std::string ScreenshotScreens::Usage() {
   for (const auto& [name, show] : Screens()) text += " " + name;
   return text + "  (add @Turkish, @German, @Spanish for a language, :night for the night theme;\n"
                 "  daily and daily-countdown fetch the day's word from the game service; lobby, nickname,\n"
-                "  quick-match, room-create, room-join and the match screens play against it, match-draw\n"
-                "  until its match time is up)\n";
+                "  avatar-editor, my-stats, quick-match, room-create, room-join and the match screens play\n"
+                "  against it, match-draw until its match time is up)\n";
 }
 
 bool ScreenshotScreens::Show(GameHost& host, const std::string& name, double settleSeconds) {

@@ -14,6 +14,7 @@
 #include "client/multiplayer/JoinRoomPanelManager.h"
 #include "client/multiplayer/MultiplayerLobbyManager.h"
 #include "client/persistence/DailyCalendar.h"
+#include "client/profile/MyStatsPanelManager.h"
 #include "client/persistence/NotificationManager.h"
 #include "client/persistence/NotificationRequestPanel.h"
 #include "client/persistence/StatsPanelManager.h"
@@ -85,6 +86,7 @@ void InstanceInitializer::Publish(bool set) {
   glimbo::Publish(MultiplayerLobbyManager::Instance, multiplayerLobbyManager, set);
   glimbo::Publish(CreateRoomPanelManager::Instance, createRoomPanelManager, set);
   glimbo::Publish(JoinRoomPanelManager::Instance, joinRoomPanelManager, set);
+  glimbo::Publish(MyStatsPanelManager::Instance, myStatsPanelManager, set);
   glimbo::Publish(AnalyticsManager::Instance, analyticsManager, set);
   glimbo::Publish(SoundManager::Instance, soundManager, set);
   glimbo::Publish(FullscreenPopUpManager::Instance, fullscreenPopUpManager, set);

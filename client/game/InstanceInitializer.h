@@ -27,6 +27,7 @@ class LevelsManager;
 class LocalizationManager;
 class MainMenuManager;
 class MultiplayerLobbyManager;
+class MyStatsPanelManager;
 class NotificationManager;
 class NotificationRequestPanel;
 class RateUsPanelManager;
@@ -75,6 +76,7 @@ class InstanceInitializer : public Component {
   MultiplayerLobbyManager* multiplayerLobbyManager = nullptr;
   CreateRoomPanelManager* createRoomPanelManager = nullptr;
   JoinRoomPanelManager* joinRoomPanelManager = nullptr;
+  MyStatsPanelManager* myStatsPanelManager = nullptr;
   AnalyticsManager* analyticsManager = nullptr;
   SoundManager* soundManager = nullptr;
   FullscreenPopUpManager* fullscreenPopUpManager = nullptr;

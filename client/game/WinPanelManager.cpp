@@ -7,6 +7,7 @@
 #include "client/game/SingleplayerModeManager.h"
 #include "client/game/WinPanelReferences.h"
 #include "client/multiplayer/MultiplayerModeManager.h"
+#include "client/profile/MultiplayerVersusStatsUi.h"
 #include "client/service/GameResultReasonExtensions.h"
 #include "client/words/StringExtensions.h"
 #include "client/play/WordManagerRefs.h"
@@ -41,6 +42,7 @@ void WinPanelManager::OpenPanel(GameResult gameResult, GameResultReason resultRe
 void WinPanelManager::OpenMultiplayer(GameResult gameResult, GameResultReason reason) {
   auto* match = dynamic_cast<MultiplayerModeManager*>(ModeManager::Current);
   if (match == nullptr) return;
+  versusStatsUi->Show();
   statsButton->Object().Hide();
   playerResultContainer->Hide();
   multiplayerResultContainer->Show();
@@ -82,6 +84,7 @@ void WinPanelManager::OpenSingleplayer(GameResult gameResult) {
   const auto results = WordManagerRefs::Instance->GetResults();
   const bool won = WordManagerRefs::IsWon(results);
   if (won) ConfettiManager::Instance->StartConfetti();
+  versusStatsUi->Hide();
   headerIcon->SetPicture(WinPanelReferences::Instance->GetHeaderIcon(true, gameResult));
   headerIcon->SetNativeSize();
   playerResultContainer->Show();

@@ -11,6 +11,7 @@ namespace glimbo {
 class Button;
 class Image;
 class Localization;
+class MultiplayerVersusStatsUi;
 class ResultGrid;
 class SceneObject;
 class Text;
@@ -31,6 +32,8 @@ class WinPanelManager : public Component {
   Button* continueButton = nullptr;
   Button* tryAgainButton = nullptr;
   Button* statsButton = nullptr;
+  // The head-to-head statistics, shown after a match.
+  MultiplayerVersusStatsUi* versusStatsUi = nullptr;
   // A match's two grids with the players' nicknames, in the order of the match's players.
   SceneObject* multiplayerResultContainer = nullptr;
   std::vector<ResultGrid*> multiplayerResultGrids;

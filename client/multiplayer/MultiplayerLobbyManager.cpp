@@ -7,6 +7,8 @@
 #include "client/persistence/PrefsManager.h"
 #include "client/presentation/LocalizationManager.h"
 #include "client/presentation/MainMenuManager.h"
+#include "client/profile/AvatarConfigurePanel.h"
+#include "client/profile/MyStatsPanelManager.h"
 #include "client/profile/PlayerAvatarBuilder.h"
 #include "client/service/RequestManager.h"
 #include "client/ui/FullscreenPopUpManager.h"
@@ -57,6 +59,8 @@ void MultiplayerLobbyManager::OnHidden() {
   mayJoin = false;
   // Nothing of this visit is left open for the next one.
   for (SceneObject* part : {quickMatchSearchContainer, nicknameContainer, loadingContainer}) part->Hide();
+  if (avatarConfigurePanel != nullptr) avatarConfigurePanel->ClosePanel();
+  if (MyStatsPanelManager::Instance != nullptr) MyStatsPanelManager::Instance->ClosePanel();
   if (CreateRoomPanelManager::Instance != nullptr) CreateRoomPanelManager::Instance->Object().Hide();
   if (JoinRoomPanelManager::Instance != nullptr) JoinRoomPanelManager::Instance->ClosePanel();
   // The service learns that the player has left the search.
@@ -242,6 +246,17 @@ void MultiplayerLobbyManager::MainMenuClicked() {
   SoundManager::Instance->Play(SoundNames::kButtonTap);
   CloseLobby();
   MainMenuManager::Instance->Object().Show();
+}
+
+void MultiplayerLobbyManager::MyStatsClicked() {
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
+  MyStatsPanelManager::Instance->OpenPanel();
+}
+
+void MultiplayerLobbyManager::AvatarEditClicked() {
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
+  // Shown, the editor opens itself with the stored avatar.
+  avatarConfigurePanel->Object().Show();
 }
 
 void MultiplayerLobbyManager::LobbySyncSucceed(const ResponseData::LobbySyncResponseData& data) {

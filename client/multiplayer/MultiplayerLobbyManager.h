@@ -19,6 +19,7 @@
 
 namespace glimbo {
 
+class AvatarConfigurePanel;
 class Button;
 class InputField;
 class MultiplayerModeManager;
@@ -45,6 +46,8 @@ class MultiplayerLobbyManager : public Component,
   SceneObject* quickMatchSearchContainer = nullptr;
   PlayerAvatarBuilder* lobbyAvatar = nullptr;
   PlayerAvatarBuilder* searchScreenPlayerAvatar = nullptr;
+  // The avatar editor, opened from the lobby's avatar.
+  AvatarConfigurePanel* avatarConfigurePanel = nullptr;
   float lobbySyncInternal = 1;
   Text* menuNickname = nullptr;
   Button* menuSetNicknameButton = nullptr;
@@ -75,6 +78,8 @@ class MultiplayerLobbyManager : public Component,
   void CreateRoomClicked();
   void JoinRoomClicked();
   void MainMenuClicked();
+  void MyStatsClicked();
+  void AvatarEditClicked();
   void NicknameEditClicked();
   void SetNicknameOkClicked();
   void SetNicknameCloseClicked();

@@ -123,6 +123,7 @@ void GameScene::Build(SceneObject& root, const std::filesystem::path& contentRoo
   registry.multiplayerLobbyManager = lobby.lobby;
   registry.createRoomPanelManager = lobby.createRoom;
   registry.joinRoomPanelManager = lobby.joinRoom;
+  registry.myStatsPanelManager = lobby.myStats;
 
   registry.languageSelectionManager = &LanguageSelectionView::Build(root);
   registry.languageReferences = root.Find("LanguageReferences")->GetComponent<LanguageReferences>();

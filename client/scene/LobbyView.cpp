@@ -2,8 +2,10 @@
 
 #include "client/multiplayer/MultiplayerLobbyManager.h"
 #include "client/presentation/Localization.h"
+#include "client/scene/AvatarEditorView.h"
 #include "client/scene/AvatarView.h"
 #include "client/scene/DesignTable.h"
+#include "client/scene/MyStatsPanelView.h"
 #include "client/scene/RoomPanelView.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
@@ -142,6 +144,11 @@ LobbyParts LobbyView::Build(SceneObject& root, MultiplayerModeManager& match) {
                                            [&manager] { manager.NicknameEditClicked(); });
   widgets::Fill(editButton.Object(), "secondary_button_bg", edit / 2);
   manager.menuSetNicknameButton = &editButton;
+  // The avatar editor's control mirrors it on the lower left edge.
+  Button& avatarButton = widgets::IconButton(lobby, "EditAvatarButton", "pictures/icons/shirt", "icon", {0.5f, 0},
+                                             {-avatar * 0.35f, avatarTop + avatar - edit}, edit,
+                                             [&manager] { manager.AvatarEditClicked(); });
+  widgets::Fill(avatarButton.Object(), "secondary_button_bg", edit / 2);
 
   float y = values.Get<float>("buttonsTop");
   const float step = style.buttonHeight + style.wideGap;
@@ -151,6 +158,8 @@ LobbyParts LobbyView::Build(SceneObject& root, MultiplayerModeManager& match) {
               [&manager] { manager.CreateRoomClicked(); });
   LobbyButton(lobby, "JoinRoomButton", TranslatedStatement::JoinRoomUppercase, false, y += step, width,
               [&manager] { manager.JoinRoomClicked(); });
+  LobbyButton(lobby, "MyStatsButton", TranslatedStatement::MyStatsUppercase, false, values.Get<float>("myStatsTop"),
+              width, [&manager] { manager.MyStatsClicked(); });
   LobbyButton(lobby, "MainMenuButton", TranslatedStatement::MainMenuUppercase, false,
               values.Get<float>("mainMenuTop"), width, [&manager] { manager.MainMenuClicked(); });
 
@@ -159,10 +168,12 @@ LobbyParts LobbyView::Build(SceneObject& root, MultiplayerModeManager& match) {
   CreateRoomPanelManager& createRoom = RoomPanelView::BuildCreatePanel(lobby);
   JoinRoomPanelManager& joinRoom = RoomPanelView::BuildJoinPanel(lobby);
   BuildNicknameBox(lobby, manager, values);
+  manager.avatarConfigurePanel = &AvatarEditorView::Build(lobby);
+  MyStatsPanelManager& myStats = MyStatsPanelView::Build(lobby);
   BuildLoading(lobby, manager, values);
   manager.loadingContainer->Hide();
   lobby.Hide();
-  return {&manager, &createRoom, &joinRoom};
+  return {&manager, &createRoom, &joinRoom, &myStats};
 }
 
 }  // namespace glimbo

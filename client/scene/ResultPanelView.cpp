@@ -8,6 +8,7 @@
 #include "client/presentation/Localization.h"
 #include "client/scene/DesignTable.h"
 #include "client/scene/Style.h"
+#include "client/scene/VersusStatsView.h"
 #include "client/scene/Widgets.h"
 #include "engine/core/BackKeyTarget.h"
 #include "engine/core/SceneObject.h"
@@ -60,8 +61,8 @@ ResultGrid& Grid(SceneObject& parent, const DesignTable& values, const std::stri
 }
 
 // A match: the answer, then each player's nickname over the grid of their guesses, the local
-// player at the left.
-void BuildMatchResult(SceneObject& card, WinPanelManager& panel, const DesignTable& values, float top) {
+// player at the left. Returns where the grids end.
+float BuildMatchResult(SceneObject& card, WinPanelManager& panel, const DesignTable& values, float top) {
   const Style& style = Style::Get();
   const float line = values.Get<float>("matchLineHeight");
   SceneObject& match = widgets::Stretched(card, "MultiplayerResult");
@@ -88,6 +89,7 @@ void BuildMatchResult(SceneObject& card, WinPanelManager& panel, const DesignTab
   }
   match.Hide();
   panel.multiplayerResultContainer = &match;
+  return namesTop + line + style.gap + look.size.y;
 }
 
 }  // namespace
@@ -125,7 +127,8 @@ ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers
       &Grid(card, values, "PlayerResult", {0.5f, 0}, {0, gridTop}, ReadGridLook(values, "grid", kGridCells));
   panel.playerResultContainer = card.Find("PlayerResult");
   // A match's sentence may take three lines in some languages; its grids have room below.
-  BuildMatchResult(card, panel, values, gridTop + values.Get<float>("matchResultExtraTop"));
+  const float gridsEnd = BuildMatchResult(card, panel, values, gridTop + values.Get<float>("matchResultExtraTop"));
+  panel.versusStatsUi = &VersusStatsView::Build(card, gridsEnd + style.gap, cardSize.x - 2 * style.margin);
 
   const float size = values.Get<float>("buttonSize");
   const float iconInsetRate = values.Get<float>("buttonIconInsetRate");

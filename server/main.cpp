@@ -20,7 +20,11 @@ namespace {
 std::int64_t Millis(double seconds) { return static_cast<std::int64_t>(seconds * 1000.0 + 0.5); }
 
 int Serve(const ServiceSettings& settings, Log& log) {
-  std::unique_ptr<Store> store = OpenStore({settings.store, settings.dataDir, settings.storePoolSize});
+  if (std::error_code error; !std::filesystem::is_directory(settings.contentDir, error)) {
+    throw std::runtime_error("no content folder at \"" + settings.contentDir.string() + "\" (set --content-dir)");
+  }
+  Metrics metrics;
+  std::unique_ptr<Store> store = OpenStore({settings.store, settings.dataDir, settings.storePoolSize}, metrics);
   const WordBank words(settings.contentDir);
   nlohmann::json languages = nlohmann::json::object();
   for (std::string_view name : glimbo::kLanguageNames) {
@@ -35,15 +39,14 @@ int Serve(const ServiceSettings& settings, Log& log) {
                                 {"languages", languages}});
 
   const MatchTimings timings{Millis(settings.matchSeconds), Millis(settings.silenceSeconds)};
-  MatchService matches(*store, words, MatchReferee(timings), log);
+  MatchService matches(*store, words, MatchReferee(timings), metrics, log);
   // With no key given, the first instance's random key is kept in the store for all others.
   const std::string dailyKey =
       settings.dailyKey.empty() ? store->SharedSetting("daily_key", RandomHex(32)) : settings.dailyKey;
   const GameRules rules{settings.minimumAppVersion, settings.maintenance, Millis(settings.lobbyTimeoutSeconds)};
   GameEndpoints game(*store, words, matches, DailySchedule(*ParseCivilDate(settings.launchDate)),
-                     DailyWordOrder(dailyKey), rules, log);
-  AnalyticsEndpoints analytics(*store, log);
-  Metrics metrics;
+                     DailyWordOrder(dailyKey), rules, metrics, log);
+  AnalyticsEndpoints analytics(*store, metrics, log);
   RequestRouter router(game, analytics, *store, metrics, log, rules.lobbyTimeoutMs, timings.silenceMs);
 
   // Overdue matches are settled a few times per silence or match period, so statistics and
@@ -78,7 +81,7 @@ int main(int argc, char** argv) {
     std::fputs(outcome.message.c_str(), outcome.exitCode == 0 ? stdout : stderr);
     return outcome.exitCode;
   }
-  Log log(outcome.settings->logLevel);
+  Log log(outcome.settings->logLevel, outcome.settings->logFormat);
   try {
     return Serve(*outcome.settings, log);
   } catch (const std::exception& error) {

@@ -6,16 +6,17 @@ namespace glimbo {
 
 std::string CommandLine::Usage() {
   return "usage: glimbo [--data-dir DIR] [--content-dir DIR] [--screenshot FILE.png] [--screen NAME]\n"
-         "              [--scale N] [--settle SECONDS] [--service-url URL]\n"
+         "              [--scale N] [--settle SECONDS] [--service-url URL] [--version]\n"
          "  --data-dir DIR        where the player's settings and files live\n"
          "                        (default $XDG_DATA_HOME/glimbo or ~/.local/share/glimbo)\n"
-         "  --content-dir DIR     the game's content folder\n"
+         "  --content-dir DIR     the game's content folder (default: the one installed with the game)\n"
          "  --screenshot FILE     draw one frame without a window into a PNG file and exit\n"
          "  --screen NAME         the screen to show for the screenshot\n"
          "  --scale N             pixels per layout unit of the screenshot (default 2)\n"
          "  --settle SECONDS      game time to run before the screenshot (default 2)\n"
          "  --service-url URL     the game service, ending in /pemble-app-v2/ (default $GLIMBO_SERVICE_URL,\n"
-         "                        else the local service at http://127.0.0.1:8470/pemble-app-v2/)\n";
+         "                        else the local service at http://127.0.0.1:8470/pemble-app-v2/)\n"
+         "  --version             print the game's version and its content's revision\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::filesystem::path defaultContentDir) {
@@ -57,6 +58,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::filesy
       line.serviceUrl = value();
     } else if (arg == "--help" || arg == "-h") {
       line.help = true;
+    } else if (arg == "--version") {
+      line.version = true;
     } else {
       throw std::invalid_argument("unknown option " + arg);
     }

@@ -66,16 +66,25 @@ Reply AnalyticsEndpoints::Session(std::string_view body) {
 }
 
 Reply AnalyticsEndpoints::Events(std::string_view body, bool batch) {
-  const nlohmann::json parsed = ParseJson(body);
   std::vector<AnalyticsEventRow> rows;
-  if (batch) {
-    if (!parsed.is_array()) throw RequestError(400, "not_an_array", "a batch must be a JSON array of events");
-    rows.reserve(parsed.size());
-    for (const auto& event : parsed) rows.push_back(RowOf(event));
-  } else {
-    rows.push_back(RowOf(parsed));
+  std::size_t offered = 1;  // a body that cannot be read as events counts as one
+  try {
+    const nlohmann::json parsed = ParseJson(body);
+    if (batch) {
+      if (!parsed.is_array()) throw RequestError(400, "not_an_array", "a batch must be a JSON array of events");
+      offered = parsed.size();
+      rows.reserve(parsed.size());
+      for (const auto& event : parsed) rows.push_back(RowOf(event));
+    } else {
+      rows.push_back(RowOf(parsed));
+    }
+  } catch (const RequestError&) {
+    metrics_.RecordAnalyticsEvents(AnalyticsOutcome::Refused, offered);
+    throw;
   }
   const int stored = rows.empty() ? 0 : store_.AddAnalyticsEvents(rows, NowMs());
+  metrics_.RecordAnalyticsEvents(AnalyticsOutcome::Accepted, static_cast<std::uint64_t>(stored));
+  metrics_.RecordAnalyticsEvents(AnalyticsOutcome::Duplicate, rows.size() - static_cast<std::size_t>(stored));
   log_.Debug("analytics_events", {{"received", rows.size()}, {"stored", stored}});
   nlohmann::ordered_json answer;
   answer["succeed"] = true;

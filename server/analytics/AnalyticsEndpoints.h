@@ -8,13 +8,14 @@
 
 #include "server/http/Reply.h"
 #include "server/ops/Log.h"
+#include "server/ops/Metrics.h"
 #include "server/store/Store.h"
 
 namespace glimbo::service {
 
 class AnalyticsEndpoints {
  public:
-  AnalyticsEndpoints(Store& store, Log& log) : store_(store), log_(log) {}
+  AnalyticsEndpoints(Store& store, Metrics& metrics, Log& log) : store_(store), metrics_(metrics), log_(log) {}
 
   bool Has(std::string_view name) const;
   // The largest body each endpoint takes.
@@ -27,6 +28,7 @@ class AnalyticsEndpoints {
   Reply Events(std::string_view body, bool batch);
 
   Store& store_;
+  Metrics& metrics_;
   Log& log_;
 };
 

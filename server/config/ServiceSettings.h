@@ -31,6 +31,7 @@ struct ServiceSettings {
   int workerThreads = 0;  // 0: as many as the store can use at once
   int ioThreads = 2;
   LogLevel logLevel = LogLevel::Info;
+  LogFormat logFormat = LogFormat::Text;
 };
 
 struct SettingsOutcome {

@@ -69,13 +69,14 @@ Json Succeeded() {
 }  // namespace
 
 GameEndpoints::GameEndpoints(Store& store, const WordBank& words, MatchService& matches, DailySchedule schedule,
-                             DailyWordOrder dailyOrder, GameRules rules, Log& log)
+                             DailyWordOrder dailyOrder, GameRules rules, Metrics& metrics, Log& log)
     : store_(store),
       words_(words),
       matches_(matches),
       schedule_(schedule),
       dailyOrder_(std::move(dailyOrder)),
       rules_(rules),
+      metrics_(metrics),
       log_(log),
       handlers_{
           {"server_check.php", &GameEndpoints::ServerCheck},
@@ -164,6 +165,7 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
   }
   const LobbyAnswer answer = store_.PollLobby(poll, draft);
   if (answer.created) {
+    metrics_.RecordMatchStarted(poll.language, !poll.autoMatch);
     log_.Info("match_created", {{"gid", answer.gid}, {"language", poll.language}, {"room", !poll.autoMatch}});
   }
   Json body;

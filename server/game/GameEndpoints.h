@@ -14,6 +14,7 @@
 #include "server/http/FormFields.h"
 #include "server/http/Reply.h"
 #include "server/ops/Log.h"
+#include "server/ops/Metrics.h"
 #include "server/store/Store.h"
 
 namespace glimbo::service {
@@ -27,7 +28,7 @@ struct GameRules {
 class GameEndpoints {
  public:
   GameEndpoints(Store& store, const WordBank& words, MatchService& matches, DailySchedule schedule,
-                DailyWordOrder dailyOrder, GameRules rules, Log& log);
+                DailyWordOrder dailyOrder, GameRules rules, Metrics& metrics, Log& log);
 
   // `name` is the file name after the base path, such as "lobby_sync.php".
   bool Has(std::string_view name) const { return handlers_.count(name) > 0; }
@@ -57,6 +58,7 @@ class GameEndpoints {
   DailySchedule schedule_;
   DailyWordOrder dailyOrder_;
   GameRules rules_;
+  Metrics& metrics_;
   Log& log_;
   std::map<std::string, Reply (GameEndpoints::*)(const FormFields&), std::less<>> handlers_;
 };

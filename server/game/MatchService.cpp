@@ -5,28 +5,38 @@
 
 namespace glimbo::service {
 
-void MatchService::LogEnding(const MatchRecord& before, const MatchRecord& after) {
-  if (before.status == MatchStatus::Running && after.status == MatchStatus::Finished) {
-    log_.Info("match_ended", {{"gid", after.gid},
-                              {"language", after.language},
-                              {"reason", after.reason},
-                              {"draw", after.winner < 0},
-                              {"seconds", (after.finishedMs - after.createdMs) / 1000.0}});
-  }
+namespace {
+
+bool Ended(const MatchRecord& before, const MatchRecord& after) {
+  return before.status == MatchStatus::Running && after.status == MatchStatus::Finished;
+}
+
+}  // namespace
+
+void MatchService::ReportEnding(const MatchRecord& ended) {
+  metrics_.RecordMatchFinished(ended.reason);
+  log_.Info("match_ended", {{"gid", ended.gid},
+                            {"language", ended.language},
+                            {"reason", ended.reason},
+                            {"draw", ended.winner < 0},
+                            {"seconds", (ended.finishedMs - ended.createdMs) / 1000.0}});
 }
 
 std::optional<MatchView> MatchService::ForPlayer(const std::string& uid, const std::string& gid,
                                                  const std::string& language,
                                                  const std::function<bool(MatchRecord&, int)>& change) {
   int player = -1;
+  bool ended = false;
   const auto match = store_.UpdateMatch(gid, [&](MatchRecord& record) {
+    ended = false;
     player = record.language == language ? record.PlayerIndex(uid) : -1;
     if (player < 0) return false;
     const MatchRecord before = record;
     const bool changed = change(record, player);
-    LogEnding(before, record);
+    ended = Ended(before, record);
     return changed;
   });
+  if (match && ended) ReportEnding(*match);
   if (!match || player < 0) return std::nullopt;
   return MatchView{*match, player};
 }
@@ -70,12 +80,14 @@ void MatchService::SettleOverdue() {
   const std::int64_t now = NowMs();
   const MatchTimings& timings = referee_.Timings();
   for (const std::string& gid : store_.OverdueMatches(now - timings.matchMs, now - timings.silenceMs)) {
-    store_.UpdateMatch(gid, [&](MatchRecord& match) {
-      const MatchRecord before = match;
-      const bool changed = referee_.Settle(match, now);
-      LogEnding(before, match);
+    bool ended = false;
+    const auto match = store_.UpdateMatch(gid, [&](MatchRecord& record) {
+      const MatchRecord before = record;
+      const bool changed = referee_.Settle(record, now);
+      ended = Ended(before, record);
       return changed;
     });
+    if (match && ended) ReportEnding(*match);
   }
 }
 

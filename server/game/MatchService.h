@@ -7,6 +7,7 @@
 #include "server/game/MatchReferee.h"
 #include "server/game/WordBank.h"
 #include "server/ops/Log.h"
+#include "server/ops/Metrics.h"
 #include "server/store/Store.h"
 
 namespace glimbo::service {
@@ -24,8 +25,8 @@ struct SubmitAnswer {
 
 class MatchService {
  public:
-  MatchService(Store& store, const WordBank& words, MatchReferee referee, Log& log)
-      : store_(store), words_(words), referee_(referee), log_(log) {}
+  MatchService(Store& store, const WordBank& words, MatchReferee referee, Metrics& metrics, Log& log)
+      : store_(store), words_(words), referee_(referee), metrics_(metrics), log_(log) {}
 
   // Nothing when there is no such match in that language or `uid` does not play in it.
   std::optional<MatchView> Sync(const std::string& uid, const std::string& gid, const std::string& language);
@@ -40,14 +41,17 @@ class MatchService {
   void SettleOverdue();
 
  private:
-  // Runs `change` on the match for a player of it; logs the end of the match.
+  // Runs `change` on the match for a player of it; reports the end of the match.
   std::optional<MatchView> ForPlayer(const std::string& uid, const std::string& gid, const std::string& language,
                                      const std::function<bool(MatchRecord&, int)>& change);
-  void LogEnding(const MatchRecord& before, const MatchRecord& after);
+  // Logs and counts a match that ended. Called once its transaction committed, since the
+  // store may run a change again when another transaction got in the way.
+  void ReportEnding(const MatchRecord& ended);
 
   Store& store_;
   const WordBank& words_;
   MatchReferee referee_;
+  Metrics& metrics_;
   Log& log_;
 };
 

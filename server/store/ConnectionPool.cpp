@@ -1,8 +1,12 @@
 #include "server/store/ConnectionPool.h"
 
+#include <chrono>
+#include <optional>
+
 namespace glimbo::service {
 
-ConnectionPool::ConnectionPool(Factory factory, std::size_t size) : factory_(std::move(factory)) {
+ConnectionPool::ConnectionPool(Factory factory, std::size_t size, WaitObserver onWait)
+    : factory_(std::move(factory)), onWait_(std::move(onWait)) {
   free_.resize(size == 0 ? 1 : size);
 }
 
@@ -12,11 +16,16 @@ ConnectionPool::Lease::~Lease() {
 
 ConnectionPool::Lease ConnectionPool::Borrow() {
   std::unique_ptr<SqlConnection> connection;
+  std::optional<std::chrono::steady_clock::time_point> waitedSince;
   {
     std::unique_lock lock(mutex_);
+    if (free_.empty()) waitedSince = std::chrono::steady_clock::now();
     freed_.wait(lock, [&] { return !free_.empty(); });
     connection = std::move(free_.back());
     free_.pop_back();
+  }
+  if (waitedSince && onWait_) {
+    onWait_(std::chrono::duration<double>(std::chrono::steady_clock::now() - *waitedSince).count());
   }
   if (connection && connection->IsBroken()) connection.reset();
   if (!connection) {

@@ -18,8 +18,10 @@ namespace glimbo::service {
 class ConnectionPool {
  public:
   using Factory = std::function<std::unique_ptr<SqlConnection>()>;
+  // Told how many seconds a borrow waited when it found every connection in use.
+  using WaitObserver = std::function<void(double seconds)>;
 
-  ConnectionPool(Factory factory, std::size_t size);
+  ConnectionPool(Factory factory, std::size_t size, WaitObserver onWait = {});
 
   // A borrowed connection goes back to the pool when the lease ends.
   class Lease {
@@ -51,6 +53,7 @@ class ConnectionPool {
   void Return(std::unique_ptr<SqlConnection> connection);
 
   Factory factory_;
+  WaitObserver onWait_;
   mutable std::mutex mutex_;
   std::condition_variable freed_;
   // Free slots: a null entry is a slot whose connection is not opened (yet or any more).

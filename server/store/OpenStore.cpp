@@ -14,7 +14,7 @@ bool IsPostgresUrl(const std::string& setting) {
 
 }  // namespace
 
-std::unique_ptr<Store> OpenStore(const StoreLocation& location) {
+std::unique_ptr<Store> OpenStore(const StoreLocation& location, Metrics& metrics) {
   ConnectionPool::Factory factory;
   std::string backend;
   std::size_t poolSize = location.poolSize;
@@ -35,7 +35,7 @@ std::unique_ptr<Store> OpenStore(const StoreLocation& location) {
     auto connection = factory();
     ApplyMigrations(*connection);
   }
-  return std::make_unique<SqlStore>(backend, std::move(factory), poolSize);
+  return std::make_unique<SqlStore>(backend, std::move(factory), poolSize, metrics);
 }
 
 std::string RedactedStoreSetting(const std::string& setting) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "server/ops/Metrics.h"
 #include "server/store/Store.h"
 
 namespace glimbo::service {
@@ -17,7 +18,8 @@ struct StoreLocation {
   std::size_t poolSize = 8;
 };
 
-std::unique_ptr<Store> OpenStore(const StoreLocation& location);
+// The store counts its errors and waits for a connection into `metrics`, which must outlive it.
+std::unique_ptr<Store> OpenStore(const StoreLocation& location, Metrics& metrics);
 
 // The store setting with any password blanked out, for log lines.
 std::string RedactedStoreSetting(const std::string& setting);

@@ -10,6 +10,14 @@ namespace {
 // SQLSTATE classes that mean "run the transaction again": serialization failure, deadlock.
 bool IsRetryable(const std::string& state) { return state == "40001" || state == "40P01"; }
 
+// The first line of a PostgreSQL error. The lines after it (DETAIL, the statement) can
+// hold the values of the row, such as a player's id, which must not reach a log line.
+std::string Headline(const char* message) {
+  std::string text(message);
+  if (const auto end = text.find('\n'); end != std::string::npos) text.resize(end);
+  return text;
+}
+
 }  // namespace
 
 struct PostgresConnection::Session {
@@ -78,8 +86,8 @@ SqlRows PostgresConnection::Exec(std::string_view sql, const SqlParams& params) 
     broken_ = true;
     throw StoreUnavailable(std::string("a PostgreSQL commit is in doubt: ") + error.what());
   } catch (const pqxx::sql_error& error) {
-    if (IsRetryable(error.sqlstate())) throw StoreConflict(error.what());
-    throw std::runtime_error(std::string("PostgreSQL refused a statement: ") + error.what());
+    if (IsRetryable(error.sqlstate())) throw StoreConflict(Headline(error.what()));
+    throw std::runtime_error("PostgreSQL refused a statement: " + Headline(error.what()));
   }
 }
 

@@ -18,7 +18,7 @@ enum class LogFormat { Text, Json };
 
 class Log {
  public:
-  explicit Log(LogLevel threshold = LogLevel::Info, LogFormat format = LogFormat::Json)
+  explicit Log(LogLevel threshold = LogLevel::Info, LogFormat format = LogFormat::Text)
       : threshold_(threshold), format_(format) {}
 
   bool Enabled(LogLevel level) const { return level >= threshold_; }

@@ -93,6 +93,7 @@ void Metrics::RecordStoreError(StoreErrorKind kind) { storeErrors_.Increment({Er
 void Metrics::RecordPoolWait(double seconds) { poolWaitSeconds_.Observe({}, seconds); }
 
 std::string Metrics::Render(const ServiceGauges& gauges) {
+  std::lock_guard lock(scrapeMutex_);
   storeUp_.Set({}, gauges.storeUp ? 1 : 0);
   storeConnectionFailures_.SetTotal({}, static_cast<std::uint64_t>(gauges.storeConnectionFailures));
   matchesRunning_.Clear();

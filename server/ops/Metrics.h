@@ -6,6 +6,7 @@
 // the same shared figures. More families are added through Registry().
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -43,9 +44,11 @@ class Metrics {
   void RecordPoolWait(double seconds);
 
   MetricsRegistry& Registry() { return registry_; }
+  // Sets the gauges and writes every family; scrapes take turns, so each sees its own gauges.
   std::string Render(const ServiceGauges& gauges);
 
  private:
+  std::mutex scrapeMutex_;
   MetricsRegistry registry_;
   Counter& requests_;
   Histogram& requestSeconds_;

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "client/analytics/AnalyticsUriHelper.h"
 #include "client/app/GameHost.h"
 #include "client/scene/CommandLine.h"
 #include "client/scene/ScreenshotScreens.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
   }
   try {
     RequestUriHelper::BASE_URL = RequestUriHelper::ChooseBaseUrl(line.serviceUrl);
+    BorvikAnalytics::Core::AnalyticsUriHelper::SetBaseUrl(
+        BorvikAnalytics::Core::AnalyticsUriHelper::ChooseBaseUrl(line.analyticsUrl));
   } catch (const std::invalid_argument& e) {
     std::cerr << "glimbo: " << e.what() << "\n";
     return 2;
@@ -67,6 +70,9 @@ int main(int argc, char** argv) {
       scratch.emplace();
       options.dataDir = scratch->path;
     }
+    const char* sampleSetting = std::getenv("GLIMBO_ANALYTICS_SAMPLE");
+    const bool sampleWanted = line.analyticsSample || (sampleSetting != nullptr && std::string(sampleSetting) == "1");
+    options.analyticsSample = sampleWanted && !line.screenshot;
     if (line.screenshot) {
       // A screenshot is a fresh, quiet game of its own: its own data, a clock that only moves
       // with the frames, and nothing sent out of the process.

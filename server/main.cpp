@@ -4,13 +4,13 @@
 #include <iostream>
 
 #include "common/ContentFiles.h"
+#include "common/SecureRandom.h"
 #include "server/analytics/AnalyticsEndpoints.h"
 #include "server/config/ServiceSettings.h"
 #include "server/game/GameEndpoints.h"
 #include "server/http/HttpServer.h"
 #include "server/http/RequestRouter.h"
 #include "server/ops/PeriodicTask.h"
-#include "server/ops/Random.h"
 #include "server/store/OpenStore.h"
 
 using namespace glimbo::service;
@@ -41,8 +41,9 @@ int Serve(const ServiceSettings& settings, Log& log) {
   const MatchTimings timings{Millis(settings.matchSeconds), Millis(settings.silenceSeconds)};
   MatchService matches(*store, words, MatchReferee(timings), metrics, log);
   // With no key given, the first instance's random key is kept in the store for all others.
-  const std::string dailyKey =
-      settings.dailyKey.empty() ? store->SharedSetting("daily_key", RandomHex(32)) : settings.dailyKey;
+  const std::string dailyKey = settings.dailyKey.empty()
+                                   ? store->SharedSetting("daily_key", glimbo::SecureRandom::HexToken(32))
+                                   : settings.dailyKey;
   const GameRules rules{settings.minimumAppVersion, settings.maintenance, Millis(settings.lobbyTimeoutSeconds)};
   GameEndpoints game(*store, words, matches, DailySchedule(*ParseCivilDate(settings.launchDate)),
                      DailyWordOrder(dailyKey), rules, metrics, log);

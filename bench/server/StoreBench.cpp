@@ -4,16 +4,16 @@
 
 #include <filesystem>
 
+#include "common/SecureRandom.h"
 #include "server/game/MatchReferee.h"
 #include "server/ops/Clock.h"
-#include "server/ops/Random.h"
 #include "server/store/OpenStore.h"
 
 namespace glimbo::service {
 namespace {
 
 struct BenchStore {
-  BenchStore() : folder(std::filesystem::temp_directory_path() / ("glimbo-store-bench-" + RandomHex(6))) {
+  BenchStore() : folder(std::filesystem::temp_directory_path() / ("glimbo-store-bench-" + SecureRandom::HexToken(6))) {
     store = OpenStore({"", folder, 1}, metrics);
   }
   ~BenchStore() {
@@ -25,15 +25,15 @@ struct BenchStore {
   std::unique_ptr<Store> store;
 };
 
-std::string NewUid() { return RandomHex(15); }  // 30 characters of 0-9a-f
+std::string NewUid() { return SecureRandom::HexToken(15); }  // 30 characters of 0-9a-f
 
 void BM_MatchPoll(benchmark::State& state) {
   BenchStore bench;
   const std::string a = NewUid(), b = NewUid(), room = "bench1";
   LobbyPoll poll{a, "English", true, false, room, NowMs(), NowMs() - 5000};
-  bench.store->PollLobby(poll, {RandomHex(16), "crane"});
+  bench.store->PollLobby(poll, {SecureRandom::HexToken(16), "crane"});
   poll.uid = b;
-  const std::string gid = bench.store->PollLobby(poll, {RandomHex(16), "crane"}).gid;
+  const std::string gid = bench.store->PollLobby(poll, {SecureRandom::HexToken(16), "crane"}).gid;
   const MatchReferee referee(MatchTimings{3'600'000, 3'600'000});
   int player = 0;
   for (auto _ : state) {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "client/analytics/Analytics.h"
+#include "client/analytics/Example.h"
 #include "client/app/Platform.h"
 #include "client/game/ModeManager.h"
 #include "client/persistence/DailyStats.h"
@@ -49,6 +51,9 @@ GameHost::GameHost(const Options& options) {
   renderer_ = std::make_unique<SceneRenderer>();
   InstallFrameJobs();
   GameScene::Build(engine_->Root(), options.contentDir);
+  if (options.analyticsSample) {
+    engine_->Root().AddChild("AnalyticsSample").AddComponent<BorvikAnalytics::Example::Example>();
+  }
   engine_->Start();
   FollowTheme();
 }
@@ -62,6 +67,7 @@ GameHost::~GameHost() {
   ModeManager::ResultReason = GameResultReason::OutOfTime;
   ModeManager::CorrectAnswer.reset();
   DailyStats::ForgetLoadedRecords();
+  BorvikAnalytics::Analytics::Instance.reset();
   Platform::Uninstall();
   Log::SetFile({});
 }

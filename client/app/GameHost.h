@@ -30,6 +30,8 @@ class GameHost {
     std::optional<Clock::WallTime> wallClockStart;
     // Tests and screenshots: nothing leaves the process (no clipboard, no browser).
     bool headless = false;
+    // The analytics client's sample component joins the scene.
+    bool analyticsSample = false;
   };
 
   explicit GameHost(const Options& options);

@@ -1,6 +1,6 @@
 #include "client/persistence/DailyStats.h"
 
-#include "engine/platform/JsonRecord.h"
+#include "common/json/JsonRecord.h"
 
 #include <numeric>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/JsonRecordDecl.h"
+#include "common/json/JsonRecordDecl.h"
 
 namespace glimbo {
 

@@ -7,8 +7,8 @@
 #include "client/persistence/TimeHelper.h"
 #include "client/profile/PlayerAvatarData.h"
 #include "client/words/LevelSaveData.h"
+#include "common/SecureRandom.h"
 #include "engine/core/Log.h"
-#include "engine/platform/SecureRandom.h"
 #include "engine/platform/SettingsStore.h"
 
 namespace glimbo {

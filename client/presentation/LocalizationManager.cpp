@@ -2,9 +2,9 @@
 
 #include "client/persistence/PrefsManager.h"
 #include "client/presentation/Localization.h"
+#include "common/json/JsonRecord.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/platform/JsonRecord.h"
 
 namespace glimbo {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "client/game/GameStartManager.h"
 #include "client/service/RequestCallback.h"
-#include "client/service/ResponseData.h"
+#include "common/wire/ResponseData.h"
 #include "engine/core/Component.h"
 
 namespace glimbo {

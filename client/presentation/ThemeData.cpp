@@ -1,6 +1,6 @@
 #include "client/presentation/ThemeData.h"
 
-#include "engine/platform/JsonRecord.h"
+#include "common/json/JsonRecord.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/platform/JsonRecord.h"
+#include "common/json/JsonRecord.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

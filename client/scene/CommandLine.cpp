@@ -6,7 +6,8 @@ namespace glimbo {
 
 std::string CommandLine::Usage() {
   return "usage: glimbo [--data-dir DIR] [--content-dir DIR] [--screenshot FILE.png] [--screen NAME]\n"
-         "              [--scale N] [--settle SECONDS] [--service-url URL] [--version]\n"
+         "              [--scale N] [--settle SECONDS] [--service-url URL] [--analytics-url URL]\n"
+         "              [--analytics-sample] [--version]\n"
          "  --data-dir DIR        where the player's settings and files live\n"
          "                        (default $XDG_DATA_HOME/glimbo or ~/.local/share/glimbo)\n"
          "  --content-dir DIR     the game's content folder (default: the one installed with the game)\n"
@@ -16,6 +17,9 @@ std::string CommandLine::Usage() {
          "  --settle SECONDS      game time to run before the screenshot (default 2)\n"
          "  --service-url URL     the game service, ending in /pemble-app-v2/ (default $GLIMBO_SERVICE_URL,\n"
          "                        else the local service at http://127.0.0.1:8470/pemble-app-v2/)\n"
+         "  --analytics-url URL   the analytics service, ending in /pemble-app/analytics/ (default\n"
+         "                        $GLIMBO_ANALYTICS_URL, else http://127.0.0.1:8470/pemble-app/analytics/)\n"
+         "  --analytics-sample    send the analytics client's sample events (also GLIMBO_ANALYTICS_SAMPLE=1)\n"
          "  --version             print the game's version and its content's revision\n";
 }
 
@@ -56,6 +60,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::filesy
       line.settleSeconds = number(0, 600);
     } else if (arg == "--service-url") {
       line.serviceUrl = value();
+    } else if (arg == "--analytics-url") {
+      line.analyticsUrl = value();
+    } else if (arg == "--analytics-sample") {
+      line.analyticsSample = true;
     } else if (arg == "--help" || arg == "-h") {
       line.help = true;
     } else if (arg == "--version") {

@@ -1,7 +1,8 @@
 #pragma once
 // The game's command line:
 //   glimbo [--data-dir DIR] [--content-dir DIR] [--screenshot FILE.png] [--screen NAME]
-//          [--scale N] [--settle SECONDS] [--service-url URL] [--version]
+//          [--scale N] [--settle SECONDS] [--service-url URL] [--analytics-url URL]
+//          [--analytics-sample] [--version]
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +22,10 @@ struct CommandLine {
   bool version = false;
   // The game service's base URL; none: the environment's, else the local service.
   std::optional<std::string> serviceUrl;
+  // The analytics service's base URL; none: the environment's, else the local service.
+  std::optional<std::string> analyticsUrl;
+  // Runs the analytics client's sample (also with GLIMBO_ANALYTICS_SAMPLE=1).
+  bool analyticsSample = false;
 
   // Reads the arguments; throws std::invalid_argument with a readable message on bad ones.
   static CommandLine Parse(const std::vector<std::string>& args, std::filesystem::path defaultContentDir);

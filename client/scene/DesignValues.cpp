@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/JsonRecord.h"
+#include "common/json/JsonRecord.h"
 
 #include "engine/core/Resources.h"
 #include "engine/ui/AnimationClipJson.h"

@@ -1,7 +1,7 @@
 #include "client/service/GameSyncEventDetails.h"
 
 #include "client/service/WordSubmitEventDetails.h"
-#include "engine/platform/JsonRecord.h"
+#include "common/json/JsonRecord.h"
 
 namespace glimbo {
 

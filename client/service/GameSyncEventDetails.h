@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/JsonRecordDecl.h"
+#include "common/json/JsonRecordDecl.h"
 
 namespace glimbo {
 

@@ -3,7 +3,7 @@
 // exactly one of the two calls, on the frame loop: the parsed answer, or a failure text.
 #include <string>
 
-#include "client/service/ResponseData.h"
+#include "common/wire/ResponseData.h"
 
 namespace glimbo {
 

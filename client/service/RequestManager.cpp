@@ -7,10 +7,11 @@
 
 #include "client/app/Platform.h"
 #include "client/service/RequestUriHelper.h"
+#include "common/json/JsonRecord.h"
+#include "common/wire/FormFieldNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HttpClient.h"
-#include "engine/platform/JsonRecord.h"
 
 namespace glimbo {
 namespace {
@@ -88,6 +89,7 @@ void Send(RequestManager& manager, const Endpoint<Record, Callback>& endpoint, C
 
 using CB = RequestCallback;
 using RD = ResponseData;
+namespace field = wire::field;
 
 }  // namespace
 
@@ -109,7 +111,7 @@ void RequestManager::SendServerCheckRequest(CB::ServerCheckCallback& callback, c
   static const Endpoint<RD::ServerCheckResponseData, CB::ServerCheckCallback> endpoint{
       &RequestManager::serverCheckRequest, &RequestUriHelper::GetServerCheckUrl,
       &CB::ServerCheckCallback::ServerCheckSucceed, &CB::ServerCheckCallback::ServerCheckFailed};
-  Send(*this, endpoint, callback, {{"lang", lang}, {"app_version", std::to_string(appVersion)}});
+  Send(*this, endpoint, callback, {{field::kLang, lang}, {field::kAppVersion, std::to_string(appVersion)}});
 }
 
 void RequestManager::SendJoinLobbyRequest(CB::JoinLobbyCallback& callback, const std::string& lang,
@@ -117,7 +119,7 @@ void RequestManager::SendJoinLobbyRequest(CB::JoinLobbyCallback& callback, const
   static const Endpoint<RD::JoinLobbyResponseData, CB::JoinLobbyCallback> endpoint{
       &RequestManager::joinLobbyRequest, &RequestUriHelper::GetJoinLobbyUrl, &CB::JoinLobbyCallback::JoinLobbySucceed,
       &CB::JoinLobbyCallback::JoinLobbyFailed};
-  Send(*this, endpoint, callback, {{"lang", lang}, {"uid", uid}});
+  Send(*this, endpoint, callback, {{field::kLang, lang}, {field::kUid, uid}});
 }
 
 void RequestManager::SendLobbySyncRequest(CB::LobbySyncCallback& callback, const std::string& lang,
@@ -126,10 +128,10 @@ void RequestManager::SendLobbySyncRequest(CB::LobbySyncCallback& callback, const
   static const Endpoint<RD::LobbySyncResponseData, CB::LobbySyncCallback> endpoint{
       &RequestManager::lobbySyncRequest, &RequestUriHelper::GetLobbySyncUrl, &CB::LobbySyncCallback::LobbySyncSucceed,
       &CB::LobbySyncCallback::LobbySyncFailed, Diagnostics::ErrorText};
-  const std::string room = roomId && !roomId->empty() ? *roomId : "_";
+  const std::string room = roomId && !roomId->empty() ? *roomId : field::kNoRoom;
   Send(*this, endpoint, callback,
-       {{"lang", lang}, {"uid", uid}, {"room_id", room}, {"auto_match", Flag(autoMatch)},
-        {"is_searching", Flag(isSearching)}});
+       {{field::kLang, lang}, {field::kUid, uid}, {field::kRoomId, room}, {field::kAutoMatch, Flag(autoMatch)},
+        {field::kIsSearching, Flag(isSearching)}});
 }
 
 void RequestManager::SendGameSyncRequest(CB::GameSyncCallback& callback, const std::string& lang,
@@ -137,7 +139,7 @@ void RequestManager::SendGameSyncRequest(CB::GameSyncCallback& callback, const s
   static const Endpoint<RD::GameSyncResponseData, CB::GameSyncCallback> endpoint{
       &RequestManager::gameSyncRequest, &RequestUriHelper::GetSyncGameUrl, &CB::GameSyncCallback::GameSyncSucceed,
       &CB::GameSyncCallback::GameSyncFailed};
-  Send(*this, endpoint, callback, {{"lang", lang}, {"uid", uid}, {"gid", gid}});
+  Send(*this, endpoint, callback, {{field::kLang, lang}, {field::kUid, uid}, {field::kGid, gid}});
 }
 
 void RequestManager::SendSubmitWordRequest(CB::SubmitWordCallback& callback, const std::string& lang,
@@ -145,7 +147,7 @@ void RequestManager::SendSubmitWordRequest(CB::SubmitWordCallback& callback, con
   static const Endpoint<RD::SubmitWordData, CB::SubmitWordCallback> endpoint{
       &RequestManager::submitWordRequest, &RequestUriHelper::GetSubmitWordUrl,
       &CB::SubmitWordCallback::SubmitWordSucceed, &CB::SubmitWordCallback::SubmitWordFailed, Diagnostics::ErrorText};
-  Send(*this, endpoint, callback, {{"lang", lang}, {"uid", uid}, {"gid", gid}, {"word", word}});
+  Send(*this, endpoint, callback, {{field::kLang, lang}, {field::kUid, uid}, {field::kGid, gid}, {field::kWord, word}});
 }
 
 void RequestManager::SendSetNicknameRequest(CB::SetNicknameCallback& callback, const std::string& uid,
@@ -154,7 +156,7 @@ void RequestManager::SendSetNicknameRequest(CB::SetNicknameCallback& callback, c
       &RequestManager::setNicknameRequest, &RequestUriHelper::GetSetNicknameUrl,
       &CB::SetNicknameCallback::SetNicknameSucceed, &CB::SetNicknameCallback::SetNicknameFailed,
       Diagnostics::AnswerBody};
-  Send(*this, endpoint, callback, {{"uid", uid}, {"nickname", nickname}});
+  Send(*this, endpoint, callback, {{field::kUid, uid}, {field::kNickname, nickname}});
 }
 
 void RequestManager::SendGetDailyChallengeRequest(CB::GetDailyChallengeCallback& callback, const std::string& lang,
@@ -162,7 +164,7 @@ void RequestManager::SendGetDailyChallengeRequest(CB::GetDailyChallengeCallback&
   static const Endpoint<RD::DailyChallengeData, CB::GetDailyChallengeCallback> endpoint{
       &RequestManager::getDailyChallengeRequest, &RequestUriHelper::GetDailyChallengeUrl,
       &CB::GetDailyChallengeCallback::GetDailyChallengeSucceed, &CB::GetDailyChallengeCallback::GetDailyChallengeFailed};
-  Send(*this, endpoint, callback, {{"lang", lang}, {"device_ts", std::to_string(device_ts)}});
+  Send(*this, endpoint, callback, {{field::kLang, lang}, {field::kDeviceTs, std::to_string(device_ts)}});
 }
 
 void RequestManager::SendSetAvatarRequest(CB::SetAvatarCallback& callback, const std::string& uid,
@@ -170,7 +172,7 @@ void RequestManager::SendSetAvatarRequest(CB::SetAvatarCallback& callback, const
   static const Endpoint<RD::SetAvatarResponseData, CB::SetAvatarCallback> endpoint{
       &RequestManager::setAvatarRequest, &RequestUriHelper::GetSetAvatarUrl, &CB::SetAvatarCallback::SetAvatarSucceed,
       &CB::SetAvatarCallback::SetAvatarFailed};
-  Send(*this, endpoint, callback, {{"uid", uid}, {"avatar", avatar}});
+  Send(*this, endpoint, callback, {{field::kUid, uid}, {field::kAvatar, avatar}});
 }
 
 void RequestManager::SendGetOpponentAvatarRequest(CB::GetOpponentAvatarCallback& callback, const std::string& lang,
@@ -178,7 +180,7 @@ void RequestManager::SendGetOpponentAvatarRequest(CB::GetOpponentAvatarCallback&
   static const Endpoint<RD::GetOpponentAvatarResponseData, CB::GetOpponentAvatarCallback> endpoint{
       &RequestManager::getOpponentAvatarRequest, &RequestUriHelper::GetOpponentAvatarUrl,
       &CB::GetOpponentAvatarCallback::GetOpponentAvatarSucceed, &CB::GetOpponentAvatarCallback::GetOpponentAvatarFailed};
-  Send(*this, endpoint, callback, {{"uid", uid}, {"gid", gid}, {"lang", lang}}, delay);
+  Send(*this, endpoint, callback, {{field::kUid, uid}, {field::kGid, gid}, {field::kLang, lang}}, delay);
 }
 
 void RequestManager::SendGetVersusStatsRequest(CB::GetVersusStatsCallback& callback, const std::string& lang,
@@ -186,7 +188,7 @@ void RequestManager::SendGetVersusStatsRequest(CB::GetVersusStatsCallback& callb
   static const Endpoint<RD::GetVersusStatsResponseData, CB::GetVersusStatsCallback> endpoint{
       &RequestManager::getVersusStatsRequest, &RequestUriHelper::GetVersusStatsUrl,
       &CB::GetVersusStatsCallback::GetVersusStatsSucceed, &CB::GetVersusStatsCallback::GetVersusStatsFailed};
-  Send(*this, endpoint, callback, {{"uid", uid}, {"gid", gid}, {"lang", lang}}, delay);
+  Send(*this, endpoint, callback, {{field::kUid, uid}, {field::kGid, gid}, {field::kLang, lang}}, delay);
 }
 
 void RequestManager::SendMultiplayerStatsRequest(CB::MultiplayerStatsCallback& callback, const std::string& lang,
@@ -195,7 +197,7 @@ void RequestManager::SendMultiplayerStatsRequest(CB::MultiplayerStatsCallback& c
       &RequestManager::getMultiplayerStatsRequest, &RequestUriHelper::GetMultiplayerStatsUrl,
       &CB::MultiplayerStatsCallback::GetMultiplayerStatsSucceed,
       &CB::MultiplayerStatsCallback::GetMultiplayerStatsFailed};
-  Send(*this, endpoint, callback, {{"uid", uid}, {"lang", lang}}, delay);
+  Send(*this, endpoint, callback, {{field::kUid, uid}, {field::kLang, lang}}, delay);
 }
 
 void RequestManager::SendLatestMatchesRequest(CB::GetLatestMatchesCallback& callback, const std::string& lang,
@@ -203,7 +205,7 @@ void RequestManager::SendLatestMatchesRequest(CB::GetLatestMatchesCallback& call
   static const Endpoint<RD::LatestMatchesResponseData, CB::GetLatestMatchesCallback> endpoint{
       &RequestManager::getLatestMatchesRequest, &RequestUriHelper::GetLatestMatchesUrl,
       &CB::GetLatestMatchesCallback::GetLatestMatchesSucceed, &CB::GetLatestMatchesCallback::GetLatestMatchesFailed};
-  Send(*this, endpoint, callback, {{"uid", uid}, {"lang", lang}}, delay);
+  Send(*this, endpoint, callback, {{field::kUid, uid}, {field::kLang, lang}}, delay);
 }
 
 }  // namespace glimbo

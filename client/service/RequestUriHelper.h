@@ -1,8 +1,10 @@
 #pragma once
 // Where the game service's endpoints are: the base URL (a setting) followed directly by each
-// endpoint's path.
+// endpoint's path (the service's own names, common/wire/ServicePaths.h).
 #include <optional>
 #include <string>
+
+#include "common/wire/ServicePaths.h"
 
 namespace glimbo {
 
@@ -13,19 +15,19 @@ class RequestUriHelper {
   static constexpr const char* BASE_URL_ENVIRONMENT_VARIABLE = "GLIMBO_SERVICE_URL";
 
   static inline std::string BASE_URL = DEFAULT_BASE_URL;
-  static constexpr const char* SERVER_CHECK_URL = "server_check.php";
-  static constexpr const char* SYNC_GAME_URL = "game_sync.php";
-  static constexpr const char* SUBMIT_WORD_URL = "submit_word.php";
-  static constexpr const char* JOIN_LOBBY_URL = "join_lobby.php";
-  static constexpr const char* LOBBY_SYNC_URL = "lobby_sync.php";
-  static constexpr const char* SET_NICKNAME_URL = "set_nickname.php";
-  static constexpr const char* SEND_FEEDBACK_URL = "feedback.php";
-  static constexpr const char* GET_DAILY_CHALLENGE_URL = "get_daily_challenge.php";
-  static constexpr const char* SET_AVATAR_URL = "set_avatar.php";
-  static constexpr const char* GET_OPPONENT_AVATAR_URL = "get_opponent_avatar.php";
-  static constexpr const char* GET_VERSUS_STATS_URL = "get_versus_stats.php";
-  static constexpr const char* GET_MULTIPLAYER_STATS_URL = "get_multiplayer_stats.php";
-  static constexpr const char* GET_LATEST_MATCHES_URL = "get_latest_matches.php";
+  static constexpr const char* SERVER_CHECK_URL = wire::kServerCheck;
+  static constexpr const char* SYNC_GAME_URL = wire::kGameSync;
+  static constexpr const char* SUBMIT_WORD_URL = wire::kSubmitWord;
+  static constexpr const char* JOIN_LOBBY_URL = wire::kJoinLobby;
+  static constexpr const char* LOBBY_SYNC_URL = wire::kLobbySync;
+  static constexpr const char* SET_NICKNAME_URL = wire::kSetNickname;
+  static constexpr const char* SEND_FEEDBACK_URL = wire::kSendFeedback;
+  static constexpr const char* GET_DAILY_CHALLENGE_URL = wire::kGetDailyChallenge;
+  static constexpr const char* SET_AVATAR_URL = wire::kSetAvatar;
+  static constexpr const char* GET_OPPONENT_AVATAR_URL = wire::kGetOpponentAvatar;
+  static constexpr const char* GET_VERSUS_STATS_URL = wire::kGetVersusStats;
+  static constexpr const char* GET_MULTIPLAYER_STATS_URL = wire::kGetMultiplayerStats;
+  static constexpr const char* GET_LATEST_MATCHES_URL = wire::kGetLatestMatches;
 
   static std::string GetServerCheckUrl() { return BASE_URL + SERVER_CHECK_URL; }
   static std::string GetSyncGameUrl() { return BASE_URL + SYNC_GAME_URL; }

@@ -1,6 +1,6 @@
 #include "client/words/LevelSaveData.h"
 
-#include "engine/platform/JsonRecord.h"
+#include "common/json/JsonRecord.h"
 
 namespace glimbo {
 

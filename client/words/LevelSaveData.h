@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/JsonRecordDecl.h"
+#include "common/json/JsonRecordDecl.h"
 
 namespace glimbo {
 

@@ -1,6 +1,7 @@
 #include "engine/platform/DataFolder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -111,10 +112,20 @@ void DataFolder::WriteTextAtomically(std::string_view fileName, std::string_view
 
 void DataFolder::AppendLine(std::string_view fileName, std::string_view line) const {
   const std::filesystem::path target = PathOf(fileName);
-  FileDescriptor file(::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+  FileDescriptor file(::open(target.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
   if (file.Get() < 0) throw DataFolderError(target, "cannot open for appending: " + ErrnoText(errno));
+  // A crash (or a full disk) in the middle of an earlier append can leave a last line without
+  // its line feed; the new line must not be glued onto that fragment.
+  std::string whole;
+  struct stat status {};
+  if (::fstat(file.Get(), &status) != 0) throw DataFolderError(target, "cannot read its size: " + ErrnoText(errno));
+  char last = '\n';
+  if (status.st_size > 0 && ::pread(file.Get(), &last, 1, status.st_size - 1) != 1) {
+    throw DataFolderError(target, "cannot read its end: " + ErrnoText(errno));
+  }
+  if (last != '\n') whole += '\n';
   // One write per line, so lines of two writers never interleave.
-  std::string whole(line);
+  whole += line;
   whole += '\n';
   WriteAll(file.Get(), whole, target);
   SyncAndClose(file, target);

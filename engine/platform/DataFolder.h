@@ -37,7 +37,8 @@ class DataFolder {
 
   // Replaces the file's whole content with `text`, durably.
   void WriteTextAtomically(std::string_view fileName, std::string_view text) const;
-  // Appends `line` and a line feed, creating the file when missing.
+  // Appends `line` and a line feed, creating the file when missing. When the file's last line
+  // was cut short (no line feed at its end), a line feed ends it first.
   void AppendLine(std::string_view fileName, std::string_view line) const;
   // The file's whole text.
   std::string ReadText(std::string_view fileName) const;

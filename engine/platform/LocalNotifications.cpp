@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/json/JsonRecord.h"
 #include "engine/core/Log.h"
-#include "engine/platform/JsonRecord.h"
 
 namespace glimbo {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "engine/platform/FileDescriptor.h"
 
+#include "common/json/JsonRecord.h"
 #include "engine/core/Log.h"
-#include "engine/platform/JsonRecord.h"
 
 namespace glimbo {
 namespace {

@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/SecureRandom.h"
+#include "common/wire/EventsAnswer.h"
+#include "common/wire/ServicePaths.h"
 #include "server/ops/Clock.h"
-#include "server/ops/Random.h"
 
 namespace glimbo::service {
 namespace {
@@ -13,13 +15,13 @@ constexpr std::size_t kLargestSingleBody = 64 * 1024;
 // Longer ids or names are kept only in the raw JSON, not as columns to search by.
 constexpr std::size_t kLongestColumnText = 256;
 
-nlohmann::json ParseJson(std::string_view body) {
-  auto parsed = nlohmann::json::parse(body, nullptr, false);
+nlohmann::ordered_json ParseJson(std::string_view body) {
+  auto parsed = nlohmann::ordered_json::parse(body, nullptr, false);
   if (parsed.is_discarded()) throw RequestError(400, "not_json", "the body is not JSON");
   return parsed;
 }
 
-std::optional<std::string> ColumnText(const nlohmann::json& event, const char* key) {
+std::optional<std::string> ColumnText(const nlohmann::ordered_json& event, const char* key) {
   const auto found = event.find(key);
   if (found == event.end() || !found->is_string()) return std::nullopt;
   std::string text = found->get<std::string>();
@@ -27,7 +29,7 @@ std::optional<std::string> ColumnText(const nlohmann::json& event, const char* k
   return text;
 }
 
-AnalyticsEventRow RowOf(const nlohmann::json& event) {
+AnalyticsEventRow RowOf(const nlohmann::ordered_json& event) {
   if (!event.is_object()) throw RequestError(400, "not_an_event", "an event must be a JSON object");
   AnalyticsEventRow row;
   row.eventId = ColumnText(event, "event_id");
@@ -37,30 +39,30 @@ AnalyticsEventRow RowOf(const nlohmann::json& event) {
   if (const auto ts = event.find("device_ts"); ts != event.end() && ts->is_number_integer()) {
     row.deviceTs = ts->get<std::int64_t>();
   }
-  row.rawJson = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  row.rawJson = event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   return row;
 }
 
 }  // namespace
 
-bool AnalyticsEndpoints::Has(std::string_view name) const {
-  return name == "session.php" || name == "event.php" || name == "events.php";
+bool AnalyticsEndpoints::Has(std::string_view path) const {
+  return path == wire::kSessionPath || path == wire::kEventPath || path == wire::kEventsPath;
 }
 
-std::size_t AnalyticsEndpoints::BodyLimit(std::string_view name) {
-  return name == "events.php" ? kLargestBatch : kLargestSingleBody;
+std::size_t AnalyticsEndpoints::BodyLimit(std::string_view path) {
+  return path == wire::kEventsPath ? kLargestBatch : kLargestSingleBody;
 }
 
-Reply AnalyticsEndpoints::Handle(std::string_view name, std::string_view body) {
-  if (name == "session.php") return Session(body);
-  if (name == "event.php") return Events(body, false);
-  if (name == "events.php") return Events(body, true);
+Reply AnalyticsEndpoints::Handle(std::string_view path, std::string_view body) {
+  if (path == wire::kSessionPath) return Session(body);
+  if (path == wire::kEventPath) return Events(body, false);
+  if (path == wire::kEventsPath) return Events(body, true);
   throw RequestError(404, "not_found", "no such endpoint");
 }
 
 Reply AnalyticsEndpoints::Session(std::string_view body) {
   ParseJson(body);
-  const std::string sessionId = RandomHex(16);
+  const std::string sessionId = SecureRandom::HexToken(16);
   store_.AddAnalyticsSession(sessionId, NowMs());
   return Reply{200, "text/plain; charset=utf-8", sessionId};
 }
@@ -69,7 +71,7 @@ Reply AnalyticsEndpoints::Events(std::string_view body, bool batch) {
   std::vector<AnalyticsEventRow> rows;
   std::size_t offered = 1;  // a body that cannot be read as events counts as one
   try {
-    const nlohmann::json parsed = ParseJson(body);
+    const nlohmann::ordered_json parsed = ParseJson(body);
     if (batch) {
       if (!parsed.is_array()) throw RequestError(400, "not_an_array", "a batch must be a JSON array of events");
       offered = parsed.size();
@@ -86,11 +88,7 @@ Reply AnalyticsEndpoints::Events(std::string_view body, bool batch) {
   metrics_.RecordAnalyticsEvents(AnalyticsOutcome::Accepted, static_cast<std::uint64_t>(stored));
   metrics_.RecordAnalyticsEvents(AnalyticsOutcome::Duplicate, rows.size() - static_cast<std::size_t>(stored));
   log_.Debug("analytics_events", {{"received", rows.size()}, {"stored", stored}});
-  nlohmann::ordered_json answer;
-  answer["succeed"] = true;
-  answer["received"] = rows.size();
-  answer["stored"] = stored;
-  return JsonReply(answer);
+  return JsonReply(wire::EventsAnswer{true, static_cast<std::int64_t>(rows.size()), stored});
 }
 
 }  // namespace glimbo::service

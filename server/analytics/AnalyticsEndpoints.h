@@ -1,9 +1,10 @@
 #pragma once
 // The analytics service under "/pemble-app/analytics": raw JSON posts of the game's event
-// objects. "session.php" hands out a random session id as the whole answer body;
-// "event.php" takes one event object and "events.php" an array of them. Events are kept
-// with their raw JSON; an event whose "event_id" is stored already is not stored again,
-// since the game re-sends its offline queue until a batch succeeds.
+// objects. "/session.php" hands out a random session id as the whole answer body;
+// "/event.php" takes one event object and "/events.php" an array of them. Events are kept
+// with their JSON as sent, keys in the game's order; an event whose "event_id" is stored
+// already is not stored again, since the game re-sends its offline queue until a batch
+// succeeds.
 #include <string_view>
 
 #include "server/http/Reply.h"
@@ -17,11 +18,12 @@ class AnalyticsEndpoints {
  public:
   AnalyticsEndpoints(Store& store, Metrics& metrics, Log& log) : store_(store), metrics_(metrics), log_(log) {}
 
-  bool Has(std::string_view name) const;
+  // `path` follows the base path, such as "/events.php".
+  bool Has(std::string_view path) const;
   // The largest body each endpoint takes.
-  static std::size_t BodyLimit(std::string_view name);
+  static std::size_t BodyLimit(std::string_view path);
   // Throws RequestError for a body that is not the JSON the endpoint takes.
-  Reply Handle(std::string_view name, std::string_view body);
+  Reply Handle(std::string_view path, std::string_view body);
 
  private:
   Reply Session(std::string_view body);

@@ -7,16 +7,21 @@
 
 #include "common/Casing.h"
 #include "common/ContentFiles.h"
+#include "common/SecureRandom.h"
+#include "common/wire/ErrorAnswer.h"
+#include "common/wire/FormFieldNames.h"
+#include "common/wire/ResponseData.h"
+#include "common/wire/ServicePaths.h"
 #include "server/game/AvatarRules.h"
 #include "server/game/InputChecks.h"
 #include "server/game/SyncData.h"
 #include "server/ops/Clock.h"
-#include "server/ops/Random.h"
 
 namespace glimbo::service {
 namespace {
 
-using Json = nlohmann::ordered_json;
+namespace field = wire::field;
+using RD = ResponseData;
 
 constexpr int kLatestMatchCount = 10;
 constexpr std::size_t kLongestGuessBytes = 64;
@@ -24,19 +29,19 @@ constexpr std::size_t kLongestGuessBytes = 64;
 constexpr std::int64_t kLatestDeviceTs = INT32_MAX - 2 * 86'400;
 
 std::string Language(const FormFields& form) {
-  const std::string& language = form.Required("lang");
+  const std::string& language = form.Required(field::kLang);
   if (!IsKnownLanguage(language)) throw RequestError(400, "unknown_language", "unknown language \"" + language + "\"");
   return language;
 }
 
 std::string UserId(const FormFields& form) {
-  const std::string& uid = form.Required("uid");
+  const std::string& uid = form.Required(field::kUid);
   if (!IsValidUserId(uid)) throw RequestError(400, "invalid_uid", "a uid is 30 characters of a-z and 0-9");
   return uid;
 }
 
 std::string GameId(const FormFields& form) {
-  const std::string& gid = form.Required("gid");
+  const std::string& gid = form.Required(field::kGid);
   if (!IsValidGameId(gid)) throw RequestError(400, "invalid_gid", "a gid is 32 hexadecimal digits");
   return gid;
 }
@@ -47,23 +52,9 @@ bool Flag(const FormFields& form, const std::string& name) {
   return value == "1";
 }
 
-Json TallyJson(const Tally& tally) {
-  Json data;
-  data["win"] = tally.win;
-  data["tie"] = tally.tie;
-  data["lose"] = tally.lose;
-  return data;
-}
-
 std::string UtcDateTime(std::int64_t ms) {
   const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
   return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(seconds));
-}
-
-Json Succeeded() {
-  Json body;
-  body["succeed"] = true;
-  return body;
 }
 
 }  // namespace
@@ -79,18 +70,18 @@ GameEndpoints::GameEndpoints(Store& store, const WordBank& words, MatchService& 
       metrics_(metrics),
       log_(log),
       handlers_{
-          {"server_check.php", &GameEndpoints::ServerCheck},
-          {"join_lobby.php", &GameEndpoints::JoinLobby},
-          {"lobby_sync.php", &GameEndpoints::LobbySync},
-          {"game_sync.php", &GameEndpoints::GameSync},
-          {"submit_word.php", &GameEndpoints::SubmitWord},
-          {"set_nickname.php", &GameEndpoints::SetNickname},
-          {"get_daily_challenge.php", &GameEndpoints::GetDailyChallenge},
-          {"set_avatar.php", &GameEndpoints::SetAvatar},
-          {"get_opponent_avatar.php", &GameEndpoints::GetOpponentAvatar},
-          {"get_versus_stats.php", &GameEndpoints::GetVersusStats},
-          {"get_multiplayer_stats.php", &GameEndpoints::GetMultiplayerStats},
-          {"get_latest_matches.php", &GameEndpoints::GetLatestMatches},
+          {wire::kServerCheck, &GameEndpoints::ServerCheck},
+          {wire::kJoinLobby, &GameEndpoints::JoinLobby},
+          {wire::kLobbySync, &GameEndpoints::LobbySync},
+          {wire::kGameSync, &GameEndpoints::GameSync},
+          {wire::kSubmitWord, &GameEndpoints::SubmitWord},
+          {wire::kSetNickname, &GameEndpoints::SetNickname},
+          {wire::kGetDailyChallenge, &GameEndpoints::GetDailyChallenge},
+          {wire::kSetAvatar, &GameEndpoints::SetAvatar},
+          {wire::kGetOpponentAvatar, &GameEndpoints::GetOpponentAvatar},
+          {wire::kGetVersusStats, &GameEndpoints::GetVersusStats},
+          {wire::kGetMultiplayerStats, &GameEndpoints::GetMultiplayerStats},
+          {wire::kGetLatestMatches, &GameEndpoints::GetLatestMatches},
       } {}
 
 Reply GameEndpoints::Handle(std::string_view name, const FormFields& form) {
@@ -100,24 +91,17 @@ Reply GameEndpoints::Handle(std::string_view name, const FormFields& form) {
 }
 
 Reply GameEndpoints::ServerCheck(const FormFields& form) {
-  const std::string& language = form.Required("lang");
-  const auto appVersion = ParseInteger(form.Required("app_version"));
+  const std::string& language = form.Required(field::kLang);
+  const auto appVersion = ParseInteger(form.Required(field::kAppVersion));
   if (!appVersion) throw RequestError(400, "invalid_field", "\"app_version\" must be a whole number");
-  Json body;
-  auto refuse = [&](const char* error, const char* description) {
-    body["can_play"] = false;
-    body["error"] = error;
-    body["description"] = description;
-    return JsonReply(body);
+  auto refuse = [](const char* error, const char* description) {
+    return JsonReply(RD::ServerCheckResponseData{false, error, description});
   };
   if (!IsKnownLanguage(language)) return refuse("unknown_language", "this language is not played here");
   if (*appVersion < rules_.minimumAppVersion) return refuse("old_client", "please update the game");
   if (rules_.maintenance) return refuse("in_maintenance", "the service is in maintenance");
   if (!words_.CanHostMatches(language)) return refuse("language_unavailable", "no online matches in this language yet");
-  body["can_play"] = true;
-  body["error"] = "";
-  body["description"] = "";
-  return JsonReply(body);
+  return JsonReply(RD::ServerCheckResponseData{true, "", ""});
 }
 
 Reply GameEndpoints::JoinLobby(const FormFields& form) {
@@ -127,17 +111,17 @@ Reply GameEndpoints::JoinLobby(const FormFields& form) {
   poll.nowMs = NowMs();
   poll.activeSinceMs = poll.nowMs - rules_.lobbyTimeoutMs;
   store_.PollLobby(poll, MatchDraft{});
-  return JsonReply(Succeeded());
+  return JsonReply(RD::JoinLobbyResponseData{true});
 }
 
 Reply GameEndpoints::LobbySync(const FormFields& form) {
   LobbyPoll poll;
   poll.language = Language(form);
   poll.uid = UserId(form);
-  const std::string& room = form.Required("room_id");
-  poll.autoMatch = Flag(form, "auto_match");
-  poll.searching = Flag(form, "is_searching");
-  const bool noRoom = room.empty() || room == "_";
+  const std::string& room = form.Required(field::kRoomId);
+  poll.autoMatch = Flag(form, field::kAutoMatch);
+  poll.searching = Flag(form, field::kIsSearching);
+  const bool noRoom = room.empty() || room == field::kNoRoom;
   if (!noRoom && !IsValidRoomCode(room)) {
     throw RequestError(400, "invalid_field", fmt::format("a room code has 1 to {} printable characters", kLongestRoomCode));
   }
@@ -153,27 +137,16 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
   if (poll.searching) {
     const auto& answers = words_.MatchWords(poll.language);
     if (answers.empty() || !words_.CanHostMatches(poll.language)) {
-      Json body;
-      body["succeed"] = false;
-      body["is_found"] = false;
-      body["gid"] = "";
-      body["opponent_nickname"] = "";
-      body["error"] = "language_unavailable";
-      return JsonReply(body);
+      return JsonReply(RD::LobbySyncResponseData{false, false, "", "", "language_unavailable"});
     }
-    draft = MatchDraft{RandomHex(16), answers[RandomBelow(answers.size())]};
+    draft = MatchDraft{SecureRandom::HexToken(16), answers[SecureRandom::Index(answers.size())]};
   }
   const LobbyAnswer answer = store_.PollLobby(poll, draft);
   if (answer.created) {
     metrics_.RecordMatchStarted(poll.language, !poll.autoMatch);
     log_.Info("match_created", {{"gid", answer.gid}, {"language", poll.language}, {"room", !poll.autoMatch}});
   }
-  Json body;
-  body["succeed"] = true;
-  body["is_found"] = answer.found;
-  body["gid"] = answer.gid;
-  body["opponent_nickname"] = answer.opponentNickname;
-  return JsonReply(body);
+  return JsonReply(RD::LobbySyncResponseData{true, answer.found, answer.gid, answer.opponentNickname, std::nullopt});
 }
 
 MatchView GameEndpoints::PlayersMatch(const FormFields& form) {
@@ -191,61 +164,48 @@ Reply GameEndpoints::GameSync(const FormFields& form) {
   const std::string gid = GameId(form);
   const auto view = matches_.Sync(uid, gid, language);
   if (!view) throw RequestError(404, "unknown_match", "no match of this player has this gid");
-  Json body = Succeeded();
-  body["sync_data"] = SyncDataFor(view->match, view->player);
-  return JsonReply(body);
+  return JsonReply(RD::GameSyncResponseData{true, SyncDataFor(view->match, view->player)});
 }
 
 Reply GameEndpoints::SubmitWord(const FormFields& form) {
   const std::string language = Language(form);
   const std::string uid = UserId(form);
   const std::string gid = GameId(form);
-  const std::string& typed = form.Required("word");
+  const std::string& typed = form.Required(field::kWord);
   if (typed.size() > kLongestGuessBytes || !PrintableUtf16Length(typed)) {
     throw RequestError(400, "invalid_field", "\"word\" must be a short printable text");
   }
   const std::string word = ToLowerWithRules(typed, CasingRulesForLanguage(language));
   const auto answer = matches_.Submit(uid, gid, language, word);
   if (!answer) throw RequestError(404, "unknown_match", "no match of this player has this gid");
-  Json body;
-  body["succeed"] = !answer->wordExists || answer->taken;
-  body["word_exists"] = answer->wordExists;
-  body["sync_data"] = SyncDataFor(answer->view.match, answer->view.player);
-  if (answer->wordExists && !answer->taken) body["error"] = "match_over";
+  RD::SubmitWordData body;
+  body.succeed = !answer->wordExists || answer->taken;
+  body.word_exists = answer->wordExists;
+  body.sync_data = SyncDataFor(answer->view.match, answer->view.player);
+  if (answer->wordExists && !answer->taken) body.error = "match_over";
   return JsonReply(body);
 }
 
 Reply GameEndpoints::SetNickname(const FormFields& form) {
   const std::string uid = UserId(form);
-  const std::string& nickname = form.Required("nickname");
-  Json body;
+  const std::string& nickname = form.Required(field::kNickname);
   if (const auto problem = NicknameProblem(nickname)) {
     // The game keeps whatever nickname it receives, so send back the one still held.
     store_.EnsureUser(uid);
-    body["succeed"] = false;
-    body["nickname"] = store_.Nickname(uid);
-    body["error"] = *problem;
-    return JsonReply(body);
+    return JsonReply(RD::SetNicknameData{false, store_.Nickname(uid), *problem});
   }
   store_.SetNickname(uid, nickname);
-  body["succeed"] = true;
-  body["nickname"] = nickname;
-  body["error"] = "";
-  return JsonReply(body);
+  return JsonReply(RD::SetNicknameData{true, nickname, ""});
 }
 
 Reply GameEndpoints::GetDailyChallenge(const FormFields& form) {
   const std::string language = Language(form);
-  const auto deviceTs = ParseInteger(form.Required("device_ts"));
+  const auto deviceTs = ParseInteger(form.Required(field::kDeviceTs));
   if (!deviceTs || *deviceTs < 0 || *deviceTs > kLatestDeviceTs) {
     throw RequestError(400, "invalid_field", "\"device_ts\" must be whole seconds since 1970");
   }
-  Json body;
-  auto refuse = [&](const char* error) {
-    body["succeed"] = false;
-    body["error"] = error;
-    return JsonReply(body);
-  };
+  // Without a word there is no "data" to send.
+  auto refuse = [](const char* error) { return JsonReply(wire::ErrorAnswer{false, error, std::nullopt}); };
   const auto& dailyWords = words_.DailyWords(language);
   if (dailyWords.empty()) return refuse("no_daily_words");
   const auto moment = schedule_.At(NowMs() / 1000, *deviceTs);
@@ -253,75 +213,51 @@ Reply GameEndpoints::GetDailyChallenge(const FormFields& form) {
   const std::string word = store_.DailyWord(language, moment->dayNo, [&] {
     return dailyWords[dailyOrder_.IndexForDay(language, moment->dayNo, dailyWords.size())];
   });
-  body["succeed"] = true;
-  body["error"] = "";
-  Json data;
-  data["word"] = word;
-  data["activate_ts"] = moment->activateTs;
-  data["current_ts"] = moment->currentTs;
-  data["next_word_ts"] = moment->nextWordTs;
-  data["day_no"] = moment->dayNo;
-  data["dt"] = moment->dt;
-  body["data"] = data;
-  return JsonReply(body);
+  // Day numbers stay far inside an int: device_ts is bounded above.
+  return JsonReply(RD::DailyChallengeData{
+      true, "",
+      {word, moment->activateTs, moment->currentTs, moment->nextWordTs, static_cast<int>(moment->dayNo), moment->dt}});
 }
 
 Reply GameEndpoints::SetAvatar(const FormFields& form) {
   const std::string uid = UserId(form);
-  const auto avatar = NormalizeAvatar(form.Required("avatar"));
-  Json body;
+  const auto avatar = NormalizeAvatar(form.Required(field::kAvatar));
   if (!avatar) {
     store_.EnsureUser(uid);
-    body["succeed"] = false;
-    body["error"] = "invalid_avatar";
-    body["avatar"] = store_.Avatar(uid);
-    return JsonReply(body);
+    return JsonReply(RD::SetAvatarResponseData{false, "invalid_avatar", store_.Avatar(uid)});
   }
   store_.SetAvatar(uid, *avatar);
-  body["succeed"] = true;
-  body["error"] = "";
-  body["avatar"] = *avatar;
-  return JsonReply(body);
+  return JsonReply(RD::SetAvatarResponseData{true, "", *avatar});
 }
 
 Reply GameEndpoints::GetOpponentAvatar(const FormFields& form) {
   const MatchView view = PlayersMatch(form);
-  Json body = Succeeded();
-  body["error"] = "";
-  body["avatar"] = store_.Avatar(view.match.players.at(static_cast<std::size_t>(1 - view.player)).uid);
-  return JsonReply(body);
+  const std::string& opponent = view.match.players.at(static_cast<std::size_t>(1 - view.player)).uid;
+  return JsonReply(RD::GetOpponentAvatarResponseData{true, "", store_.Avatar(opponent)});
 }
 
 Reply GameEndpoints::GetVersusStats(const FormFields& form) {
   const MatchView view = PlayersMatch(form);
   const std::string& uid = view.match.players.at(static_cast<std::size_t>(view.player)).uid;
   const std::string& opponent = view.match.players.at(static_cast<std::size_t>(1 - view.player)).uid;
-  Json body = Succeeded();
-  body["data"] = TallyJson(store_.VersusTally(uid, opponent, view.match.language));
-  return JsonReply(body);
+  const Tally tally = store_.VersusTally(uid, opponent, view.match.language);
+  return JsonReply(RD::GetVersusStatsResponseData{true, {tally.win, tally.tie, tally.lose}});
 }
 
 Reply GameEndpoints::GetMultiplayerStats(const FormFields& form) {
   const std::string uid = UserId(form);
   const std::string language = Language(form);
-  Json body = Succeeded();
-  body["data"] = TallyJson(store_.TotalTally(uid, language));
-  return JsonReply(body);
+  const Tally tally = store_.TotalTally(uid, language);
+  return JsonReply(RD::MultiplayerStatsResponseData{true, {tally.win, tally.tie, tally.lose}});
 }
 
 Reply GameEndpoints::GetLatestMatches(const FormFields& form) {
   const std::string uid = UserId(form);
   const std::string language = Language(form);
-  Json matches = Json::array();
+  RD::LatestMatchesResponseData body{true, {}};
   for (const MatchHistoryEntry& entry : store_.LatestMatches(uid, language, kLatestMatchCount)) {
-    Json match;
-    match["opponent_nickname"] = entry.opponentNickname;
-    match["result"] = entry.result;
-    match["create_dt"] = UtcDateTime(entry.createdMs);
-    matches.push_back(match);
+    body.data.push_back({entry.opponentNickname, entry.result, UtcDateTime(entry.createdMs)});
   }
-  Json body = Succeeded();
-  body["data"] = matches;
   return JsonReply(body);
 }
 

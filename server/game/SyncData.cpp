@@ -14,19 +14,19 @@ std::string Joined(const std::vector<std::string>& pieces) {
 
 }  // namespace
 
-nlohmann::ordered_json SyncDataFor(const MatchRecord& match, int player) {
+ResponseData::GameSyncData SyncDataFor(const MatchRecord& match, int player) {
   const MatchPlayer& self = match.players.at(static_cast<std::size_t>(player));
   const MatchPlayer& opponent = match.players.at(static_cast<std::size_t>(1 - player));
   const bool finished = match.status == MatchStatus::Finished;
-  nlohmann::ordered_json data;
-  data["opponent_results"] = Joined(opponent.marks);
-  data["player_results"] = Joined(self.marks);
-  data["player_guesses"] = Joined(self.guesses);
-  data["opponent_guesses"] = Joined(opponent.guesses);
-  data["result"] = !finished ? -1 : (match.winner < 0 ? 0 : 1);
-  data["result_reason"] = finished ? match.reason : std::string();
-  data["answer"] = finished ? match.answer : std::string();
-  data["win"] = finished && match.winner == player;
+  ResponseData::GameSyncData data;
+  data.opponent_results = Joined(opponent.marks);
+  data.player_results = Joined(self.marks);
+  data.player_guesses = Joined(self.guesses);
+  data.opponent_guesses = Joined(opponent.guesses);
+  data.result = !finished ? -1 : (match.winner < 0 ? 0 : 1);
+  data.result_reason = finished ? match.reason : std::string();
+  data.answer = finished ? match.answer : std::string();
+  data.win = finished && match.winner == player;
   return data;
 }
 

@@ -3,12 +3,11 @@
 // guesses and marks as comma-separated texts (empty before the first guess), the result
 // (-1 running, 0 draw, 1 decided), the reason, the answer once the match is over, and
 // whether the requesting player won.
-#include <nlohmann/json.hpp>
-
+#include "common/wire/ResponseData.h"
 #include "server/store/Store.h"
 
 namespace glimbo::service {
 
-nlohmann::ordered_json SyncDataFor(const MatchRecord& match, int player);
+ResponseData::GameSyncData SyncDataFor(const MatchRecord& match, int player);
 
 }  // namespace glimbo::service

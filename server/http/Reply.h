@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "common/json/JsonRecord.h"
 
 namespace glimbo::service {
 
@@ -15,9 +15,13 @@ struct Reply {
   std::string body;
 };
 
-Reply JsonReply(const nlohmann::ordered_json& body, int status = 200);
+// The record as compact JSON (a record of common/wire, or plain JSON).
+template <typename Record>
+Reply JsonReply(const Record& body, int status = 200) {
+  return Reply{status, "application/json", ToJsonText(body)};
+}
 
-// {"succeed":false,"error":code,"description":description}
+// The wire's ErrorAnswer: {"succeed":false,"error":code,"description":description}.
 Reply ErrorReply(int status, std::string_view code, std::string_view description);
 
 // Thrown while reading a request that cannot be served; becomes an ErrorReply.

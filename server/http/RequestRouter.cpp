@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "common/wire/ServicePaths.h"
 #include "server/ops/Clock.h"
 #include "server/store/SqlConnection.h"
 
@@ -48,18 +49,20 @@ Reply RequestRouter::Handle(const HttpRequest& request) {
 
 Reply RequestRouter::Route(const HttpRequest& request, std::string& endpointLabel) {
   const std::string_view path = request.path;
-  if (StartsWith(path, kGameBasePath)) {
-    const std::string_view name = path.substr(kGameBasePath.size());
+  const std::string_view gameBase = wire::kGameBasePath;
+  const std::string_view analyticsBase = wire::kAnalyticsBasePath;
+  if (StartsWith(path, gameBase)) {
+    const std::string_view name = path.substr(gameBase.size());
     if (!game_.Has(name)) throw RequestError(404, "not_found", "no such endpoint");
     endpointLabel = std::string(name);
     RequirePost(request);
     RequireBodyWithin(request, kLargestGameBody);
     return game_.Handle(name, FormFields::Parse(request.contentType, request.body));
   }
-  if (StartsWith(path, kAnalyticsBasePath)) {
-    const std::string_view name = path.substr(kAnalyticsBasePath.size());
+  if (StartsWith(path, analyticsBase) && StartsWith(path.substr(analyticsBase.size()), "/")) {
+    const std::string_view name = path.substr(analyticsBase.size());
     if (!analytics_.Has(name)) throw RequestError(404, "not_found", "no such endpoint");
-    endpointLabel = "analytics/" + std::string(name);
+    endpointLabel = "analytics" + std::string(name);
     RequirePost(request);
     RequireBodyWithin(request, AnalyticsEndpoints::BodyLimit(name));
     return analytics_.Handle(name, request.body);

@@ -20,8 +20,6 @@ struct HttpRequest {
   std::string_view body;
 };
 
-inline constexpr std::string_view kGameBasePath = "/pemble-app-v2/";
-inline constexpr std::string_view kAnalyticsBasePath = "/pemble-app/analytics/";
 inline constexpr std::size_t kLargestGameBody = 64 * 1024;
 
 class RequestRouter {

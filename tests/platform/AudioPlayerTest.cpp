@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "tests/platform/ScopedEnv.h"
-#include "tests/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace glimbo {
 namespace {
@@ -39,7 +39,7 @@ class AudioPlayerTest : public ::testing::Test {
  protected:
   void SetUp() override { WriteWav(clipFile_, 22050, 11025); }
 
-  TempFolder folder_;
+  testing::TempFolder folder_;
   std::filesystem::path clipFile_ = folder_.Path() / "key_click.wav";
 };
 

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "tests/platform/ScopedEnv.h"
-#include "tests/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace glimbo {
 namespace {
@@ -29,7 +29,7 @@ TEST(DataFolder, DefaultPathFollowsXdgDataHomeThenHome) {
 }
 
 TEST(DataFolder, CreatesAMissingFolderOrExplainsWhyItCannot) {
-  TempFolder temp;
+  testing::TempFolder temp;
   const DataFolder folder(temp.Path() / "a" / "b");
   EXPECT_TRUE(std::filesystem::is_directory(folder.Path()));
 
@@ -45,7 +45,7 @@ TEST(DataFolder, CreatesAMissingFolderOrExplainsWhyItCannot) {
 }
 
 TEST(DataFolder, WritesAppendsAndReadsLines) {
-  TempFolder temp;
+  testing::TempFolder temp;
   const DataFolder folder(temp.Path());
   folder.WriteTextAtomically("queue.txt", "\n");
   folder.AppendLine("queue.txt", "{\"event\":\"a\"}");
@@ -58,10 +58,15 @@ TEST(DataFolder, WritesAppendsAndReadsLines) {
   EXPECT_EQ(folder.ReadLines("last.txt"), (std::vector<std::string>{"one", "two"}));
   folder.WriteTextAtomically("empty.txt", "");
   EXPECT_TRUE(folder.ReadLines("empty.txt").empty());
+
+  // A line cut short by a crash stays a line of its own; the next append starts afresh.
+  folder.WriteTextAtomically("torn.txt", "{\"event\":\"a\"}\n{\"eve");
+  folder.AppendLine("torn.txt", "{\"event\":\"b\"}");
+  EXPECT_EQ(folder.ReadLines("torn.txt"), (std::vector<std::string>{"{\"event\":\"a\"}", "{\"eve", "{\"event\":\"b\"}"}));
 }
 
 TEST(DataFolder, RefusesNamesOutsideTheFolderAndReportsMissingFiles) {
-  TempFolder temp;
+  testing::TempFolder temp;
   const DataFolder folder(temp.Path());
   for (const char* name : {"../escape.txt", "/etc/passwd", "sub/file.txt", "", ".."}) {
     EXPECT_THROW(folder.WriteTextAtomically(name, "x"), DataFolderError) << name;
@@ -73,7 +78,7 @@ TEST(DataFolder, RefusesNamesOutsideTheFolderAndReportsMissingFiles) {
 // A writer replaces the file again and again while a reader reads it; then the writer is
 // killed. Neither the reader nor the file left behind may ever hold a mix of two texts.
 TEST(DataFolder, AtomicWriteLeavesTheOldTextOrTheNew) {
-  TempFolder temp;
+  testing::TempFolder temp;
   const DataFolder folder(temp.Path());
   const std::string a(200000, 'a');
   const std::string b(300000, 'b');

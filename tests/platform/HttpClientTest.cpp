@@ -10,28 +10,13 @@
 #include <fstream>
 
 #include "engine/platform/NetworkReachability.h"
-#include "tests/platform/TempFolder.h"
-#include "tests/platform/BackgroundProcess.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TempFolder.h"
 
 namespace glimbo {
 namespace {
 
 using namespace std::chrono_literals;
-
-// tests/platform/http_test_server.py on a free loopback port.
-class TestServer {
- public:
-  explicit TestServer(std::vector<std::string> tlsArguments = {}) : process_(Command(std::move(tlsArguments))) {}
-  int Port() const { return std::stoi(process_.FirstLine()); }
-
- private:
-  static std::vector<std::string> Command(std::vector<std::string> tlsArguments) {
-    std::vector<std::string> command = {"python3", GLIMBO_PLATFORM_TEST_DIR "/http_test_server.py"};
-    command.insert(command.end(), tlsArguments.begin(), tlsArguments.end());
-    return command;
-  }
-  BackgroundProcess process_;
-};
 
 // Pumps like the frame loop would until the exchange is done or the time is up.
 void PumpUntilDone(HttpClient& client, const HttpExchange& exchange, std::chrono::seconds limit = 10s) {
@@ -50,23 +35,21 @@ void PumpFor(HttpClient& client, std::chrono::milliseconds duration) {
   }
 }
 
-// One server for the suite; it answers each endpoint as http_test_server.py describes.
+// One server for the suite; it answers each path as tests/support/loopback_server.py describes.
 class HttpClientTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { server_ = new TestServer(); }
+  static void SetUpTestSuite() { server_ = new testing::LoopbackServer(); }
   static void TearDownTestSuite() {
     delete server_;
     server_ = nullptr;
   }
-  static std::string Url(const std::string& path) {
-    return "http://127.0.0.1:" + std::to_string(server_->Port()) + path;
-  }
+  static std::string Url(const std::string& path) { return server_->Url(path); }
 
   HttpClient client_;
-  static TestServer* server_;
+  static testing::LoopbackServer* server_;
 };
 
-TestServer* HttpClientTest::server_ = nullptr;
+testing::LoopbackServer* HttpClientTest::server_ = nullptr;
 
 TEST_F(HttpClientTest, AFormCarriesItsFieldsInTheGivenOrder) {
   const std::vector<HttpFormField> fields = {
@@ -117,7 +100,7 @@ TEST_F(HttpClientTest, AnErrorStatusIsAFailureWithItsStatusLineAndBody) {
   EXPECT_EQ(exchange->Error(), "HTTP/1.1 500 Internal Server Error");
   EXPECT_EQ(seenError, exchange->Error());
   EXPECT_EQ(exchange->Status(), 500);
-  EXPECT_EQ(exchange->Body(), R"({"succeed":false,"error":"boom"})");
+  EXPECT_EQ(exchange->Body(), R"({"succeed":true,"error":"canned failure"})");
 }
 
 TEST_F(HttpClientTest, ARequestSlowerThanItsTimeoutFails) {
@@ -169,14 +152,14 @@ TEST_F(HttpClientTest, ARefusedConnectionIsAFailureWithoutStatus) {
 }
 
 TEST(HttpsClient, TrustsASelfSignedServiceOnlyThroughTheExtraCaFile) {
-  TempFolder temp;
+  testing::TempFolder temp;
   const auto cert = temp.Path() / "cert.pem";
   const auto key = temp.Path() / "key.pem";
   const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
                               "-subj /CN=localhost -addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '" +
                               key.string() + "' -out '" + cert.string() + "' 2>/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  TestServer server({"--cert", cert.string(), "--key", key.string()});
+  testing::LoopbackServer server({"--cert", cert.string(), "--key", key.string()});
   const std::string url = "https://127.0.0.1:" + std::to_string(server.Port()) + "/echo";
 
   HttpClient client;

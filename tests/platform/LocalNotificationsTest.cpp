@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/LibnotifyPresenter.h"
 #include "tests/platform/ScopedEnv.h"
-#include "tests/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace glimbo {
 namespace {
@@ -44,7 +44,7 @@ class LocalNotificationsTest : public ::testing::Test {
     return {std::move(channel), std::move(title), "Spiel jetzt!", "icon_small", "icon_large", fireTime};
   }
 
-  TempFolder temp_;
+  testing::TempFolder temp_;
   DataFolder folder_{temp_.Path()};
   std::vector<std::string> shown_;
   int closeAllCalls_ = 0;

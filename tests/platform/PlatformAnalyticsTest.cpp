@@ -6,7 +6,7 @@
 
 
 #include "engine/core/Log.h"
-#include "tests/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace glimbo {
 namespace {
@@ -23,7 +23,7 @@ bool MatchesTimeShape(const std::string& text) {
 
 class PlatformAnalyticsTest : public ::testing::Test {
  protected:
-  TempFolder temp_;
+  testing::TempFolder temp_;
   DataFolder folder_{temp_.Path()};
 };
 

@@ -12,7 +12,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
-#include "tests/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace glimbo {
 namespace {
@@ -29,7 +29,7 @@ class SettingsStoreTest : public ::testing::Test {
     return found;
   }
 
-  TempFolder folder_;
+  testing::TempFolder folder_;
 };
 
 TEST_F(SettingsStoreTest, ValuesSurviveReopening) {

@@ -9,9 +9,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
-#include "tests/platform/BackgroundProcess.h"
 #include "tests/platform/ScopedEnv.h"
-#include "tests/platform/TempFolder.h"
+#include "tests/support/BackgroundProcess.h"
+#include "tests/support/TempFolder.h"
 
 namespace glimbo {
 namespace {
@@ -57,7 +57,7 @@ TEST(ShareSheet, OpensOnlyWebAddresses) {
 }
 
 TEST(ShareSheet, HandsTheAddressToTheOpenerAsOneArgumentWithoutAShell) {
-  TempFolder temp;
+  testing::TempFolder temp;
   const auto opener = temp.Path() / "opener";
   const auto seen = temp.Path() / "seen.txt";
   std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << seen.string() << "'\n";
@@ -88,7 +88,7 @@ TEST(ShareSheet, AClipboardProgramThatFailsIsAWarningAndNoCopiedMessage) {
 
 // A real X server without a screen, and the real xclip.
 TEST(ShareSheet, PutsTheTextOnTheClipboardOfTheDisplay) {
-  BackgroundProcess display({"Xvfb", "-displayfd", "1", "-nolisten", "tcp"});
+  testing::BackgroundProcess display({"Xvfb", "-displayfd", "1", "-nolisten", "tcp"});
   const std::string name = ":" + display.FirstLine();
   const ScopedEnv useDisplay("DISPLAY", name.c_str());
 

@@ -33,7 +33,7 @@ TEST_P(ServiceTest, AResentEventIsStoredOnce) {
   // The game's queue re-sends what it could not confirm: both again, then the second alone.
   const HttpAnswer batch = PostRaw(service.AnalyticsUrl() + "events.php", "[" + first + "," + second + "]");
   EXPECT_EQ(batch.status, 200);
-  EXPECT_EQ(nlohmann::json::parse(batch.body)["stored"], 1);
+  EXPECT_EQ(batch.body, R"({"succeed":true,"received":2,"stored":1})");
   EXPECT_EQ(PostRaw(service.AnalyticsUrl() + "events.php", "[" + second + "]").status, 200);
   EXPECT_EQ(PostRaw(service.AnalyticsUrl() + "events.php", "[]").status, 200) << "an empty queue is fine";
 
@@ -44,7 +44,7 @@ TEST_P(ServiceTest, AResentEventIsStoredOnce) {
   EXPECT_TRUE(rows[0].IsNull(1));
   EXPECT_EQ(rows[0].Text(2), "abcdefghijklmnop");
   EXPECT_EQ(rows[0].Int(3), 1700000000);
-  EXPECT_EQ(nlohmann::json::parse(rows[0].Text(4)), nlohmann::json::parse(first));
+  EXPECT_EQ(rows[0].Text(4), first) << "kept as sent, keys in their order";
   EXPECT_EQ(rows[1].Text(0), "level_end");
   EXPECT_EQ(rows[1].Text(1), "s1");
 }

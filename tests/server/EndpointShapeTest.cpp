@@ -1,23 +1,28 @@
-// Every answer has the fields, with the JSON types, that the game's records read.
+// Every answer has exactly the fields, in the order and with the JSON types, that the game's
+// records read: the keys are written out here, so a renamed or reordered record field shows.
 #include "tests/server/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {
 
-using Type = nlohmann::json::value_t;
+using Type = nlohmann::ordered_json::value_t;
+using Fields = std::vector<std::pair<const char*, Type>>;
 
-void ExpectFields(const nlohmann::json& object, const std::vector<std::pair<const char*, Type>>& fields,
-                  const std::string& where) {
+void ExpectFields(const nlohmann::ordered_json& object, const Fields& fields, const std::string& where) {
   ASSERT_TRUE(object.is_object()) << where;
+  std::vector<std::string> keys, expected;
+  for (const auto& item : object.items()) keys.push_back(item.key());
+  for (const auto& field : fields) expected.emplace_back(field.first);
+  EXPECT_EQ(keys, expected) << where;
   for (const auto& [name, type] : fields) {
-    ASSERT_TRUE(object.contains(name)) << where << " lacks " << name;
+    if (!object.contains(name)) continue;
     const Type actual = object[name].type();
     const bool integer = actual == Type::number_integer || actual == Type::number_unsigned;
     EXPECT_TRUE(actual == type || (type == Type::number_integer && integer)) << where << "." << name;
   }
 }
 
-TEST_P(ServiceTest, EveryEndpointAnswersTheFieldsTheGameReads) {
+TEST_P(ServiceTest, EveryEndpointAnswersExactlyTheFieldsTheGameReads) {
   auto& service = StartService();
   const std::string a = NewUid(), b = NewUid();
   const auto S = Type::string, B = Type::boolean, I = Type::number_integer, O = Type::object, A = Type::array;
@@ -27,14 +32,20 @@ TEST_P(ServiceTest, EveryEndpointAnswersTheFieldsTheGameReads) {
   ExpectFields(Call(service, "join_lobby.php", {{"lang", "English"}, {"uid", a}}), {{"succeed", B}}, "join_lobby");
   ExpectFields(Call(service, "set_nickname.php", {{"uid", a}, {"nickname", "Nickname"}}),
                {{"succeed", B}, {"nickname", S}, {"error", S}}, "set_nickname");
+  const Fields lobbyFields = {{"succeed", B}, {"is_found", B}, {"gid", S}, {"opponent_nickname", S}};
   ExpectFields(Call(service, "lobby_sync.php",
                     {{"lang", "English"}, {"uid", a}, {"room_id", "_"}, {"auto_match", "0"}, {"is_searching", "0"}}),
-               {{"succeed", B}, {"is_found", B}, {"gid", S}, {"opponent_nickname", S}}, "lobby_sync");
+               lobbyFields, "lobby_sync");
+  Fields lobbyRefusal = lobbyFields;
+  lobbyRefusal.emplace_back("error", S);
+  ExpectFields(Call(service, "lobby_sync.php",
+                    {{"lang", "German"}, {"uid", a}, {"room_id", "_"}, {"auto_match", "1"}, {"is_searching", "1"}}),
+               lobbyRefusal, "lobby_sync in a language without match words");
 
   const std::string gid = StartRoomMatch(service, a, b);
-  const std::vector<std::pair<const char*, Type>> syncFields = {
-      {"opponent_results", S}, {"player_results", S}, {"player_guesses", S}, {"opponent_guesses", S},
-      {"result", I},           {"result_reason", S},  {"answer", S},         {"win", B}};
+  const Fields syncFields = {{"opponent_results", S}, {"player_results", S}, {"player_guesses", S},
+                             {"opponent_guesses", S}, {"result", I},         {"result_reason", S},
+                             {"answer", S},           {"win", B}};
   const auto sync = Sync(service, a, gid);
   ExpectFields(sync, {{"succeed", B}, {"sync_data", O}}, "game_sync");
   ExpectFields(sync["sync_data"], syncFields, "game_sync.sync_data");
@@ -48,12 +59,14 @@ TEST_P(ServiceTest, EveryEndpointAnswersTheFieldsTheGameReads) {
                {{"word", S}, {"activate_ts", I}, {"current_ts", I}, {"next_word_ts", I}, {"day_no", I}, {"dt", S}},
                "get_daily_challenge.data");
   EXPECT_EQ(daily["data"]["dt"].get<std::string>().size(), std::string("yyyy-MM-dd HH:mm:ss").size());
+  ExpectFields(Call(service, "get_daily_challenge.php", {{"lang", "German"}, {"device_ts", "1800000000"}}),
+               {{"succeed", B}, {"error", S}}, "get_daily_challenge without daily words");
 
   ExpectFields(Call(service, "set_avatar.php", {{"uid", a}, {"avatar", "{}"}}),
                {{"succeed", B}, {"error", S}, {"avatar", S}}, "set_avatar");
   ExpectFields(Call(service, "get_opponent_avatar.php", {{"uid", a}, {"gid", gid}, {"lang", "English"}}),
                {{"succeed", B}, {"error", S}, {"avatar", S}}, "get_opponent_avatar");
-  const std::vector<std::pair<const char*, Type>> tally = {{"win", I}, {"tie", I}, {"lose", I}};
+  const Fields tally = {{"win", I}, {"tie", I}, {"lose", I}};
   const auto versus = Call(service, "get_versus_stats.php", {{"uid", a}, {"gid", gid}, {"lang", "English"}});
   ExpectFields(versus, {{"succeed", B}, {"data", O}}, "get_versus_stats");
   ExpectFields(versus["data"], tally, "get_versus_stats.data");
@@ -62,6 +75,9 @@ TEST_P(ServiceTest, EveryEndpointAnswersTheFieldsTheGameReads) {
   ExpectFields(totals["data"], tally, "get_multiplayer_stats.data");
 
   Submit(service, a, gid, "crane");
+  const auto late = Submit(service, b, gid, "apple");
+  ExpectFields(late, {{"succeed", B}, {"word_exists", B}, {"sync_data", O}, {"error", S}}, "submit_word after the end");
+  EXPECT_EQ(late["error"], "match_over");
   const auto latest = Call(service, "get_latest_matches.php", {{"uid", a}, {"lang", "English"}});
   ExpectFields(latest, {{"succeed", B}, {"data", A}}, "get_latest_matches");
   ASSERT_EQ(latest["data"].size(), 1u);
@@ -71,6 +87,11 @@ TEST_P(ServiceTest, EveryEndpointAnswersTheFieldsTheGameReads) {
   EXPECT_EQ(created[4], '-');
   EXPECT_EQ(created[10], ' ');
   EXPECT_EQ(created[13], ':');
+
+  const HttpAnswer refused = Send(service, "join_lobby.php", {{"lang", "English"}, {"uid", "not a uid"}});
+  EXPECT_EQ(refused.status, 400);
+  ExpectFields(nlohmann::ordered_json::parse(refused.body), {{"succeed", B}, {"error", S}, {"description", S}},
+               "a refused request");
 }
 
 TEST_P(ServiceTest, LatestMatchesAreTheNewestTenNewestFirst) {

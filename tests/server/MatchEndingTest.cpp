@@ -52,15 +52,15 @@ TEST_P(ServiceTest, AGuessThatFindsTheAnswerWinsTheMatch) {
   EXPECT_EQ(late["sync_data"]["player_guesses"], "slate");
 
   auto versus = Call(service, "get_versus_stats.php", {{"uid", b}, {"gid", gid}, {"lang", "English"}})["data"];
-  EXPECT_EQ(versus, (nlohmann::json{{"win", 0}, {"tie", 0}, {"lose", 1}}));
+  EXPECT_EQ(versus, (nlohmann::ordered_json{{"win", 0}, {"tie", 0}, {"lose", 1}}));
   auto totals = Call(service, "get_multiplayer_stats.php", {{"uid", a}, {"lang", "English"}})["data"];
-  EXPECT_EQ(totals, (nlohmann::json{{"win", 1}, {"tie", 0}, {"lose", 0}}));
+  EXPECT_EQ(totals, (nlohmann::ordered_json{{"win", 1}, {"tie", 0}, {"lose", 0}}));
   auto history = Call(service, "get_latest_matches.php", {{"uid", b}, {"lang", "English"}})["data"];
   ASSERT_EQ(history.size(), 1u);
   EXPECT_EQ(history[0]["opponent_nickname"], "First Player");
   EXPECT_EQ(history[0]["result"], -1);
   auto otherLanguage = Call(service, "get_multiplayer_stats.php", {{"uid", a}, {"lang", "German"}})["data"];
-  EXPECT_EQ(otherLanguage, (nlohmann::json{{"win", 0}, {"tie", 0}, {"lose", 0}})) << "statistics are per language";
+  EXPECT_EQ(otherLanguage, (nlohmann::ordered_json{{"win", 0}, {"tie", 0}, {"lose", 0}})) << "statistics are per language";
 }
 
 TEST_P(ServiceTest, TurkishGuessesAreLowerCasedWithTurkishRules) {

@@ -177,7 +177,7 @@ TEST_P(MultiInstanceTest, InstancesStartingTogetherApplyEachMigrationOnce) {
   std::vector<std::future<std::unique_ptr<ServiceProcess>>> starting;
   for (int i = 0; i < 3; ++i) {
     starting.push_back(std::async(std::launch::async, [this, log = NewLogFile()] {
-      return std::make_unique<ServiceProcess>(ServiceArguments(), log);
+      return std::make_unique<ServiceProcess>(ServiceProcess::Options{ServiceArguments(), log});
     }));
   }
   std::vector<std::unique_ptr<ServiceProcess>> instances;

@@ -10,11 +10,14 @@
 #include <stdexcept>
 #include <thread>
 
-#include "tests/server/HttpClient.h"
-#include "tests/server/ServiceProcess.h"
+#include "tests/support/BlockingHttp.h"
+#include "tests/support/ServiceProcess.h"
 
 namespace glimbo::service::testing {
 namespace {
+
+using glimbo::testing::Get;
+using glimbo::testing::ServiceProcess;
 
 std::string ReadText(const std::filesystem::path& file) {
   std::ifstream in(file);

@@ -68,8 +68,9 @@ TEST_P(ServiceTest, WithACertificateTheServiceSpeaksOnlyHttps) {
   Shell("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
         "-keyout " + key.string() + " -out " + certificate.string() + " 2>/dev/null");
   TrustCertificate(certificate.string());
-  const ServiceProcess service(ServiceArguments({"--tls-cert", certificate.string(), "--tls-key", key.string()}),
-                               NewLogFile(), true);
+  const ServiceProcess service({.arguments = ServiceArguments({"--tls-cert", certificate.string(), "--tls-key", key.string()}),
+                                .logFile = NewLogFile(),
+                                .https = true});
   const auto check = Call(service, "server_check.php", {{"lang", "English"}, {"app_version", "3"}});
   EXPECT_EQ(check["can_play"], true);
   const HttpAnswer plain = Get("http://127.0.0.1:" + std::to_string(service.Port()) + "/healthz");

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "server/store/PostgresConnection.h"
-#include "tests/server/ServiceProcess.h"
+#include "tests/support/ServiceProcess.h"
 
 namespace glimbo::service::testing {
 namespace {
@@ -28,7 +28,7 @@ std::string RunScript(const std::string& arguments) {
 
 PostgresCluster::PostgresCluster(const std::filesystem::path& folder) : folder_(folder) {
   for (int attempt = 0; attempt < 3 && serverUrl_.empty(); ++attempt) {
-    port_ = ServiceProcess::FreePort();
+    port_ = glimbo::testing::ServiceProcess::FreePort();
     serverUrl_ = RunScript("start " + folder_.string() + " " + std::to_string(port_));
     if (serverUrl_.rfind("postgresql://", 0) != 0) {
       RunScript("stop " + folder_.string());

@@ -68,7 +68,7 @@ std::filesystem::path ServiceTest::NewLogFile() {
 }
 
 ServiceProcess& ServiceTest::StartService(const std::vector<std::string>& extra) {
-  services_.push_back(std::make_unique<ServiceProcess>(ServiceArguments(extra), NewLogFile()));
+  services_.push_back(std::make_unique<ServiceProcess>(ServiceProcess::Options{ServiceArguments(extra), NewLogFile()}));
   return *services_.back();
 }
 
@@ -81,12 +81,13 @@ std::int64_t ServiceTest::CountRows(const std::string& table) const {
   return OpenStoreDatabase()->Exec("SELECT COUNT(*) FROM " + table).front().Int(0);
 }
 
-nlohmann::json ServiceTest::Call(const ServiceProcess& service, const std::string& endpoint, const FormList& fields) {
+nlohmann::ordered_json ServiceTest::Call(const ServiceProcess& service, const std::string& endpoint,
+                                        const FormList& fields) {
   const HttpAnswer answer = Send(service, endpoint, fields);
   EXPECT_EQ(answer.status, 200) << endpoint << ": " << answer.body << answer.error;
-  auto parsed = nlohmann::json::parse(answer.body, nullptr, false);
+  auto parsed = nlohmann::ordered_json::parse(answer.body, nullptr, false);
   EXPECT_TRUE(parsed.is_object()) << endpoint << ": " << answer.body;
-  return parsed.is_object() ? parsed : nlohmann::json::object();
+  return parsed.is_object() ? parsed : nlohmann::ordered_json::object();
 }
 
 std::string ServiceTest::NewUid() { return RandomText(30, "abcdefghijklmnopqrstuvwxyz0123456789"); }
@@ -111,12 +112,12 @@ std::string ServiceTest::StartRoomMatch(const ServiceProcess& service, const std
   return found["gid"].get<std::string>();
 }
 
-nlohmann::json ServiceTest::Sync(const ServiceProcess& service, const std::string& uid, const std::string& gid,
+nlohmann::ordered_json ServiceTest::Sync(const ServiceProcess& service, const std::string& uid, const std::string& gid,
                                  const std::string& language) {
   return Call(service, "game_sync.php", {{"lang", language}, {"uid", uid}, {"gid", gid}});
 }
 
-nlohmann::json ServiceTest::Submit(const ServiceProcess& service, const std::string& uid, const std::string& gid,
+nlohmann::ordered_json ServiceTest::Submit(const ServiceProcess& service, const std::string& uid, const std::string& gid,
                                    const std::string& word, const std::string& language) {
   return Call(service, "submit_word.php", {{"lang", language}, {"uid", uid}, {"gid", gid}, {"word", word}});
 }

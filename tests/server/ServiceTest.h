@@ -10,11 +10,19 @@
 #include <vector>
 
 #include "server/store/SqlConnection.h"
-#include "tests/server/HttpClient.h"
 #include "tests/server/PostgresCluster.h"
-#include "tests/server/ServiceProcess.h"
+#include "tests/support/BlockingHttp.h"
+#include "tests/support/ServiceProcess.h"
 
 namespace glimbo::service::testing {
+
+using glimbo::testing::FormList;
+using glimbo::testing::Get;
+using glimbo::testing::HttpAnswer;
+using glimbo::testing::PostForm;
+using glimbo::testing::PostRaw;
+using glimbo::testing::ServiceProcess;
+using glimbo::testing::TrustCertificate;
 
 enum class Backend { Sqlite, Postgres };
 
@@ -36,8 +44,8 @@ class ServiceTest : public ::testing::TestWithParam<Backend> {
 
 
  public:
-  // Posts a form and expects HTTP 200 with a JSON object.
-  static nlohmann::json Call(const ServiceProcess& service, const std::string& endpoint, const FormList& fields);
+  // Posts a form and expects HTTP 200 with a JSON object, its keys in the order of the wire.
+  static nlohmann::ordered_json Call(const ServiceProcess& service, const std::string& endpoint, const FormList& fields);
   static HttpAnswer Send(const ServiceProcess& service, const std::string& endpoint, const FormList& fields) {
     return PostForm(service.GameUrl() + endpoint, fields);
   }
@@ -51,9 +59,9 @@ class ServiceTest : public ::testing::TestWithParam<Backend> {
                              const std::string& language = "English");
 
  public:
-  static nlohmann::json Sync(const ServiceProcess& service, const std::string& uid, const std::string& gid,
+  static nlohmann::ordered_json Sync(const ServiceProcess& service, const std::string& uid, const std::string& gid,
                              const std::string& language = "English");
-  static nlohmann::json Submit(const ServiceProcess& service, const std::string& uid, const std::string& gid,
+  static nlohmann::ordered_json Submit(const ServiceProcess& service, const std::string& uid, const std::string& gid,
                                const std::string& word, const std::string& language = "English");
 
 

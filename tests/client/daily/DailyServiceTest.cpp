@@ -16,10 +16,11 @@
 #include "client/words/StringExtensions.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/LocalNotifications.h"
-#include "tests/client/service/LocalService.h"
 #include "tests/client/service/NetworkFrames.h"
 #include "tests/client/support/GameFixture.h"
 #include "tests/client/support/LadderWords.h"
+#include "tests/support/ServiceProcess.h"
+#include "tests/support/TempFolder.h"
 
 namespace glimbo {
 namespace {
@@ -39,14 +40,25 @@ system_clock::time_point ShortlyBeforeADeviceMidnight(std::chrono::seconds befor
   return system_clock::from_time_t(midnight - zoneOffset - before.count());
 }
 
+// The game's real content on a service of its own, with a throw-away data folder.
+struct LocalService {
+  explicit LocalService(int port = 0)
+      : process({.arguments = {"--data-dir", folder.Path().string(), "--content-dir", GLIMBO_CONTENT_DIR,
+                               "--log-level", "warning"},
+                 .logFile = folder.Path() / "service.log",
+                 .port = port}) {}
+  testing::TempFolder folder;
+  testing::ServiceProcess process;
+};
+
 class DailyServiceTest : public testing::GameFixture {
  protected:
-  static inline std::unique_ptr<testing::LocalService> service_;
-  static void SetUpTestSuite() { service_ = std::make_unique<testing::LocalService>(); }
+  static inline std::unique_ptr<LocalService> service_;
+  static void SetUpTestSuite() { service_ = std::make_unique<LocalService>(); }
   static void TearDownTestSuite() { service_.reset(); }
 
   void SetUp() override {
-    serviceUrl = service_->GameUrl();
+    serviceUrl = service_->process.GameUrl();
     wallClock = system_clock::now();
   }
   void StartOnTheMenu(const std::string& language = "English") {
@@ -161,12 +173,12 @@ TEST_F(DailyServiceTest, TheCountdownEndsInTheNextDaysWord) {
 }
 
 TEST_F(DailyServiceTest, AServiceThatIsDownLeavesTheCardLoadingAndIsAskedAgainEveryFiveSeconds) {
-  const int port = testing::LocalService::FreePort();
+  const int port = testing::ServiceProcess::FreePort();
   serviceUrl = "http://127.0.0.1:" + std::to_string(port) + "/pemble-app-v2/";
   StartOnTheMenu();  // the first request fails at once
   RunGame(2);
   EXPECT_EQ(CardState(), "Loading");
-  testing::LocalService late(port);
+  LocalService late(port);
   RunGame(2.7);  // just short of five seconds after the failure
   EXPECT_EQ(CardState(), "Loading");
   RunGame(0.4);

@@ -19,7 +19,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/HttpClient.h"
 #include "tests/client/service/NetworkFrames.h"
-#include "tests/platform/BackgroundProcess.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace glimbo {
 namespace {
@@ -89,13 +89,12 @@ struct Recorder : RequestCallback::ServerCheckCallback,
 
 class RequestManagerTest : public ::testing::Test {
  protected:
-  static inline std::unique_ptr<BackgroundProcess> server_;
+  static inline std::unique_ptr<testing::LoopbackServer> server_;
   static inline std::filesystem::path record_;
 
   static void SetUpTestSuite() {
     record_ = std::filesystem::temp_directory_path() / ("glimbo-requests-" + std::to_string(getpid()) + ".jsonl");
-    server_ = std::make_unique<BackgroundProcess>(std::vector<std::string>{
-        "python3", GLIMBO_DAILY_TEST_DIR "/service/canned_service.py", "--record", record_.string()});
+    server_ = std::make_unique<testing::LoopbackServer>(std::vector<std::string>{"--record", record_.string()});
   }
   static void TearDownTestSuite() {
     server_.reset();
@@ -122,7 +121,7 @@ class RequestManagerTest : public ::testing::Test {
 
   // How the server answers from now on: "ok", "fail" or "garbage".
   void Answering(const std::string& mode) {
-    RequestUriHelper::BASE_URL = "http://127.0.0.1:" + server_->FirstLine() + "/" + mode + "/pemble-app-v2/";
+    RequestUriHelper::BASE_URL = server_->Url("/" + mode + "/pemble-app-v2/");
   }
   void Run(double seconds) { testing::RunWithNetwork(*engine_, seconds); }
 
@@ -323,11 +322,10 @@ TEST_F(RequestManagerTest, ASubmittedWordExistsUntilItsOutcomeArrives) {
 }
 
 TEST_F(RequestManagerTest, TheDiagnosticPostsTheTimeAgainAndAgainAndLogsEachOutcome) {
-  const std::string base = "http://127.0.0.1:" + server_->FirstLine();
   auto& answered = engine_->Root().AddChild("Answered").AddComponent<WebRequestTest>();
-  answered.testUri = base + "/ok/probe";
+  answered.testUri = server_->Url("/ok/probe");
   auto& refused = engine_->Root().AddChild("Refused").AddComponent<WebRequestTest>();
-  refused.testUri = base + "/fail/probe";
+  refused.testUri = server_->Url("/fail/probe");
   LogCapture log;
   // Never idle, so frames run on real time until each has had a few answers.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);

@@ -1,0 +1,30 @@
+#pragma once
+// The names of the game service's form fields. Which endpoint takes which, and in what order
+// the game sends them, is the request layer's table (client/service/RequestManager); the
+// service reads them by name.
+namespace glimbo::wire::field {
+
+// The selected language: "English", "Turkish", "German" or "Spanish".
+inline constexpr const char* kLang = "lang";
+// The player's permanent user id.
+inline constexpr const char* kUid = "uid";
+// The match's game id, from the lobby's answer.
+inline constexpr const char* kGid = "gid";
+// A room code, or kNoRoom.
+inline constexpr const char* kRoomId = "room_id";
+inline constexpr const char* kNoRoom = "_";
+// "1" for a quick match, "0" for a room.
+inline constexpr const char* kAutoMatch = "auto_match";
+// "1" while the player searches for an opponent, else "0".
+inline constexpr const char* kIsSearching = "is_searching";
+// The game's integer version code.
+inline constexpr const char* kAppVersion = "app_version";
+// The device clock in whole seconds.
+inline constexpr const char* kDeviceTs = "device_ts";
+// A guess, lower-cased with the language's rules.
+inline constexpr const char* kWord = "word";
+inline constexpr const char* kNickname = "nickname";
+// The avatar record as JSON text.
+inline constexpr const char* kAvatar = "avatar";
+
+}  // namespace glimbo::wire::field

@@ -1,0 +1,82 @@
+#include "tests/support/BlockingHttp.h"
+
+#include <curl/curl.h>
+
+namespace glimbo::testing {
+namespace {
+
+std::string& TrustedCertificate() {
+  static std::string file;
+  return file;
+}
+
+std::size_t Collect(char* data, std::size_t size, std::size_t count, void* target) {
+  static_cast<std::string*>(target)->append(data, size * count);
+  return size * count;
+}
+
+// One easy handle and the form it sends, released together after the exchange.
+class Transfer {
+ public:
+  explicit Transfer(const std::string& url) : curl_(curl_easy_init()) {
+    curl_easy_setopt(curl_, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Collect);
+    curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &answer_.body);
+    curl_easy_setopt(curl_, CURLOPT_TIMEOUT, 20L);
+    curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
+    if (!TrustedCertificate().empty()) curl_easy_setopt(curl_, CURLOPT_CAINFO, TrustedCertificate().c_str());
+  }
+  ~Transfer() {
+    curl_easy_cleanup(curl_);
+    curl_mime_free(mime_);
+  }
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+
+  CURL* Handle() const { return curl_; }
+  curl_mime* Form() {
+    if (!mime_) mime_ = curl_mime_init(curl_);
+    return mime_;
+  }
+
+  HttpAnswer Perform() {
+    if (mime_) curl_easy_setopt(curl_, CURLOPT_MIMEPOST, mime_);
+    const CURLcode code = curl_easy_perform(curl_);
+    if (code != CURLE_OK) answer_.error = curl_easy_strerror(code);
+    else curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &answer_.status);
+    return answer_;
+  }
+
+ private:
+  CURL* curl_;
+  curl_mime* mime_ = nullptr;
+  HttpAnswer answer_;
+};
+
+}  // namespace
+
+HttpAnswer PostForm(const std::string& url, const FormList& fields) {
+  Transfer transfer(url);
+  for (const auto& [name, value] : fields) {
+    curl_mimepart* part = curl_mime_addpart(transfer.Form());
+    curl_mime_name(part, name.c_str());
+    curl_mime_data(part, value.data(), value.size());
+  }
+  return transfer.Perform();
+}
+
+HttpAnswer PostRaw(const std::string& url, const std::string& body) {
+  Transfer transfer(url);
+  curl_easy_setopt(transfer.Handle(), CURLOPT_POSTFIELDS, body.data());
+  curl_easy_setopt(transfer.Handle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+  return transfer.Perform();
+}
+
+HttpAnswer Get(const std::string& url) {
+  Transfer transfer(url);
+  return transfer.Perform();
+}
+
+void TrustCertificate(const std::string& pemFile) { TrustedCertificate() = pemFile; }
+
+}  // namespace glimbo::testing

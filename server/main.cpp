@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <set>
 
 #include "common/ContentFiles.h"
 #include "common/SecureRandom.h"
@@ -10,6 +11,7 @@
 #include "server/game/GameEndpoints.h"
 #include "server/http/HttpServer.h"
 #include "server/http/RequestRouter.h"
+#include "server/ops/DescriptorLimit.h"
 #include "server/ops/PeriodicTask.h"
 #include "server/store/OpenStore.h"
 
@@ -24,7 +26,9 @@ int Serve(const ServiceSettings& settings, Log& log) {
     throw std::runtime_error("no content folder at \"" + settings.contentDir.string() + "\" (set --content-dir)");
   }
   Metrics metrics;
-  std::unique_ptr<Store> store = OpenStore({settings.store, settings.dataDir, settings.storePoolSize}, metrics);
+  std::unique_ptr<Store> store = OpenStore({settings.store, settings.dataDir, settings.storePoolSize,
+                                            std::chrono::milliseconds(Millis(settings.storeTimeoutSeconds))},
+                                           metrics);
   const WordBank words(settings.contentDir);
   nlohmann::json languages = nlohmann::json::object();
   for (std::string_view name : glimbo::kLanguageNames) {
@@ -39,7 +43,15 @@ int Serve(const ServiceSettings& settings, Log& log) {
                                 {"languages", languages}});
 
   const MatchTimings timings{Millis(settings.matchSeconds), Millis(settings.silenceSeconds)};
-  MatchService matches(*store, words, MatchReferee(timings), metrics, log);
+  // Overdue matches are settled a few times per silence or match period, so statistics and
+  // metrics do not wait for a poll that may never come. Every instance sweeps; the store's
+  // locks make two sweeps of one match harmless.
+  const auto sweepEvery = std::chrono::milliseconds(std::clamp<std::int64_t>(
+      std::min(timings.matchMs, timings.silenceMs) / 4, 50, 1000));
+  MatchService matches(*store, words, MatchReferee(timings), sweepEvery.count(), metrics, log);
+  // Whatever time passed since the service (any instance of it) last heard its players was
+  // an outage for the matches running then: this start bridges it before the first poll.
+  matches.KeepHearing();
   // With no key given, the first instance's random key is kept in the store for all others.
   const std::string dailyKey = settings.dailyKey.empty()
                                    ? store->SharedSetting("daily_key", glimbo::SecureRandom::HexToken(32))
@@ -47,14 +59,21 @@ int Serve(const ServiceSettings& settings, Log& log) {
   const GameRules rules{settings.minimumAppVersion, settings.maintenance, Millis(settings.lobbyTimeoutSeconds)};
   GameEndpoints game(*store, words, matches, DailySchedule(*ParseCivilDate(settings.launchDate)),
                      DailyWordOrder(dailyKey), rules, metrics, log);
-  AnalyticsEndpoints analytics(*store, metrics, log);
-  RequestRouter router(game, analytics, *store, metrics, log, rules.lobbyTimeoutMs, timings.silenceMs);
+  AnalyticsEndpoints analytics(
+      *store,
+      {Millis(settings.analyticsRetentionDays * 86'400),
+       static_cast<std::int64_t>(settings.analyticsMaxMb * 1024 * 1024)},
+      metrics, log);
+  RateLimiter analyticsRate(settings.analyticsRateKb * 1024, settings.analyticsBurstKb * 1024);
+  RequestRouter router(game, analytics, analyticsRate, *store, metrics, log, rules.lobbyTimeoutMs, timings.silenceMs);
+  PeriodicTask analyticsTrimmer(std::chrono::milliseconds(Millis(settings.analyticsTrimSeconds)), [&] {
+    try {
+      analytics.Trim();
+    } catch (const std::exception& error) {
+      log.Warning("analytics_trim_failed", {{"error", error.what()}});
+    }
+  });
 
-  // Overdue matches are settled a few times per silence or match period, so statistics and
-  // metrics do not wait for a poll that may never come. Every instance sweeps; the store's
-  // locks make two sweeps of one match harmless.
-  const auto sweepEvery = std::chrono::milliseconds(std::clamp<std::int64_t>(
-      std::min(timings.matchMs, timings.silenceMs) / 4, 50, 1000));
   PeriodicTask sweeper(sweepEvery, [&] {
     try {
       matches.SettleOverdue();
@@ -67,8 +86,18 @@ int Serve(const ServiceSettings& settings, Log& log) {
   const int workers = settings.workerThreads > 0                ? settings.workerThreads
                       : store->BackendName() == "sqlite" ? 2
                                                          : static_cast<int>(settings.storePoolSize);
-  HttpServer server({settings.address, settings.port, settings.ioThreads, workers,
-                     settings.tlsCertificate, settings.tlsKey},
+  const std::uint64_t descriptorLimit = RaiseDescriptorLimit();
+  const int maxConnections =
+      settings.maxConnections > 0 ? settings.maxConnections : DefaultConnectionLimit(descriptorLimit);
+  log.Info("descriptor_limit", {{"limit", descriptorLimit}, {"max_connections", maxConnections}});
+  std::set<std::string> trustedProxies;
+  for (std::size_t start = 0; start < settings.trustedProxies.size();) {
+    const std::size_t comma = std::min(settings.trustedProxies.find(',', start), settings.trustedProxies.size());
+    if (comma > start) trustedProxies.insert(settings.trustedProxies.substr(start, comma - start));
+    start = comma + 1;
+  }
+  HttpServer server({settings.address, settings.port, settings.ioThreads, workers, maxConnections,
+                     settings.tlsCertificate, settings.tlsKey, trustedProxies},
                     router, log);
   server.Run();
   return 0;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "client/app/Platform.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Platform.h"
 
 namespace BorvikAnalytics {
 namespace {

@@ -1,8 +1,8 @@
 #include "client/analytics/AnalyticsManager.h"
 
-#include "client/app/Platform.h"
 #include "client/persistence/PrefsManager.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PlatformAnalytics.h"
 
 namespace glimbo {

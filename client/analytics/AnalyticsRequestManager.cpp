@@ -6,9 +6,9 @@
 
 #include "client/analytics/Analytics.h"
 #include "client/analytics/AnalyticsUriHelper.h"
-#include "client/app/Platform.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/Platform.h"
 
 namespace BorvikAnalytics::Core {
 namespace {

@@ -4,7 +4,6 @@
 
 #include "client/analytics/Analytics.h"
 #include "client/analytics/Example.h"
-#include "client/app/Platform.h"
 #include "client/game/ModeManager.h"
 #include "client/persistence/DailyStats.h"
 #include "client/presentation/ThemeManager.h"
@@ -17,6 +16,7 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/LibnotifyPresenter.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PlatformAnalytics.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/ShareSheet.h"

@@ -1,11 +1,11 @@
 #include "client/game/ShareHelper.h"
 
-#include "client/app/Platform.h"
 #include "client/game/ModeManager.h"
 #include "client/game/SingleplayerModeManager.h"
 #include "client/game/StoreHelper.h"
 #include "client/presentation/LocalizationManager.h"
 #include "common/Utf16.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/ShareSheet.h"
 
 namespace glimbo {

@@ -5,6 +5,7 @@
 #include "client/persistence/PrefsManager.h"
 #include "client/presentation/Localization.h"
 #include "client/ui/SoundManager.h"
+#include "client/ui/SoundNames.h"
 #include "client/words/LevelUnlockManager.h"
 #include "client/words/LevelsManager.h"
 #include "engine/core/SceneObject.h"
@@ -48,7 +49,7 @@ void SingleplayerButton::Refresh() {
 }
 
 void SingleplayerButton::OnButtonClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   const std::string language = PrefsManager::GetSelectedLanguage();
   if (!PrefsManager::GetIsSingleplayerUnlocked(language, letterCount)) return;
   // A length without levels has nothing to start: keep the menu rather than close onto nothing.

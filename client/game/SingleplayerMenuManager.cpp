@@ -2,6 +2,7 @@
 
 #include "client/presentation/MainMenuManager.h"
 #include "client/ui/SoundManager.h"
+#include "client/ui/SoundNames.h"
 #include "engine/core/SceneObject.h"
 
 namespace glimbo {
@@ -11,7 +12,7 @@ void SingleplayerMenuManager::OpenPanel() { Object().Show(); }
 void SingleplayerMenuManager::ClosePanel() { Object().Hide(); }
 
 void SingleplayerMenuManager::BackClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   ClosePanel();
   MainMenuManager::Instance->GoBackToMenu();
 }

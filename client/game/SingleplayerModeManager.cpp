@@ -12,6 +12,7 @@
 #include "client/play/WordManager.h"
 #include "client/ui/FullscreenPopUpManager.h"
 #include "client/ui/SoundManager.h"
+#include "client/ui/SoundNames.h"
 #include "client/words/LevelUnlockManager.h"
 #include "client/words/LevelsManager.h"
 #include "client/words/StringExtensions.h"
@@ -106,7 +107,7 @@ void SingleplayerModeManager::WordSubmitted(WordManager& wordManager) {
 }
 
 void SingleplayerModeManager::GameWon() {
-  SoundManager::Instance->Play("win");
+  SoundManager::Instance->Play(SoundNames::kWin);
   ModeManager::GameWon();
   const std::string language = PrefsManager::GetSelectedLanguage();
   if (isDailyChallenge) {
@@ -125,7 +126,7 @@ void SingleplayerModeManager::GameWon() {
 }
 
 void SingleplayerModeManager::GameLost() {
-  SoundManager::Instance->Play("lose");
+  SoundManager::Instance->Play(SoundNames::kLose);
   ModeManager::GameLost();
   const std::string language = PrefsManager::GetSelectedLanguage();
   if (isDailyChallenge && PrefsManager::GetLastCompletedDayNo(language) < dayNo) {

@@ -1,8 +1,8 @@
 #include "client/game/StoreHelper.h"
 
-#include "client/app/Platform.h"
 #include "client/game/ApplicationConstants.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/ShareSheet.h"
 
 namespace glimbo {

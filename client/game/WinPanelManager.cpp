@@ -10,6 +10,7 @@
 #include "client/presentation/Localization.h"
 #include "client/presentation/MainMenuManager.h"
 #include "client/ui/SoundManager.h"
+#include "client/ui/SoundNames.h"
 #include "common/Casing.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -57,24 +58,24 @@ void WinPanelManager::OpenSingleplayer(GameResult gameResult) {
 }
 
 void WinPanelManager::HomeClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   Object().Hide();
   MainMenuManager::Instance->GoBackToMenu();
 }
 
 void WinPanelManager::ShareClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   ShareHelper::ShareResult(WordManagerRefs::Instance->GetResults());
 }
 
 void WinPanelManager::ContinueClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   Object().Hide();
   if (ModeManager::Current == SingleplayerModeManager::Instance) SingleplayerModeManager::Instance->GetNextLevelAndStartGame(-1);
 }
 
 void WinPanelManager::TryAgainClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   Object().Hide();
   if (ModeManager::Current == SingleplayerModeManager::Instance) SingleplayerModeManager::Instance->GetNextLevelAndStartGame(-1);
 }

@@ -9,6 +9,7 @@
 #include "client/presentation/Localization.h"
 #include "client/presentation/LocalizationManager.h"
 #include "client/ui/SoundManager.h"
+#include "client/ui/SoundNames.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 
@@ -16,6 +17,7 @@ namespace glimbo {
 namespace {
 
 constexpr int kFirstMonthStatement = 9200;
+constexpr int kSundayInitialStatement = 9001;
 
 struct Date {
   int year = 1970;
@@ -33,12 +35,12 @@ Date Today() {
 }  // namespace
 
 void DailyCalendar::OpenPanel() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   Object().Show();
 }
 
 void DailyCalendar::ClosePanel() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   Object().Hide();
 }
 
@@ -50,7 +52,7 @@ void DailyCalendar::OnShown() {
 }
 
 void DailyCalendar::PreviousMonthClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   if (--month < 1) {
     month = 12;
     --year;
@@ -59,12 +61,17 @@ void DailyCalendar::PreviousMonthClicked() {
 }
 
 void DailyCalendar::NextMonthClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   if (++month > 12) {
     month = 1;
     ++year;
   }
   RefreshCalendar();
+}
+
+int DailyCalendar::FirstWeekday(const std::string& language) {
+  // English calendars start on Sunday; Turkish, German and Spanish ones on Monday.
+  return language == "English" ? 0 : 1;
 }
 
 void DailyCalendar::RefreshCalendar() {
@@ -77,7 +84,14 @@ void DailyCalendar::RefreshCalendar() {
   const Date today = Today();
   const auto shown = std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)};
   const int daysInMonth = static_cast<int>(static_cast<unsigned>((shown / last).day()));
-  const int firstWeekday = static_cast<int>(weekday{sys_days{shown / 1}}.c_encoding());  // Sunday is 0
+  const int weekStart = FirstWeekday(LocalizationManager::LookupLanguage());
+  for (size_t column = 0; column < dayInitials.size(); ++column) {
+    dayInitials[column]->translatedStatement =
+        static_cast<TranslatedStatement>(kSundayInitialStatement + (weekStart + static_cast<int>(column)) % 7);
+    dayInitials[column]->UpdateText();
+  }
+  // Cells before the first of the month: its weekday counted from the start of the week.
+  const int firstWeekday = (static_cast<int>(weekday{sys_days{shown / 1}}.c_encoding()) - weekStart + 7) % 7;
 
   int day = 1;
   for (size_t index = 0; index < calendarDays.size(); ++index) {

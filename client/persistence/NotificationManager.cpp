@@ -2,10 +2,10 @@
 
 #include <chrono>
 
-#include "client/app/Platform.h"
 #include "client/presentation/LocalizationManager.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/platform/Platform.h"
 
 namespace glimbo {
 namespace {

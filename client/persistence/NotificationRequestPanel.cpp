@@ -3,6 +3,7 @@
 #include "client/persistence/NotificationManager.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/ui/SoundManager.h"
+#include "client/ui/SoundNames.h"
 #include "engine/core/SceneObject.h"
 
 namespace glimbo {
@@ -22,7 +23,7 @@ void NotificationRequestPanel::OkClicked() { AskAndClose(); }
 void NotificationRequestPanel::CloseClicked() { AskAndClose(); }
 
 void NotificationRequestPanel::AskAndClose() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   NotificationManager::Instance->RequestNotificationPermission();
   ClosePanel();
 }

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "client/app/Platform.h"
 #include "client/persistence/DailyStats.h"
 #include "client/persistence/TimeHelper.h"
 #include "client/profile/PlayerAvatarData.h"
 #include "client/words/LevelSaveData.h"
 #include "common/SecureRandom.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/SettingsStore.h"
 
 namespace glimbo {
@@ -19,29 +19,44 @@ SettingsStore& Store() { return Platform::Settings(); }
 // Marks a first recorded day that was never written.
 constexpr const char* kMissingDate = "-1";
 
-std::vector<std::string> SplitDays(const std::string& text) {
-  std::vector<std::string> days;
-  if (text.empty()) return days;
-  size_t start = 0;
-  while (true) {
-    const size_t comma = text.find(',', start);
-    days.push_back(text.substr(start, comma - start));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
+// A list of dates stored as one text, the dates joined by "," without spaces: the daily
+// challenges won and lost in a language are both kept this way.
+class DayList {
+ public:
+  explicit DayList(std::string key) : key_(std::move(key)) {}
+
+  std::string Text() const { return Store().GetString(key_, ""); }
+  std::vector<std::string> Days() const {
+    const std::string text = Text();
+    std::vector<std::string> days;
+    if (text.empty()) return days;
+    size_t start = 0;
+    while (true) {
+      const size_t comma = text.find(',', start);
+      days.push_back(text.substr(start, comma - start));
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+    return days;
   }
-  return days;
-}
+  std::set<std::string> DaySet() const {
+    const auto days = Days();
+    return {days.begin(), days.end()};
+  }
+  void Set(const std::string& text) const { Store().SetString(key_, text); }
+  void Set(const std::vector<std::string>& days) const {
+    std::string text;
+    for (size_t i = 0; i < days.size(); ++i) text += (i > 0 ? "," : "") + days[i];
+    Set(text);
+  }
+  void Add(const std::string& date) const {
+    const std::string old = Text();
+    Set(old.empty() ? date : old + "," + date);
+  }
 
-std::string JoinDays(const std::vector<std::string>& days) {
-  std::string text;
-  for (size_t i = 0; i < days.size(); ++i) text += (i > 0 ? "," : "") + days[i];
-  return text;
-}
-
-void AppendDay(const std::string& key, const std::string& date) {
-  const std::string old = Store().GetString(key, "");
-  Store().SetString(key, old.empty() ? date : old + "," + date);
-}
+ private:
+  std::string key_;
+};
 
 }  // namespace
 
@@ -147,46 +162,44 @@ std::string PrefsManager::GetDailyChallengeCompletedDaysPrefName(const std::stri
   return "dailyChallengeCompletedDays" + language;
 }
 std::vector<std::string> PrefsManager::GetDailyChallengeCompletedDays(const std::string& language) {
-  return SplitDays(GetDailyChallengeCompletedDaysAsString(language));
+  return DayList(GetDailyChallengeCompletedDaysPrefName(language)).Days();
 }
 std::set<std::string> PrefsManager::GetDailyChallengeCompletedDaysAsSet(const std::string& language) {
-  const auto days = GetDailyChallengeCompletedDays(language);
-  return {days.begin(), days.end()};
+  return DayList(GetDailyChallengeCompletedDaysPrefName(language)).DaySet();
 }
 std::string PrefsManager::GetDailyChallengeCompletedDaysAsString(const std::string& language) {
-  return Store().GetString(GetDailyChallengeCompletedDaysPrefName(language), "");
+  return DayList(GetDailyChallengeCompletedDaysPrefName(language)).Text();
 }
 void PrefsManager::SetDailyChallengeCompletedDays(const std::string& language, const std::vector<std::string>& days) {
-  SetDailyChallengeCompletedDays(language, JoinDays(days));
+  DayList(GetDailyChallengeCompletedDaysPrefName(language)).Set(days);
 }
 void PrefsManager::SetDailyChallengeCompletedDays(const std::string& language, const std::string& days) {
-  Store().SetString(GetDailyChallengeCompletedDaysPrefName(language), days);
+  DayList(GetDailyChallengeCompletedDaysPrefName(language)).Set(days);
 }
 void PrefsManager::AddDailyChallengeCompletedDay(const std::string& language, const std::string& date) {
-  AppendDay(GetDailyChallengeCompletedDaysPrefName(language), date);
+  DayList(GetDailyChallengeCompletedDaysPrefName(language)).Add(date);
 }
 
 std::string PrefsManager::GetDailyChallengeFailedDaysPrefName(const std::string& language) {
   return "dailyChallengeFailedDays" + language;
 }
 std::vector<std::string> PrefsManager::GetDailyChallengeFailedDays(const std::string& language) {
-  return SplitDays(GetDailyChallengeFailedDaysAsString(language));
+  return DayList(GetDailyChallengeFailedDaysPrefName(language)).Days();
 }
 std::set<std::string> PrefsManager::GetDailyChallengeFailedDaysAsSet(const std::string& language) {
-  const auto days = GetDailyChallengeFailedDays(language);
-  return {days.begin(), days.end()};
+  return DayList(GetDailyChallengeFailedDaysPrefName(language)).DaySet();
 }
 std::string PrefsManager::GetDailyChallengeFailedDaysAsString(const std::string& language) {
-  return Store().GetString(GetDailyChallengeFailedDaysPrefName(language), "");
+  return DayList(GetDailyChallengeFailedDaysPrefName(language)).Text();
 }
 void PrefsManager::SetDailyChallengeFailedDays(const std::string& language, const std::vector<std::string>& days) {
-  SetDailyChallengeFailedDays(language, JoinDays(days));
+  DayList(GetDailyChallengeFailedDaysPrefName(language)).Set(days);
 }
 void PrefsManager::SetDailyChallengeFailedDays(const std::string& language, const std::string& days) {
-  Store().SetString(GetDailyChallengeFailedDaysPrefName(language), days);
+  DayList(GetDailyChallengeFailedDaysPrefName(language)).Set(days);
 }
 void PrefsManager::AddDailyChallengeFailedDay(const std::string& language, const std::string& date) {
-  AppendDay(GetDailyChallengeFailedDaysPrefName(language), date);
+  DayList(GetDailyChallengeFailedDaysPrefName(language)).Add(date);
 }
 
 bool PrefsManager::IsNotificationPermissionAsked() { return Store().GetInt("notificationPermissionAsked", 0) == 1; }

@@ -7,6 +7,7 @@
 #include "client/presentation/LanguageReferences.h"
 #include "client/presentation/LocalizationManager.h"
 #include "client/ui/SoundManager.h"
+#include "client/ui/SoundNames.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,13 +18,13 @@ constexpr int kGuesses = 6;
 }
 
 void StatsPanelManager::OpenPanel() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   Object().Show();
   UpdatePanel();
 }
 
 void StatsPanelManager::ClosePanel() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   Object().Hide();
 }
 

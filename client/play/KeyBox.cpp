@@ -5,6 +5,7 @@
 #include "client/presentation/ThemeImageColor.h"
 #include "client/presentation/ThemeTextColor.h"
 #include "client/ui/SoundManager.h"
+#include "client/ui/SoundNames.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,7 +23,7 @@ void KeyBox::Awake() { letter = letterText != nullptr ? letterText->text() : "";
 
 void KeyBox::OnClick() {
   if (!KeyboardManager::Instance->inputEnabled) return;
-  SoundManager::Instance->Play("key_click");
+  SoundManager::Instance->Play(SoundNames::kKeyClick);
   BoardManager::Instance->KeyPressed(keyType, letter);
 }
 

@@ -7,6 +7,7 @@
 #include "client/presentation/Localization.h"
 #include "client/presentation/ThemeManager.h"
 #include "client/ui/SoundManager.h"
+#include "client/ui/SoundNames.h"
 #include "common/Casing.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -14,12 +15,12 @@
 namespace glimbo {
 
 void GameTopBarManager::HelpClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   HelpPanelManager::Instance->OpenHelpPanel();
 }
 
 void GameTopBarManager::ThemeClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   ThemeManager::Instance->SwitchTheme();
   UpdateThemeIcon();
 }

@@ -2,6 +2,7 @@
 
 #include "client/persistence/PrefsManager.h"
 #include "client/ui/SoundManager.h"
+#include "client/ui/SoundNames.h"
 #include "engine/core/SceneObject.h"
 
 namespace glimbo {
@@ -20,7 +21,7 @@ void HelpPanelManager::OpenHelpPanel(const std::optional<std::string>& lang) {
 }
 
 void HelpPanelManager::CloseHelpPanel() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   Object().Hide();
 }
 

@@ -4,6 +4,7 @@
 #include "client/presentation/LocalizationManager.h"
 #include "client/presentation/MainMenuManager.h"
 #include "client/ui/SoundManager.h"
+#include "client/ui/SoundNames.h"
 #include "engine/core/SceneObject.h"
 
 namespace glimbo {
@@ -22,7 +23,7 @@ void LanguageSelectionManager::OpenLanguageSelectionPanel() {
 }
 
 void LanguageSelectionManager::LanguageSelected(const std::string& lang) {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   PrefsManager::SetSelectedLanguage(lang);
   PrefsManager::SetDisplayLanguage(lang);
   languageSelectionContainer->Hide();

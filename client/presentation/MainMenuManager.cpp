@@ -14,6 +14,7 @@
 #include "client/service/RequestManager.h"
 #include "client/ui/ScreenUtils.h"
 #include "client/ui/SoundManager.h"
+#include "client/ui/SoundNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -43,25 +44,25 @@ void MainMenuManager::Update() {
 }
 
 void MainMenuManager::SingleplayerPlayClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   SingleplayerMenuManager::Instance->OpenPanel();
   Object().Hide();
 }
 
 void MainMenuManager::LanguageButtonClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   LanguageSelectionManager::Instance->OpenLanguageSelectionPanel();
 }
 
 void MainMenuManager::ShareAppClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   ShareHelper::ShareApp();
 }
 
 void MainMenuManager::MainMenuExitClicked() { Engine::Current().Quit(); }
 
 void MainMenuManager::GameBackButtonClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   GoBackToMenu();
 }
 
@@ -163,7 +164,7 @@ void MainMenuManager::UpdateDailyCard() {
 }
 
 void MainMenuManager::DailyChallengePlayClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   gameContainer->Show();
   singleplayerModeManager->StartDailyChallenge();
   Object().Hide();

@@ -5,6 +5,7 @@
 #include "client/game/StoreHelper.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/ui/SoundManager.h"
+#include "client/ui/SoundNames.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -28,7 +29,7 @@ void RateUsPanelManager::ShowReviewStep(bool review) {
 }
 
 void RateUsPanelManager::StarClicked(int starRating) {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   rateButton->SetInteractable(true);
   selectedStarRating = starRating;
   for (size_t i = 0; i < starImages.size(); ++i) {
@@ -39,7 +40,7 @@ void RateUsPanelManager::StarClicked(int starRating) {
 }
 
 void RateUsPanelManager::RateClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   PrefsManager::MakeAlreadyRated();
   if (selectedStarRating > goToStoreIfStarRatingGreaterThan) {
     StoreHelper::GoToStorePage();
@@ -50,12 +51,12 @@ void RateUsPanelManager::RateClicked() {
 }
 
 void RateUsPanelManager::SendClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   Object().Hide();
 }
 
 void RateUsPanelManager::CloseClicked() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   Object().Hide();
 }
 

@@ -7,7 +7,7 @@
 #include "client/play/WordManagerRefs.h"
 #include "client/presentation/ThemeImageColor.h"
 #include "client/presentation/ThemeTextColor.h"
-#include "client/scene/DesignValues.h"
+#include "client/scene/DesignTable.h"
 #include "client/scene/Widgets.h"
 #include "engine/core/CanvasGroup.h"
 #include "engine/core/SceneObject.h"
@@ -17,8 +17,6 @@
 
 namespace glimbo {
 namespace {
-
-constexpr const char* kFile = "ui/board";
 
 struct TileLook {
   float size;
@@ -66,21 +64,21 @@ LetterBox& Tile(SceneObject& grid, int row, int column, const TileLook& look) {
 }  // namespace
 
 BoardParts BoardView::Build(SceneObject& area, SceneObject& managers) {
-  const auto values = DesignValues::Read(kFile);
-  const int rows = DesignValues::Get<int>(values, "rows", kFile);
-  const int cellsPerRow = DesignValues::Get<int>(values, "cellsPerRow", kFile);
-  const float maxCellSize = DesignValues::Get<float>(values, "maxCellSize", kFile);
-  const TileLook look{maxCellSize, DesignValues::Get<float>(values, "cornerRadius", kFile),
-                      DesignValues::Get<float>(values, "outlineWidth", kFile),
-                      maxCellSize * DesignValues::Get<float>(values, "letterSizeRate", kFile)};
+  const DesignTable values("ui/board");
+  const int rows = values.Get<int>("rows");
+  const int cellsPerRow = values.Get<int>("cellsPerRow");
+  const float maxCellSize = values.Get<float>("maxCellSize");
+  const TileLook look{maxCellSize, values.Get<float>("cornerRadius"),
+                      values.Get<float>("outlineWidth"),
+                      maxCellSize * values.Get<float>("letterSizeRate")};
 
   auto& tiles = managers.AddComponent<LetterBoxReferences>();
-  tiles.appearAnimationRowInterval = DesignValues::Get<float>(values, "appearAnimationRowInterval", kFile);
-  tiles.appearAnimationLetterInterval = DesignValues::Get<float>(values, "appearAnimationLetterInterval", kFile);
-  tiles.appearAnimation = DesignValues::Clip(values, "appearAnimation", kFile);
-  tiles.scaleUpAnimation = DesignValues::Clip(values, "scaleUpAnimation", kFile);
-  tiles.rotateAnimation = DesignValues::Clip(values, "rotateAnimation", kFile);
-  tiles.shakeAnimation = DesignValues::Clip(values, "shakeAnimation", kFile);
+  tiles.appearAnimationRowInterval = values.Get<float>("appearAnimationRowInterval");
+  tiles.appearAnimationLetterInterval = values.Get<float>("appearAnimationLetterInterval");
+  tiles.appearAnimation = values.Clip("appearAnimation");
+  tiles.scaleUpAnimation = values.Clip("scaleUpAnimation");
+  tiles.rotateAnimation = values.Clip("rotateAnimation");
+  tiles.shakeAnimation = values.Clip("shakeAnimation");
 
   SceneObject& boardObject = widgets::Stretched(area, "Board");
   SceneObject& grid = widgets::Stretched(boardObject, "Grid");
@@ -89,7 +87,7 @@ BoardParts BoardView::Build(SceneObject& area, SceneObject& managers) {
 
   auto& board = boardObject.AddComponent<BoardManager>();
   board.maxCellSize = maxCellSize;
-  board.maxCellSpace = DesignValues::Get<float>(values, "maxCellSpace", kFile);
+  board.maxCellSpace = values.Get<float>("maxCellSpace");
   auto& refs = boardObject.AddComponent<WordManagerRefs>();
   for (int r = 0; r < rows; ++r) {
     auto& row = rowsObject.AddChild("Row_" + std::to_string(r)).AddComponent<WordManager>();

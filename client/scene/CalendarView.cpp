@@ -3,7 +3,7 @@
 #include "client/persistence/CalendarDayUI.h"
 #include "client/persistence/DailyCalendar.h"
 #include "client/presentation/Localization.h"
-#include "client/scene/DesignValues.h"
+#include "client/scene/DesignTable.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
 #include "engine/core/CanvasGroup.h"
@@ -13,10 +13,9 @@
 namespace glimbo {
 namespace {
 
-constexpr const char* kFile = "ui/daily";
 constexpr int kColumns = 7;
 constexpr int kRows = 6;
-constexpr int kFirstDayInitialStatement = 9001;  // Sunday
+constexpr int kFirstDayInitialStatement = 9001;  // Sunday; the calendar sets each column's day
 
 Image& Mark(SceneObject& cell, const std::string& name, const std::string& picture, const std::string& colorKey,
             float top, float size) {
@@ -24,12 +23,15 @@ Image& Mark(SceneObject& cell, const std::string& name, const std::string& pictu
   return widgets::Picture(mark, picture, colorKey);
 }
 
-CalendarDayUI& DayCell(SceneObject& grid, int index, Vec2 at, Vec2 size, float markSize) {
+CalendarDayUI& DayCell(SceneObject& grid, int index, Vec2 at, Vec2 size, const DesignTable& values) {
   SceneObject& object = widgets::Placed(grid, "Day_" + std::to_string(index), {0, 0}, at, size);
   auto& cell = object.AddComponent<CalendarDayUI>();
   cell.canvasGroup = &object.AddComponent<CanvasGroup>();
-  cell.dayOfMonthText = &widgets::Label(widgets::Strip(object, "DayOfMonth", 2, 24), Style::Get().bodySize, true, "calendar_day_text");
-  const float markTop = size.y - markSize - 6;
+  SceneObject& number = widgets::Strip(object, "DayOfMonth", values.Get<float>("calendarDayNumberTop"),
+                                       values.Get<float>("calendarDayNumberHeight"));
+  cell.dayOfMonthText = &widgets::Label(number, Style::Get().bodySize, true, "calendar_day_text");
+  const float markSize = values.Get<float>("calendarMarkSize");
+  const float markTop = size.y - markSize - values.Get<float>("calendarMarkBottom");
   cell.solvedIcon = &Mark(object, "Solved", "pictures/icons/check", "calendar_solved_mark", markTop, markSize);
   cell.missedIcon = &Mark(object, "Missed", "pictures/icons/dot", "calendar_missed_mark", markTop, markSize);
   cell.failedIcon = &Mark(object, "Failed", "pictures/icons/cross", "calendar_failed_mark", markTop, markSize);
@@ -39,15 +41,14 @@ CalendarDayUI& DayCell(SceneObject& grid, int index, Vec2 at, Vec2 size, float m
 }  // namespace
 
 DailyCalendar& CalendarView::Build(SceneObject& root) {
-  const auto values = DesignValues::Read(kFile);
+  const DesignTable values("ui/daily");
   const Style& style = Style::Get();
-  SceneObject& panel = root.AddChild("DailyCalendar");
-  auto& calendar = panel.AddComponent<DailyCalendar>();
-  const auto size = DesignValues::Get<std::vector<float>>(values, "calendarCardSize", kFile);
-  SceneObject& card = widgets::ClosableCard(panel, {size.at(0), size.at(1)}, [&calendar] { calendar.ClosePanel(); });
+  const Vec2 size = values.Get<Vec2>("calendarCardSize");
+  const auto [panel, calendar, card] =
+      widgets::ClosablePanel(root, "DailyCalendar", size, &DailyCalendar::ClosePanel);
 
   // The month between its arrows.
-  const float arrow = 40;
+  const float arrow = values.Get<float>("calendarArrowSize");
   SceneObject& header = widgets::Strip(card, "Header", style.iconButtonSize + style.gap, arrow, style.margin);
   widgets::IconButton(header, "PreviousMonthButton", "pictures/icons/arrow_left", "calendar_arrow", {0, 0.5f}, {0, 0},
                       arrow, [&calendar] { calendar.PreviousMonthClicked(); });
@@ -58,29 +59,29 @@ DailyCalendar& CalendarView::Build(SceneObject& root) {
   calendar.monthAndYearText = &widgets::Label(title, style.headerSize, true, "calendar_header_text");
 
   // The initials and the cells share their columns.
-  const auto cellSize = DesignValues::Get<std::vector<float>>(values, "calendarCellSize", kFile);
-  const float gap = DesignValues::Get<float>(values, "calendarCellGap", kFile);
-  const Vec2 cell{cellSize.at(0), cellSize.at(1)};
-  const float left = (size.at(0) - kColumns * cell.x - (kColumns - 1) * gap) / 2;
+  const float gap = values.Get<float>("calendarCellGap");
+  const Vec2 cell = values.Get<Vec2>("calendarCellSize");
+  const float left = (size.x - kColumns * cell.x - (kColumns - 1) * gap) / 2;
+  const float initials = values.Get<float>("calendarInitialsHeight");
   float top = style.iconButtonSize + style.gap + arrow + style.wideGap;
   for (int column = 0; column < kColumns; ++column) {
     SceneObject& initial = widgets::Placed(card, "DayInitial_" + std::to_string(column + 1), {0, 0},
-                                           {left + static_cast<float>(column) * (cell.x + gap), top}, {cell.x, 20});
-    widgets::Localized(initial, static_cast<TranslatedStatement>(kFirstDayInitialStatement + column), style.smallSize,
-                       true, "calendar_day_initial_text");
+                                           {left + static_cast<float>(column) * (cell.x + gap), top}, {cell.x, initials});
+    calendar.dayInitials.push_back(&widgets::Localized(initial,
+                                                       static_cast<TranslatedStatement>(kFirstDayInitialStatement + column),
+                                                       style.smallSize, true, "calendar_day_initial_text"));
   }
-  top += 20 + style.gap;
+  top += initials + style.gap;
 
   SceneObject& grid = widgets::Stretched(card, "Days");
-  const float markSize = DesignValues::Get<float>(values, "calendarMarkSize", kFile);
   for (int index = 0; index < kRows * kColumns; ++index) {
     const Vec2 at{left + static_cast<float>(index % kColumns) * (cell.x + gap),
                   top + static_cast<float>(index / kColumns) * (cell.y + gap)};
-    calendar.calendarDays.push_back(&DayCell(grid, index, at, cell, markSize));
+    calendar.calendarDays.push_back(&DayCell(grid, index, at, cell, values));
   }
   top += kRows * cell.y + (kRows - 1) * gap + style.gap;
 
-  SceneObject& info = widgets::Strip(card, "BottomInfo", top, size.at(1) - top - style.gap, style.margin);
+  SceneObject& info = widgets::Strip(card, "BottomInfo", top, size.y - top - style.gap, style.margin);
   calendar.bottomInfoTextLocalization =
       &widgets::Localized(info, TranslatedStatement::DailyCalendarNotRecordedBeforeText, style.smallSize, false,
                           "text_muted");

@@ -1,10 +1,8 @@
 #include "client/scene/GameScene.h"
 
 #include "client/analytics/AnalyticsManager.h"
-#include "client/app/Platform.h"
 #include "client/game/ApplicationConstants.h"
 #include "client/game/GameContainerManager.h"
-#include "client/presentation/MainMenuManager.h"
 #include "client/game/GameStartManager.h"
 #include "client/game/InGameMessageManager.h"
 #include "client/game/InstanceInitializer.h"
@@ -12,30 +10,32 @@
 #include "client/game/StoreHelper.h"
 #include "client/persistence/NotificationManager.h"
 #include "client/presentation/LanguageReferences.h"
-#include "client/presentation/LanguageSelectionView.h"
 #include "client/presentation/LocalizationManager.h"
+#include "client/presentation/MainMenuManager.h"
 #include "client/presentation/ThemeManager.h"
-#include "client/service/RequestManager.h"
 #include "client/scene/BoardView.h"
 #include "client/scene/CalendarView.h"
-#include "client/scene/DesignValues.h"
+#include "client/scene/DesignTable.h"
 #include "client/scene/GameScreenView.h"
 #include "client/scene/HelpPanelView.h"
+#include "client/scene/LanguageSelectionView.h"
 #include "client/scene/LevelMenuView.h"
 #include "client/scene/MainMenuView.h"
 #include "client/scene/NotificationPanelView.h"
+#include "client/scene/PopUpView.h"
 #include "client/scene/RateUsPanelView.h"
 #include "client/scene/ResultPanelView.h"
+#include "client/scene/SoundBank.h"
 #include "client/scene/StatsPanelView.h"
 #include "client/scene/Widgets.h"
-#include "client/ui/PopUpView.h"
-#include "client/ui/SoundBank.h"
+#include "client/service/RequestManager.h"
 #include "client/ui/SoundManager.h"
 #include "client/words/LevelUnlockManager.h"
 #include "client/words/LevelsManager.h"
 #include "client/words/WordReferences.h"
 #include "common/ContentFiles.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/ShareSheet.h"
 
 namespace glimbo {
@@ -62,10 +62,10 @@ void BuildManagers(SceneObject& managers, InstanceInitializer& registry, const s
   registry.localizationManager = &managers.AddComponent<LocalizationManager>();
   registry.soundManager = &SoundBank::Build(managers);
 
-  const auto menu = DesignValues::Read("ui/menu");
+  const DesignTable menu("ui/menu");
   auto& constants = managers.AddComponent<ApplicationConstants>();
-  constants.packageName = DesignValues::Get<std::string>(menu, "packageName", "ui/menu");
-  StoreHelper::storePageAddress = DesignValues::Get<std::string>(menu, "storePageAddress", "ui/menu");
+  constants.packageName = menu.Get<std::string>("packageName");
+  StoreHelper::storePageAddress = menu.Get<std::string>("storePageAddress");
   registry.applicationConstants = &constants;
 
   registry.analyticsManager = &managers.AddComponent<AnalyticsManager>();
@@ -76,10 +76,10 @@ void BuildManagers(SceneObject& managers, InstanceInitializer& registry, const s
 
 // A shared text or address lands on the clipboard: a check mark says so, in every language.
 void BuildCopiedToast(SceneObject& root) {
-  const auto values = DesignValues::Read("ui/game");
+  const DesignTable values("ui/game");
   InGameMessageManager& toast = GameScreenView::BuildMessage(
-      root, "CopiedToast", {0.5f, 1}, -DesignValues::Get<float>(values, "copiedToastBottom", "ui/game"));
-  const float seconds = DesignValues::Get<float>(values, "copiedToastSeconds", "ui/game");
+      root, "CopiedToast", {0.5f, 1}, -values.Get<float>("copiedToastBottom"));
+  const float seconds = values.Get<float>("copiedToastSeconds");
   Platform::Share().SetCopiedCallback([&toast, seconds] { toast.ShowMessage("\u2713", seconds); });
 }
 

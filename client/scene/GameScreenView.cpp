@@ -2,12 +2,12 @@
 
 #include "client/game/GameContainerManager.h"
 #include "client/game/InGameMessageManager.h"
-#include "client/play/KeyboardView.h"
 #include "client/presentation/GameTopBarManager.h"
 #include "client/presentation/Localization.h"
 #include "client/presentation/MainMenuManager.h"
 #include "client/scene/BoardView.h"
-#include "client/scene/DesignValues.h"
+#include "client/scene/DesignTable.h"
+#include "client/scene/KeyboardView.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
 #include "engine/core/CanvasGroup.h"
@@ -21,11 +21,10 @@
 namespace glimbo {
 namespace {
 
-constexpr const char* kFile = "ui/game";
 constexpr const char* kDayIcon = "pictures/icons/theme_day";
 constexpr const char* kNightIcon = "pictures/icons/theme_night";
 
-GameTopBarManager& TopBar(SceneObject& screen) {
+GameTopBarManager& TopBar(SceneObject& screen, const DesignTable& values) {
   const Style& style = Style::Get();
   SceneObject& bar = screen.AddChild("TopBar");
   bar.AddComponent<LayoutElement>().preferredHeight = style.topBarHeight;
@@ -43,7 +42,7 @@ GameTopBarManager& TopBar(SceneObject& screen) {
   topBar.nightThemeSprite = kNightIcon;
   topBar.themeButtonIcon = theme.Object().Find("Icon")->GetComponent<Image>();
 
-  const Vec2 titleSize{240, style.topBarHeight};
+  const Vec2 titleSize{values.Get<float>("topBarTitleWidth"), style.topBarHeight};
   SceneObject& daily = widgets::Placed(bar, "DailyChallengeText", {0.5f, 0}, {0, 0}, titleSize);
   widgets::Localized(daily, TranslatedStatement::DailyChallenge, style.headerSize, true, "top_bar_text");
   topBar.dailyChallengeText = &daily;
@@ -57,41 +56,41 @@ GameTopBarManager& TopBar(SceneObject& screen) {
 
 InGameMessageManager& GameScreenView::BuildMessage(SceneObject& parent, const std::string& name, Vec2 anchor,
                                                   float offset) {
-  const auto values = DesignValues::Read(kFile);
-  const auto size = DesignValues::Get<std::vector<float>>(values, "messageSize", kFile);
-  SceneObject& object = widgets::Placed(parent, name, anchor, {0, offset}, {size.at(0), size.at(1)});
+  const DesignTable values("ui/game");
+  const Vec2 size = values.Get<Vec2>("messageSize");
+  SceneObject& object = widgets::Placed(parent, name, anchor, {0, offset}, size);
   object.AddComponent<LayoutElement>().ignoreLayout = true;
   object.AddComponent<CanvasGroup>().SetAlpha(0);
-  widgets::Fill(object, "message_bg", size.at(1) / 2).SetRaycastTarget(false);
+  widgets::Fill(object, "message_bg", size.y / 2).SetRaycastTarget(false);
   auto& message = object.AddComponent<InGameMessageManager>();
-  message.messageText = &widgets::Label(widgets::Stretched(object, "Text", 4), Style::Get().bodySize, true, "message_text");
+  message.messageText = &widgets::Label(widgets::Stretched(object, "Text", values.Get<float>("messageTextInset")), Style::Get().bodySize, true, "message_text");
   message.anim = &object.AddComponent<AnimationPlayer>();
-  message.appearAnim = DesignValues::Clip(values, "messageAppear", kFile);
-  message.disappearAnim = DesignValues::Clip(values, "messageDisappear", kFile);
+  message.appearAnim = values.Clip("messageAppear");
+  message.disappearAnim = values.Clip("messageDisappear");
   return message;
 }
 
 GameScreenParts GameScreenView::Build(SceneObject& root, SceneObject& managers, BoardParts& board) {
-  const auto values = DesignValues::Read(kFile);
+  const DesignTable values("ui/game");
   SceneObject& screen = widgets::Stretched(root, "Game");
   widgets::Fill(screen, "background");
   auto& column = screen.AddComponent<VerticalLayoutGroup>();
-  column.padding.bottom = DesignValues::Get<float>(values, "keyboardBottomMargin", kFile);
+  column.padding.bottom = values.Get<float>("keyboardBottomMargin");
   auto& container = screen.AddComponent<GameContainerManager>();
 
-  GameTopBarManager& topBar = TopBar(screen);
+  GameTopBarManager& topBar = TopBar(screen, values);
 
   SceneObject& area = screen.AddChild("BoardArea");
   auto& areaElement = area.AddComponent<LayoutElement>();
   areaElement.preferredHeight = 0;
   areaElement.flexibleHeight = 1;
-  const float margin = DesignValues::Get<float>(values, "boardMargin", kFile);
+  const float margin = values.Get<float>("boardMargin");
   SceneObject& inset = widgets::Stretched(area, "Inset", margin);
   board = BoardView::Build(inset, managers);
 
   KeyboardManager& keyboard = KeyboardView::Build(screen);
   InGameMessageManager& message = BuildMessage(
-      screen, "Message", {0.5f, 0}, Style::Get().topBarHeight + DesignValues::Get<float>(values, "messageTop", kFile));
+      screen, "Message", {0.5f, 0}, Style::Get().topBarHeight + values.Get<float>("messageTop"));
   screen.Hide();
   return {&container, &topBar, &message, &keyboard};
 }

@@ -4,7 +4,7 @@
 
 #include "client/play/MarkThemeKeys.h"
 #include "client/presentation/HelpPanelManager.h"
-#include "client/scene/DesignValues.h"
+#include "client/scene/DesignTable.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
 #include "common/ContentFiles.h"
@@ -15,9 +15,6 @@
 
 namespace glimbo {
 namespace {
-
-constexpr const char* kFile = "ui/panels";
-constexpr const char* kHelpFile = "help card";
 
 // The content writes marks as digits, 0 not in the word, 1 another spot, 2 correct.
 MarkThemeKeys KeysOfDigit(const std::string& digit) {
@@ -33,58 +30,70 @@ Text& TextLine(SceneObject& card, const std::string& name, const std::string& te
 }
 
 // An example word whose marked letters show their colours and the rest stay plain tiles.
-void Example(SceneObject& card, int index, const DesignValues& example, float top, float tile) {
+// Returns the height it takes.
+float Example(SceneObject& card, int index, const DesignTable& example, float top, const DesignTable& values) {
   const Style& style = Style::Get();
+  const float tile = values.Get<float>("helpTileSize");
+  const float tileGap = values.Get<float>("helpTileGap");
+  const float outline = values.Get<float>("helpTileOutline");
+  const float radius = values.Get<float>("helpTileRadius");
+  const float faceRadius = values.Get<float>("helpTileFaceRadius");
+  const float letterSize = tile * values.Get<float>("helpLetterSizeRate");
   SceneObject& row = widgets::Strip(card, "Example_" + std::to_string(index), top, tile, style.margin);
-  const auto letters = Utf16Letters(DesignValues::Get<std::string>(example, "word", kHelpFile));
-  const auto marks = Utf16Letters(DesignValues::Get<std::string>(example, "marks", kHelpFile));
+  const auto letters = Utf16Letters(example.Get<std::string>("word"));
+  const auto marks = Utf16Letters(example.Get<std::string>("marks"));
   // An example of letters that are not in the word greys them all; otherwise only the letters
   // it speaks of carry a colour and the rest look as typed.
   const bool allWrong = std::all_of(marks.begin(), marks.end(), [](const std::string& m) { return m == "0"; });
   for (size_t i = 0; i < letters.size(); ++i) {
     SceneObject& cell = widgets::Placed(row, "Tile_" + std::to_string(i), {0, 0},
-                                        {static_cast<float>(i) * (tile + 4), 0}, {tile, tile});
+                                        {static_cast<float>(i) * (tile + tileGap), 0}, {tile, tile});
     const bool highlighted = i < marks.size() && (allWrong || marks[i] != "0");
-    widgets::Fill(cell, highlighted ? KeysOfDigit(marks[i]).face : "letter_box_outline", 5).SetRaycastTarget(false);
-    if (!highlighted) widgets::Fill(widgets::Stretched(cell, "Face", 2), "letter_box_empty_bg", 4).SetRaycastTarget(false);
-    Text& letter = widgets::Label(widgets::Stretched(cell, "Letter"), tile * 0.55f, true,
+    widgets::Fill(cell, highlighted ? KeysOfDigit(marks[i]).face : "letter_box_outline", radius).SetRaycastTarget(false);
+    if (!highlighted) {
+      widgets::Fill(widgets::Stretched(cell, "Face", outline), "letter_box_empty_bg", faceRadius).SetRaycastTarget(false);
+    }
+    Text& letter = widgets::Label(widgets::Stretched(cell, "Letter"), letterSize, true,
                                   highlighted ? KeysOfDigit(marks[i]).letter : "letter_box_empty_text");
     letter.SetText(letters[i]);
   }
-  TextLine(card, "ExampleText_" + std::to_string(index), DesignValues::Get<std::string>(example, "text", kHelpFile), top + tile + 4, 40,
-           style.smallSize, false, "panel_text")
+  const float textGap = values.Get<float>("helpExampleTextGap");
+  const float textHeight = values.Get<float>("helpExampleTextHeight");
+  TextLine(card, "ExampleText_" + std::to_string(index), example.Get<std::string>("text"), top + tile + textGap,
+           textHeight, style.smallSize, false, "panel_text")
       .SetWrap(true);
+  return tile + textGap + textHeight + textGap;
 }
 
-void LanguageCard(SceneObject& panel, const std::string& language, const DesignValues& values,
+void LanguageCard(SceneObject& panel, const std::string& language, const DesignTable& values,
                   HelpPanelManager& manager) {
   const Style& style = Style::Get();
-  const auto help = DesignValues::Read("help/" + language);
-  const auto size = DesignValues::Get<std::vector<float>>(values, "helpCardSize", kFile);
-  const float tile = DesignValues::Get<float>(values, "helpTileSize", kFile);
+  const DesignTable help("help/" + language);
+  const Vec2 size = values.Get<Vec2>("helpCardSize");
   SceneObject& container = panel.AddChild(language + " Card Container");
   SceneObject& card =
-      widgets::ClosableCard(container, {size.at(0), size.at(1)}, [&manager] { manager.CloseHelpPanel(); });
+      widgets::ClosableCard(container, size, [&manager] { manager.CloseHelpPanel(); });
   float top = style.wideGap;
-  TextLine(card, "Title", DesignValues::Get<std::string>(help, "title", kHelpFile), top, 32, style.headerSize, true, "panel_title_text");
-  top += 32 + style.gap;
+  const float titleHeight = values.Get<float>("helpTitleHeight");
+  TextLine(card, "Title", help.Get<std::string>("title"), top, titleHeight, style.headerSize, true, "panel_title_text");
+  top += titleHeight + style.gap;
+  const float ruleHeight = values.Get<float>("helpRuleHeight");
   int index = 0;
-  for (const auto& rule : DesignValues::Get<std::vector<std::string>>(help, "rules", kHelpFile)) {
-    TextLine(card, "Rule_" + std::to_string(index++), rule, top, 44, style.bodySize, false, "panel_text")
+  for (const auto& rule : help.Get<std::vector<std::string>>("rules")) {
+    TextLine(card, "Rule_" + std::to_string(index++), rule, top, ruleHeight, style.bodySize, false, "panel_text")
         .SetWrap(true);
-    top += 44 + style.gap;
+    top += ruleHeight + style.gap;
   }
   index = 0;
-  for (const auto& example : DesignValues::Get<std::vector<DesignValues>>(help, "examples", kHelpFile)) {
-    Example(card, index++, example, top, tile);
-    top += tile + 48 + style.gap;
+  for (const auto& example : help.Get<std::vector<DesignTable>>("examples")) {
+    top += Example(card, index++, example, top, values) + style.gap;
   }
 }
 
 }  // namespace
 
 HelpPanelManager& HelpPanelView::Build(SceneObject& root) {
-  const auto values = DesignValues::Read(kFile);
+  const DesignTable values("ui/panels");
   SceneObject& panel = widgets::Stretched(root, "HelpPanel");
   auto& manager = panel.AddComponent<HelpPanelManager>();
   for (std::string_view language : kLanguageNames) LanguageCard(panel, std::string(language), values, manager);

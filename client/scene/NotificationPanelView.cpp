@@ -2,32 +2,28 @@
 
 #include "client/persistence/NotificationRequestPanel.h"
 #include "client/presentation/Localization.h"
-#include "client/scene/DesignValues.h"
+#include "client/scene/DesignTable.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
 #include "engine/core/SceneObject.h"
 
 namespace glimbo {
-namespace {
-constexpr const char* kFile = "ui/daily";
-}
-
 NotificationRequestPanel& NotificationPanelView::Build(SceneObject& root) {
-  const auto values = DesignValues::Read(kFile);
+  const DesignTable values("ui/daily");
   const Style& style = Style::Get();
-  SceneObject& panel = root.AddChild("NotificationPanel");
-  auto& manager = panel.AddComponent<NotificationRequestPanel>();
-  const auto size = DesignValues::Get<std::vector<float>>(values, "notificationCardSize", kFile);
-  SceneObject& card = widgets::ClosableCard(panel, {size.at(0), size.at(1)}, [&manager] { manager.CloseClicked(); });
+  const auto [panel, manager, card] = widgets::ClosablePanel(root, "NotificationPanel", values.Get<Vec2>("notificationCardSize"),
+                                                             &NotificationRequestPanel::CloseClicked);
   const float headerTop = style.iconButtonSize + style.gap;
-  widgets::Localized(widgets::Strip(card, "Header", headerTop, 32, style.margin), TranslatedStatement::NotificationPanelHeader,
-                     style.headerSize, true, "panel_title_text");
-  const float textTop = headerTop + 32 + style.gap;
-  Localization& text = widgets::Localized(widgets::Strip(card, "Text", textTop, 64, style.margin),
+  const float headerHeight = values.Get<float>("notificationHeaderHeight");
+  widgets::Localized(widgets::Strip(card, "Header", headerTop, headerHeight, style.margin),
+                     TranslatedStatement::NotificationPanelHeader, style.headerSize, true, "panel_title_text");
+  const float textTop = headerTop + headerHeight + style.gap;
+  const float textHeight = values.Get<float>("notificationTextHeight");
+  Localization& text = widgets::Localized(widgets::Strip(card, "Text", textTop, textHeight, style.margin),
                                           TranslatedStatement::NotificationPanelText, style.bodySize, false, "panel_text");
   widgets::TextOf(text).SetWrap(true);
   widgets::TextButton(card, "OkButton", TranslatedStatement::OkUppercase, "accent_button_bg", "accent_button_text",
-                      {0.5f, 1}, {0, -style.wideGap}, {200, style.buttonHeight}, [&manager] { manager.OkClicked(); });
+                      {0.5f, 1}, {0, -style.wideGap}, {style.panelButtonWidth, style.buttonHeight}, [&manager] { manager.OkClicked(); });
   panel.Hide();
   return manager;
 }

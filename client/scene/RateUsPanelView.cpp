@@ -2,7 +2,7 @@
 
 #include "client/presentation/Localization.h"
 #include "client/presentation/RateUsPanelManager.h"
-#include "client/scene/DesignValues.h"
+#include "client/scene/DesignTable.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
 #include "engine/core/SceneObject.h"
@@ -12,13 +12,8 @@
 
 namespace glimbo {
 namespace {
-constexpr const char* kFile = "ui/panels";
 constexpr const char* kStar = "pictures/icons/star";
 constexpr int kStars = 5;
-
-Color ColorValue(const DesignValues& values, const std::string& key) {
-  return Color::FromHex(DesignValues::Get<std::string>(values, key, kFile)).value_or(Color::White());
-}
 
 SceneObject& TextRow(SceneObject& card, const std::string& name, TranslatedStatement statement, float top, float height,
                      float size, bool bold, const std::string& colorKey) {
@@ -29,32 +24,34 @@ SceneObject& TextRow(SceneObject& card, const std::string& name, TranslatedState
 }  // namespace
 
 RateUsPanelManager& RateUsPanelView::Build(SceneObject& root) {
-  const auto values = DesignValues::Read(kFile);
-  const auto menu = DesignValues::Read("ui/menu");
+  const DesignTable values("ui/panels");
+  const DesignTable menu("ui/menu");
   const Style& style = Style::Get();
-  SceneObject& panel = root.AddChild("RateUsPanel");
-  const auto size = DesignValues::Get<std::vector<float>>(values, "rateUsCardSize", kFile);
-  auto& manager = panel.AddComponent<RateUsPanelManager>();
-  SceneObject& card = widgets::ClosableCard(panel, {size.at(0), size.at(1)}, [&manager] { manager.CloseClicked(); });
-  manager.popUpSessions = DesignValues::Get<std::vector<int>>(menu, "rateUsPopUpSessions", "ui/menu");
-  manager.goToStoreIfStarRatingGreaterThan = DesignValues::Get<int>(menu, "rateUsGoToStoreAbove", "ui/menu");
+  const Vec2 size = values.Get<Vec2>("rateUsCardSize");
+  const auto [panel, manager, card] = widgets::ClosablePanel(root, "RateUsPanel", size, &RateUsPanelManager::CloseClicked);
+  manager.popUpSessions = menu.Get<std::vector<int>>("rateUsPopUpSessions");
+  manager.goToStoreIfStarRatingGreaterThan = menu.Get<int>("rateUsGoToStoreAbove");
   manager.starActiveSprite = kStar;
   manager.starInactiveSprite = kStar;
-  manager.starActiveColor = ColorValue(values, "starActiveColor");
-  manager.starInactiveColor = ColorValue(values, "starInactiveColor");
+  manager.starActiveColor = values.Get<Color>("starActiveColor");
+  manager.starInactiveColor = values.Get<Color>("starInactiveColor");
 
-  TextRow(card, "Header", TranslatedStatement::RateUsHeaderText, style.wideGap + 8, 32, style.headerSize, true,
-          "panel_title_text");
+  TextRow(card, "Header", TranslatedStatement::RateUsHeaderText, values.Get<float>("rateUsHeaderTop"),
+          values.Get<float>("rateUsHeaderHeight"), style.headerSize, true, "panel_title_text");
+  // Each step says what it asks in the same place.
+  const float textTop = values.Get<float>("rateUsTextTop");
+  const float textHeight = values.Get<float>("rateUsTextHeight");
 
   // The rating step.
   SceneObject& rating = widgets::Stretched(card, "RatingStep");
-  TextRow(rating, "Text", TranslatedStatement::RateUsLikeThisGame_PleaseRateUs, 76, 56, style.bodySize, false, "panel_text");
-  const float star = DesignValues::Get<float>(values, "starSize", kFile);
+  TextRow(rating, "Text", TranslatedStatement::RateUsLikeThisGame_PleaseRateUs, textTop, textHeight, style.bodySize, false, "panel_text");
+  const float star = values.Get<float>("starSize");
   const float starsWidth = kStars * star + (kStars - 1) * style.gap;
+  const float starsTop = values.Get<float>("rateUsStarsTop");
   for (int i = 0; i < kStars; ++i) {
     const int rating_ = i + 1;
     SceneObject& starObject = widgets::Placed(rating, "Star_" + std::to_string(rating_), {0.5f, 0},
-                                              {-starsWidth / 2 + star / 2 + i * (star + style.gap), 150}, {star, star});
+                                              {-starsWidth / 2 + star / 2 + i * (star + style.gap), starsTop}, {star, star});
     Image& image = starObject.AddComponent<Image>();
     image.SetPicture(kStar);
     image.SetColor(manager.starInactiveColor);
@@ -63,21 +60,23 @@ RateUsPanelManager& RateUsPanelView::Build(SceneObject& root) {
   }
   manager.rateButton = &widgets::TextButton(rating, "RateButton", TranslatedStatement::RateUsRateUppercase,
                                             "accent_button_bg", "accent_button_text", {0.5f, 1}, {0, -style.wideGap},
-                                            {200, style.buttonHeight}, [&manager] { manager.RateClicked(); });
+                                            {style.panelButtonWidth, style.buttonHeight}, [&manager] { manager.RateClicked(); });
   manager.rateButton->SetInteractable(false);
   manager.reviewDeactivateObjects.push_back(&rating);
 
   // The review step.
   SceneObject& review = widgets::Stretched(card, "ReviewStep");
-  TextRow(review, "Text", TranslatedStatement::RateUsReviewHowCanWeImprove, 76, 56, style.bodySize, false, "panel_text");
-  SceneObject& field = widgets::Placed(review, "ReviewInput", {0.5f, 0}, {0, 140}, {size.at(0) - 2 * style.margin, 120});
-  widgets::Fill(field, "input_bg", 10);
+  TextRow(review, "Text", TranslatedStatement::RateUsReviewHowCanWeImprove, textTop, textHeight, style.bodySize, false, "panel_text");
+  SceneObject& field = widgets::Placed(review, "ReviewInput", {0.5f, 0}, {0, values.Get<float>("rateUsReviewTop")},
+                                       {size.x - 2 * style.margin, values.Get<float>("rateUsReviewHeight")});
+  widgets::Fill(field, "input_bg", values.Get<float>("rateUsReviewRadius"));
   manager.reviewInput = &field.AddComponent<InputField>();
-  Text& typed = widgets::Label(widgets::Stretched(field, "Text", 10), style.bodySize, false, "input_text", TextAlign::Start);
+  Text& typed = widgets::Label(widgets::Stretched(field, "Text", values.Get<float>("rateUsReviewInset")), style.bodySize,
+                               false, "input_text", TextAlign::Start);
   manager.reviewInput->SetTextComponent(&typed);
   manager.reviewInput->SetCharacterLimit(500);
   widgets::TextButton(review, "SendButton", TranslatedStatement::RateUsReviewSendUppercase, "accent_button_bg",
-                      "accent_button_text", {0.5f, 1}, {0, -style.wideGap}, {200, style.buttonHeight},
+                      "accent_button_text", {0.5f, 1}, {0, -style.wideGap}, {style.panelButtonWidth, style.buttonHeight},
                       [&manager] { manager.SendClicked(); });
   manager.reviewActiveObjects.push_back(&review);
   panel.Hide();

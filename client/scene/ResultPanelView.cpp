@@ -6,7 +6,7 @@
 #include "client/game/WinPanelReferences.h"
 #include "client/persistence/StatsPanelManager.h"
 #include "client/presentation/Localization.h"
-#include "client/scene/DesignValues.h"
+#include "client/scene/DesignTable.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
 #include "engine/core/SceneObject.h"
@@ -19,22 +19,15 @@
 namespace glimbo {
 namespace {
 
-constexpr const char* kFile = "ui/result";
 constexpr int kGridCells = 42;
 
-Color ColorValue(const DesignValues& values, const std::string& key) {
-  const auto color = Color::FromHex(DesignValues::Get<std::string>(values, key, kFile));
-  if (!color) throw std::runtime_error("design value " + key + " of " + kFile + " is not a colour");
-  return *color;
-}
-
-ResultGrid& Grid(SceneObject& card, const DesignValues& values, float top) {
-  const auto size = DesignValues::Get<std::vector<float>>(values, "gridSize", kFile);
-  const float cell = DesignValues::Get<float>(values, "gridCell", kFile);
-  const float gap = DesignValues::Get<float>(values, "gridGap", kFile);
-  SceneObject& container = widgets::Placed(card, "PlayerResult", {0.5f, 0}, {0, top}, {size.at(0), size.at(1)});
+ResultGrid& Grid(SceneObject& card, const DesignTable& values, float top) {
+  const Vec2 size = values.Get<Vec2>("gridSize");
+  const float cell = values.Get<float>("gridCell");
+  const float gap = values.Get<float>("gridGap");
+  SceneObject& container = widgets::Placed(card, "PlayerResult", {0.5f, 0}, {0, top}, size);
   // A plate in the screen's background colour, so the cells of unused rows still show.
-  widgets::Fill(container, "background", 12).SetRaycastTarget(false);
+  widgets::Fill(container, "background", values.Get<float>("gridPlateRadius")).SetRaycastTarget(false);
   SceneObject& gridObject = widgets::Stretched(container, "Grid", gap * 2);
   auto& layout = gridObject.AddComponent<GridLayoutGroup>();
   layout.SetCellSize({cell, cell});
@@ -43,10 +36,12 @@ ResultGrid& Grid(SceneObject& card, const DesignValues& values, float top) {
   grid.gridLayoutGroup = &layout;
   grid.plate = &container;
   grid.platePadding = gap * 2;
+  const float cellRadius = values.Get<float>("gridCellRadius");
+  const float letterSize = cell * values.Get<float>("gridLetterSizeRate");
   for (int k = 0; k < kGridCells; ++k) {
     SceneObject& c = gridObject.AddChild("Cell_" + std::to_string(k));
-    widgets::Fill(c, "letter_box_empty_bg", 4).SetRaycastTarget(false);
-    widgets::Label(widgets::Stretched(c, "Letter"), cell * 0.55f, true, "letter_box_empty_text").SetWrap(false);
+    widgets::Fill(c, "letter_box_empty_bg", cellRadius).SetRaycastTarget(false);
+    widgets::Label(widgets::Stretched(c, "Letter"), letterSize, true, "letter_box_empty_text").SetWrap(false);
   }
   return grid;
 }
@@ -54,37 +49,39 @@ ResultGrid& Grid(SceneObject& card, const DesignValues& values, float top) {
 }  // namespace
 
 ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers) {
-  const auto values = DesignValues::Read(kFile);
+  const DesignTable values("ui/result");
   const Style& style = Style::Get();
-  const auto pictures = DesignValues::Get<DesignValues>(values, "pictures", kFile);
-  const auto picture = [&](const char* key) { return DesignValues::Get<std::string>(pictures, key, kFile); };
+  const auto pictures = values.Get<DesignTable>("pictures");
+  const auto picture = [&](const char* key) { return pictures.Get<std::string>(key); };
   auto& references = managers.AddComponent<WinPanelReferences>(
       WinPanelReferences::Pictures{picture("headerWinIcon"), picture("headerDrawIcon"), picture("headerLoseIcon"),
                                    picture("singleplayerLoseIcon"), picture("singleplayerWinIcon")},
-      ColorValue(values, "localPlayerNameTextColor"), ColorValue(values, "opponentPlayerNameTextColor"));
+      values.Get<Color>("localPlayerNameTextColor"), values.Get<Color>("opponentPlayerNameTextColor"));
 
   SceneObject& panelObject = root.AddChild("ResultPanel");
-  const auto cardSize = DesignValues::Get<std::vector<float>>(values, "cardSize", kFile);
-  SceneObject& card = widgets::Card(panelObject, {cardSize.at(0), cardSize.at(1)});
+  const Vec2 cardSize = values.Get<Vec2>("cardSize");
+  SceneObject& card = widgets::Card(panelObject, cardSize);
   auto& panel = panelObject.AddComponent<WinPanelManager>();
 
-  const float icon = DesignValues::Get<float>(values, "headerIconSize", kFile);
+  const float icon = values.Get<float>("headerIconSize");
   SceneObject& header = widgets::Placed(card, "HeaderIcon", {0.5f, 0}, {0, style.wideGap}, {icon, icon});
   panel.headerIcon = &header.AddComponent<Image>();
   panel.headerIcon->SetTinted(false);
   panel.headerIcon->SetRaycastTarget(false);
 
+  const float sentenceHeight = values.Get<float>("sentenceHeight");
   SceneObject& sentence = widgets::Placed(card, "CompleteText", {0.5f, 0}, {0, style.wideGap + icon + style.gap},
-                                          {cardSize.at(0) - 2 * style.margin, 64});
+                                          {cardSize.x - 2 * style.margin, sentenceHeight});
   panel.completeText = &widgets::Localized(sentence, TranslatedStatement::Level_X_NewLine_Completed, style.headerSize,
                                            true, "panel_title_text");
   widgets::TextOf(*panel.completeText).SetWrap(true);
 
-  const float gridTop = style.wideGap + icon + style.gap + 64 + style.gap;
+  const float gridTop = style.wideGap + icon + style.gap + sentenceHeight + style.gap;
   panel.playerResultGrid = &Grid(card, values, gridTop);
   panel.playerResultContainer = card.Find("PlayerResult");
 
-  const float size = DesignValues::Get<float>(values, "buttonSize", kFile);
+  const float size = values.Get<float>("buttonSize");
+  const float iconInsetRate = values.Get<float>("buttonIconInsetRate");
   SceneObject& buttons = widgets::Strip(card, "Buttons", style.wideGap, size, style.margin, true);
   auto& row = buttons.AddComponent<HorizontalLayoutGroup>();
   row.spacing = style.wideGap;
@@ -98,7 +95,7 @@ ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers
     widgets::Fill(object, face, size / 2);
     Button& button = object.AddComponent<Button>();
     button.AddListener(std::move(onClick));
-    widgets::Picture(widgets::Stretched(object, "Icon", size * 0.25f), picture, ink);
+    widgets::Picture(widgets::Stretched(object, "Icon", size * iconInsetRate), picture, ink);
     return &button;
   };
   panel.homeButton = add("HomeButton", "pictures/icons/home", false, [&panel] { panel.HomeClicked(); });
@@ -110,18 +107,15 @@ ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers
   panelObject.Hide();
 
   auto& confetti = managers.AddComponent<ConfettiManager>();
-  confetti.confettiStartInterval = DesignValues::Get<float>(values, "confettiStartInterval", kFile);
+  confetti.confettiStartInterval = values.Get<float>("confettiStartInterval");
   return {&panel, &references, &confetti};
 }
 
 void ResultPanelView::BuildConfettiLayer(SceneObject& root, ConfettiManager& confetti) {
-  const auto values = DesignValues::Read(kFile);
+  const DesignTable values("ui/result");
   SceneObject& layer = widgets::Stretched(root, "Confetti");
-  std::vector<Color> colors;
-  for (const auto& hex : DesignValues::Get<std::vector<std::string>>(values, "confettiColors", kFile)) {
-    colors.push_back(Color::FromHex(hex).value_or(Color::White()));
-  }
-  const auto placements = DesignValues::Get<std::vector<std::vector<std::vector<float>>>>(values, "confettiPlacements", kFile);
+  const auto colors = values.Get<std::vector<Color>>("confettiColors");
+  const auto placements = values.Get<std::vector<std::vector<std::vector<float>>>>("confettiPlacements");
   size_t bursts = 0;
   for (size_t p = 0; p < placements.size(); ++p) {
     SceneObject& placement = widgets::Stretched(layer, "Placement_" + std::to_string(p));
@@ -134,7 +128,7 @@ void ResultPanelView::BuildConfettiLayer(SceneObject& root, ConfettiManager& con
   }
   for (size_t b = 0; b < bursts; ++b) {
     auto& burst = layer.AddChild("Burst_" + std::to_string(b)).AddComponent<ParticleSystem>();
-    burst.count = DesignValues::Get<int>(values, "confettiPieces", kFile);
+    burst.count = values.Get<int>("confettiPieces");
     burst.colors = colors;
     confetti.confettiList.push_back(&burst);
   }

@@ -15,6 +15,13 @@ struct Style {
   float buttonHeight;
   float iconButtonSize;
   float topBarHeight;
+  float buttonTextSize;
+  // Between a text button's edge and its caption.
+  float buttonLabelInset;
+  // Between an icon button's edge and its icon, as a share of the button's size.
+  float iconInsetRate;
+  // The action button at the foot of a panel's card (OK, rate, send).
+  float panelButtonWidth;
 
   // Read once from the content; throws when the file is missing or incomplete.
   static const Style& Get();

@@ -72,7 +72,8 @@ Button& TextButton(SceneObject& parent, const std::string& name, TranslatedState
   Fill(object, faceKey, Style::Get().buttonRadius);
   Button& button = object.AddComponent<Button>();
   button.AddListener(std::move(onClick));
-  Text& text = TextOf(Localized(Stretched(object, "Label", 4), caption, Style::Get().bodySize + 2, true, textKey));
+  Text& text = TextOf(
+      Localized(Stretched(object, "Label", Style::Get().buttonLabelInset), caption, Style::Get().buttonTextSize, true, textKey));
   text.SetMinFontSize(Style::Get().smallSize);
   text.SetWrap(false);
   return button;
@@ -83,7 +84,7 @@ Button& IconButton(SceneObject& parent, const std::string& name, const std::stri
   SceneObject& object = Placed(parent, name, anchor, position, {size, size});
   Button& button = object.AddComponent<Button>();
   button.AddListener(std::move(onClick));
-  SceneObject& icon = Stretched(object, "Icon", size * 0.2f);
+  SceneObject& icon = Stretched(object, "Icon", size * Style::Get().iconInsetRate);
   Picture(icon, picture, iconKey);
   return button;
 }

@@ -7,6 +7,7 @@
 
 #include "client/presentation/TranslatedStatement.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 
 namespace glimbo {
@@ -14,7 +15,6 @@ namespace glimbo {
 class Button;
 class Image;
 class Localization;
-class SceneObject;
 
 namespace widgets {
 
@@ -55,6 +55,24 @@ Button& IconButton(SceneObject& parent, const std::string& name, const std::stri
 SceneObject& Card(SceneObject& panel, Vec2 size);
 // The same card with a close control in its top right corner.
 SceneObject& ClosableCard(SceneObject& panel, Vec2 size, std::function<void()> onClose);
+
+template <typename Manager>
+struct PanelParts {
+  SceneObject& panel;
+  Manager& manager;
+  SceneObject& card;
+};
+
+// A panel of the scene's root run by its manager: the panel object with the manager on it and
+// a closable card whose close control calls the manager's `close`. The view fills the card and
+// hides the panel when it is built.
+template <typename Manager>
+PanelParts<Manager> ClosablePanel(SceneObject& root, const std::string& name, Vec2 cardSize, void (Manager::*close)()) {
+  SceneObject& panel = root.AddChild(name);
+  Manager& manager = panel.AddComponent<Manager>();
+  SceneObject& card = ClosableCard(panel, cardSize, [&manager, close] { (manager.*close)(); });
+  return {panel, manager, card};
+}
 
 }  // namespace widgets
 }  // namespace glimbo

@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "client/app/Platform.h"
 #include "client/service/RequestUriHelper.h"
 #include "common/json/JsonRecord.h"
 #include "common/wire/FormFieldNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/Platform.h"
 
 namespace glimbo {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <chrono>
 
-#include "client/app/Platform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/Platform.h"
 
 namespace glimbo {
 

@@ -2,6 +2,7 @@
 
 #include "client/game/StoreHelper.h"
 #include "client/ui/SoundManager.h"
+#include "client/ui/SoundNames.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -56,7 +57,7 @@ FullscreenPopUpManager& FullscreenPopUpManager::SetUpdateButton() {
 void FullscreenPopUpManager::Show() { Object().Show(); }
 
 void FullscreenPopUpManager::TapAndHide() {
-  SoundManager::Instance->Play("button_tap");
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
   Object().Hide();
 }
 

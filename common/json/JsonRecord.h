@@ -15,10 +15,14 @@
 // was absent from one that was empty. Text that is not JSON throws nlohmann's parse_error; JSON
 // of the wrong shape (not an object, a field of the wrong type) throws JsonRecordError naming
 // the field.
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -67,10 +71,37 @@ void Write(nlohmann::ordered_json& json, const char* name, const std::optional<V
   if (value) json[name] = *value;
 }
 
+// Whether a JSON number fits the integer type as a whole number. nlohmann casts without a
+// check, and casting 1e20 to a 64-bit integer is undefined; such a field is refused instead.
+template <typename Integer>
+bool FitsInteger(const nlohmann::ordered_json& number) {
+  using Limits = std::numeric_limits<Integer>;
+  if (number.is_number_unsigned()) {
+    return number.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max());
+  }
+  if (number.is_number_integer()) {
+    const std::int64_t whole = number.get<std::int64_t>();
+    return whole >= static_cast<std::int64_t>(Limits::min()) &&
+           (whole < 0 || static_cast<std::uint64_t>(whole) <= static_cast<std::uint64_t>(Limits::max()));
+  }
+  if (number.is_number_float()) {
+    const double real = number.get<double>();
+    // 2^(digits) is exactly representable, unlike Limits::max() for 64 bits.
+    const double end = std::ldexp(1.0, Limits::digits);
+    return std::isfinite(real) && real == std::trunc(real) && real >= static_cast<double>(Limits::min()) && real < end;
+  }
+  return true;  // not a number: get_to names the wrong type
+}
+
 template <typename Value>
 void Read(const nlohmann::ordered_json& json, const char* name, Value& value) {
   const auto found = json.find(name);
   if (found == json.end() || found->is_null()) return;
+  if constexpr (std::is_integral_v<Value> && !std::is_same_v<Value, bool>) {
+    if (!FitsInteger<Value>(*found)) {
+      throw JsonRecordError(std::string("field \"") + name + "\": " + found->dump() + " is not a whole number in range");
+    }
+  }
   try {
     found->get_to(value);
   } catch (const std::exception& error) {

@@ -49,6 +49,20 @@ std::function<std::string(ServiceSettings&, const std::string&)> IntegerInto(T S
   };
 }
 
+// A number of at least 0 (0 where `zeroAllowed`), such as a size or a rate.
+std::function<std::string(ServiceSettings&, const std::string&)> AmountInto(double ServiceSettings::*field,
+                                                                            bool zeroAllowed) {
+  return [=](ServiceSettings& settings, const std::string& text) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(value >= 0) || (!zeroAllowed && value == 0) || value > 1e12) {
+      return std::string(zeroAllowed ? "needs a number of 0 or more" : "needs a positive number");
+    }
+    settings.*field = value;
+    return std::string();
+  };
+}
+
 std::function<std::string(ServiceSettings&, const std::string&)> SecondsInto(double ServiceSettings::*field) {
   return [=](ServiceSettings& settings, const std::string& text) { return SetPositiveSeconds(settings.*field, text); };
 }
@@ -74,6 +88,9 @@ const std::vector<Option>& Options() {
        TextInto(&ServiceSettings::store)},
       {"--store-pool-size", "GLIMBO_STORE_POOL_SIZE", "N", "PostgreSQL connections per instance (default 8)",
        IntegerInto(&ServiceSettings::storePoolSize, 1, 1000)},
+      {"--store-timeout-seconds", "GLIMBO_STORE_TIMEOUT_SECONDS", "S",
+       "longest wait for the store (connecting, a statement, a free connection); then 503 (default 5)",
+       SecondsInto(&ServiceSettings::storeTimeoutSeconds)},
       {"--tls-cert", "GLIMBO_TLS_CERT", "FILE", "PEM certificate chain; with --tls-key the service speaks HTTPS",
        TextInto(&ServiceSettings::tlsCertificate)},
       {"--tls-key", "GLIMBO_TLS_KEY", "FILE", "PEM private key of the certificate", TextInto(&ServiceSettings::tlsKey)},
@@ -107,6 +124,26 @@ const std::vector<Option>& Options() {
        IntegerInto(&ServiceSettings::workerThreads, 1, 256)},
       {"--io-threads", "GLIMBO_IO_THREADS", "N", "threads that serve connections (default 2)",
        IntegerInto(&ServiceSettings::ioThreads, 1, 64)},
+      {"--max-connections", "GLIMBO_MAX_CONNECTIONS", "N",
+       "connections held at once, more wait to be accepted (default: the descriptor limit, raised to its "
+       "hard limit at start, less a reserve of an eighth, 16 to 256)",
+       IntegerInto(&ServiceSettings::maxConnections, 1, 10'000'000)},
+      {"--trusted-proxies", "GLIMBO_TRUSTED_PROXIES", "IP,IP",
+       "load balancers whose X-Forwarded-For header names the client (default: none)",
+       TextInto(&ServiceSettings::trustedProxies)},
+      {"--analytics-rate-kb", "GLIMBO_ANALYTICS_RATE_KB", "KB",
+       "analytics each client address may post per second, beyond it 429 (default 64; 0: no limit)",
+       AmountInto(&ServiceSettings::analyticsRateKb, true)},
+      {"--analytics-burst-kb", "GLIMBO_ANALYTICS_BURST_KB", "KB",
+       "analytics a client address may post at once (default 2048)", AmountInto(&ServiceSettings::analyticsBurstKb, false)},
+      {"--analytics-retention-days", "GLIMBO_ANALYTICS_RETENTION_DAYS", "D",
+       "analytics older than this are deleted (default 90)", AmountInto(&ServiceSettings::analyticsRetentionDays, false)},
+      {"--analytics-max-mb", "GLIMBO_ANALYTICS_MAX_MB", "MB",
+       "the oldest analytics events are deleted beyond this much raw JSON (default 1024)",
+       AmountInto(&ServiceSettings::analyticsMaxMb, false)},
+      {"--analytics-trim-seconds", "GLIMBO_ANALYTICS_TRIM_SECONDS", "S",
+       "how often analytics are trimmed to the two limits above (default 60)",
+       SecondsInto(&ServiceSettings::analyticsTrimSeconds)},
       {"--log-level", "GLIMBO_LOG_LEVEL", "LEVEL", "debug, info, warning or error (default info)",
        [](ServiceSettings& settings, const std::string& text) {
          const auto level = ParseLogLevel(text);

@@ -19,6 +19,7 @@ struct ServiceSettings {
   std::filesystem::path contentDir;
   std::string store;  // empty: the SQLite file in the data folder
   std::size_t storePoolSize = 8;
+  double storeTimeoutSeconds = 5;
   std::string tlsCertificate;
   std::string tlsKey;
   std::int64_t minimumAppVersion = 0;
@@ -30,6 +31,13 @@ struct ServiceSettings {
   std::string launchDate = "2024-01-01";
   int workerThreads = 0;  // 0: as many as the store can use at once
   int ioThreads = 2;
+  int maxConnections = 0;  // 0: derived from the descriptor limit
+  std::string trustedProxies;  // comma-separated addresses
+  double analyticsRateKb = 64;  // per client address and second; 0: no limit
+  double analyticsBurstKb = 2048;
+  double analyticsRetentionDays = 90;
+  double analyticsMaxMb = 1024;
+  double analyticsTrimSeconds = 60;
   LogLevel logLevel = LogLevel::Info;
   LogFormat logFormat = LogFormat::Text;
 };

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/game/InputChecks.h"
+#include "server/http/JsonNesting.h"
 
 namespace glimbo::service {
 namespace {
@@ -15,6 +16,9 @@ struct PartKind {
   const char* valuePrefix;
   int count;
 };
+
+// An avatar is an object holding a list of part objects.
+constexpr int kDeepestAvatar = 3;
 
 // The picture folders of "AvatarV1" and how many pictures each holds.
 constexpr std::array<PartKind, 4> kParts = {{
@@ -54,7 +58,7 @@ std::optional<std::string> OptionalText(const nlohmann::json& object, const char
 }  // namespace
 
 std::optional<std::string> NormalizeAvatar(std::string_view text) {
-  if (text.size() > kLargestAvatar) return std::nullopt;
+  if (text.size() > kLargestAvatar || !JsonNestingWithin(text, kDeepestAvatar)) return std::nullopt;
   const auto parsed = nlohmann::json::parse(text, nullptr, false);
   if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
   if (parsed.value("version", nlohmann::json()) != "AvatarV1") return std::nullopt;

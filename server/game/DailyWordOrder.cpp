@@ -1,8 +1,10 @@
 #include "server/game/DailyWordOrder.h"
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 #include <stdexcept>
+#include <unordered_set>
 #include <vector>
 
 #include <openssl/evp.h>
@@ -47,20 +49,41 @@ class KeyedStream {
 
 }  // namespace
 
-std::size_t DailyWordOrder::IndexForDay(const std::string& language, std::int64_t dayNo, std::size_t listSize) const {
-  if (listSize == 0 || dayNo < 1) throw std::invalid_argument("no daily word for this day");
-  const auto size = static_cast<std::int64_t>(listSize);
-  const std::int64_t cycle = (dayNo - 1) / size;
-  const auto position = static_cast<std::size_t>((dayNo - 1) % size);
-  // Fisher-Yates: stop once the slot of `position` is fixed.
+std::vector<std::size_t> DailyWordOrder::Shuffled(const std::string& language, std::int64_t cycle,
+                                                  std::size_t listSize) const {
   std::vector<std::size_t> order(listSize);
   std::iota(order.begin(), order.end(), std::size_t{0});
   KeyedStream stream(key_, language + ":" + std::to_string(cycle));
-  for (std::size_t i = 0; i <= position; ++i) {
+  for (std::size_t i = 0; i + 1 < listSize; ++i) {
     const std::size_t pick = i + static_cast<std::size_t>(stream.Below(listSize - i));
     std::swap(order[i], order[pick]);
   }
-  return order[position];
+  return order;
+}
+
+std::vector<std::size_t> DailyWordOrder::CycleOrder(const std::string& language, std::int64_t cycle,
+                                                    std::size_t listSize) const {
+  std::vector<std::size_t> order = Shuffled(language, cycle, listSize);
+  // Only the head of a cycle is rearranged, with words from its middle: the tail stays as
+  // shuffled, so the next cycle can see it without looking further back. A list shorter than
+  // three gaps keeps a third of its length apart instead.
+  const std::size_t gap = std::min(kRepeatGapDays, listSize / 3);
+  if (cycle == 0 || gap == 0) return order;
+  const std::vector<std::size_t> previous = Shuffled(language, cycle - 1, listSize);
+  const std::unordered_set<std::size_t> previousTail(previous.end() - static_cast<std::ptrdiff_t>(gap), previous.end());
+  std::size_t spare = gap;
+  for (std::size_t day = 0; day < gap; ++day) {
+    if (!previousTail.contains(order[day])) continue;
+    while (previousTail.contains(order[spare])) ++spare;  // the middle holds enough others
+    std::swap(order[day], order[spare++]);
+  }
+  return order;
+}
+
+std::size_t DailyWordOrder::IndexForDay(const std::string& language, std::int64_t dayNo, std::size_t listSize) const {
+  if (listSize == 0 || dayNo < 1) throw std::invalid_argument("no daily word for this day");
+  const auto size = static_cast<std::int64_t>(listSize);
+  return CycleOrder(language, (dayNo - 1) / size, listSize)[static_cast<std::size_t>((dayNo - 1) % size)];
 }
 
 }  // namespace glimbo::service

@@ -21,7 +21,9 @@ std::optional<int> PrintableUtf16Length(std::string_view text);
 inline constexpr int kShortestNickname = 6;
 inline constexpr int kLongestNickname = 15;
 // Why a nickname is refused ("nickname_invalid", "nickname_too_short", "nickname_too_long"),
-// or nothing when it is fine.
+// or nothing when it is fine. Spaces of any kind are fine; control characters and invisible
+// format characters (Unicode categories Cc, Cf, Zl, Zp), which could make one nickname look
+// like another, are "nickname_invalid".
 std::optional<std::string> NicknameProblem(std::string_view nickname);
 
 // Room codes are made by the game (6 letters and digits) or typed by a player; "_" means
@@ -29,7 +31,7 @@ std::optional<std::string> NicknameProblem(std::string_view nickname);
 inline constexpr int kLongestRoomCode = 32;
 bool IsValidRoomCode(std::string_view code);
 
-// A decimal integer with an optional minus sign and nothing around it.
+// A decimal integer with an optional minus sign and nothing around it, within 64 bits.
 std::optional<std::int64_t> ParseInteger(std::string_view text);
 
 }  // namespace glimbo::service

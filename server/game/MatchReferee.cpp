@@ -13,7 +13,7 @@ void MatchReferee::Finish(MatchRecord& match, int winner, const char* reason, st
 
 bool MatchReferee::Settle(MatchRecord& match, std::int64_t nowMs) const {
   if (match.status != MatchStatus::Running) return false;
-  const std::int64_t timeUp = match.createdMs + timings_.matchMs;
+  const std::int64_t timeUp = match.createdMs + timings_.matchMs + match.addedMs;
   const std::int64_t silent0 = match.players[0].lastPollMs + timings_.silenceMs;
   const std::int64_t silent1 = match.players[1].lastPollMs + timings_.silenceMs;
   const std::int64_t firstEnding = std::min({timeUp, silent0, silent1});

@@ -2,7 +2,7 @@
 // The rules of an online match, applied to its record. A match ends
 //   - when a player's guess is the answer: that player wins ("correct_answer");
 //   - when a player has used six guesses without it: that player loses ("out_of_guess");
-//   - when the match time is up: a draw ("out_of_time");
+//   - when the match time, plus any time added for outages, is up: a draw ("out_of_time");
 //   - when a player has not polled for the silence time: that player loses ("disconnected").
 // Endings by time and silence are settled from the moment they happened, whenever the
 // record is next looked at, so it does not matter which instance or poll notices them.

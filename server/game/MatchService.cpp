@@ -3,6 +3,8 @@
 #include "common/GuessMarks.h"
 #include "server/ops/Clock.h"
 
+#include <algorithm>
+
 namespace glimbo::service {
 
 namespace {
@@ -12,6 +14,25 @@ bool Ended(const MatchRecord& before, const MatchRecord& after) {
 }
 
 }  // namespace
+
+MatchService::MatchService(Store& store, const WordBank& words, MatchReferee referee, std::int64_t beatMs,
+                           Metrics& metrics, Log& log)
+    : store_(store),
+      words_(words),
+      referee_(referee),
+      outageGapMs_(std::min(3 * beatMs, referee.Timings().silenceMs / 2)),
+      metrics_(metrics),
+      log_(log) {}
+
+void MatchService::KeepHearing() {
+  const std::int64_t failures = store_.Health().connectionFailures;
+  const MatchTimings& timings = referee_.Timings();
+  const auto bridged = store_.NoteHearing({NowMs(), outageGapMs_, timings.matchMs, timings.silenceMs});
+  failuresHeardThrough_ = failures;
+  if (bridged && bridged->matches > 0) {
+    log_.Warning("outage_bridged", {{"outage_ms", bridged->outageMs}, {"matches", bridged->matches}});
+  }
+}
 
 void MatchService::ReportEnding(const MatchRecord& ended) {
   metrics_.RecordMatchFinished(ended.reason);
@@ -25,6 +46,7 @@ void MatchService::ReportEnding(const MatchRecord& ended) {
 std::optional<MatchView> MatchService::ForPlayer(const std::string& uid, const std::string& gid,
                                                  const std::string& language,
                                                  const std::function<bool(MatchRecord&, int)>& change) {
+  if (store_.Health().connectionFailures != failuresHeardThrough_) KeepHearing();
   int player = -1;
   bool ended = false;
   const auto match = store_.UpdateMatch(gid, [&](MatchRecord& record) {
@@ -77,6 +99,7 @@ std::optional<SubmitAnswer> MatchService::Submit(const std::string& uid, const s
 }
 
 void MatchService::SettleOverdue() {
+  KeepHearing();
   const std::int64_t now = NowMs();
   const MatchTimings& timings = referee_.Timings();
   for (const std::string& gid : store_.OverdueMatches(now - timings.matchMs, now - timings.silenceMs)) {

@@ -1,6 +1,7 @@
 #pragma once
 // Match polls and guesses: the store keeps the record, the referee applies the rules, and
 // only the two players of a match may read it or play in it.
+#include <atomic>
 #include <optional>
 #include <string>
 
@@ -25,8 +26,9 @@ struct SubmitAnswer {
 
 class MatchService {
  public:
-  MatchService(Store& store, const WordBank& words, MatchReferee referee, Metrics& metrics, Log& log)
-      : store_(store), words_(words), referee_(referee), metrics_(metrics), log_(log) {}
+  // `beatMs`: how often KeepHearing runs while the service is up.
+  MatchService(Store& store, const WordBank& words, MatchReferee referee, std::int64_t beatMs, Metrics& metrics,
+               Log& log);
 
   // Nothing when there is no such match in that language or `uid` does not play in it.
   std::optional<MatchView> Sync(const std::string& uid, const std::string& gid, const std::string& language);
@@ -40,6 +42,12 @@ class MatchService {
   // and metrics do not wait for a poll that may never come.
   void SettleOverdue();
 
+  // Notes in the store that the service hears its players. Run at start, at every beat and
+  // before any match is settled after a store failure: an outage of the service or of its
+  // store found this way is bridged (Store::NoteHearing), so it decides no match. The
+  // outage shows as a longer match; players see their count-down stay at 0 meanwhile.
+  void KeepHearing();
+
  private:
   // Runs `change` on the match for a player of it; reports the end of the match.
   std::optional<MatchView> ForPlayer(const std::string& uid, const std::string& gid, const std::string& language,
@@ -51,6 +59,11 @@ class MatchService {
   Store& store_;
   const WordBank& words_;
   MatchReferee referee_;
+  // A beat missed three times over, or half the silence time, whichever is shorter, is an outage.
+  std::int64_t outageGapMs_;
+  // The store's failure count when the last note succeeded; another failure since means
+  // the store may have been away, and the next match request notes first.
+  std::atomic<std::int64_t> failuresHeardThrough_{-1};
   Metrics& metrics_;
   Log& log_;
 };

@@ -6,31 +6,21 @@
 #include <thread>
 #include <vector>
 
-#include <restinio/all.hpp>
-#include <restinio/tls.hpp>
+#include "server/http/ServerTraits.h"
 
 namespace glimbo::service {
 namespace {
 
-// Beyond the endpoints' own limits (which answer 413), a body this large closes the
-// connection before it is read into memory.
-constexpr std::uint64_t kHardBodyLimit = 4 * 1024 * 1024;
 constexpr auto kDrainLimit = std::chrono::seconds(10);
 
-const char* ReasonPhrase(int status) {
-  switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 413: return "Payload Too Large";
-    case 415: return "Unsupported Media Type";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Unknown";
-  }
-}
+// An io_context that can drop its pending handlers before it goes. After a stop, idle
+// keep-alive connections (a load balancer's above all) live on in those handlers, and each
+// tells the acceptor's connection count when it is destroyed: so they must go while the
+// server, which holds that count, is still there.
+class DroppableIoContext : public restinio::asio_ns::io_context {
+ public:
+  using restinio::asio_ns::io_context::shutdown;
+};
 
 template <typename Request>
 void Respond(Request& request, const Reply& reply, bool closeConnection) {
@@ -42,14 +32,25 @@ void Respond(Request& request, const Reply& reply, bool closeConnection) {
   response.done();
 }
 
-using PlainTraits = restinio::traits_t<restinio::asio_timer_manager_t, restinio::null_logger_t>;
-using TlsTraits = restinio::tls_traits_t<restinio::asio_timer_manager_t, restinio::null_logger_t>;
 
 }  // namespace
 
+template <typename Request>
+std::string HttpServer::ClientAddress(const Request& request) const {
+  std::string peer = request.remote_endpoint().address().to_string();
+  if (options_.trustedProxies.count(peer) == 0) return peer;
+  // The proxy appends the address it saw to whatever the client claimed: only the last
+  // entry is the proxy's word.
+  const std::string forwarded = request.header().get_field_or("X-Forwarded-For", "");
+  std::string last = forwarded.substr(forwarded.rfind(',') == std::string::npos ? 0 : forwarded.rfind(',') + 1);
+  last.erase(0, last.find_first_not_of(' '));
+  last.erase(last.find_last_not_of(' ') + 1);
+  return last.empty() ? peer : last;
+}
+
 template <typename Traits, typename Configure>
 void HttpServer::Serve(Configure&& configure) {
-  restinio::asio_ns::io_context io;
+  DroppableIoContext io;
   restinio::asio_ns::thread_pool workers(static_cast<std::size_t>(options_.workerThreads));
   std::atomic<int> inFlight{0};
   std::atomic<bool> draining{false};
@@ -59,11 +60,17 @@ void HttpServer::Serve(Configure&& configure) {
       Respond(request, ErrorReply(503, "stopping", "the service is stopping"), true);
       return restinio::request_accepted();
     }
+    const HttpRequest head{request->header().method().c_str(), request->header().path(), {}, {}, {}};
+    if (const auto reply = router_.Immediate(head)) {
+      Respond(request, *reply, false);
+      return restinio::request_accepted();
+    }
     ++inFlight;
     restinio::asio_ns::post(workers, [this, request, &inFlight] {
       const std::string contentType = request->header().get_field_or(restinio::http_field::content_type, "");
+      const std::string client = ClientAddress(*request);
       const HttpRequest http{request->header().method().c_str(), request->header().path(), contentType,
-                             request->body()};
+                             request->body(), client};
       const Reply reply = router_.Handle(http);
       try {
         Respond(request, reply, false);
@@ -76,11 +83,20 @@ void HttpServer::Serve(Configure&& configure) {
     return restinio::request_accepted();
   };
 
+  // The parser's limit on a request's start line and header block is one for the process.
+  http_parser_set_max_header_size(kLargestHeaderBlock);
   auto settings = restinio::server_settings_t<Traits>{};
   settings.address(options_.address)
       .port(static_cast<std::uint16_t>(options_.port))
       .request_handler(std::move(handler))
-      .incoming_http_msg_limits(restinio::incoming_http_msg_limits_t{}.max_body_size(kHardBodyLimit));
+      .logger(log_)
+      .max_parallel_connections(static_cast<std::size_t>(options_.maxConnections))
+      .incoming_http_msg_limits(restinio::incoming_http_msg_limits_t{}
+                                    .max_url_size(kLongestUrl)
+                                    .max_field_name_size(kLongestHeaderName)
+                                    .max_field_value_size(kLongestHeaderValue)
+                                    .max_field_count(kMostHeaders)
+                                    .max_body_size(kLargestBody));
   configure(settings);
   restinio::http_server_t<Traits> server{restinio::external_io_context(io), std::move(settings)};
   server.open_sync();
@@ -107,18 +123,20 @@ void HttpServer::Serve(Configure&& configure) {
                                   {"port", options_.port},
                                   {"tls", !options_.tlsCertificate.empty()},
                                   {"io_threads", options_.ioThreads},
-                                  {"workers", options_.workerThreads}});
+                                  {"workers", options_.workerThreads},
+                                  {"max_connections", options_.maxConnections}});
   std::vector<std::thread> ioThreads;
   for (int i = 0; i < options_.ioThreads; ++i) ioThreads.emplace_back([&io] { io.run(); });
   for (auto& thread : ioThreads) thread.join();
   if (drainer.joinable()) drainer.join();
   workers.join();
+  io.shutdown();
   log_.Info("service_stopped", {{"unfinished_requests", inFlight.load()}});
 }
 
 void HttpServer::Run() {
   if (options_.tlsCertificate.empty()) {
-    Serve<PlainTraits>([](auto&) {});
+    Serve<PlainServiceTraits>([](auto&) {});
     return;
   }
   namespace ssl = restinio::asio_ns::ssl;
@@ -127,7 +145,7 @@ void HttpServer::Run() {
                       ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1 | ssl::context::single_dh_use);
   context.use_certificate_chain_file(options_.tlsCertificate);
   context.use_private_key_file(options_.tlsKey, ssl::context::pem);
-  Serve<TlsTraits>([&](auto& settings) { settings.tls_context(std::move(context)); });
+  Serve<TlsServiceTraits>([&](auto& settings) { settings.tls_context(std::move(context)); });
 }
 
 }  // namespace glimbo::service

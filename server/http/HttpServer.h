@@ -3,6 +3,7 @@
 // keep-alive connection asynchronously, and a fixed pool of worker threads does the store
 // work, so a slow transaction never stalls another connection. SIGTERM (or SIGINT) stops
 // accepting, lets the requests in flight finish, and returns.
+#include <set>
 #include <string>
 
 #include "server/http/RequestRouter.h"
@@ -15,8 +16,12 @@ struct HttpServerOptions {
   int port = 8470;
   int ioThreads = 2;
   int workerThreads = 4;
+  // Connections held at once; more wait in the listen queue. Keep it below the descriptor limit.
+  int maxConnections = 1024;
   std::string tlsCertificate;  // both set: HTTPS
   std::string tlsKey;
+  // Peers whose X-Forwarded-For header names the client (a load balancer in front).
+  std::set<std::string> trustedProxies;
 };
 
 class HttpServer {
@@ -30,6 +35,8 @@ class HttpServer {
  private:
   template <typename Traits, typename Configure>
   void Serve(Configure&& configure);
+  template <typename Request>
+  std::string ClientAddress(const Request& request) const;
 
   HttpServerOptions options_;
   RequestRouter& router_;

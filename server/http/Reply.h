@@ -21,6 +21,9 @@ Reply JsonReply(const Record& body, int status = 200) {
   return Reply{status, "application/json", ToJsonText(body)};
 }
 
+// The HTTP reason phrase of a status the service answers, such as "Not Found".
+const char* ReasonPhrase(int status);
+
 // The wire's ErrorAnswer: {"succeed":false,"error":code,"description":description}.
 Reply ErrorReply(int status, std::string_view code, std::string_view description);
 

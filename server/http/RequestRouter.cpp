@@ -1,5 +1,6 @@
 #include "server/http/RequestRouter.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "common/wire/ServicePaths.h"
@@ -8,6 +9,8 @@
 
 namespace glimbo::service {
 namespace {
+
+constexpr std::size_t kLeastAnalyticsCost = 512;
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
@@ -38,13 +41,26 @@ Reply RequestRouter::Handle(const HttpRequest& request) {
     log_.Error("request_failed", {{"endpoint", endpoint}, {"error", error.what()}});
     reply = ErrorReply(500, "internal_error", "the request could not be completed");
   }
+  Record(endpoint, reply, started);
+  return reply;
+}
+
+std::optional<Reply> RequestRouter::Immediate(const HttpRequest& request) {
+  if (request.path != "/healthz") return std::nullopt;
+  const auto started = std::chrono::steady_clock::now();
+  Reply reply = Health();
+  Record("healthz", reply, started);
+  return reply;
+}
+
+void RequestRouter::Record(const std::string& endpoint, const Reply& reply,
+                           std::chrono::steady_clock::time_point started) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   metrics_.RecordRequest(endpoint, reply.status, seconds);
   const LogLevel level = reply.status >= 400 ? LogLevel::Info : LogLevel::Debug;
   if (log_.Enabled(level)) {
     log_.Write(level, "request", {{"endpoint", endpoint}, {"status", reply.status}, {"ms", seconds * 1000}});
   }
-  return reply;
 }
 
 Reply RequestRouter::Route(const HttpRequest& request, std::string& endpointLabel) {
@@ -65,11 +81,12 @@ Reply RequestRouter::Route(const HttpRequest& request, std::string& endpointLabe
     endpointLabel = "analytics" + std::string(name);
     RequirePost(request);
     RequireBodyWithin(request, AnalyticsEndpoints::BodyLimit(name));
+    // Even an empty post costs something, so a flood of small ones is metered too.
+    const double cost = static_cast<double>(std::max<std::size_t>(request.body.size(), kLeastAnalyticsCost));
+    if (!analyticsRate_.Take(std::string(request.clientAddress), cost, NowMs())) {
+      throw RequestError(429, "too_many_requests", "this address sends analytics faster than they are taken");
+    }
     return analytics_.Handle(name, request.body);
-  }
-  if (path == "/healthz") {
-    endpointLabel = "healthz";
-    return Health();
   }
   if (path == "/metrics") {
     endpointLabel = "metrics";

@@ -43,8 +43,8 @@ Metrics::Metrics()
                                             "Matches ended by this instance, by the reason they ended.", {"reason"})),
       analyticsEvents_(registry_.AddCounter(
           "glimbo_analytics_events_total",
-          "Analytics events received: accepted (stored), duplicate (stored before) or refused (a post that "
-          "was not valid event JSON; one that cannot be read counts as one event).",
+          "Analytics events received: accepted (stored), duplicate (stored before), or refused (a post that "
+          "was not valid event JSON, counted once whatever it held).",
           {"outcome"})),
       storeErrors_(registry_.AddCounter("glimbo_store_errors_total",
                                         "Store transactions that failed after their retries: unavailable (no "

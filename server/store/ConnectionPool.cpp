@@ -5,8 +5,9 @@
 
 namespace glimbo::service {
 
-ConnectionPool::ConnectionPool(Factory factory, std::size_t size, WaitObserver onWait)
-    : factory_(std::move(factory)), onWait_(std::move(onWait)) {
+ConnectionPool::ConnectionPool(Factory factory, std::size_t size, std::chrono::milliseconds waitLimit,
+                               std::chrono::milliseconds retryPause, WaitObserver onWait)
+    : factory_(std::move(factory)), waitLimit_(waitLimit), retryPause_(retryPause), onWait_(std::move(onWait)) {
   free_.resize(size == 0 ? 1 : size);
 }
 
@@ -17,43 +18,70 @@ ConnectionPool::Lease::~Lease() {
 ConnectionPool::Lease ConnectionPool::Borrow() {
   std::unique_ptr<SqlConnection> connection;
   std::optional<std::chrono::steady_clock::time_point> waitedSince;
+  bool freed = true;
   {
     std::unique_lock lock(mutex_);
     if (free_.empty()) waitedSince = std::chrono::steady_clock::now();
-    freed_.wait(lock, [&] { return !free_.empty(); });
-    connection = std::move(free_.back());
-    free_.pop_back();
+    freed = freed_.wait_for(lock, waitLimit_, [&] { return !free_.empty(); });
+    if (freed) {
+      connection = std::move(free_.back());
+      free_.pop_back();
+    }
   }
   if (waitedSince && onWait_) {
     onWait_(std::chrono::duration<double>(std::chrono::steady_clock::now() - *waitedSince).count());
   }
-  if (connection && connection->IsBroken()) connection.reset();
-  if (!connection) {
-    try {
-      connection = factory_();
-      std::lock_guard lock(mutex_);
-      lastError_.clear();
-    } catch (const std::exception& error) {
-      ++failures_;
-      {
-        std::lock_guard lock(mutex_);
-        lastError_ = error.what();
-      }
-      Return(nullptr);
-      throw StoreUnavailable(error.what());
-    }
+  if (!freed) {
+    throw StoreUnavailable("every store connection stayed busy for " + std::to_string(waitLimit_.count()) + " ms");
   }
+  if (connection && connection->IsBroken()) connection.reset();
+  if (!connection) connection = Connect();
   return Lease(*this, std::move(connection));
 }
 
-void ConnectionPool::Return(std::unique_ptr<SqlConnection> connection) {
+std::unique_ptr<SqlConnection> ConnectionPool::Connect() {
   {
     std::lock_guard lock(mutex_);
-    if (connection && connection->IsBroken()) {
-      ++failures_;
-      lastError_ = "a store connection was lost";
-      connection.reset();
+    if (!up_ && (connecting_ || std::chrono::steady_clock::now() < nextAttempt_)) {
+      const std::string error = lastError_;
+      free_.emplace_back();
+      freed_.notify_one();
+      throw StoreUnavailable(error);
     }
+    connecting_ = !up_;
+  }
+  try {
+    auto connection = factory_();
+    std::lock_guard lock(mutex_);
+    connecting_ = false;
+    up_ = true;
+    lastError_.clear();
+    return connection;
+  } catch (const std::exception& error) {
+    NoteFailure(error.what());
+    Return(nullptr);
+    throw StoreUnavailable(error.what());
+  }
+}
+
+void ConnectionPool::NoteFailure(std::string error) {
+  ++failures_;
+  std::lock_guard lock(mutex_);
+  up_ = false;
+  connecting_ = false;
+  nextAttempt_ = std::chrono::steady_clock::now() + retryPause_;
+  lastError_ = std::move(error);
+}
+
+void ConnectionPool::Return(std::unique_ptr<SqlConnection> connection) {
+  if (connection && connection->IsBroken()) {
+    NoteFailure("a store connection was lost");
+    connection.reset();
+  } else if (connection) {
+    up_ = true;
+  }
+  {
+    std::lock_guard lock(mutex_);
     free_.push_back(std::move(connection));
   }
   freed_.notify_one();

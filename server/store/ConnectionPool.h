@@ -2,7 +2,13 @@
 // A fixed number of store connections shared by the worker threads. A connection is opened
 // when first needed and replaced when it was lost, so a database restart costs the requests
 // in flight at that moment and nothing more.
+//
+// While the store is down (a connection could not be opened, or one was lost), one request
+// at a time tries to connect, at most once per retry pause; every other request that needs
+// a new connection is refused at once instead of waiting out another connect timeout. So an
+// outage turns into quick 503 answers, and the first successful connect ends it.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -21,7 +27,10 @@ class ConnectionPool {
   // Told how many seconds a borrow waited when it found every connection in use.
   using WaitObserver = std::function<void(double seconds)>;
 
-  ConnectionPool(Factory factory, std::size_t size, WaitObserver onWait = {});
+  // `waitLimit` bounds the wait for a free connection; `retryPause` the rate of connect
+  // attempts while the store is down.
+  ConnectionPool(Factory factory, std::size_t size, std::chrono::milliseconds waitLimit,
+                 std::chrono::milliseconds retryPause, WaitObserver onWait = {});
 
   // A borrowed connection goes back to the pool when the lease ends.
   class Lease {
@@ -41,24 +50,34 @@ class ConnectionPool {
   };
 
   // Waits for a free connection; opens one when the free slot has none. Throws
-  // StoreUnavailable when a new connection cannot be opened.
+  // StoreUnavailable when none is free within the wait limit, or a new connection cannot
+  // (or, while the store is down, may not yet) be opened.
   Lease Borrow();
 
   // Connections that could not be opened or were lost since start.
   std::int64_t Failures() const { return failures_.load(); }
+  // Whether the store answered the last time it was used; never waits for it.
+  bool Up() const { return up_.load(); }
   // The text of the last failure; empty while the store answers.
   std::string LastError() const;
 
  private:
   void Return(std::unique_ptr<SqlConnection> connection);
+  std::unique_ptr<SqlConnection> Connect();
+  void NoteFailure(std::string error);
 
   Factory factory_;
+  std::chrono::milliseconds waitLimit_;
+  std::chrono::milliseconds retryPause_;
   WaitObserver onWait_;
   mutable std::mutex mutex_;
   std::condition_variable freed_;
   // Free slots: a null entry is a slot whose connection is not opened (yet or any more).
   std::vector<std::unique_ptr<SqlConnection>> free_;
   std::atomic<std::int64_t> failures_{0};
+  std::atomic<bool> up_{true};
+  bool connecting_ = false;  // while the store is down: an attempt is under way
+  std::chrono::steady_clock::time_point nextAttempt_{};
   std::string lastError_;
 };
 

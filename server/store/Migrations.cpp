@@ -43,6 +43,17 @@ const std::vector<Migration>& AllMigrations() {
            "CREATE TABLE analytics_events ({id}, event_id TEXT UNIQUE, session_id TEXT, offline_session_id TEXT, "
            "event_name TEXT NOT NULL, device_ts BIGINT, raw_json TEXT NOT NULL, received_ms BIGINT NOT NULL)",
        }},
+      {2,
+       {
+           // Match time added for outages, and the last moment the service was known to hear
+           // its players (0: never noted, so the length of an outage before it is unknown).
+           "ALTER TABLE matches ADD COLUMN added_ms BIGINT NOT NULL DEFAULT 0",
+           "CREATE TABLE service_hearing (id INTEGER PRIMARY KEY, heard_ms BIGINT NOT NULL)",
+           "INSERT INTO service_hearing (id, heard_ms) VALUES (1, 0)",
+           // Analytics are trimmed by age.
+           "CREATE INDEX analytics_events_received ON analytics_events (received_ms)",
+           "CREATE INDEX analytics_sessions_created ON analytics_sessions (created_ms)",
+       }},
   };
   return migrations;
 }

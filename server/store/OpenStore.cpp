@@ -20,7 +20,8 @@ std::unique_ptr<Store> OpenStore(const StoreLocation& location, Metrics& metrics
   std::size_t poolSize = location.poolSize;
   if (IsPostgresUrl(location.setting)) {
     backend = "postgresql";
-    factory = [url = location.setting] { return std::make_unique<PostgresConnection>(url); };
+    const PostgresTimeouts timeouts{location.timeLimit, std::make_shared<StatementWatchdog>()};
+    factory = [url = location.setting, timeouts] { return std::make_unique<PostgresConnection>(url, timeouts); };
   } else {
     backend = "sqlite";
     std::filesystem::path file = location.dataDir / "glimbo-service.db";
@@ -35,7 +36,7 @@ std::unique_ptr<Store> OpenStore(const StoreLocation& location, Metrics& metrics
     auto connection = factory();
     ApplyMigrations(*connection);
   }
-  return std::make_unique<SqlStore>(backend, std::move(factory), poolSize, metrics);
+  return std::make_unique<SqlStore>(backend, std::move(factory), poolSize, location.timeLimit, metrics);
 }
 
 std::string RedactedStoreSetting(const std::string& setting) {

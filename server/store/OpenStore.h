@@ -3,6 +3,7 @@
 //   postgresql://... or postgres://...   a PostgreSQL database (libpq connection URL)
 //   sqlite:PATH                          a SQLite file
 //   empty                                the SQLite file "glimbo-service.db" in the data folder
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +17,9 @@ struct StoreLocation {
   std::string setting;
   std::filesystem::path dataDir;
   std::size_t poolSize = 8;
+  // The longest the service waits for the store: to connect, for a statement, for a free
+  // connection. Past it the request gets 503.
+  std::chrono::milliseconds timeLimit{5000};
 };
 
 // The store counts its errors and waits for a connection into `metrics`, which must outlive it.

@@ -1,6 +1,8 @@
 #include "server/store/PostgresConnection.h"
 
+#include <algorithm>
 #include <map>
+#include <utility>
 
 #include <pqxx/pqxx>
 
@@ -9,6 +11,34 @@ namespace {
 
 // SQLSTATE classes that mean "run the transaction again": serialization failure, deadlock.
 bool IsRetryable(const std::string& state) { return state == "40001" || state == "40P01"; }
+// A statement the server cancelled, such as one past statement_timeout.
+bool IsCancelled(const std::string& state) { return state == "57014"; }
+
+// The server gets the first chance to cancel a slow statement; the watchdog cuts the
+// connection only this much later, when the server has not answered at all.
+constexpr std::chrono::milliseconds kWatchdogGrace{1000};
+
+// The URL with libpq's connection time limit and TCP keepalives added, unless it sets them
+// itself. They bound connecting and notice a peer that is gone; a peer that is there but
+// silent is the watchdog's business.
+std::string WithTimeouts(const std::string& url, std::chrono::milliseconds limit) {
+  const auto seconds = std::max<std::int64_t>(2, (limit.count() + 999) / 1000);
+  const std::pair<const char*, std::string> parameters[] = {
+      {"connect_timeout", std::to_string(seconds)},
+      {"keepalives", "1"},
+      {"keepalives_idle", std::to_string(std::max<std::int64_t>(1, seconds / 2))},
+      {"keepalives_interval", "1"},
+      {"keepalives_count", "3"},
+      {"tcp_user_timeout", std::to_string(seconds * 1000)},
+  };
+  std::string augmented = url;
+  for (const auto& [name, value] : parameters) {
+    if (url.find(std::string(name) + "=") != std::string::npos) continue;
+    augmented += augmented.find('?') == std::string::npos ? '?' : '&';
+    augmented += std::string(name) + "=" + value;
+  }
+  return augmented;
+}
 
 // The first line of a PostgreSQL error. The lines after it (DETAIL, the statement) can
 // hold the values of the row, such as a player's id, which must not reach a log line.
@@ -35,18 +65,35 @@ struct PostgresConnection::Session {
   }
 };
 
-PostgresConnection::PostgresConnection(const std::string& url) {
+PostgresConnection::PostgresConnection(const std::string& url, PostgresTimeouts timeouts)
+    : timeouts_(std::move(timeouts)) {
   try {
-    session_ = std::make_unique<Session>(url);
+    session_ = std::make_unique<Session>(WithTimeouts(url, timeouts_.limit));
   } catch (const pqxx::broken_connection& error) {
     throw StoreUnavailable(std::string("cannot connect to PostgreSQL: ") + error.what());
   }
+  const std::string limit = std::to_string(timeouts_.limit.count());
+  Exec("SET statement_timeout = " + limit);
+  // A transaction left open by an instance that lost its network frees its row locks.
+  Exec("SET idle_in_transaction_session_timeout = " + std::to_string(2 * timeouts_.limit.count()));
 }
 
 PostgresConnection::~PostgresConnection() = default;
 
 SqlRows PostgresConnection::Exec(std::string_view sql, const SqlParams& params) {
   if (broken_) throw StoreUnavailable("the PostgreSQL connection was lost");
+  if (!timeouts_.watchdog) return Run(sql, params);
+  const auto watch = timeouts_.watchdog->Start(session_->connection.sock(),
+                                               std::chrono::steady_clock::now() + timeouts_.limit + kWatchdogGrace);
+  try {
+    return Run(sql, params);
+  } catch (const StoreUnavailable&) {
+    if (!watch.Expired()) throw;
+    throw StoreUnavailable("PostgreSQL did not answer within " + std::to_string(timeouts_.limit.count()) + " ms");
+  }
+}
+
+SqlRows PostgresConnection::Run(std::string_view sql, const SqlParams& params) {
   // libpq takes every value as text; a NULL is a null pointer.
   std::vector<std::string> texts;
   texts.reserve(params.size());
@@ -62,8 +109,9 @@ SqlRows PostgresConnection::Exec(std::string_view sql, const SqlParams& params) 
   }
   try {
     pqxx::nontransaction work(session_->connection);
-    // Transaction control goes as plain text; everything else as a prepared statement.
-    const bool control = sql == "BEGIN" || sql == "COMMIT" || sql == "ROLLBACK";
+    // Transaction control and session settings go as plain text; everything else as a
+    // prepared statement.
+    const bool control = sql == "BEGIN" || sql == "COMMIT" || sql == "ROLLBACK" || sql.substr(0, 4) == "SET ";
     const pqxx::result result =
         control ? work.exec(std::string(sql))
                 : work.exec_prepared(session_->PreparedName(sql), pqxx::prepare::make_dynamic_params(pointers));
@@ -87,6 +135,11 @@ SqlRows PostgresConnection::Exec(std::string_view sql, const SqlParams& params) 
     throw StoreUnavailable(std::string("a PostgreSQL commit is in doubt: ") + error.what());
   } catch (const pqxx::sql_error& error) {
     if (IsRetryable(error.sqlstate())) throw StoreConflict(Headline(error.what()));
+    if (IsCancelled(error.sqlstate())) {
+      // The store is too slow to serve: a fresh connection is tried after a pause.
+      broken_ = true;
+      throw StoreUnavailable("PostgreSQL cancelled a statement: " + Headline(error.what()));
+    }
     throw std::runtime_error("PostgreSQL refused a statement: " + Headline(error.what()));
   }
 }

@@ -1,17 +1,29 @@
 #pragma once
 // The PostgreSQL backend, through libpqxx: statements run one by one outside libpqxx's own
 // transaction objects, so the store's BEGIN and COMMIT frame them exactly as on SQLite.
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include "server/store/SqlConnection.h"
+#include "server/store/StatementWatchdog.h"
 
 namespace glimbo::service {
 
+// How long the service waits for PostgreSQL. Without a watchdog the connection relies on the
+// server's statement timeout and on TCP keepalives alone.
+struct PostgresTimeouts {
+  std::chrono::milliseconds limit{5000};
+  std::shared_ptr<StatementWatchdog> watchdog;
+};
+
 class PostgresConnection final : public SqlConnection {
  public:
-  // Throws StoreUnavailable when the database cannot be reached.
-  explicit PostgresConnection(const std::string& url);
+  // Throws StoreUnavailable when the database cannot be reached within the time limit:
+  // connecting, and every statement afterwards, waits no longer than that (a statement a
+  // moment longer, so that the server can cancel it first), and a connection whose server
+  // fell silent is cut.
+  explicit PostgresConnection(const std::string& url, PostgresTimeouts timeouts = {});
   ~PostgresConnection() override;
 
   SqlDialect Dialect() const override { return SqlDialect::Postgres; }
@@ -20,7 +32,10 @@ class PostgresConnection final : public SqlConnection {
 
  private:
   struct Session;  // the libpqxx connection, kept out of this header
+  SqlRows Run(std::string_view sql, const SqlParams& params);
+
   std::unique_ptr<Session> session_;
+  PostgresTimeouts timeouts_;
   bool broken_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "server/ops/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -9,6 +10,8 @@ namespace glimbo::service {
 namespace {
 
 constexpr int kTransactionAttempts = 5;
+// While the store is down, a new connection is tried at most this often.
+constexpr std::chrono::milliseconds kRetryPause{1000};
 
 const char* BeginStatement(const SqlConnection& connection) {
   return connection.Dialect() == SqlDialect::Sqlite ? "BEGIN IMMEDIATE" : "BEGIN";
@@ -21,7 +24,7 @@ std::string Locking(const SqlConnection& connection, std::string_view clause) {
 
 constexpr std::string_view kMatchColumns =
     "gid, language, answer, created_ms, status, winner, reason, finished_ms, "
-    "uid0, nickname0, last_poll0, seen0, uid1, nickname1, last_poll1, seen1";
+    "uid0, nickname0, last_poll0, seen0, uid1, nickname1, last_poll1, seen1, added_ms";
 
 MatchRecord MatchFromRow(const SqlRow& row) {
   MatchRecord match;
@@ -40,6 +43,7 @@ MatchRecord MatchFromRow(const SqlRow& row) {
     player.lastPollMs = row.Int(10 + 4 * i);
     player.seen = row.Int(11 + 4 * i) != 0;
   }
+  match.addedMs = row.Int(16);
   return match;
 }
 
@@ -49,10 +53,12 @@ Tally TallyFromRow(const SqlRow& row) {
 
 }  // namespace
 
-SqlStore::SqlStore(std::string backendName, ConnectionPool::Factory factory, std::size_t poolSize, Metrics& metrics)
+SqlStore::SqlStore(std::string backendName, ConnectionPool::Factory factory, std::size_t poolSize,
+                   std::chrono::milliseconds timeLimit, Metrics& metrics)
     : backendName_(std::move(backendName)),
       metrics_(metrics),
-      pool_(std::move(factory), poolSize, [&metrics](double seconds) { metrics.RecordPoolWait(seconds); }) {}
+      pool_(std::move(factory), poolSize, timeLimit, std::min(timeLimit, kRetryPause),
+            [&metrics](double seconds) { metrics.RecordPoolWait(seconds); }) {}
 
 template <typename Work>
 auto SqlStore::InTransaction(Work&& work) {
@@ -221,10 +227,33 @@ std::optional<MatchRecord> SqlStore::UpdateMatch(const std::string& gid,
   });
 }
 
+std::optional<BridgedOutage> SqlStore::NoteHearing(const Hearing& hearing) {
+  return InTransaction([&](SqlConnection& db) -> std::optional<BridgedOutage> {
+    const auto rows = db.Exec("SELECT heard_ms FROM service_hearing WHERE id = 1" + Locking(db, "FOR UPDATE"));
+    const std::int64_t heard = rows.empty() ? 0 : rows.front().Int(0);
+    std::optional<BridgedOutage> bridged;
+    if (heard == 0 || hearing.nowMs - heard > hearing.gapMs) {
+      BridgedOutage outage;
+      outage.outageMs = heard == 0 ? 0 : hearing.nowMs - heard;
+      const auto changed = db.Exec(
+          "UPDATE matches SET added_ms = added_ms + $1, "
+          "last_poll0 = CASE WHEN last_poll0 < $2 THEN $2 ELSE last_poll0 END, "
+          "last_poll1 = CASE WHEN last_poll1 < $2 THEN $2 ELSE last_poll1 END "
+          "WHERE status = 0 AND created_ms + added_ms > $3 AND last_poll0 > $4 AND last_poll1 > $4 RETURNING gid",
+          {outage.outageMs, hearing.nowMs, heard - hearing.matchMs, heard - hearing.silenceMs});
+      outage.matches = static_cast<std::int64_t>(changed.size());
+      bridged = outage;
+    }
+    // Instances' clocks differ by a little: the note only ever moves forward.
+    db.Exec("UPDATE service_hearing SET heard_ms = $1 WHERE id = 1 AND heard_ms < $1", {hearing.nowMs});
+    return bridged;
+  });
+}
+
 std::vector<std::string> SqlStore::OverdueMatches(std::int64_t createdBeforeMs, std::int64_t silentBeforeMs) {
   std::vector<std::string> gids;
   for (const auto& row : Run("SELECT gid FROM matches WHERE status = 0 AND "
-                             "(created_ms <= $1 OR last_poll0 <= $2 OR last_poll1 <= $2)",
+                             "(created_ms + added_ms <= $1 OR last_poll0 <= $2 OR last_poll1 <= $2)",
                              {createdBeforeMs, silentBeforeMs})) {
     gids.push_back(row.Text(0));
   }
@@ -316,6 +345,26 @@ int SqlStore::AddAnalyticsEvents(const std::vector<AnalyticsEventRow>& events, s
   });
 }
 
+std::int64_t SqlStore::TrimAnalytics(std::int64_t receivedBeforeMs, std::int64_t largestBytes) {
+  return InTransaction([&](SqlConnection& db) {
+    // Counted first: a trim may delete more rows than are worth bringing back one by one.
+    auto deleteCounted = [&](const std::string& table, const std::string& condition, const SqlParams& params) {
+      const std::int64_t rows = db.Exec("SELECT COUNT(*) FROM " + table + " WHERE " + condition, params).front().Int(0);
+      if (rows > 0) db.Exec("DELETE FROM " + table + " WHERE " + condition, params);
+      return rows;
+    };
+    std::int64_t removed = deleteCounted("analytics_sessions", "created_ms < $1", {receivedBeforeMs});
+    removed += deleteCounted("analytics_events", "received_ms < $1", {receivedBeforeMs});
+    // The newest event that no longer fits once every newer one is counted, if any.
+    const auto cut = db.Exec(
+        "SELECT row_id FROM (SELECT row_id, SUM(LENGTH(raw_json)) OVER (ORDER BY row_id DESC) AS kept "
+        "FROM analytics_events) AS newest WHERE kept > $1 ORDER BY row_id DESC LIMIT 1",
+        {largestBytes});
+    if (!cut.empty()) removed += deleteCounted("analytics_events", "row_id <= $1", {cut.front().Int(0)});
+    return removed;
+  });
+}
+
 std::int64_t SqlStore::RunningMatchCount() {
   return Run("SELECT COUNT(*) FROM matches WHERE status = 0").front().Int(0);
 }
@@ -334,12 +383,8 @@ std::int64_t SqlStore::MatchPlayerCount(std::int64_t activeSinceMs) {
 
 StoreHealth SqlStore::Health() {
   StoreHealth health;
-  try {
-    Run("SELECT 1");
-    health.up = true;
-  } catch (const std::exception& error) {
-    health.error = error.what();
-  }
+  health.up = pool_.Up();
+  if (!health.up) health.error = pool_.LastError();
   health.connectionFailures = pool_.Failures();
   return health;
 }

@@ -12,7 +12,9 @@ namespace glimbo::service {
 
 class SqlStore final : public Store {
  public:
-  SqlStore(std::string backendName, ConnectionPool::Factory factory, std::size_t poolSize, Metrics& metrics);
+  // `timeLimit` bounds the wait for a free connection; errors and waits are counted in `metrics`.
+  SqlStore(std::string backendName, ConnectionPool::Factory factory, std::size_t poolSize,
+           std::chrono::milliseconds timeLimit, Metrics& metrics);
 
   std::string BackendName() const override { return backendName_; }
 
@@ -30,6 +32,7 @@ class SqlStore final : public Store {
 
   std::optional<MatchRecord> UpdateMatch(const std::string& gid,
                                          const std::function<bool(MatchRecord&)>& change) override;
+  std::optional<BridgedOutage> NoteHearing(const Hearing& hearing) override;
   std::vector<std::string> OverdueMatches(std::int64_t createdBeforeMs, std::int64_t silentBeforeMs) override;
 
   Tally VersusTally(const std::string& uid, const std::string& opponentUid, const std::string& language) override;
@@ -43,6 +46,7 @@ class SqlStore final : public Store {
 
   void AddAnalyticsSession(const std::string& sessionId, std::int64_t nowMs) override;
   int AddAnalyticsEvents(const std::vector<AnalyticsEventRow>& events, std::int64_t nowMs) override;
+  std::int64_t TrimAnalytics(std::int64_t receivedBeforeMs, std::int64_t largestBytes) override;
 
   std::int64_t RunningMatchCount() override;
   std::int64_t LobbyPlayerCount(std::int64_t activeSinceMs) override;

@@ -55,6 +55,8 @@ struct MatchRecord {
   int winner = -1;  // index of the winning player; -1 for a draw or while running
   std::string reason;
   std::int64_t finishedMs = 0;
+  // Match time added for outages of the service or its store while the match ran.
+  std::int64_t addedMs = 0;
 
   // The index of the player with this uid, or -1 for a stranger.
   int PlayerIndex(const std::string& uid) const {
@@ -86,6 +88,21 @@ struct AnalyticsEventRow {
   std::string rawJson;
 };
 
+// What the service notes each time it finds it can hear its players.
+struct Hearing {
+  std::int64_t nowMs = 0;
+  // A longer time since the service last noted it is an outage.
+  std::int64_t gapMs = 0;
+  // The match rules, to tell the matches that were still undecided when the outage began.
+  std::int64_t matchMs = 0;
+  std::int64_t silenceMs = 0;
+};
+
+struct BridgedOutage {
+  std::int64_t outageMs = 0;  // 0 when its length is unknown (no note was ever made)
+  std::int64_t matches = 0;   // running matches it was bridged for
+};
+
 struct StoreHealth {
   bool up = false;
   std::string error;
@@ -112,8 +129,14 @@ class Store {
   // `change` returns whether it changed anything. Nothing when the match does not exist.
   virtual std::optional<MatchRecord> UpdateMatch(const std::string& gid,
                                                  const std::function<bool(MatchRecord&)>& change) = 0;
-  // Running matches whose time is up (created before `createdBeforeMs`) or with a player
-  // silent since before `silentBeforeMs`.
+  // Notes that the service hears its players now, for every instance to see. When the last
+  // note is older than the gap (the service, or its store, was down meanwhile), every match
+  // that was still undecided when the outage began gets the outage added to its match time,
+  // and both its players' silence clocks start again now: nobody could be heard while
+  // nobody could listen. Gives what was bridged, or nothing when there was no outage.
+  virtual std::optional<BridgedOutage> NoteHearing(const Hearing& hearing) = 0;
+  // Running matches whose time is up (created, plus its added time, before `createdBeforeMs`)
+  // or with a player silent since before `silentBeforeMs`.
   virtual std::vector<std::string> OverdueMatches(std::int64_t createdBeforeMs, std::int64_t silentBeforeMs) = 0;
 
   // Finished matches of one language, from the side of `uid`.
@@ -133,11 +156,16 @@ class Store {
   // Stores all events or none; an event whose id is stored already is skipped. Returns how
   // many were stored.
   virtual int AddAnalyticsEvents(const std::vector<AnalyticsEventRow>& events, std::int64_t nowMs) = 0;
+  // Deletes sessions and events received before `receivedBeforeMs`, then the oldest events
+  // until the raw JSON of the rest is no larger than `largestBytes`. Returns the rows deleted.
+  virtual std::int64_t TrimAnalytics(std::int64_t receivedBeforeMs, std::int64_t largestBytes) = 0;
 
   virtual std::int64_t RunningMatchCount() = 0;
   // Players who polled the lobby since then; players of running matches who polled them since then.
   virtual std::int64_t LobbyPlayerCount(std::int64_t activeSinceMs) = 0;
   virtual std::int64_t MatchPlayerCount(std::int64_t activeSinceMs) = 0;
+  // What the store's last use found; never waits for the store, so it can be asked while
+  // every connection hangs.
   virtual StoreHealth Health() = 0;
 };
 

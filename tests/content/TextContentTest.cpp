@@ -2,6 +2,7 @@
 // or path is there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -83,6 +84,66 @@ TEST(Statements, TableHoldsEveryStatementInOrderWithFourTextsOfEqualPlaceholders
   }
 }
 
+std::string Text(const nlohmann::json& table, const std::string& key, const std::string& language) {
+  for (const auto& row : table)
+    if (row.value("key", "") == key) return row.value(language, "");
+  return "(no row " + key + ")";
+}
+
+// Texts a native speaker reads as the player's own language: every letter in place, one name
+// per feature, one form of address (du / tú / sen), the right word for each thing.
+TEST(Statements, TextsReadAsTheLanguageWritesThem) {
+  const auto table = ReadJson(kContent / "localization" / "statements.json");
+  struct Row {
+    std::string key, language, text;
+  };
+  const std::vector<Row> rows = {
+    {"DailyChallenge", "Turkish", "Günlük Bulmaca"},
+    {"DailyChallenge", "German", "Tägliches Rätsel"},
+    {"Daily_NewLine_Challenge", "Turkish", "Günlük\nBulmaca"},
+    {"Daily_NewLine_Challenge", "German", "Tägliches\nRätsel"},
+    {"Daily_Challenge_NewLine_Completed", "Turkish", "Günlük Bulmaca\nTamamlandı"},
+    {"Daily_Challenge_NewLine_Completed", "German", "Tägliches Rätsel\ngelöst"},
+    {"Daily_Challenge_NewLine_Completed", "Spanish", "Reto Diario\nCompletado"},
+    {"AnswerIs_X", "German", "Die Antwort war {X}"},
+    {"X_WonTheGame_NewLine_ReasonX", "Turkish", "{X} oyunu kazandı!\n{X}"},
+    {"X_WonTheGame_NewLine_ReasonX", "German", "{X} hat das Spiel gewonnen!\n{X}"},
+    {"ReasonOpponentFoundAnswer", "Turkish", "{X} cevabı buldu."},
+    {"JoinNoRoomFound", "Turkish", "Oda bulunamadı! Arkadaşınla aynı\ndili seçtiğinden emin ol."},
+    {"JoinNoRoomFound", "German", "Kein Raum gefunden! Achte darauf, dieselbe\nSprache wie dein Freund zu wählen."},
+    {"JoinNoRoomFound", "Spanish", "¡No se encontró ninguna sala!\nAsegúrate de elegir el mismo idioma que tu amigo."},
+    {"ShareTheAppText", "Turkish", "Glimbo'yu tek oyunculu sonsuz modda ya da arkadaşlarınla çok oyunculu oyna!\n\n "},
+    {"ShareTheAppText", "German", "Spiel Glimbo im endlosen Einzelspielermodus oder im Mehrspielermodus mit deinen Freunden!\n\n "},
+    {"StatsStatisticsUppercase", "German", "TÄGLICHES RÄTSEL\nSTATISTIK"},
+    {"StatsStatisticsUppercase", "Spanish", "RETO DIARIO\nESTADÍSTICAS"},
+    {"StatsTotalPlayedUppercase", "Spanish", "{X}\nPARTIDAS\nJUGADAS"},
+    {"StatsWinPercentageUppercase", "German", "{X}\nGEWINN-\nQUOTE"},
+    {"StatsWinPercentageUppercase", "Spanish", "{X}\nTASA DE\nVICTORIAS"},
+    {"NotifInactivityTitle", "Spanish", "¡Glimbo te echa de menos!"},
+    {"SingleplayerButtonUppercase", "Turkish", "{X} HARFLİ KELİMELER"},
+    {"SingleplayerButtonUppercase", "German", "WÖRTER MIT {X} BUCHSTABEN"},
+    {"SingleplayerButtonLockedText", "Turkish", "Açmak için 5 harfli seviyeleri oyna ({X} seviye kaldı)."},
+    {"SingleplayerButtonLockedText", "German", "Spiel 5-Buchstaben-Wörter, um sie freizuschalten (noch {X} Level)."},
+    {"DailyCalendarNotRecordedBeforeText", "Turkish", "{X} tarihinden önceki günler kaydedilmedi."},
+  };
+  for (const auto& row : rows) EXPECT_EQ(Text(table, row.key, row.language), row.text) << row.key << " " << row.language;
+
+  // Month names and weekday initials (Sunday first, as the statements are numbered).
+  const std::vector<std::pair<std::string, std::string>> calendars = {
+      {"English", "S M T W T F S JANUARY FEBRUARY MARCH APRIL MAY JUNE JULY AUGUST SEPTEMBER OCTOBER NOVEMBER DECEMBER"},
+      {"Turkish", "P P S Ç P C C OCAK ŞUBAT MART NİSAN MAYIS HAZİRAN TEMMUZ AĞUSTOS EYLÜL EKİM KASIM ARALIK"},
+      {"German", "S M D M D F S JANUAR FEBRUAR MÄRZ APRIL MAI JUNI JULI AUGUST SEPTEMBER OKTOBER NOVEMBER DEZEMBER"},
+      {"Spanish",
+       "D L M X J V S ENERO FEBRERO MARZO ABRIL MAYO JUNIO JULIO AGOSTO SEPTIEMBRE OCTUBRE NOVIEMBRE DICIEMBRE"}};
+  for (const auto& [language, expected] : calendars) {
+    std::string shown;
+    for (int day = 1; day <= 7; ++day) shown += Text(table, "DayOfTheWeekInitial" + std::to_string(day), language) + " ";
+    for (int month = 1; month <= 12; ++month)
+      shown += Text(table, "MonthUppercase" + std::to_string(month), language) + (month < 12 ? " " : "");
+    EXPECT_EQ(shown, expected) << language;
+  }
+}
+
 TEST(Themes, EveryKeyTheCodeSetsResolvesInBothThemes) {
   const std::vector<std::string> codeKeys = {
       "letter_box_empty_bg", "letter_box_correct_spot_bg", "letter_box_correct_spot_text",
@@ -138,6 +199,13 @@ TEST(HelpCards, EveryLanguageHasRulesAndThreeMarkedExamples) {
       const std::string word = example.value("word", ""), marks = example.value("marks", "");
       EXPECT_EQ(Utf16Length(word), static_cast<int>(marks.size())) << language << " " << word;
       EXPECT_EQ(marks.find_first_not_of("012"), std::string::npos) << language << " " << marks;
+      // The letter an example is about occurs once, so its one mark is the whole story.
+      const auto letters = Utf16Letters(word);
+      for (size_t i = 0; i < marks.size() && i < letters.size(); ++i) {
+        if (marks[i] == '0') continue;
+        EXPECT_EQ(std::count(letters.begin(), letters.end(), letters[i]), 1) << language << " " << word;
+        EXPECT_EQ(example.value("text", "").rfind(letters[i], 0), 0u) << language << " " << word;
+      }
     }
   }
 }

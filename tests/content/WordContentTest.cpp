@@ -2,7 +2,10 @@
 // language's keyboard, and the lists are lower case and free of duplicates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -91,13 +94,113 @@ TEST_P(LanguageContent, EveryAnswerIsADistinctDictionaryWord) {
   }
   const auto levels = ReadLines(content::LevelsFile(kContent, GetParam(), 5));
   const auto daily = ReadLines(content::DailyFile(kContent, GetParam()));
+  const auto match = ReadLines(content::MatchFile(kContent, GetParam()));
   EXPECT_GE(levels.size(), 500u);
-  EXPECT_GE(daily.size(), 365u);
+  EXPECT_GE(daily.size(), 731u) << "two years, a leap day included";
+  EXPECT_FALSE(match.empty());
   expectAnswers(daily, 5, "daily");
-  expectAnswers(ReadLines(content::MatchFile(kContent, GetParam())), 5, "match");
+  expectAnswers(match, 5, "match");
 
+  // A player who climbed the ladder or played every daily word still meets new match words.
   const std::unordered_set<std::string> levelWords(levels.begin(), levels.end());
+  const std::unordered_set<std::string> dailyWords(daily.begin(), daily.end());
   for (const auto& word : daily) EXPECT_FALSE(levelWords.count(word)) << "daily word is also a level: " << word;
+  for (const auto& word : match) {
+    EXPECT_FALSE(levelWords.count(word)) << "match word is also a level: " << word;
+    EXPECT_FALSE(dailyWords.count(word)) << "match word is also a daily word: " << word;
+  }
+}
+
+// Every answer of a language: ladders of every length, daily and match words.
+std::vector<std::string> Answers(std::string_view language) {
+  std::vector<std::string> answers = ReadLines(content::DailyFile(kContent, language));
+  for (auto& word : ReadLines(content::MatchFile(kContent, language))) answers.push_back(std::move(word));
+  for (int length = kShortestWordLength; length <= kLongestWordLength; ++length)
+    for (auto& word : ReadLines(content::LevelsFile(kContent, language, length))) answers.push_back(std::move(word));
+  return answers;
+}
+
+// Words of a reader's list in tools/content/wordlists; # starts a comment.
+std::vector<std::string> ReaderList(std::string_view language, const std::string& name) {
+  std::vector<std::string> words;
+  const auto rules = CasingRulesForLanguage(language);
+  for (auto line : ReadLines(std::filesystem::path(GLIMBO_SOURCE_DIR) / "tools/content/wordlists" / language / name)) {
+    line = line.substr(0, line.find('#'));
+    std::istringstream in(line);
+    for (std::string word; in >> word;) words.push_back(ToLowerWithRules(word, rules));
+  }
+  return words;
+}
+
+TEST_P(LanguageContent, NoAnswerIsBlockedOrALeftOutWord) {
+  std::vector<std::string> stems;
+  std::unordered_set<std::string> refused;
+  for (const auto& entry : ReaderList(GetParam(), "offensive.txt")) {
+    if (entry.ends_with('*')) stems.push_back(entry.substr(0, entry.size() - 1));
+    else refused.insert(entry);
+  }
+  ASSERT_FALSE(stems.empty() && refused.empty());
+  for (const auto& list : {"rejected.txt", "clipped.txt"})
+    for (auto& word : ReaderList(GetParam(), list)) refused.insert(std::move(word));
+  for (const auto& answer : Answers(GetParam())) {
+    EXPECT_FALSE(refused.count(answer)) << answer;
+    for (const auto& stem : stems) EXPECT_FALSE(answer.starts_with(stem)) << answer << " begins with " << stem;
+  }
+}
+
+// Players type inflected forms, and those count; abbreviations and names do not.
+TEST(AcceptedGuesses, TakeInflectedFormsAndRefuseAbbreviationsAndNames) {
+  struct Case {
+    std::string_view language;
+    std::vector<std::string> accepted, refused;
+  };
+  const std::vector<Case> cases = {
+      {"English", {"dogs", "walked", "taking"}, {"asap", "govt", "dept", "ibid", "info", "promo", "gonna", "paris", "google"}},
+      {"German", {"katzen", "ging", "gesagt", "bunte"}, {"inkl", "evtl", "bspw", "berlin", "goethe"}},
+      {"Spanish", {"dije", "mala", "perros", "dejado"}, {"srta", "avda", "sres", "españa", "carlos"}},
+      {"Turkish", {"evler", "geldi", "kitabı"}, {"ankara"}}};
+  for (const auto& c : cases) {
+    auto contains = [&](const std::string& word) {
+      const auto words = ReadLines(content::WordsFile(kContent, c.language, Utf16Length(word)));
+      return std::binary_search(words.begin(), words.end(), word,
+                                [](const std::string& a, const std::string& b) { return ToUtf16(a) < ToUtf16(b); });
+    };
+    for (const auto& word : c.accepted) EXPECT_TRUE(contains(word)) << c.language << " " << word;
+    for (const auto& word : c.refused) EXPECT_FALSE(contains(word)) << c.language << " " << word;
+  }
+}
+
+// The answers' spelling of a dictionary entry: lower case, and for Spanish without accents.
+std::string AnswerSpelling(const std::string& entry, std::string_view language) {
+  std::string word = ToLowerWithRules(entry, CasingRulesForLanguage(language));
+  if (language != "Spanish") return word;
+  for (const auto& [accented, plain] : std::vector<std::pair<std::string, std::string>>{
+           {"á", "a"}, {"é", "e"}, {"í", "i"}, {"ó", "o"}, {"ú", "u"}, {"ü", "u"}})
+    for (size_t at; (at = word.find(accented)) != std::string::npos;) word.replace(at, accented.size(), plain);
+  return word;
+}
+
+// Where the dictionaries spell names with a capital, no answer is a word they know only with
+// a capital (Paris, Carter, Ankara). German spells every noun with a capital, so its names are
+// left to the generator.
+TEST_P(LanguageContent, NoAnswerIsAWordTheDictionaryOnlyCapitalises) {
+  const std::map<std::string_view, std::vector<std::filesystem::path>> dictionaries = {
+      {"English", {"/usr/share/dict/american-english"}},
+      {"Spanish", {"/usr/share/dict/spanish", "/usr/share/hunspell/es_ES.dic"}},
+      {"Turkish", {"/usr/share/hunspell/tr_TR.dic"}}};
+  if (!dictionaries.contains(GetParam())) GTEST_SKIP() << "every German noun has a capital";
+  std::unordered_set<std::string> lower, capitalised;
+  for (const auto& path : dictionaries.at(GetParam())) {
+    const auto lines = ReadLines(path);
+    ASSERT_FALSE(lines.empty()) << path;
+    for (const auto& line : lines) {
+      const std::string entry = line.substr(0, line.find('/'));
+      const std::string spelt = AnswerSpelling(entry, GetParam());
+      (ToLowerWithRules(entry, CasingRulesForLanguage(GetParam())) == entry ? lower : capitalised).insert(spelt);
+    }
+  }
+  for (const auto& answer : Answers(GetParam()))
+    EXPECT_FALSE(capitalised.count(answer) && !lower.count(answer)) << answer;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, LanguageContent, ::testing::ValuesIn(kLanguageNames),

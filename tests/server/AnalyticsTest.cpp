@@ -1,7 +1,10 @@
 // The analytics service: random session ids as the whole answer body, events kept with
 // their raw JSON, and a re-sent event stored only once.
+#include <functional>
 #include <set>
+#include <thread>
 
+#include "server/analytics/AnalyticsEvents.h"
 #include "tests/server/ServiceTest.h"
 
 namespace glimbo::service::testing {
@@ -54,6 +57,72 @@ TEST_P(ServiceTest, EventsWithoutAnIdAreAllKept) {
   const std::string event = R"({"event":"Test","level":1})";
   EXPECT_EQ(PostRaw(service.AnalyticsUrl() + "events.php", "[" + event + "," + event + "]").status, 200);
   EXPECT_EQ(CountRows("analytics_events"), 2);
+}
+
+}  // namespace
+}  // namespace glimbo::service::testing
+
+namespace glimbo::service::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A batch of `count` distinct events of about `bytes` bytes each.
+std::string Batch(const std::string& prefix, int count, std::size_t bytes = 100) {
+  std::string batch = "[";
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) batch += ",";
+    batch += R"({"event":"filler","event_id":")" + prefix + std::to_string(i) + R"(","pad":")" +
+             std::string(bytes, 'p') + "\"}";
+  }
+  return batch + "]";
+}
+
+TEST_P(ServiceTest, EachAddressPostsAnalyticsAtItsRateAndBatchesAreBounded) {
+  auto& service = StartService({"--analytics-rate-kb", "1", "--analytics-burst-kb", "512", "--trusted-proxies",
+                                "127.0.0.1"});
+  const std::string events = service.AnalyticsUrl() + "events.php";
+  const std::string batch = Batch("a", 50, 4000);  // about 200 KB
+  auto post = [&](const std::string& body, const std::string& client) {
+    return PostRaw(events, body, {"X-Forwarded-For: 203.0.113.9, " + client}).status;
+  };
+  EXPECT_EQ(post(batch, "198.51.100.1"), 200);
+  EXPECT_EQ(post(batch, "198.51.100.1"), 200);
+  EXPECT_EQ(post(batch, "198.51.100.1"), 429) << "past the burst of 512 KB";
+  EXPECT_EQ(post(batch, "198.51.100.2"), 200) << "another address has its own allowance";
+  EXPECT_EQ(post(Batch("b", static_cast<int>(kMostEventsPerBatch) + 1, 0), "198.51.100.3"), 413)
+      << "a batch of too many events";
+  EXPECT_EQ(CountRows("analytics_events"), 50) << "the same 50 events, kept once";
+  EXPECT_NE(Get(service.BaseUrl() + "/metrics").body.find("endpoint=\"analytics/events.php\",status=\"429\"} 1"),
+            std::string::npos);
+}
+
+TEST_P(ServiceTest, AnalyticsAreKeptWithinTheirAgeAndSize) {
+  auto waitFor = [](const std::function<bool()>& done) {
+    for (int i = 0; i < 100 && !done(); ++i) std::this_thread::sleep_for(100ms);
+    return done();
+  };
+  {
+    // 0.00002 days are 1.7 seconds.
+    auto& service = StartService({"--analytics-retention-days", "0.00002", "--analytics-trim-seconds", "0.2"});
+    ASSERT_EQ(PostRaw(service.AnalyticsUrl() + "events.php", Batch("old", 20)).status, 200);
+    ASSERT_EQ(PostRaw(service.AnalyticsUrl() + "session.php", "{}").status, 200);
+    EXPECT_TRUE(waitFor([&] { return CountRows("analytics_events") + CountRows("analytics_sessions") == 0; }));
+    service.Stop();
+  }
+  // 0.01 MB hold about fifty of these events; the newest stay.
+  auto& service = StartService({"--analytics-max-mb", "0.01", "--analytics-trim-seconds", "0.2"});
+  for (const char* prefix : {"first", "second", "third"}) {
+    ASSERT_EQ(PostRaw(service.AnalyticsUrl() + "events.php", Batch(prefix, 40, 200)).status, 200);
+  }
+  auto keptBytes = [&] {
+    return OpenStoreDatabase()->Exec("SELECT COALESCE(SUM(LENGTH(raw_json)), 0) FROM analytics_events").front().Int(0);
+  };
+  EXPECT_TRUE(waitFor([&] { return keptBytes() <= 10 * 1024 * 1024 / 1000; })) << keptBytes();
+  EXPECT_GT(keptBytes(), 8 * 1024) << "no more is deleted than needed";
+  const auto newest = OpenStoreDatabase()->Exec("SELECT event_id FROM analytics_events ORDER BY row_id DESC LIMIT 1");
+  ASSERT_EQ(newest.size(), 1u);
+  EXPECT_EQ(newest.front().Text(0), "third39");
 }
 
 }  // namespace

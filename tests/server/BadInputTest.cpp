@@ -46,6 +46,10 @@ TEST_P(ServiceTest, BadInputGetsAnErrorAndChangesNothing) {
        "invalid_field"},
       {"app_version not a number", "server_check.php", {{"lang", "English"}, {"app_version", "1.2"}}, 400,
        "invalid_field"},
+      {"app_version beyond 64 bits", "server_check.php",
+       {{"lang", "English"}, {"app_version", "99999999999999999999"}}, 400, "invalid_field"},
+      {"device_ts beyond 64 bits", "get_daily_challenge.php",
+       {{"lang", "English"}, {"device_ts", "-99999999999999999999"}}, 400, "invalid_field"},
       {"field given twice", "join_lobby.php", {{"lang", "English"}, {"uid", a}, {"uid", b}}, 400, "duplicate_field"},
       {"oversize body", "set_nickname.php", {{"uid", a}, {"nickname", std::string(70 * 1024, 'n')}}, 413,
        "body_too_large"},
@@ -89,10 +93,17 @@ TEST_P(ServiceTest, AnalyticsRefusesBodiesThatAreNotItsJson) {
     std::string body;
     long status;
   };
+  // About 131 KB of nesting as a batch and inside a batch's event; 60 KB in a single body.
+  const std::string nested = std::string(65'000, '[') + std::string(65'000, ']');
+  const std::string nestedSingle = std::string(30'000, '[') + std::string(30'000, ']');
   std::string hugeBatch = "[";
   while (hugeBatch.size() < 1100 * 1024) hugeBatch += R"({"event":"padding","event_id":"x"},)";
   hugeBatch += "{}]";
   const std::vector<Case> cases = {
+      {"events.php", nested, 400},
+      {"events.php", R"([{"event":"deep","event_id":"d1","params":)" + nested + "}]", 400},
+      {"event.php", R"({"event":"deep","event_id":"d2","params":)" + nestedSingle + "}", 400},
+      {"session.php", nestedSingle, 400},
       {"event.php", "this is not json", 400},
       {"events.php", "[{\"event\":\"a\",\"event_id\":\"1\"}", 400},
       {"events.php", R"({"event":"not an array"})", 400},

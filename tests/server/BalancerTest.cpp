@@ -25,8 +25,9 @@ class BalancerTest : public ServiceTest {
 };
 
 TEST_P(BalancerTest, AMatchThroughTheBalancerOutlivesAStoppedInstance) {
-  auto& stopped = StartService();
-  auto& staying = StartService();
+  // As server/README.md sets them up: nginx passes each player's address on.
+  auto& stopped = StartService({"--trusted-proxies", "127.0.0.1"});
+  auto& staying = StartService({"--trusted-proxies", "127.0.0.1"});
   const NginxProcess balancer(folder_ / "nginx", {stopped.Port(), staying.Port()});
   const std::string first = NewUid(), second = NewUid();
   Through(balancer, "set_nickname.php", {{"uid", first}, {"nickname", "First Player"}});

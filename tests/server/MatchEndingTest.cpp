@@ -140,3 +140,56 @@ TEST_P(ServiceTest, AnUnwatchedMatchIsSettledWithoutAnyPoll) {
 
 }  // namespace
 }  // namespace glimbo::service::testing
+
+namespace glimbo::service::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// While the service or its store is down nobody can be heard, so nobody has gone silent:
+// the match goes on afterwards, longer by the outage.
+TEST_P(ServiceTest, AnOutageOfTheServiceOrItsStoreDecidesNoMatch) {
+  const std::vector<std::string> timings = {"--match-seconds", "3", "--silence-seconds", "1.5"};
+  struct Outage {
+    const char* what;
+    bool storeOnly;
+  };
+  std::vector<Outage> outages = {{"the service restarted", false}};
+  if (GetParam() == Backend::Postgres) outages.push_back({"the store halted", true});
+  for (const Outage& outage : outages) {
+    SCOPED_TRACE(outage.what);
+    ServiceProcess* service = &StartService(timings);
+    const std::string a = NewUid(), b = NewUid();
+    const std::string gid = StartRoomMatch(*service, a, b);
+    Sync(*service, a, gid);
+    Sync(*service, b, gid);
+    if (outage.storeOnly) {
+      cluster_->Halt();
+      std::this_thread::sleep_for(2s);
+      cluster_->Resume();
+    } else {
+      service->Stop();
+      std::this_thread::sleep_for(2s);
+      service = &StartService(timings);
+    }
+    // The first polls after a store outage may still find it away, as the game's polls would.
+    HttpAnswer first;
+    for (int i = 0; i < 30 && first.status != 200; ++i) {
+      first = Send(*service, "game_sync.php", {{"lang", "English"}, {"uid", a}, {"gid", gid}});
+      if (first.status != 200) std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_EQ(first.status, 200) << first.body;
+    EXPECT_EQ(nlohmann::json::parse(first.body)["sync_data"]["result"], -1) << first.body;
+    // Past the silence time and past the match's first end, the match still runs, for both.
+    for (int poll = 0; poll < 6; ++poll) {
+      EXPECT_EQ(Sync(*service, poll % 2 ? b : a, gid)["sync_data"]["result"], -1) << "poll " << poll;
+      std::this_thread::sleep_for(200ms);
+    }
+    EXPECT_EQ(Call(*service, "get_multiplayer_stats.php", {{"uid", a}, {"lang", "English"}})["data"],
+              (nlohmann::ordered_json{{"win", 0}, {"tie", 0}, {"lose", 0}}));
+    service->Stop();
+  }
+}
+
+}  // namespace
+}  // namespace glimbo::service::testing

@@ -60,7 +60,7 @@ TEST_P(ServiceTest, MetricsCountAScriptedMatchAndItsAnalytics) {
       {R"(glimbo_matches_finished_total{reason="disconnected"})", 0},
       {R"(glimbo_analytics_events_total{outcome="accepted"})", 2},
       {R"(glimbo_analytics_events_total{outcome="duplicate"})", 1},
-      {R"(glimbo_analytics_events_total{outcome="refused"})", 3},
+      {R"(glimbo_analytics_events_total{outcome="refused"})", 2},
       {R"(glimbo_store_errors_total{kind="unavailable"})", 0},
       {R"(glimbo_store_errors_total{kind="failed"})", 0},
       {"glimbo_matches_running", 0},

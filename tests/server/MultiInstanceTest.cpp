@@ -182,7 +182,8 @@ TEST_P(MultiInstanceTest, InstancesStartingTogetherApplyEachMigrationOnce) {
   }
   std::vector<std::unique_ptr<ServiceProcess>> instances;
   for (auto& instance : starting) instances.push_back(instance.get());
-  EXPECT_EQ(CountRows("schema_migrations"), 1);
+  const auto applied = OpenStoreDatabase()->Exec("SELECT COUNT(*), MAX(number) FROM schema_migrations");
+  EXPECT_EQ(applied.front().Int(0), applied.front().Int(1)) << "each migration is applied once";
   for (auto& instance : instances) EXPECT_EQ(Get(instance->BaseUrl() + "/healthz").status, 200);
 }
 

@@ -21,6 +21,16 @@ TEST_P(ServiceTest, NicknamesAreCountedInUtf16UnitsAndRefusalsKeepTheHeldOne) {
       {"\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80", nullptr},  // three emoji, six UTF-16 units
       {"Tab\tbed name", "nickname_invalid"},
       {"broken\xff\xfeutf8", "nickname_invalid"},
+      // Characters that show nothing themselves but change what the name looks like.
+      {"Admin\xe2\x80\xaenimda", "nickname_invalid"},         // right-to-left override
+      {"Jas\xe2\x81\xa6per\xe2\x81\xa9", "nickname_invalid"},  // left-to-right isolate
+      {"Jas\xe2\x80\x8bper", "nickname_invalid"},              // zero-width space
+      {"Jas\xe2\x80\x8dper", "nickname_invalid"},              // zero-width joiner
+      {"\xef\xbb\xbfJasper", "nickname_invalid"},              // byte-order mark
+      {"Jas\xc2\xadper", "nickname_invalid"},                   // soft hyphen
+      {"Jasper\xe2\x80\xa8Two", "nickname_invalid"},           // line separator
+      {"No\xc2\xa0" "break", nullptr},                        // no-break space
+      {"Wide\xe3\x80\x80space", nullptr},                      // ideographic space
   };
   std::string held;
   for (const Case& test : cases) {
@@ -68,6 +78,7 @@ TEST_P(ServiceTest, AvatarsAreCheckedStoredNormalizedAndShownToTheOpponent) {
       replaced(R"(,{"key":"Faces","value":"Face_1","color":"","extras":""})", ""),
       replaced(R"("Faces","value":"Face_1")", R"("Bodies","value":"Body_1")"),
       replaced(R"("extras":"")", "\"extras\":\"" + std::string(5000, 'x') + "\""),
+      replaced(R"("extras":"")", "\"extras\":" + std::string(1500, '[') + std::string(1500, ']')),
   };
   for (const std::string& avatar : refused) {
     const auto answer = Call(service, "set_avatar.php", {{"uid", a}, {"avatar", avatar}});

@@ -67,8 +67,10 @@ std::filesystem::path ServiceTest::NewLogFile() {
   return folder_ / ("service-" + std::to_string(logFiles_++) + ".log");
 }
 
-ServiceProcess& ServiceTest::StartService(const std::vector<std::string>& extra) {
-  services_.push_back(std::make_unique<ServiceProcess>(ServiceProcess::Options{ServiceArguments(extra), NewLogFile()}));
+ServiceProcess& ServiceTest::StartService(const std::vector<std::string>& extra,
+                                          const std::vector<std::string>& launcher) {
+  services_.push_back(
+      std::make_unique<ServiceProcess>(ServiceProcess::Options{ServiceArguments(extra), NewLogFile()}, launcher));
   return *services_.back();
 }
 

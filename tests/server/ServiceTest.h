@@ -34,13 +34,16 @@ class ServiceTest : public ::testing::TestWithParam<Backend> {
   void TearDown() override;
 
   // Another instance on the same store. Extra arguments override the defaults.
-  ServiceProcess& StartService(const std::vector<std::string>& extra = {});
+  ServiceProcess& StartService(const std::vector<std::string>& extra = {},
+                               const std::vector<std::string>& launcher = {});
   // The arguments StartService gives, and a log file of its own for one more process.
   std::vector<std::string> ServiceArguments(const std::vector<std::string>& extra = {}) const;
   std::filesystem::path NewLogFile();
   // Reads the store directly, to see what was kept.
   std::unique_ptr<SqlConnection> OpenStoreDatabase() const;
   std::int64_t CountRows(const std::string& table) const;
+  // The --store setting the services get.
+  const std::string& StoreSetting() const { return store_; }
 
 
  public:

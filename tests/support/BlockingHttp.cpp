@@ -29,6 +29,11 @@ class Transfer {
   ~Transfer() {
     curl_easy_cleanup(curl_);
     curl_mime_free(mime_);
+    curl_slist_free_all(headers_);
+  }
+  void AddHeader(const std::string& line) {
+    headers_ = curl_slist_append(headers_, line.c_str());
+    curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, headers_);
   }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
@@ -50,6 +55,7 @@ class Transfer {
  private:
   CURL* curl_;
   curl_mime* mime_ = nullptr;
+  curl_slist* headers_ = nullptr;
   HttpAnswer answer_;
 };
 
@@ -65,8 +71,9 @@ HttpAnswer PostForm(const std::string& url, const FormList& fields) {
   return transfer.Perform();
 }
 
-HttpAnswer PostRaw(const std::string& url, const std::string& body) {
+HttpAnswer PostRaw(const std::string& url, const std::string& body, const std::vector<std::string>& headers) {
   Transfer transfer(url);
+  for (const std::string& line : headers) transfer.AddHeader(line);
   curl_easy_setopt(transfer.Handle(), CURLOPT_POSTFIELDS, body.data());
   curl_easy_setopt(transfer.Handle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
   return transfer.Perform();

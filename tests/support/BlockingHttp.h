@@ -17,7 +17,8 @@ struct HttpAnswer {
 using FormList = std::vector<std::pair<std::string, std::string>>;
 
 HttpAnswer PostForm(const std::string& url, const FormList& fields);
-HttpAnswer PostRaw(const std::string& url, const std::string& body);
+// `headers` are whole lines such as "X-Forwarded-For: 10.1.2.3".
+HttpAnswer PostRaw(const std::string& url, const std::string& body, const std::vector<std::string>& headers = {});
 HttpAnswer Get(const std::string& url);
 
 // HTTPS answers are checked against this certificate (PEM) from now on.

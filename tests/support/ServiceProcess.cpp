@@ -52,11 +52,11 @@ int ServiceProcess::FreePort() {
   return ntohs(address.sin_port);
 }
 
-ServiceProcess::ServiceProcess(Options options) : https_(options.https) {
+ServiceProcess::ServiceProcess(Options options, std::vector<std::string> launcher) : https_(options.https) {
   const int attempts = options.port == 0 ? kAttemptsOnFreePorts : 1;
   for (int attempt = 0; attempt < attempts && pid_ < 0; ++attempt) {
     port_ = options.port == 0 ? FreePort() : options.port;
-    pid_ = Launch(options);
+    pid_ = Launch(options, launcher);
   }
   if (pid_ < 0) {
     std::ifstream log(options.logFile);
@@ -65,8 +65,9 @@ ServiceProcess::ServiceProcess(Options options) : https_(options.https) {
   }
 }
 
-pid_t ServiceProcess::Launch(const Options& options) {
-  std::vector<std::string> arguments = {Executable().string(), "--port", std::to_string(port_)};
+pid_t ServiceProcess::Launch(const Options& options, const std::vector<std::string>& launcher) {
+  std::vector<std::string> arguments = launcher;
+  arguments.insert(arguments.end(), {Executable().string(), "--port", std::to_string(port_)});
   arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
   std::vector<char*> argv;
   for (auto& argument : arguments) argv.push_back(argument.data());
@@ -79,7 +80,7 @@ pid_t ServiceProcess::Launch(const Options& options) {
                                    0644);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   pid_t child = -1;
-  const int error = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  const int error = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) throw std::runtime_error("cannot start " + arguments[0]);
 

@@ -23,12 +23,14 @@ class ServiceProcess {
   };
 
   // Starts the service and waits until /healthz answers; throws when it does not come up.
-  explicit ServiceProcess(Options options);
+  // A launcher, such as {"prlimit", "--nofile=64", "--"}, runs the service in its stead.
+  explicit ServiceProcess(Options options, std::vector<std::string> launcher = {});
   ~ServiceProcess();
   ServiceProcess(const ServiceProcess&) = delete;
   ServiceProcess& operator=(const ServiceProcess&) = delete;
 
   int Port() const { return port_; }
+  pid_t Pid() const { return pid_; }
   std::string BaseUrl() const { return (https_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port_); }
   // The game service base URL, ending in "/".
   std::string GameUrl() const { return BaseUrl() + "/pemble-app-v2/"; }
@@ -45,7 +47,7 @@ class ServiceProcess {
 
  private:
   // One attempt on port_: the running child, or -1 when it ended or never answered.
-  pid_t Launch(const Options& options);
+  pid_t Launch(const Options& options, const std::vector<std::string>& launcher);
 
   pid_t pid_ = -1;
   int port_ = 0;

@@ -47,6 +47,8 @@ def build(name):
     write_lines(os.path.join(CONTENT, "match", f"{name}.txt"), chosen.match)
     counts = ", ".join(f"{n}: {len(chosen.levels.get(n, []))}" for n in range(4, 8))
     print(f"{name}: levels {counts}; daily {len(chosen.daily)}; match {len(chosen.match)}")
+    for reason, by_length in chosen.removed.items():
+        print(f"  left out, {reason}: " + ", ".join(f"{n}: {by_length.get(n, 0)}" for n in range(4, 8)))
 
 
 def main():

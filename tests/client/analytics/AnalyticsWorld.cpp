@@ -7,8 +7,8 @@
 #include "client/analytics/Analytics.h"
 #include "client/analytics/AnalyticsFileHelper.h"
 #include "client/analytics/AnalyticsUriHelper.h"
-#include "client/app/Platform.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
 #include "tests/client/service/NetworkFrames.h"
 
 namespace glimbo::testing {

@@ -7,6 +7,7 @@
 #include "client/persistence/CalendarDayUI.h"
 #include "client/persistence/DailyCalendar.h"
 #include "client/persistence/PrefsManager.h"
+#include "client/presentation/LanguageSelectionManager.h"
 #include "engine/core/CanvasGroup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -78,6 +79,24 @@ TEST_F(CalendarTest, FebruaryOf2024ShowsItsTwentyNineDaysWithTheirResults) {
               return day <= 15 ? 'M' : 'N';
             }));
   EXPECT_EQ(LabelAt("DailyCalendar/Card/BottomInfo"), "Days before 2024-02-15 are not recorded.");
+}
+
+TEST_F(CalendarTest, EachLanguageShowsItsMonthsAndStartsTheWeekOnItsOwnDay) {
+  struct Case {
+    std::string language, title, initials;
+    int leading;  // 1 February 2024 is a Thursday
+  };
+  for (const Case& c : {Case{"English", "FEBRUARY 2024", "SMTWTFS", 4}, Case{"German", "FEBRUAR 2024", "MDMDFSS", 3},
+                        Case{"Spanish", "FEBRERO 2024", "LMXJVSD", 3}, Case{"Turkish", "ŞUBAT 2024", "PSÇPCCP", 3}}) {
+    LanguageSelectionManager::Instance->LanguageSelected(c.language);
+    Open();
+    EXPECT_EQ(Title(), c.title);
+    std::string initials;
+    for (int column = 1; column <= 7; ++column) initials += LabelAt("DailyCalendar/Card/DayInitial_" + std::to_string(column));
+    EXPECT_EQ(initials, c.initials) << c.language;
+    EXPECT_EQ(Cells(), Expected(c.leading, 29, [](int day) { return day <= 15 ? 'M' : 'N'; })) << c.language;
+    ASSERT_TRUE(Player().Tap("DailyCalendar/Card/CloseButton"));
+  }
 }
 
 TEST_F(CalendarTest, TheCellsLookAsTheirStateSays) {

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <ctime>
 
-#include "client/app/Platform.h"
 #include "client/persistence/DailyStats.h"
 #include "client/persistence/NotificationManager.h"
 #include "client/persistence/PrefsManager.h"
@@ -16,6 +15,7 @@
 #include "client/words/StringExtensions.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/platform/Platform.h"
 #include "tests/client/service/NetworkFrames.h"
 #include "tests/client/support/GameFixture.h"
 #include "tests/client/support/LadderWords.h"

@@ -150,7 +150,7 @@ TEST_F(SingleplayerTest, TheLevelMenuShowsProgressLocksAndTheDroppedFraction) {
   PrefsManager::SetSinglePlayerLastCompletedLevel("English", 5, 37);
   ASSERT_TRUE(Player().Tap("MainMenu/SingleplayerButton"));
   EXPECT_TRUE(IsShown("LevelMenu/Button_5/Activated"));
-  EXPECT_EQ(LabelAt("LevelMenu/Button_5/Activated/Progress"), "37/600 (6% Completed)");
+  EXPECT_EQ(LabelAt("LevelMenu/Button_5/Activated/Progress"), "37/500 (7% Completed)");
   EXPECT_TRUE(IsShown("LevelMenu/Button_4/Locked/Hint"));
   EXPECT_EQ(LabelAt("LevelMenu/Button_4/Locked/Hint"), "Play 5 Letter Words to Unlock (13 Levels Remaining).");
   // A locked length plays the tap and keeps the menu open.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/app/Platform.h"
 #include "client/play/BoardManager.h"
 #include "client/play/KeyBox.h"
 #include "client/play/KeyboardManager.h"
@@ -8,6 +7,7 @@
 #include "client/play/WordManager.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/AudioPlayer.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "tests/client/support/GameFixture.h"
 

@@ -56,7 +56,7 @@ TEST_F(LocalizationTest, TextsAreMadeInTheDisplayLanguageWithTheirPlaceholdersFi
       {"English", TranslatedStatement::Level_X, {"1", "2"}, "Level 1"},
       {"English", TranslatedStatement::AnswerIs_X, {std::nullopt}, "Answer was "},
       {"Turkish", TranslatedStatement::X_WonTheGame_NewLine_ReasonX, {"Ada", "Time is up!"},
-       "Ada oyunu kazandi\nTime is up!"},
+       "Ada oyunu kazandı!\nTime is up!"},
       {"Klingon", TranslatedStatement::Level_X, {"2"}, "Level 2"},
       {"", TranslatedStatement::OkUppercase, {}, "OK"},
   };
@@ -90,12 +90,12 @@ TEST_F(LocalizationTest, ALabelKeepsItsValuesThroughALanguageChangeAlsoOnAHidden
   PrefsManager::SetDisplayLanguage("Turkish");
   LocalizationManager::Instance->UpdateAllTexts();
   EXPECT_EQ(Shown(level), "Seviye 4");
-  // "{X} HARFLI KELIMELER" never given a value: nothing comes before its placeholder.
+  // "{X} HARFLİ KELİMELER" never given a value: nothing comes before its placeholder.
   EXPECT_EQ(Shown(words), "");
 
   PrefsManager::SetDisplayLanguage("German");
   LocalizationManager::Instance->UpdateAllTexts();
-  EXPECT_EQ(Shown(words), "WORTER AUS ");
+  EXPECT_EQ(Shown(words), "WÖRTER MIT ");
 }
 
 TEST_F(LocalizationTest, LabelsMadeAtStartSpeakTheStoredDisplayLanguage) {

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "client/app/Platform.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/Platform.h"
 
 namespace glimbo::testing {
 namespace {

@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "client/app/Platform.h"
 #include "client/service/RequestManager.h"
 #include "client/service/RequestUriHelper.h"
 #include "client/service/WebRequestTest.h"
@@ -18,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/Platform.h"
 #include "tests/client/service/NetworkFrames.h"
 #include "tests/support/LoopbackServer.h"
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "client/app/Platform.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/SettingsStore.h"
 
 namespace glimbo::testing {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "client/presentation/ThemeManager.h"
+#include "client/scene/LogoView.h"
 #include "client/ui/AutoResizeText.h"
 #include "client/ui/JumpingMenuLetters.h"
 #include "client/ui/LogoContainerV2.h"
-#include "client/ui/LogoView.h"
 #include "client/ui/MenuLetter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"

@@ -4,7 +4,7 @@
 
 #include "client/presentation/LocalizationManager.h"
 #include "client/presentation/ThemeManager.h"
-#include "client/ui/PopUpView.h"
+#include "client/scene/PopUpView.h"
 #include "client/ui/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

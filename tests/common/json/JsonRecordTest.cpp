@@ -88,6 +88,11 @@ TEST(JsonRecord, AnOptionalFieldIsWrittenOnlyWhileItHoldsAValueAndReadsAbsentWhe
   EXPECT_THROW(FromJsonText<MatchState>(R"({"guesses":7})"), JsonRecordError);
 }
 
+TEST(JsonRecord, ReadsWholeNumbersWrittenAsFloatsWhenTheyFit) {
+  EXPECT_EQ(FromJsonText<SavedGame>(R"({"levelNo":12.0,"dayNo":-2147483648})").dayNo, -2147483648);
+  EXPECT_EQ(FromJsonText<SavedGame>(R"({"levelNo":2147483647})").levelNo, 2147483647);
+}
+
 TEST(JsonRecord, ReportsTextThatIsNotARecord) {
   struct Case {
     const char* text;
@@ -101,6 +106,12 @@ TEST(JsonRecord, ReportsTextThatIsNotARecord) {
       {"42", "must be a JSON object, not number"},
       {R"({"word":5})", "field \"word\": "},
       {R"({"guesses":"LEVEL"})", "field \"guesses\": "},
+      // Numbers a whole-number field cannot hold, read as garbage (or worse) by a plain cast.
+      {R"({"levelNo":170100864017010086400})", "field \"levelNo\": "},
+      {R"({"levelNo":9223372036854775807})", "field \"levelNo\": "},
+      {R"({"levelNo":18446744073709551615})", "field \"levelNo\": "},
+      {R"({"dayNo":-2147483649})", "field \"dayNo\": "},
+      {R"({"dayNo":2.5})", "field \"dayNo\": "},
   };
   for (const Case& c : cases) {
     try {

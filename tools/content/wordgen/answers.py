@@ -2,24 +2,31 @@
 
 The pool of a length is the ranked candidates (commonness.py) without the words a reader
 rejected (names, rare or foreign words, inflected forms the rules missed) and without the
-offensive ones, followed by the common words a reader added that the frequency list lacks.
+blocked ones (offensive.txt: vulgar, hurtful and drug words, by exact word or by stem),
+with the common words a reader added that the frequency list lacks spread through it.
+The five-letter pool is dealt out to three lists that never share a word: the ladder, the
+daily words and the words of online matches.
 """
 import os
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 
 from . import commonness
 
 WORDLISTS = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "wordlists")
 
-# The five-letter pool is cut at this many words, the other lengths at their own cap: past that
-# the words get rare. Reading the lists decided both.
-POOL_CAP = {4: 250, 5: 1000, 6: 250, 7: 250}
+# Each pool is cut at this many words: past that the words get rare. Reading the lists decided it.
+POOL_CAP = {4: 300, 5: 1800, 6: 300, 7: 300}
 # A ladder needs this many good words, or the length shows as not available.
 MIN_LADDER = 100
-MIN_DAILY = 365
-DAILY_SHARE = 0.4
+# The five-letter ladder unlocks the seven-letter one at level 500.
+FIVE_LETTER_LEVELS = 500
+# Two years of daily words, a leap day included, before the first repeat.
+DAILY_WORDS = 731
+MIN_MATCH = 1
 # Levels are shuffled within blocks of this size: easy words first, but no strict ramp.
 MIX_BLOCK = 12
+# Added words join the pool after this share of it, so the first levels stay the most common.
+ADDED_START = 0.1
 
 
 def read_word_file(language, name):
@@ -34,25 +41,74 @@ def read_word_file(language, name):
     return words
 
 
+class BlockList:
+    """offensive.txt: a word ending in * blocks every word that begins with it (wichs* blocks
+    wichser and wichsen), any other blocks itself."""
+
+    def __init__(self, language):
+        entries = [language.lower(w) for w in read_word_file(language.name, "offensive.txt")]
+        self.stems = tuple(sorted(w[:-1] for w in entries if w.endswith("*")))
+        self.words = {w for w in entries if not w.endswith("*")}
+
+    def blocks(self, word):
+        return word in self.words or word.startswith(self.stems)
+
+
 @dataclass
 class Answers:
     levels: dict  # length -> ordered answers (level k is entry k - 1)
     daily: list
     match: list
+    removed: dict = field(default_factory=dict)  # reason -> length -> count
 
 
-def pool(language, ranked, length):
-    """The answers of one length, most common first."""
-    refused = set(read_word_file(language.name, "rejected.txt")) | set(read_word_file(language.name, "offensive.txt"))
-    words = [w for w, _ in ranked if len(w) == length and w not in refused]
+def spread(ranked, added):
+    """The ranked words with the added ones spread evenly from ADDED_START of the way on."""
+    start = int(len(ranked) * ADDED_START)
+    out, rest = ranked[:start], ranked[start:]
+    cut = 0
+    for j, word in enumerate(added):
+        end = (j + 1) * len(rest) // (len(added) + 1)
+        out += rest[cut:end] + [word]
+        cut = end
+    return out + rest[cut:]
+
+
+def pool(language, ranked, length, removed):
+    """The answers of one length, most common first; counts what was left out in `removed`."""
+    rejected = {language.lower(w) for w in read_word_file(language.name, "rejected.txt")}
+    blocked = BlockList(language)
+
+    def count(reason):
+        removed.setdefault(reason, {}).setdefault(length, 0)
+        removed[reason][length] += 1
+
+    words = []
+    for w, _ in ranked:
+        if len(w) != length:
+            continue
+        if blocked.blocks(w):
+            count("blocked")
+        elif w in rejected:
+            count("rejected by the reader")
+        elif w not in language.accepted:
+            count("not an accepted guess")
+        else:
+            words.append(w)
     words = words[:POOL_CAP[length]]
-    added = [w for w in read_word_file(language.name, "added.txt") if len(w) == length]
-    for word in added:
-        if word not in language.accepted:
-            raise SystemExit(f"{language.name}: added word '{word}' is not in the dictionary")
     taken = set(words)
-    words += sorted((w for w in set(added) - taken - refused), key=commonness.stable_hash)
-    return words
+    added = []
+    for word in read_word_file(language.name, "added.txt"):
+        word = language.lower(word)
+        if len(word) != length or word in taken:
+            continue
+        if word not in language.accepted:
+            raise SystemExit(f"{language.name}: added word '{word}' is not an accepted guess")
+        if word in rejected or blocked.blocks(word):
+            raise SystemExit(f"{language.name}: added word '{word}' is also rejected or blocked")
+        taken.add(word)
+        added.append(word)
+    return spread(words, sorted(added, key=commonness.stable_hash))
 
 
 def gently_mixed(words):
@@ -63,29 +119,42 @@ def gently_mixed(words):
     return mixed
 
 
-def split_daily(words):
-    """Every so often a word goes to the daily list, so both lists hold easy and harder words."""
-    count = max(MIN_DAILY, round(len(words) * DAILY_SHARE))
-    if len(words) < count + 500:
-        raise SystemExit(f"only {len(words)} five-letter answers: too few for 500 levels and {count} daily words")
-    chosen = {int((j + 0.5) * len(words) / count) for j in range(count)}
-    daily = [w for i, w in enumerate(words) if i in chosen]
-    levels = [w for i, w in enumerate(words) if i not in chosen]
-    return levels, daily
+def deal(words, quotas):
+    """Deals the words in order to lists of the given sizes, each taking its share of every
+    stretch, so that every list holds easy and harder words."""
+    lists = [[] for _ in quotas]
+    for word in words[:sum(quotas)]:
+        k = min((i for i in range(len(quotas)) if len(lists[i]) < quotas[i]),
+                key=lambda i: ((len(lists[i]) + 0.5) / quotas[i], i))
+        lists[k].append(word)
+    return lists
+
+
+def split_five_letters(name, words):
+    match_size = len(words) - FIVE_LETTER_LEVELS - DAILY_WORDS
+    if match_size < MIN_MATCH:
+        raise SystemExit(f"{name}: only {len(words)} five-letter answers: too few for {FIVE_LETTER_LEVELS} levels, "
+                         f"{DAILY_WORDS} daily words and {MIN_MATCH} match words")
+    return deal(words, [FIVE_LETTER_LEVELS, DAILY_WORDS, match_size])
 
 
 def choose(language):
-    ranked = commonness.ranked_candidates(language)
-    levels = {}
-    daily = []
+    kept = set(read_word_file(language.name, "kept.txt"))
+    derived = {}
+    ranked = commonness.ranked_candidates(language, kept, derived)
+    removed = {"a form of a more common word": {}}
+    for form in derived:
+        removed["a form of a more common word"].setdefault(len(form), 0)
+        removed["a form of a more common word"][len(form)] += 1
+    levels, daily, match = {}, [], []
     for length in range(4, 8):
-        words = pool(language, ranked, length)
+        words = pool(language, ranked, length, removed)
         if length == 5:
-            words, daily = split_daily(words)
+            words, daily, match = split_five_letters(language.name, words)
         if len(words) >= MIN_LADDER:
             levels[length] = gently_mixed(words)
     daily = sorted(daily, key=commonness.stable_hash)
-    return Answers(levels, daily, sorted(levels[5], key=utf16_key))
+    return Answers(levels, daily, sorted(match, key=utf16_key), removed)
 
 
 def utf16_key(word):

@@ -7,9 +7,8 @@ frequent in their own right come first. Inflected forms themselves (plurals, con
 declined adjectives) never become answers where their base form is a word.
 """
 import hashlib
-import os
 
-from . import hunspell, languages
+from . import languages
 
 # Forms reach their base form's rank pushed back by this factor and offset.
 FORM_RANK_FACTOR = 1.5
@@ -137,19 +136,35 @@ def stable_hash(word):
     return hashlib.sha256(word.encode("utf-8")).hexdigest()
 
 
-def _lemma_ranks(language, ranked, dictionary, lemma_set):
-    """Best frequency rank among the forms of every lemma of the Hunspell dictionary."""
-    rank_of = {w: i for i, w in enumerate(ranked)}
+def _spanish_ranks(language, ranked):
+    """Best frequency rank among the forms of every lemma of the Hunspell dictionary, counted
+    on the words as written. A plain spelling whose accented twin is more frequent (sera
+    beside será) is mostly that twin typed without its accent and counts for nothing; so does
+    a form that more than one lemma makes, or that is a word of its own (eran of ser and of
+    erar, papa beside papar)."""
+    dictionary = language.hunspell
+    lemma_set = language.base_forms
+    rank_of = {}
+    best_of_fold = {}
+    for i, word in enumerate(ranked):
+        rank_of.setdefault(word, i)
+        best_of_fold.setdefault(languages.fold_spanish(word), word)
+    rank_of = {w: i for w, i in rank_of.items() if best_of_fold[languages.fold_spanish(w)] == w}
+    makers = {}
+    for stem in dictionary.stems:
+        for form in dictionary.forms(stem):
+            makers.setdefault(form.lower(), set()).add(stem.word.lower())
     ranks = {}
     for stem in dictionary.stems:
-        lemma = language.lower(stem.word)
+        lemma = stem.word.lower()
         if not stem.word[:1].islower() or lemma not in lemma_set:
             continue
         best = rank_of.get(lemma)
         for form in dictionary.forms(stem):
-            form = language.lower(form)
-            # A form that is a word of its own (papa beside papar) tells nothing of the lemma.
-            r = rank_of.get(form) if form not in lemma_set else None
+            form = form.lower()
+            if form == lemma or form in lemma_set or len(makers.get(form, ())) > 1:
+                continue
+            r = rank_of.get(form)
             if r is not None:
                 pushed = int(r * FORM_RANK_FACTOR) + FORM_RANK_OFFSET
                 best = pushed if best is None else min(best, pushed)
@@ -158,18 +173,49 @@ def _lemma_ranks(language, ranked, dictionary, lemma_set):
     return ranks
 
 
-def ranked_candidates(language):
-    """(word, rank) of every possible answer of the language, best rank first."""
+def derived_from_more_common(language, word, rank, ranks, raw_rank):
+    """The more common word whose affix rules make `word`, if there is one: dinge from ding,
+    mala from malo, ederse from eder. A German noun in the nominative singular is a base form
+    unless it is an adjective with an ending (bunte from bunt)."""
+    for stem in sorted(language.derived_from.get(word, ())):
+        if stem == word:
+            continue
+        if language.noun_lemmas is not None and word in language.noun_lemmas and stem != word[:-1]:
+            continue
+        other = min(ranks.get(stem, INFINITE_RANK), raw_rank.get(stem, INFINITE_RANK))
+        if other < rank:
+            return stem
+    return None
+
+
+INFINITE_RANK = float("inf")
+
+
+def ranked_candidates(language, kept=frozenset(), removed=None):
+    """(word, rank) of every possible answer of the language, best rank first, in the game's
+    casing. Words made by affix rules from a more common word are left out unless a reader
+    kept them (`kept`, as written); `removed` collects them as form -> base word."""
     ranked = language.ranked_frequent_words()
     if language.name == "Spanish":
-        dictionary = hunspell.Dictionary(os.path.join(languages.HUNSPELL, "es_ES.aff"),
-                                         os.path.join(languages.HUNSPELL, "es_ES.dic"))
-        ranks = _lemma_ranks(language, ranked, dictionary, language.base_forms & language.accepted)
+        ranks = _spanish_ranks(language, ranked)
     elif language.name == "Turkish":
         ranks = _turkish_ranks(language, ranked)
     elif language.name == "German":
         ranks = _german_ranks(language, ranked)
     else:
         ranks = _english_ranks(language, ranked)
-    words = [(w, r) for w, r in ranks.items() if language.is_typable(w)]
-    return sorted(words, key=lambda wr: (wr[1], wr[0]))
+    raw_rank = {}
+    for i, word in enumerate(ranked):
+        raw_rank.setdefault(word, i)
+    best = {}
+    for word, rank in ranks.items():
+        if word not in kept:
+            base = derived_from_more_common(language, word, rank, ranks, raw_rank)
+            if base is not None:
+                if removed is not None:
+                    removed[language.lower(word)] = language.lower(base)
+                continue
+        word = language.lower(word)
+        if language.is_typable(word) and word not in language.capitalised:
+            best[word] = min(rank, best.get(word, rank))
+    return sorted(best.items(), key=lambda wr: (wr[1], wr[0]))

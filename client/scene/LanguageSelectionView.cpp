@@ -1,4 +1,4 @@
-#include "client/presentation/LanguageSelectionView.h"
+#include "client/scene/LanguageSelectionView.h"
 
 #include <array>
 #include <string>
@@ -8,9 +8,9 @@
 #include "client/presentation/LocalizationManager.h"
 #include "client/presentation/ThemeImageColor.h"
 #include "client/presentation/ThemeTextColor.h"
-#include "client/scene/DesignValues.h"
+#include "client/scene/DesignTable.h"
+#include "client/scene/LogoView.h"
 #include "client/ui/LogoContainerV2.h"
-#include "client/ui/LogoView.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,8 +18,6 @@
 
 namespace glimbo {
 namespace {
-
-constexpr const char* kFile = "ui/language";
 
 void SetBadge(LanguageReferences& references, const std::string& language, const std::string& badge) {
   if (language == LocalizationManager::English) references.englishShadowedSprite = badge;
@@ -31,11 +29,11 @@ void SetBadge(LanguageReferences& references, const std::string& language, const
 }  // namespace
 
 LanguageSelectionManager& LanguageSelectionView::Build(SceneObject& parent) {
-  const auto values = DesignValues::Read(kFile);
-  const auto size = DesignValues::Get<std::array<float, 2>>(values, "buttonSize", kFile);
-  const float gap = DesignValues::Get<float>(values, "buttonGap", kFile);
-  const float badgeSize = DesignValues::Get<float>(values, "badgeSize", kFile);
-  const float badgeMargin = DesignValues::Get<float>(values, "badgeMargin", kFile);
+  const DesignTable values("ui/language");
+  const Vec2 size = values.Get<Vec2>("buttonSize");
+  const float gap = values.Get<float>("buttonGap");
+  const float badgeSize = values.Get<float>("badgeSize");
+  const float badgeMargin = values.Get<float>("badgeMargin");
 
   SceneObject& panel = parent.AddChild("LanguageSelection");
   panel.Rect().StretchToParent();
@@ -46,19 +44,19 @@ LanguageSelectionManager& LanguageSelectionView::Build(SceneObject& parent) {
   auto& references = parent.AddChild("LanguageReferences").AddComponent<LanguageReferences>();
 
   LogoContainerV2& logo = LogoView::Build(panel);
-  logo.Rect().SetAnchoredPosition({0, DesignValues::Get<float>(values, "logoTop", kFile)});
+  logo.Rect().SetAnchoredPosition({0, values.Get<float>("logoTop")});
 
   SceneObject& buttons = panel.AddChild("Buttons");
   buttons.Rect().StretchToParent();
-  float top = DesignValues::Get<float>(values, "buttonsTop", kFile);
-  for (const auto& entry : DesignValues::Get<std::vector<DesignValues>>(values, "languages", kFile)) {
-    const auto language = DesignValues::Get<std::string>(entry, "language", kFile);
-    const auto badge = DesignValues::Get<std::string>(entry, "badge", kFile);
+  float top = values.Get<float>("buttonsTop");
+  for (const auto& entry : values.Get<std::vector<DesignTable>>("languages")) {
+    const auto language = entry.Get<std::string>("language");
+    const auto badge = entry.Get<std::string>("badge");
     SetBadge(references, language, badge);
 
     SceneObject& button = buttons.AddChild(language);
-    button.Rect().Place({0.5f, 0}, {0, top}, {size[0], size[1]});
-    button.AddComponent<Image>().SetCornerRadius(DesignValues::Get<float>(values, "buttonCornerRadius", kFile));
+    button.Rect().Place({0.5f, 0}, {0, top}, size);
+    button.AddComponent<Image>().SetCornerRadius(values.Get<float>("buttonCornerRadius"));
     button.AddComponent<ThemeImageColor>("language_button_bg");
     button.AddComponent<Button>().AddListener([&manager, language] { manager.LanguageSelected(language); });
 
@@ -72,11 +70,11 @@ LanguageSelectionManager& LanguageSelectionView::Build(SceneObject& parent) {
     SceneObject& label = button.AddChild("Label");
     label.Rect().StretchToParent(2 * badgeMargin + badgeSize, 0, 2 * badgeMargin + badgeSize, 0);
     Text& text = label.AddComponent<Text>();
-    text.SetText(DesignValues::Get<std::string>(entry, "label", kFile));
-    text.SetFontSize(DesignValues::Get<float>(values, "labelSize", kFile));
+    text.SetText(entry.Get<std::string>("label"));
+    text.SetFontSize(values.Get<float>("labelSize"));
     text.SetBold(true);
     label.AddComponent<ThemeTextColor>("language_button_text");
-    top += size[1] + gap;
+    top += size.y + gap;
   }
   panel.Hide();
   return manager;

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "client/analytics/AnalyticsUriHelper.h"
+#include "client/app/CommandLine.h"
 #include "client/app/GameHost.h"
-#include "client/scene/CommandLine.h"
-#include "client/scene/ScreenshotScreens.h"
+#include "client/app/ScreenshotScreens.h"
 #include "client/service/RequestUriHelper.h"
 #include "common/BuildVersion.h"
 #include "common/ContentLocation.h"

@@ -1,4 +1,4 @@
-#include "client/play/KeyboardView.h"
+#include "client/scene/KeyboardView.h"
 
 #include <algorithm>
 #include <sstream>
@@ -12,7 +12,7 @@
 #include "client/play/PhysicalKeyInput.h"
 #include "client/presentation/ThemeImageColor.h"
 #include "client/presentation/ThemeTextColor.h"
-#include "client/scene/DesignValues.h"
+#include "client/scene/DesignTable.h"
 #include "client/ui/ConstantRotate.h"
 #include "common/ContentFiles.h"
 #include "engine/core/Resources.h"
@@ -25,26 +25,25 @@
 namespace glimbo {
 namespace {
 
-constexpr const char* kFile = "ui/keyboard";
 constexpr const char* kEnterToken = "ENTER";
 constexpr const char* kBackspaceToken = "BACKSPACE";
 
-struct Style {
-  explicit Style(const DesignValues& v)
-      : width(DesignValues::Get<float>(v, "width", kFile)),
-        bottomMargin(DesignValues::Get<float>(v, "bottomMargin", kFile)),
-        keyHeight(DesignValues::Get<float>(v, "keyHeight", kFile)),
-        keyGap(DesignValues::Get<float>(v, "keyGap", kFile)),
-        rowGap(DesignValues::Get<float>(v, "rowGap", kFile)),
-        specialKeyWidth(DesignValues::Get<float>(v, "specialKeyWidth", kFile)),
-        cornerRadius(DesignValues::Get<float>(v, "cornerRadius", kFile)),
-        captionSize(DesignValues::Get<float>(v, "captionSize", kFile)),
-        enterCaption(DesignValues::Get<std::string>(v, "enterCaption", kFile)),
-        enterCaptionSize(DesignValues::Get<float>(v, "enterCaptionSize", kFile)),
-        iconSize(DesignValues::Get<float>(v, "iconSize", kFile)),
-        backspaceIcon(DesignValues::Get<std::string>(v, "backspaceIcon", kFile)),
-        waitingIcon(DesignValues::Get<std::string>(v, "waitingIcon", kFile)),
-        waitingIconDegreesPerSecond(DesignValues::Get<float>(v, "waitingIconDegreesPerSecond", kFile)) {}
+struct KeyboardLook {
+  explicit KeyboardLook(const DesignTable& v)
+      : width(v.Get<float>("width")),
+        bottomMargin(v.Get<float>("bottomMargin")),
+        keyHeight(v.Get<float>("keyHeight")),
+        keyGap(v.Get<float>("keyGap")),
+        rowGap(v.Get<float>("rowGap")),
+        specialKeyWidth(v.Get<float>("specialKeyWidth")),
+        cornerRadius(v.Get<float>("cornerRadius")),
+        captionSize(v.Get<float>("captionSize")),
+        enterCaption(v.Get<std::string>("enterCaption")),
+        enterCaptionSize(v.Get<float>("enterCaptionSize")),
+        iconSize(v.Get<float>("iconSize")),
+        backspaceIcon(v.Get<std::string>("backspaceIcon")),
+        waitingIcon(v.Get<std::string>("waitingIcon")),
+        waitingIconDegreesPerSecond(v.Get<float>("waitingIconDegreesPerSecond")) {}
 
   float width, bottomMargin, keyHeight, keyGap, rowGap, specialKeyWidth, cornerRadius, captionSize;
   std::string enterCaption;
@@ -70,22 +69,22 @@ Rows ReadLayout(const std::string& language) {
 bool IsSpecial(const std::string& token) { return token == kEnterToken || token == kBackspaceToken; }
 
 // Width of a key in units of a letter key.
-float Units(const std::string& token, const Style& style) { return IsSpecial(token) ? style.specialKeyWidth : 1; }
+float Units(const std::string& token, const KeyboardLook& look) { return IsSpecial(token) ? look.specialKeyWidth : 1; }
 
 // The width of a letter key so the widest row of the layout fills the keyboard's width.
-float LetterKeyWidth(const Rows& rows, const Style& style) {
-  float width = style.width;
+float LetterKeyWidth(const Rows& rows, const KeyboardLook& look) {
+  float width = look.width;
   for (const auto& row : rows) {
     float units = 0;
-    for (const auto& token : row) units += Units(token, style);
-    width = std::min(width, (style.width - style.keyGap * static_cast<float>(row.size() - 1)) / units);
+    for (const auto& token : row) units += Units(token, look);
+    width = std::min(width, (look.width - look.keyGap * static_cast<float>(row.size() - 1)) / units);
   }
   return width;
 }
 
-Image& AddIcon(SceneObject& key, const std::string& name, const std::string& picture, const Style& style) {
+Image& AddIcon(SceneObject& key, const std::string& name, const std::string& picture, const KeyboardLook& look) {
   SceneObject& object = key.AddChild(name);
-  object.Rect().Place({0.5f, 0.5f}, {0, 0}, {style.iconSize, style.iconSize});
+  object.Rect().Place({0.5f, 0.5f}, {0, 0}, {look.iconSize, look.iconSize});
   Image& icon = object.AddComponent<Image>();
   icon.SetPicture(picture);
   icon.SetRaycastTarget(false);
@@ -93,12 +92,12 @@ Image& AddIcon(SceneObject& key, const std::string& name, const std::string& pic
   return icon;
 }
 
-void AddKey(SceneObject& row, const std::string& token, float x, float width, const Style& style) {
+void AddKey(SceneObject& row, const std::string& token, float x, float width, const KeyboardLook& look) {
   SceneObject& object = row.AddChild(token);
-  object.Rect().Place({0, 0}, {x, 0}, {width, style.keyHeight});
+  object.Rect().Place({0, 0}, {x, 0}, {width, look.keyHeight});
   KeyBox& key = object.AddComponent<KeyBox>();
   key.background = &object.AddComponent<Image>();
-  key.background->SetCornerRadius(style.cornerRadius);
+  key.background->SetCornerRadius(look.cornerRadius);
   key.backgroundThemeImageColor = &object.AddComponent<ThemeImageColor>("keyboard_empty_bg");
   object.AddComponent<Button>().AddListener([&key] { key.OnClick(); });
 
@@ -107,71 +106,71 @@ void AddKey(SceneObject& row, const std::string& token, float x, float width, co
   key.letterText = &caption.AddComponent<Text>();
   key.letterText->SetBold(true);
   key.letterText->SetWrap(false);
-  key.letterText->SetFontSize(style.captionSize);
+  key.letterText->SetFontSize(look.captionSize);
   key.letterThemeImageColor = &caption.AddComponent<ThemeTextColor>("keyboard_empty_text");
 
   if (token == kEnterToken) {
     key.keyType = KeyType::Enter;
-    key.letterText->SetText(style.enterCaption);
-    key.letterText->SetFontSize(style.enterCaptionSize);
-    key.iconImage = &AddIcon(object, "WaitingIcon", style.waitingIcon, style);
+    key.letterText->SetText(look.enterCaption);
+    key.letterText->SetFontSize(look.enterCaptionSize);
+    key.iconImage = &AddIcon(object, "WaitingIcon", look.waitingIcon, look);
     auto& spin = key.iconImage->Object().AddComponent<ConstantRotate>();
     spin.rectTransform = &key.iconImage->Rect();
-    spin.rotateSpeed = style.waitingIconDegreesPerSecond;
+    spin.rotateSpeed = look.waitingIconDegreesPerSecond;
     spin.clockWise = true;
     key.iconImage->Object().Hide();
   } else if (token == kBackspaceToken) {
     key.keyType = KeyType::Backspace;
-    key.iconImage = &AddIcon(object, "Icon", style.backspaceIcon, style);
+    key.iconImage = &AddIcon(object, "Icon", look.backspaceIcon, look);
   } else {
     key.letterText->SetText(token);
   }
 }
 
-SceneObject& AddLayout(SceneObject& keyboard, const std::string& language, const Style& style) {
+SceneObject& AddLayout(SceneObject& keyboard, const std::string& language, const KeyboardLook& look) {
   const Rows rows = ReadLayout(language);
-  const float letterWidth = LetterKeyWidth(rows, style);
+  const float letterWidth = LetterKeyWidth(rows, look);
   SceneObject& layout = keyboard.AddChild(language);
   layout.Rect().StretchToParent();
   for (size_t r = 0; r < rows.size(); ++r) {
-    float rowWidth = style.keyGap * static_cast<float>(rows[r].size() - 1);
-    for (const auto& token : rows[r]) rowWidth += Units(token, style) * letterWidth;
+    float rowWidth = look.keyGap * static_cast<float>(rows[r].size() - 1);
+    for (const auto& token : rows[r]) rowWidth += Units(token, look) * letterWidth;
     SceneObject& row = layout.AddChild("Row" + std::to_string(r));
-    row.Rect().Place({0.5f, 0}, {0, static_cast<float>(r) * (style.keyHeight + style.rowGap)},
-                     {rowWidth, style.keyHeight});
+    row.Rect().Place({0.5f, 0}, {0, static_cast<float>(r) * (look.keyHeight + look.rowGap)},
+                     {rowWidth, look.keyHeight});
     float x = 0;
     for (const auto& token : rows[r]) {
-      const float width = Units(token, style) * letterWidth;
-      AddKey(row, token, x, width, style);
-      x += width + style.keyGap;
+      const float width = Units(token, look) * letterWidth;
+      AddKey(row, token, x, width, look);
+      x += width + look.keyGap;
     }
   }
   return layout;
 }
 
-float NormalHeight(const SceneObject& keyboard, const Style& style) {
+float NormalHeight(const SceneObject& keyboard, const KeyboardLook& look) {
   int rows = 0;
   for (const auto& layout : keyboard.Children()) rows = std::max(rows, layout->ChildCount());
-  return static_cast<float>(rows) * style.keyHeight + static_cast<float>(std::max(rows - 1, 0)) * style.rowGap;
+  return static_cast<float>(rows) * look.keyHeight + static_cast<float>(std::max(rows - 1, 0)) * look.rowGap;
 }
 
 }  // namespace
 
 KeyboardManager& KeyboardView::Build(SceneObject& parent) {
-  const auto values = DesignValues::Read(kFile);
-  const Style style(values);
+  const DesignTable values("ui/keyboard");
+  const KeyboardLook look(values);
 
   SceneObject& area = parent.AddChild("KeyboardArea");
   SceneObject& keyboard = area.AddChild("Keyboard");
   KeyboardManager& manager = keyboard.AddComponent<KeyboardManager>();
   for (std::string_view language : kLanguageNames) {
-    manager.keyboardContainers.push_back(&AddLayout(keyboard, std::string(language), style));
+    manager.keyboardContainers.push_back(&AddLayout(keyboard, std::string(language), look));
   }
 
-  const float height = NormalHeight(keyboard, style);
+  const float height = NormalHeight(keyboard, look);
   area.Rect().SetAnchors({0, 1}, {1, 1});
   area.Rect().SetPivot({0.5f, 1});
-  area.Rect().SetAnchoredPosition({0, -style.bottomMargin});
+  area.Rect().SetAnchoredPosition({0, -look.bottomMargin});
   area.Rect().SetSizeDelta({0, height});
   LayoutElement& reserved = area.AddComponent<LayoutElement>();
   reserved.SetMinHeight(height);
@@ -185,14 +184,14 @@ KeyboardManager& KeyboardView::Build(SceneObject& parent) {
   keyboard.Rect().SetSizeDelta({0, height});
   KeyboardScaler& scaler = keyboard.AddComponent<KeyboardScaler>();
   scaler.normalHeight = height;
-  scaler.startToScaleDownAtCanvasHeight = DesignValues::Get<float>(values, "startToScaleDownAtCanvasHeight", kFile);
-  scaler.minimumScale = DesignValues::Get<float>(values, "minimumScale", kFile);
+  scaler.startToScaleDownAtCanvasHeight = values.Get<float>("startToScaleDownAtCanvasHeight");
+  scaler.minimumScale = values.Get<float>("minimumScale");
   SceneObject* canvas = &parent;
   while (canvas->Parent() != nullptr) canvas = canvas->Parent();
   scaler.canvas = &canvas->Rect();
   scaler.keyboardLayoutElement = &reserved;
 
-  keyboard.AddComponent<PhysicalKeyInput>().pressSeconds = DesignValues::Get<float>(values, "pressSeconds", kFile);
+  keyboard.AddComponent<PhysicalKeyInput>().pressSeconds = values.Get<float>("pressSeconds");
   return manager;
 }
 

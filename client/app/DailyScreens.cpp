@@ -1,10 +1,9 @@
-#include "client/scene/DailyScreens.h"
+#include "client/app/DailyScreens.h"
 
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
 
-#include "client/app/Platform.h"
 #include "client/app/PlayerActions.h"
 #include "client/persistence/DailyStats.h"
 #include "client/persistence/PrefsManager.h"
@@ -14,6 +13,7 @@
 #include "client/words/StringExtensions.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/Platform.h"
 
 namespace glimbo {
 namespace {

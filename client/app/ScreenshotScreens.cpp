@@ -1,13 +1,13 @@
-#include "client/scene/ScreenshotScreens.h"
+#include "client/app/ScreenshotScreens.h"
 
 #include <functional>
 #include <iostream>
 #include <map>
 
+#include "client/app/DailyScreens.h"
 #include "client/app/GameHost.h"
 #include "client/app/PlayerActions.h"
 #include "client/persistence/PrefsManager.h"
-#include "client/scene/DailyScreens.h"
 #include "client/presentation/ThemeManager.h"
 #include "client/words/LevelsManager.h"
 #include "client/words/StringExtensions.h"

@@ -1,4 +1,4 @@
-#include "client/ui/LogoView.h"
+#include "client/scene/LogoView.h"
 
 #include <algorithm>
 #include <string>
@@ -6,7 +6,7 @@
 #include "client/play/MarkThemeKeys.h"
 #include "client/presentation/ThemeImageColor.h"
 #include "client/presentation/ThemeTextColor.h"
-#include "client/scene/DesignValues.h"
+#include "client/scene/DesignTable.h"
 #include "client/ui/JumpingMenuLetters.h"
 #include "client/ui/LogoContainerV2.h"
 #include "common/Utf16.h"
@@ -16,22 +16,16 @@
 #include "engine/ui/Text.h"
 
 namespace glimbo {
-namespace {
-
-constexpr const char* kFile = "ui/logo";
-
-}  // namespace
-
 LogoContainerV2& LogoView::Build(SceneObject& parent) {
-  const auto values = DesignValues::Read(kFile);
-  const auto letters = Utf16Letters(DesignValues::Get<std::string>(values, "word", kFile));
-  const auto marks = DesignValues::Get<std::vector<int>>(values, "marks", kFile);
-  const float tile = DesignValues::Get<float>(values, "tileSize", kFile);
-  const float gap = DesignValues::Get<float>(values, "tileGap", kFile);
-  const float letterSize = DesignValues::Get<float>(values, "letterSize", kFile);
-  const float radius = DesignValues::Get<float>(values, "cornerRadius", kFile);
-  const float speed = DesignValues::Get<float>(values, "animSpeedMultiplier", kFile);
-  const ClipRef jump = DesignValues::Clip(values, "jump", kFile);
+  const DesignTable values("ui/logo");
+  const auto letters = Utf16Letters(values.Get<std::string>("word"));
+  const auto marks = values.Get<std::vector<int>>("marks");
+  const float tile = values.Get<float>("tileSize");
+  const float gap = values.Get<float>("tileGap");
+  const float letterSize = values.Get<float>("letterSize");
+  const float radius = values.Get<float>("cornerRadius");
+  const float speed = values.Get<float>("animSpeedMultiplier");
+  const ClipRef jump = values.Clip("jump");
 
   SceneObject& logo = parent.AddChild("Logo");
   const float width = static_cast<float>(letters.size()) * tile + static_cast<float>(letters.size() - 1) * gap;
@@ -61,8 +55,8 @@ LogoContainerV2& LogoView::Build(SceneObject& parent) {
   }
 
   auto& container = logo.AddComponent<LogoContainerV2>();
-  container.jumpInterval = DesignValues::Get<float>(values, "jumpInterval", kFile);
-  container.timeBetweenJumpSequences = DesignValues::Get<float>(values, "timeBetweenJumpSequences", kFile);
+  container.jumpInterval = values.Get<float>("jumpInterval");
+  container.timeBetweenJumpSequences = values.Get<float>("timeBetweenJumpSequences");
   return container;
 }
 

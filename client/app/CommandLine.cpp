@@ -1,4 +1,4 @@
-#include "client/scene/CommandLine.h"
+#include "client/app/CommandLine.h"
 
 #include <stdexcept>
 

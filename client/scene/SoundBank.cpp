@@ -1,24 +1,23 @@
-#include "client/ui/SoundBank.h"
+#include "client/scene/SoundBank.h"
 
-#include "client/app/Platform.h"
-#include "client/scene/DesignValues.h"
+#include "client/scene/DesignTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/AudioPlayer.h"
+#include "engine/platform/Platform.h"
 
 namespace glimbo {
 
 SoundManager& SoundBank::Build(SceneObject& parent) {
-  const std::string file = "ui/sounds";
-  const auto values = DesignValues::Read(file);
+  const DesignTable values("ui/sounds");
   SoundManager& manager = parent.AddChild("SoundManager").AddComponent<SoundManager>();
   manager.audioSource = &Platform::Audio();
-  for (const auto& entry : DesignValues::Get<std::vector<DesignValues>>(values, "sounds", file)) {
+  for (const auto& entry : values.Get<std::vector<DesignTable>>("sounds")) {
     SoundManager::Sound sound;
-    sound.name = DesignValues::Get<std::string>(entry, "name", file);
-    sound.volume = DesignValues::Get<float>(entry, "volume", file);
-    const auto clipPath = DesignValues::Get<std::string>(entry, "clip", file);
+    sound.name = entry.Get<std::string>("name");
+    sound.volume = entry.Get<float>("volume");
+    const auto clipPath = entry.Get<std::string>("clip");
     const auto wav = Resources::Find(clipPath, {".wav"});
     try {
       if (!wav) throw std::runtime_error("no such file");

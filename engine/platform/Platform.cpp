@@ -1,4 +1,4 @@
-#include "client/app/Platform.h"
+#include "engine/platform/Platform.h"
 
 #include <stdexcept>
 #include <string>

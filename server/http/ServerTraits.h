@@ -1,0 +1,84 @@
+#pragma once
+// How the service runs RESTinio: the traits of its plain and TLS servers, the log that the
+// library writes into, and two corrections of the library's connection handling for these
+// traits (defined in ServerTraits.cpp):
+//   - An accept that fails (no descriptor left, a peer gone before it was taken) is tried
+//     again after a short pause. The library's own accept loop stops for good at the first
+//     failure, and the service would never take a connection again.
+//   - A request that cannot be read (a URL, a header block or a body beyond the limits, or
+//     bytes that are not HTTP) gets an answer (414, 431, 413 or 400) before the connection
+//     closes, instead of a close without a word.
+#include <atomic>
+#include <chrono>
+#include <system_error>
+
+#include <restinio/all.hpp>
+#include <restinio/tls.hpp>
+
+#include "server/ops/Log.h"
+
+namespace glimbo::service {
+
+// RESTinio's own lines go to the service log at debug level: under attack it would report
+// every broken connection. Failed accepts are worth a warning, at most one a second.
+class HttpLibraryLog {
+ public:
+  explicit HttpLibraryLog(Log& log) : log_(log) {}
+
+  template <typename Builder>
+  void trace(Builder&&) {}
+  template <typename Builder>
+  void info(Builder&&) {}
+  template <typename Builder>
+  void warn(Builder&& message) {
+    Forward(message);
+  }
+  template <typename Builder>
+  void error(Builder&& message) {
+    Forward(message);
+  }
+
+  void AcceptFailed(const std::error_code& error);
+
+ private:
+  template <typename Builder>
+  void Forward(Builder& message) {
+    if (log_.Enabled(LogLevel::Debug)) log_.Debug("http_library", {{"message", message()}});
+  }
+
+  Log& log_;
+  std::atomic<std::int64_t> acceptFailures_{0};
+  std::atomic<std::int64_t> lastAcceptWarningMs_{0};
+};
+
+template <typename Socket>
+struct ServiceTraits : restinio::traits_t<restinio::asio_timer_manager_t, HttpLibraryLog,
+                                          restinio::default_request_handler_t, restinio::default_strand_t, Socket> {
+  // Connections beyond the limit wait in the listen queue instead of taking descriptors.
+  static constexpr bool use_connection_count_limiter = true;
+};
+
+using PlainServiceTraits = ServiceTraits<restinio::asio_ns::ip::tcp::socket>;
+using TlsServiceTraits = ServiceTraits<restinio::tls_socket_t>;
+
+// The limits of what the service reads of a request before it refuses it.
+inline constexpr std::size_t kLongestUrl = 8 * 1024;
+inline constexpr std::size_t kLongestHeaderName = 256;
+inline constexpr std::size_t kLongestHeaderValue = 8 * 1024;
+inline constexpr std::size_t kMostHeaders = 100;
+inline constexpr std::uint32_t kLargestHeaderBlock = 32 * 1024;
+
+}  // namespace glimbo::service
+
+namespace restinio::impl {
+
+template <>
+void acceptor_t<glimbo::service::PlainServiceTraits>::call_accept_now(std::size_t index) noexcept;
+template <>
+void acceptor_t<glimbo::service::TlsServiceTraits>::call_accept_now(std::size_t index) noexcept;
+template <>
+void connection_t<glimbo::service::PlainServiceTraits>::consume_data(const char* data, std::size_t length);
+template <>
+void connection_t<glimbo::service::TlsServiceTraits>::consume_data(const char* data, std::size_t length);
+
+}  // namespace restinio::impl

@@ -1,0 +1,122 @@
+// Requests the service cannot read, and more connections than it has descriptors for: each
+// gets an answer or waits its turn, and the service goes on serving.
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "tests/server/ServiceTest.h"
+
+namespace glimbo::service::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+int OpenSocket() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  const timeval limit{10, 0};
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+  return fd;
+}
+
+sockaddr_in Loopback(int port) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  return address;
+}
+
+// Sends the bytes as they are and reads the answer until the service closes the connection.
+// Sending stops early when the service has closed its side meanwhile.
+std::string Exchange(int port, const std::string& request) {
+  const int fd = OpenSocket();
+  const sockaddr_in address = Loopback(port);
+  std::string answer;
+  if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+    for (std::size_t sent = 0; sent < request.size();) {
+      const ssize_t n = send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+      if (n <= 0) break;
+      sent += static_cast<std::size_t>(n);
+    }
+    char buffer[4096];
+    for (ssize_t n; (n = recv(fd, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  return answer;
+}
+
+TEST_P(ServiceTest, RequestsBeyondTheLimitsAreAnsweredBeforeTheConnectionCloses) {
+  auto& service = StartService();
+  std::string manyFields, bulkyFields;
+  for (int i = 0; i < 300; ++i) manyFields += "X-Field-" + std::to_string(i) + ": v\r\n";
+  for (int i = 0; i < 90; ++i) bulkyFields += "X-Bulk-" + std::to_string(i) + ": " + std::string(400, 'b') + "\r\n";
+  struct Case {
+    const char* what;
+    std::string request;
+    int status;
+    const char* error;
+  };
+  const std::vector<Case> cases = {
+      {"a 20 KB URL", "GET /" + std::string(20'000, 'u') + " HTTP/1.1\r\nHost: glimbo\r\n\r\n", 414, "url_too_long"},
+      {"a 20 KB header", "GET /healthz HTTP/1.1\r\nHost: glimbo\r\nX-Big: " + std::string(20'000, 'h') + "\r\n\r\n", 431,
+       "headers_too_large"},
+      {"300 header fields", "GET /healthz HTTP/1.1\r\nHost: glimbo\r\n" + manyFields + "\r\n", 431, "headers_too_large"},
+      {"a 36 KB header block", "GET /healthz HTTP/1.1\r\nHost: glimbo\r\n" + bulkyFields + "\r\n", 431,
+       "headers_too_large"},
+      {"a 5 MB body", "POST /pemble-app/analytics/events.php HTTP/1.1\r\nHost: glimbo\r\nContent-Length: 5000000\r\n\r\n" +
+                          std::string(200'000, '['),
+       413, "body_too_large"},
+      {"not HTTP at all", "HELLO THERE\r\n\r\n", 400, "bad_request"},
+  };
+  for (const Case& test : cases) {
+    const std::string answer = Exchange(service.Port(), test.request);
+    EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 " + std::to_string(test.status)) << test.what << ": " << answer;
+    EXPECT_NE(answer.find("Connection: close"), std::string::npos) << test.what;
+    const auto body = nlohmann::json::parse(answer.substr(std::min(answer.size(), answer.find("\r\n\r\n") + 4)),
+                                            nullptr, false);
+    EXPECT_EQ(body.is_object() ? body["error"] : nlohmann::json(), test.error) << test.what << ": " << answer;
+  }
+  EXPECT_EQ(Get(service.BaseUrl() + "/healthz").status, 200);
+}
+
+TEST_P(ServiceTest, AFloodOfConnectionsPastTheDescriptorLimitLeavesTheServiceServing) {
+  constexpr int kDescriptors = 128;
+  const std::string limit = "--nofile=" + std::to_string(kDescriptors) + ":" + std::to_string(kDescriptors);
+  struct Lowering {
+    const char* what;
+    bool beforeStart;  // the service then holds fewer connections than it has descriptors
+  };
+  for (const Lowering lowering : {Lowering{"limit lowered while running", false}, Lowering{"limit low from the start", true}}) {
+    SCOPED_TRACE(lowering.what);
+    auto& service = StartService({}, lowering.beforeStart ? std::vector<std::string>{"prlimit", limit, "--"}
+                                                          : std::vector<std::string>{});
+    if (!lowering.beforeStart) {
+      ASSERT_EQ(std::system(("prlimit --pid " + std::to_string(service.Pid()) + " " + limit).c_str()), 0);
+    }
+    const sockaddr_in address = Loopback(service.Port());
+    std::vector<int> flood;
+    auto openMore = [&](int count) {
+      for (int i = 0; i < count; ++i) {
+        const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        flood.push_back(fd);
+      }
+    };
+    openMore(kDescriptors / 2);
+    EXPECT_EQ(Get(service.BaseUrl() + "/healthz").status, 200) << "while " << flood.size() << " connections are held";
+    openMore(3 * kDescriptors);
+    std::this_thread::sleep_for(300ms);  // the service takes in what it can
+    for (const int fd : flood) close(fd);
+    EXPECT_EQ(Get(service.BaseUrl() + "/healthz").status, 200) << "after a flood of " << flood.size();
+    EXPECT_EQ(Call(service, "server_check.php", {{"lang", "English"}, {"app_version", "7"}})["can_play"], true);
+  }
+}
+
+}  // namespace
+}  // namespace glimbo::service::testing

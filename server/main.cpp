@@ -7,6 +7,8 @@
 #include "common/ContentFiles.h"
 #include "common/SecureRandom.h"
 #include "server/analytics/AnalyticsEndpoints.h"
+#include "server/bot/BotPlayer.h"
+#include "server/bot/BotRoster.h"
 #include "server/config/ServiceSettings.h"
 #include "server/game/GameEndpoints.h"
 #include "server/http/HttpServer.h"
@@ -18,6 +20,9 @@
 using namespace glimbo::service;
 
 namespace {
+
+// Enough for a busy beat; more wait for the next, so one instance never stalls on bots.
+constexpr int kBotTurnsPerBeat = 200;
 
 std::int64_t Millis(double seconds) { return static_cast<std::int64_t>(seconds * 1000.0 + 0.5); }
 
@@ -43,12 +48,18 @@ int Serve(const ServiceSettings& settings, Log& log) {
                                 {"languages", languages}});
 
   const MatchTimings timings{Millis(settings.matchSeconds), Millis(settings.silenceSeconds)};
+  // Bots are users like any player, so their matches count in everyone's statistics.
+  for (const BotIdentity& bot : AllBots()) {
+    store->SetNickname(bot.uid, bot.nickname);
+    store->SetAvatar(bot.uid, bot.avatar);
+  }
+  const BotPlayer bots(words, settings.botStrength, MatchReferee(timings));
   // Overdue matches are settled a few times per silence or match period, so statistics and
   // metrics do not wait for a poll that may never come. Every instance sweeps; the store's
   // locks make two sweeps of one match harmless.
   const auto sweepEvery = std::chrono::milliseconds(std::clamp<std::int64_t>(
       std::min(timings.matchMs, timings.silenceMs) / 4, 50, 1000));
-  MatchService matches(*store, words, MatchReferee(timings), sweepEvery.count(), metrics, log);
+  MatchService matches(*store, words, MatchReferee(timings), sweepEvery.count(), bots, metrics, log);
   // Whatever time passed since the service (any instance of it) last heard its players was
   // an outage for the matches running then: this start bridges it before the first poll.
   matches.KeepHearing();
@@ -56,9 +67,10 @@ int Serve(const ServiceSettings& settings, Log& log) {
   const std::string dailyKey = settings.dailyKey.empty()
                                    ? store->SharedSetting("daily_key", glimbo::SecureRandom::HexToken(32))
                                    : settings.dailyKey;
-  const GameRules rules{settings.minimumAppVersion, settings.maintenance, Millis(settings.lobbyTimeoutSeconds)};
+  const GameRules rules{settings.minimumAppVersion, settings.maintenance, Millis(settings.lobbyTimeoutSeconds),
+                        Millis(settings.botWaitSeconds)};
   GameEndpoints game(*store, words, matches, DailySchedule(*ParseCivilDate(settings.launchDate)),
-                     DailyWordOrder(dailyKey), rules, metrics, log);
+                     DailyWordOrder(dailyKey), rules, log);
   AnalyticsEndpoints analytics(
       *store,
       {Millis(settings.analyticsRetentionDays * 86'400),
@@ -81,6 +93,11 @@ int Serve(const ServiceSettings& settings, Log& log) {
       log.Warning("match_sweep_failed", {{"error", error.what()}});
     }
   });
+  // Bot turns are due jobs in the store: every instance plays those that are due, each turn
+  // claimed by one of them, so bots play on while any instance runs. The beat is a small
+  // share of the match time, which the bots' pace is measured against.
+  const auto botBeat = std::chrono::milliseconds(std::clamp<std::int64_t>(timings.matchMs / 200, 20, 200));
+  PeriodicTask botTurns(botBeat, [&] { matches.PlayDueBotTurns(kBotTurnsPerBeat); });
   // SQLite runs one transaction at a time: a second worker prepares the next request
   // meanwhile, and more would only queue for the connection.
   const int workers = settings.workerThreads > 0                ? settings.workerThreads

@@ -60,14 +60,13 @@ std::string UtcDateTime(std::int64_t ms) {
 }  // namespace
 
 GameEndpoints::GameEndpoints(Store& store, const WordBank& words, MatchService& matches, DailySchedule schedule,
-                             DailyWordOrder dailyOrder, GameRules rules, Metrics& metrics, Log& log)
+                             DailyWordOrder dailyOrder, GameRules rules, Log& log)
     : store_(store),
       words_(words),
       matches_(matches),
       schedule_(schedule),
       dailyOrder_(std::move(dailyOrder)),
       rules_(rules),
-      metrics_(metrics),
       log_(log),
       handlers_{
           {wire::kServerCheck, &GameEndpoints::ServerCheck},
@@ -139,13 +138,15 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
     if (answers.empty() || !words_.CanHostMatches(poll.language)) {
       return JsonReply(RD::LobbySyncResponseData{false, false, "", "", "language_unavailable"});
     }
-    draft = MatchDraft{SecureRandom::HexToken(16), answers[SecureRandom::Index(answers.size())]};
+    draft = MatchDraft{SecureRandom::HexToken(16), answers[SecureRandom::Index(answers.size())], std::nullopt};
+    // Rooms are for friends: only a quick match is ever given a bot.
+    if (poll.autoMatch && rules_.botWaitMs > 0) {
+      draft.bot = matches_.OfferBot(poll.language);
+      poll.botForQueuedByMs = poll.nowMs - rules_.botWaitMs;
+    }
   }
   const LobbyAnswer answer = store_.PollLobby(poll, draft);
-  if (answer.created) {
-    metrics_.RecordMatchStarted(poll.language, !poll.autoMatch);
-    log_.Info("match_created", {{"gid", answer.gid}, {"language", poll.language}, {"room", !poll.autoMatch}});
-  }
+  if (answer.created) matches_.RecordCreated(answer, poll.language, !poll.autoMatch);
   return JsonReply(RD::LobbySyncResponseData{true, answer.found, answer.gid, answer.opponentNickname, std::nullopt});
 }
 

@@ -14,7 +14,6 @@
 #include "server/http/FormFields.h"
 #include "server/http/Reply.h"
 #include "server/ops/Log.h"
-#include "server/ops/Metrics.h"
 #include "server/store/Store.h"
 
 namespace glimbo::service {
@@ -23,12 +22,14 @@ struct GameRules {
   std::int64_t minimumAppVersion = 0;
   bool maintenance = false;
   std::int64_t lobbyTimeoutMs = 5000;
+  // A quick-match searcher who finds nobody for this long plays a bot; 0: never.
+  std::int64_t botWaitMs = 20'000;
 };
 
 class GameEndpoints {
  public:
   GameEndpoints(Store& store, const WordBank& words, MatchService& matches, DailySchedule schedule,
-                DailyWordOrder dailyOrder, GameRules rules, Metrics& metrics, Log& log);
+                DailyWordOrder dailyOrder, GameRules rules, Log& log);
 
   // `name` is the file name after the base path, such as "lobby_sync.php".
   bool Has(std::string_view name) const { return handlers_.count(name) > 0; }
@@ -58,7 +59,6 @@ class GameEndpoints {
   DailySchedule schedule_;
   DailyWordOrder dailyOrder_;
   GameRules rules_;
-  Metrics& metrics_;
   Log& log_;
   std::map<std::string, Reply (GameEndpoints::*)(const FormFields&), std::less<>> handlers_;
 };

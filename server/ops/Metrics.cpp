@@ -19,6 +19,15 @@ const char* OutcomeName(AnalyticsOutcome outcome) {
   return "refused";
 }
 
+const char* BotOutcomeName(BotMatchOutcome outcome) {
+  switch (outcome) {
+    case BotMatchOutcome::BotWon: return "bot_won";
+    case BotMatchOutcome::PlayerWon: return "player_won";
+    case BotMatchOutcome::Draw: return "draw";
+  }
+  return "draw";
+}
+
 const char* ErrorKindName(StoreErrorKind kind) {
   switch (kind) {
     case StoreErrorKind::Unavailable: return "unavailable";
@@ -41,6 +50,10 @@ Metrics::Metrics()
                                            {"language", "kind"})),
       matchesFinished_(registry_.AddCounter("glimbo_matches_finished_total",
                                             "Matches ended by this instance, by the reason they ended.", {"reason"})),
+      botMatchesStarted_(registry_.AddCounter("glimbo_bot_matches_started_total", "Quick matches given a bot opponent.")),
+      botMatchesEnded_(registry_.AddCounter("glimbo_bot_matches_ended_total", "Bot matches that ended, by outcome.",
+                                            {"outcome"})),
+      botGuesses_(registry_.AddCounter("glimbo_bot_guesses_total", "Guesses that bots played.")),
       analyticsEvents_(registry_.AddCounter(
           "glimbo_analytics_events_total",
           "Analytics events received: accepted (stored), duplicate (stored before), or refused (a post that "
@@ -65,6 +78,9 @@ Metrics::Metrics()
     for (const char* kind : {"quick", "room"}) matchesStarted_.Declare({std::string(language), kind});
   }
   for (const char* reason : kMatchEndings) matchesFinished_.Declare({reason});
+  for (const auto outcome : {BotMatchOutcome::BotWon, BotMatchOutcome::PlayerWon, BotMatchOutcome::Draw}) {
+    botMatchesEnded_.Declare({BotOutcomeName(outcome)});
+  }
   for (const auto outcome : {AnalyticsOutcome::Accepted, AnalyticsOutcome::Duplicate, AnalyticsOutcome::Refused}) {
     analyticsEvents_.Declare({OutcomeName(outcome)});
   }
@@ -83,6 +99,12 @@ void Metrics::RecordMatchStarted(std::string_view language, bool room) {
 }
 
 void Metrics::RecordMatchFinished(std::string_view reason) { matchesFinished_.Increment({std::string(reason)}); }
+
+void Metrics::RecordBotMatchStarted() { botMatchesStarted_.Increment(); }
+
+void Metrics::RecordBotMatchEnded(BotMatchOutcome outcome) { botMatchesEnded_.Increment({BotOutcomeName(outcome)}); }
+
+void Metrics::RecordBotGuess() { botGuesses_.Increment(); }
 
 void Metrics::RecordAnalyticsEvents(AnalyticsOutcome outcome, std::uint64_t count) {
   if (count > 0) analyticsEvents_.Increment({OutcomeName(outcome)}, count);

@@ -1,7 +1,7 @@
 #pragma once
 // What an operator sees of one service instance at /metrics: requests by endpoint and status
-// with their latency, matches started and finished, analytics events, store errors and waits
-// for a store connection. The gauges that describe the whole service (matches running,
+// with their latency, matches started and finished, the bot matches and their guesses,
+// analytics events, store errors and waits for a store connection. The gauges that describe the whole service (matches running,
 // players polling, the store) come from the store at scrape time, so every instance reports
 // the same shared figures. More families are added through Registry().
 #include <array>
@@ -24,6 +24,7 @@ struct ServiceGauges {
 
 enum class AnalyticsOutcome { Accepted, Duplicate, Refused };
 enum class StoreErrorKind { Unavailable, Conflict, Failed };
+enum class BotMatchOutcome { BotWon, PlayerWon, Draw };
 
 class Metrics {
  public:
@@ -37,6 +38,10 @@ class Metrics {
   // `language` is one of the game's four.
   void RecordMatchStarted(std::string_view language, bool room);
   void RecordMatchFinished(std::string_view reason);
+  // Bot matches this instance started and ended, and the bot guesses it played.
+  void RecordBotMatchStarted();
+  void RecordBotMatchEnded(BotMatchOutcome outcome);
+  void RecordBotGuess();
   void RecordAnalyticsEvents(AnalyticsOutcome outcome, std::uint64_t count);
   // A store transaction that failed for good (after its retries).
   void RecordStoreError(StoreErrorKind kind);
@@ -54,6 +59,9 @@ class Metrics {
   Histogram& requestSeconds_;
   Counter& matchesStarted_;
   Counter& matchesFinished_;
+  Counter& botMatchesStarted_;
+  Counter& botMatchesEnded_;
+  Counter& botGuesses_;
   Counter& analyticsEvents_;
   Counter& storeErrors_;
   Histogram& poolWaitSeconds_;

@@ -34,6 +34,9 @@ class SqlStore final : public Store {
                                          const std::function<bool(MatchRecord&)>& change) override;
   std::optional<BridgedOutage> NoteHearing(const Hearing& hearing) override;
   std::vector<std::string> OverdueMatches(std::int64_t createdBeforeMs, std::int64_t silentBeforeMs) override;
+  std::optional<PlayedBotTurn> PlayBotTurn(
+      std::int64_t nowMs, const std::function<std::optional<std::int64_t>(MatchRecord&, int)>& play) override;
+  void PostponeBotTurn(const std::string& gid, std::int64_t dueMs) override;
 
   Tally VersusTally(const std::string& uid, const std::string& opponentUid, const std::string& language) override;
   Tally TotalTally(const std::string& uid, const std::string& language) override;

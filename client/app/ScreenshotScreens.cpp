@@ -12,6 +12,7 @@
 #include "client/words/LevelsManager.h"
 #include "client/words/StringExtensions.h"
 #include "common/Utf16.h"
+#include "engine/core/Engine.h"
 
 namespace glimbo {
 namespace {
@@ -118,6 +119,12 @@ const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>
 
 }  // namespace
 
+void ScreenshotScreens::Prepare(GameHost::Options& options) {
+  options.fakeClock = true;
+  options.headless = true;
+  options.waitForAnswers = true;
+}
+
 std::string ScreenshotScreens::Usage() {
   std::string text = "screens for --screen:";
   for (const auto& [name, show] : Screens()) text += " " + name;
@@ -137,6 +144,8 @@ bool ScreenshotScreens::Show(GameHost& host, const std::string& name, double set
   if (request.night) ThemeManager::Instance->SwitchTheme();
   screen->second(player, request);
   player.Wait(settleSeconds);
+  // One frame of no time before the drawing: the answers to requests of the last frame are in.
+  host.GetEngine().Step(0);
   return true;
 }
 

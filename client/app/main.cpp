@@ -73,12 +73,8 @@ int main(int argc, char** argv) {
     const char* sampleSetting = std::getenv("GLIMBO_ANALYTICS_SAMPLE");
     const bool sampleWanted = line.analyticsSample || (sampleSetting != nullptr && std::string(sampleSetting) == "1");
     options.analyticsSample = sampleWanted && !line.screenshot;
-    if (line.screenshot) {
-      // A screenshot is a fresh, quiet game of its own: its own data, a clock that only moves
-      // with the frames, and nothing sent out of the process.
-      options.fakeClock = true;
-      options.headless = true;
-    }
+    // A screenshot also has data of its own (above).
+    if (line.screenshot) ScreenshotScreens::Prepare(options);
     GameHost host(options);
     if (line.screenshot) {
       if (!ScreenshotScreens::Show(host, line.screen, line.settleSeconds)) return 2;

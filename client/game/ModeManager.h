@@ -1,6 +1,7 @@
 #pragma once
 // The base of the game modes (singleplayer and multiplayer) and the class-wide state of the
 // game that runs now or ran last.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,8 +34,10 @@ class ModeManager : public Component {
   virtual bool AcceptsBoardInput() const { return true; }
 
  protected:
-  // Stores the outcome and opens the result panel.
-  void FinishGame(GameResult result);
+  // Stores the outcome at once. The player sees it when the board has come to rest (the last
+  // tile turned, a short pause): then `sound` plays, the result panel opens, and `afterPanel`
+  // runs. A player who leaves the game before that sees none of it.
+  void FinishGame(GameResult result, const std::string& sound = "", std::function<void()> afterPanel = {});
 };
 
 }  // namespace glimbo

@@ -11,7 +11,7 @@
 #include "client/presentation/MainMenuManager.h"
 #include "client/ui/SoundManager.h"
 #include "client/ui/SoundNames.h"
-#include "common/Casing.h"
+#include "client/words/StringExtensions.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -45,9 +45,9 @@ void WinPanelManager::OpenSingleplayer(GameResult gameResult) {
     statsButton->Object().Show();
     shareButton->Object().Show();
     continueButton->Object().Hide();
-    // The answer is shown with the device's default casing, not the language's.
+    // In the language's capitals, as the keyboard writes it: a Turkish i stays dotted (İ).
     SetStatement(*completeText, won ? TranslatedStatement::Daily_Challenge_NewLine_Completed : TranslatedStatement::AnswerIs_X,
-                 ToUpperWithRules(SingleplayerModeManager::word, CasingRules::Default));
+                 StringExtensions::ToUpperLocalized(SingleplayerModeManager::word));
   } else {
     statsButton->Object().Hide();
     shareButton->Object().Hide();

@@ -31,16 +31,17 @@ void MainMenuManager::Awake() {
 
 void MainMenuManager::OnShown() {
   dailyChallengeData.reset();
+  dailyRequestFailed = false;
   UpdateDailyCard();
   UpdateLanguage();
   UpdateStatsButton();
   RequestDailyChallengeData(0);
 }
 
-void MainMenuManager::Update() {
-  // Escape is the desktop's system back key: on the main menu it leaves the game.
-  if (!gameContainer->IsShown() && Engine::Current().GetInput().GetKeyDown(Key::Escape)) MainMenuExitClicked();
-  UpdateDailyCard();
+void MainMenuManager::Update() { UpdateDailyCard(); }
+
+void MainMenuManager::SystemBackPressed() {
+  if (!gameContainer->IsShown()) MainMenuExitClicked();
 }
 
 void MainMenuManager::SingleplayerPlayClicked() {
@@ -95,11 +96,22 @@ Routine MainMenuManager::RequestDailyChallengeRoutine(float delay) {
 }
 
 void MainMenuManager::SendDailyChallengeRequest() {
-  RequestManager::Instance->SendGetDailyChallengeRequest(*this, PrefsManager::GetSelectedLanguage(),
-                                                         static_cast<std::int64_t>(TimeHelper::GetDeviceTs()));
+  RequestManager& requests = *RequestManager::Instance;
+  // A send while one is in flight is dropped: the answer on its way keeps its language.
+  if (requests.IsBusy(requests.getDailyChallengeRequest)) return;
+  dailyRequestLanguage = PrefsManager::GetSelectedLanguage();
+  dailyRequestSentAt = Time::realtimeSinceStartup();
+  requests.SendGetDailyChallengeRequest(*this, dailyRequestLanguage, static_cast<std::int64_t>(TimeHelper::GetDeviceTs()));
 }
 
 void MainMenuManager::GetDailyChallengeSucceed(const ResponseData::DailyChallengeData& data) {
+  if (dailyRequestLanguage != PrefsManager::GetSelectedLanguage()) {
+    // The player changed the language while this answer was on its way: it is another
+    // language's word, which this card can neither show nor play.
+    RequestDailyChallengeData(0);
+    return;
+  }
+  dailyRequestFailed = false;
   if (!data.succeed) {
     RequestDailyChallengeData(dailyRequestRetryInterval);
     UpdateDailyCard();
@@ -115,7 +127,16 @@ void MainMenuManager::GetDailyChallengeSucceed(const ResponseData::DailyChalleng
 }
 
 void MainMenuManager::GetDailyChallengeFailed(const std::string&) {
+  dailyRequestFailed = true;
   RequestDailyChallengeData(dailyRequestRetryInterval);
+  UpdateDailyCard();
+}
+
+void MainMenuManager::DailyRetryClicked() {
+  SoundManager::Instance->Play("button_tap");
+  dailyRequestFailed = false;
+  StopRoutine(dailyRequestRoutine);
+  RequestDailyChallengeData(0);
   UpdateDailyCard();
 }
 
@@ -138,12 +159,14 @@ std::int64_t MainMenuManager::RemainingSeconds() const {
 }
 
 void MainMenuManager::ShowDailyState(SceneObject* shown) {
-  for (SceneObject* state : {loadingContainer, readyContainer, notReadyContainer}) state->SetShown(state == shown);
+  for (SceneObject* state : {loadingContainer, offlineContainer, readyContainer, notReadyContainer}) {
+    state->SetShown(state == shown);
+  }
 }
 
 void MainMenuManager::UpdateDailyCard() {
   if (!dailyChallengeData) {
-    ShowDailyState(loadingContainer);
+    ShowDailyState(dailyRequestFailed ? offlineContainer : loadingContainer);
     return;
   }
   if (PrefsManager::GetDailyStatsLastRecordedDay(PrefsManager::GetSelectedLanguage()) < dailyChallengeData->day_no) {
@@ -154,8 +177,10 @@ void MainMenuManager::UpdateDailyCard() {
   ShowDailyState(notReadyContainer);
   const std::int64_t remaining = RemainingSeconds();
   if (remaining <= 0) {
-    // The next word is due: ask at once. A request in flight drops this one.
-    SendDailyChallengeRequest();
+    // The next word is due: ask at once, and while the service still hands out today's word,
+    // again every interval, never every frame. After a failure the retry waiting its interval
+    // asks next.
+    if (Time::realtimeSinceStartup() - dailyRequestSentAt >= dueWordRequestInterval - 1e-6) RequestDailyChallengeData(0);
     return;
   }
   remainingTimeText->SetText(TimeHelper::GetHoursWellFormatted(remaining) + ":" +

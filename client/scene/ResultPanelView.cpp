@@ -9,6 +9,7 @@
 #include "client/scene/DesignTable.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
+#include "engine/core/BackKeyTarget.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -99,6 +100,7 @@ ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers
     return &button;
   };
   panel.homeButton = add("HomeButton", "pictures/icons/home", false, [&panel] { panel.HomeClicked(); });
+  panelObject.AddComponent<BackKeyTarget>([&panel] { panel.HomeClicked(); });
   panel.continueButton = add("ContinueButton", "pictures/icons/next", true, [&panel] { panel.ContinueClicked(); });
   panel.tryAgainButton = add("TryAgainButton", "pictures/icons/replay", true, [&panel] { panel.TryAgainClicked(); });
   panel.shareButton = add("ShareButton", "pictures/icons/share", true, [&panel] { panel.ShareClicked(); });

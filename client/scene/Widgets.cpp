@@ -4,6 +4,7 @@
 #include "client/presentation/ThemeImageColor.h"
 #include "client/presentation/ThemeTextColor.h"
 #include "client/scene/Style.h"
+#include "engine/core/BackKeyTarget.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -101,6 +102,7 @@ SceneObject& Card(SceneObject& panel, Vec2 size) {
 SceneObject& ClosableCard(SceneObject& panel, Vec2 size, std::function<void()> onClose) {
   const Style& style = Style::Get();
   SceneObject& card = Card(panel, size);
+  panel.AddComponent<BackKeyTarget>(onClose);
   IconButton(card, "CloseButton", "pictures/icons/close", "panel_close_icon", {1, 0}, {-style.gap, style.gap},
              style.iconButtonSize, std::move(onClose));
   return card;

@@ -53,7 +53,7 @@ Button& IconButton(SceneObject& parent, const std::string& name, const std::stri
 // A panel over everything: a dimmed backdrop that stops taps, and a centred card of the given
 // size. Returns the card.
 SceneObject& Card(SceneObject& panel, Vec2 size);
-// The same card with a close control in its top right corner.
+// The same card with a close control in its top right corner; the back key closes it too.
 SceneObject& ClosableCard(SceneObject& panel, Vec2 size, std::function<void()> onClose);
 
 // Taken apart with a structured binding; a lambda then captures a part by an init-capture

@@ -65,6 +65,8 @@ SceneObject& Card(SceneObject& panel, Vec2 size);
 // The same card with a close control in its top right corner; the back key closes it too.
 SceneObject& ClosableCard(SceneObject& panel, Vec2 size, std::function<void()> onClose);
 
+// Taken apart with a structured binding; a lambda then captures a part by an init-capture
+// (`[&manager = manager]`), as clang before 16 cannot capture a binding itself.
 template <typename Manager>
 struct PanelParts {
   SceneObject& panel;

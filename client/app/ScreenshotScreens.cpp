@@ -6,6 +6,7 @@
 
 #include "client/app/DailyScreens.h"
 #include "client/app/GameHost.h"
+#include "client/app/MatchScreens.h"
 #include "client/app/PlayerActions.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/presentation/LocalizationManager.h"
@@ -65,6 +66,14 @@ void ToLevel(PlayerActions& player, const Request& request) {
 void PlayWrongGuesses(PlayerActions& player, int count) {
   const auto ladder = Ladder();
   for (int i = 0; i < count; ++i) player.Guess(Upper(ladder.at(2 + i)));
+}
+
+// A screen reached from the main menu of the chosen language.
+std::function<void(PlayerActions&, const Request&)> WithMenu(void (*show)(PlayerActions&)) {
+  return [show](PlayerActions& player, const Request& request) {
+    ToMenu(player, request);
+    show(player);
+  };
 }
 
 const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>& Screens() {
@@ -163,6 +172,17 @@ const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>
          ToMenu(player, request);
          DailyScreens::ShowStatistics(player);
        }},
+      {"lobby", WithMenu(MatchScreens::ShowLobby)},
+      {"avatar-editor", WithMenu(MatchScreens::ShowAvatarEditor)},
+      {"my-stats", WithMenu(MatchScreens::ShowMyStats)},
+      {"nickname", WithMenu(MatchScreens::ShowNicknameBox)},
+      {"quick-match", WithMenu(MatchScreens::ShowQuickMatchSearch)},
+      {"room-create", WithMenu(MatchScreens::ShowCreatedRoom)},
+      {"room-join", WithMenu(MatchScreens::ShowRoomSearch)},
+      {"match", WithMenu(MatchScreens::ShowMatch)},
+      {"match-won", WithMenu(MatchScreens::ShowMatchWon)},
+      {"match-lost", WithMenu(MatchScreens::ShowMatchLost)},
+      {"match-draw", WithMenu(MatchScreens::ShowMatchDraw)},
       {"lost",
        [](PlayerActions& player, const Request& request) {
          ToLevel(player, request);
@@ -190,8 +210,10 @@ std::string ScreenshotScreens::Usage() {
   std::string text = "screens for --screen:";
   for (const std::string& name : Names()) text += " " + name;
   return text + "  (add @Turkish, @German, @Spanish for a language, :night for the night theme,\n"
-                "  :contrast for the high-contrast marks;\n"
-                "  the daily screens and notification fetch the day's word from the game service)\n";
+                "  :contrast for the high-contrast marks; daily, daily-countdown and the daily result screens\n"
+                "  fetch the day's word from the game service; lobby, nickname, avatar-editor, my-stats,\n"
+                "  quick-match, room-create, room-join and the match screens play against it, match-draw\n"
+                "  until its match time is up)\n";
 }
 
 bool ScreenshotScreens::Show(GameHost& host, const std::string& name, double settleSeconds) {

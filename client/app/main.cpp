@@ -9,6 +9,8 @@
 #include "client/app/ScreenshotScreens.h"
 #include "client/service/RequestUriHelper.h"
 #include "engine/core/Engine.h"
+#include "common/BuildVersion.h"
+#include "common/ContentLocation.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/LayoutCheck.h"
 
@@ -36,7 +38,7 @@ struct ThrowAwayFolder {
 int main(int argc, char** argv) {
   CommandLine line;
   try {
-    line = CommandLine::Parse({argv + 1, argv + argc}, GLIMBO_CONTENT_DIR);
+    line = CommandLine::Parse({argv + 1, argv + argc}, ShippedContentDir());
   } catch (const std::invalid_argument& e) {
     std::cerr << "glimbo: " << e.what() << "\n" << CommandLine::Usage();
     return 2;
@@ -44,6 +46,14 @@ int main(int argc, char** argv) {
   if (line.help) {
     std::cout << CommandLine::Usage() << ScreenshotScreens::Usage();
     return EXIT_SUCCESS;
+  }
+  if (line.version) {
+    std::cout << VersionLine("glimbo") << "\n";
+    return EXIT_SUCCESS;
+  }
+  if (std::error_code error; !std::filesystem::is_directory(line.contentDir, error)) {
+    std::cerr << "glimbo: no content folder at \"" << line.contentDir.string() << "\" (choose one with --content-dir)\n";
+    return EXIT_FAILURE;
   }
   try {
     RequestUriHelper::BASE_URL = RequestUriHelper::ChooseBaseUrl(line.serviceUrl);

@@ -32,6 +32,8 @@ class ModeManager : public Component {
   // Whether the board passes key presses to its active row now (a match waits for the
   // service's answer to a guess).
   virtual bool AcceptsBoardInput() const { return true; }
+  // Whether a guess is with the game service now (the Enter key shows its waiting icon).
+  virtual bool IsWaitingForService() const { return false; }
 
  protected:
   // Stores the outcome at once. The player sees it when the board has come to rest (the last

@@ -5,6 +5,8 @@
 #include "client/game/ShareHelper.h"
 #include "client/game/SingleplayerMenuManager.h"
 #include "client/game/SingleplayerModeManager.h"
+#include "client/multiplayer/MultiplayerLobbyManager.h"
+#include "client/multiplayer/MultiplayerModeManager.h"
 #include "client/persistence/DailyStats.h"
 #include "client/persistence/NotificationManager.h"
 #include "client/persistence/PrefsManager.h"
@@ -50,6 +52,12 @@ void MainMenuManager::SingleplayerPlayClicked() {
   Object().Hide();
 }
 
+void MainMenuManager::MultiplayerPlayClicked() {
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
+  MultiplayerLobbyManager::Instance->OpenLobby();
+  Object().Hide();
+}
+
 void MainMenuManager::LanguageButtonClicked() {
   SoundManager::Instance->Play(SoundNames::kButtonTap);
   LanguageSelectionManager::Instance->OpenLanguageSelectionPanel();
@@ -70,6 +78,7 @@ void MainMenuManager::GameBackButtonClicked() {
 void MainMenuManager::GoBackToMenu() {
   Object().Show();
   gameContainer->Hide();
+  if (multiplayerModeManager != nullptr && ModeManager::Current == multiplayerModeManager) multiplayerModeManager->EndGame();
 }
 
 void MainMenuManager::Close() { Object().Hide(); }

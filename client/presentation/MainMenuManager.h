@@ -18,6 +18,7 @@ namespace glimbo {
 
 class Button;
 class Image;
+class MultiplayerModeManager;
 class SceneObject;
 class SingleplayerModeManager;
 class Text;
@@ -31,6 +32,7 @@ class MainMenuManager : public Component, public RequestCallback::GetDailyChalle
   Image* languageSelectionImage = nullptr;
   Button* shareAppButton = nullptr;
   SingleplayerModeManager* singleplayerModeManager = nullptr;
+  MultiplayerModeManager* multiplayerModeManager = nullptr;
 
   // The daily card. Designer-set, except the received challenge and its clocks.
   float dailyRequestRetryInterval = 5;
@@ -54,12 +56,14 @@ class MainMenuManager : public Component, public RequestCallback::GetDailyChalle
   static constexpr float kLogoHiddenAboveAspect = 0.59f;
 
   void SingleplayerPlayClicked();
+  void MultiplayerPlayClicked();
   void LanguageButtonClicked();
   void ShareAppClicked();
   void MainMenuExitClicked();
   // The system back key on the bare menu (nothing over it) leaves the game.
   void SystemBackPressed();
   void GameBackButtonClicked();
+  // Also leaves a match that runs.
   void GoBackToMenu();
   void Close();
   void UpdateLanguage();

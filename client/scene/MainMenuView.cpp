@@ -115,6 +115,10 @@ MainMenuManager& MainMenuView::Build(SceneObject& root, SceneObject& gameScreen)
                       "accent_button_text", {0.5f, 0}, {0, y}, {width, style.buttonHeight},
                       [&manager] { manager.SingleplayerPlayClicked(); });
   y += step;
+  widgets::TextButton(menu, "MultiplayerButton", TranslatedStatement::Multiplayer, "accent_button_bg",
+                      "accent_button_text", {0.5f, 0}, {0, y}, {width, style.buttonHeight},
+                      [&manager] { manager.MultiplayerPlayClicked(); });
+  y += step;
   // Leaving the game needs no words: the close sign says it in every language.
   widgets::IconButton(menu, "ExitButton", "pictures/icons/close", "icon_muted", {0.5f, 0}, {0, y}, icon,
                       [&manager] { manager.MainMenuExitClicked(); });

@@ -9,8 +9,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "client/ui/ConstantRotate.h"
 
 namespace glimbo::widgets {
+namespace {
+constexpr float kSpinnerDegreesPerSecond = 300;
+}  // namespace
 
 SceneObject& Stretched(SceneObject& parent, const std::string& name, float inset) {
   SceneObject& child = parent.AddChild(name);
@@ -105,6 +110,35 @@ ToggleSwitch& Switch(SceneObject& parent, const std::string& name, Vec2 anchor, 
   toggle.knob = &knobObject;
   toggle.SetOn(false);
   return toggle;
+}
+
+InputField& TextField(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                      TranslatedStatement hint, int limit, bool monospace) {
+  const Style& style = Style::Get();
+  SceneObject& field = Placed(parent, name, {0.5f, 0}, position, size);
+  Fill(field, "input_bg", style.buttonRadius);
+  auto& input = field.AddComponent<InputField>();
+  input.SetCharacterLimit(limit);
+  Text& typed = Label(Stretched(field, "Text", 12), style.bodySize + 2, true, "input_text");
+  typed.SetWrap(false);
+  typed.SetMonospace(monospace);
+  input.SetTextComponent(&typed);
+  Text& shown = TextOf(Localized(Stretched(field, "Hint", 12), hint, style.bodySize, false, "input_placeholder"));
+  shown.SetWrap(false);
+  input.SetPlaceholder(&shown);
+  return input;
+}
+
+SceneObject& Spinner(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, float size) {
+  SceneObject& spinner = Placed(parent, name, anchor, position, {size, size});
+  // The picture turns about its own centre, wherever the spinner is anchored.
+  SceneObject& turning = Stretched(spinner, "Picture");
+  Picture(turning, "pictures/icons/spinner", "spinner");
+  auto& turn = turning.AddComponent<ConstantRotate>();
+  turn.rectTransform = &turning.Rect();
+  turn.rotateSpeed = kSpinnerDegreesPerSecond;
+  turn.clockWise = true;
+  return spinner;
 }
 
 SceneObject& Card(SceneObject& panel, Vec2 size) {

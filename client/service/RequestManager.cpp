@@ -113,6 +113,7 @@ void RequestManager::ForceStop(RoutineHandle& slot) {
 void RequestManager::ForceStopLobbySync() { ForceStop(lobbySyncRequest); }
 void RequestManager::ForceStopMultiplayerStatsRequest() { ForceStop(getMultiplayerStatsRequest); }
 void RequestManager::ForceStopLatestMatchesRequest() { ForceStop(getLatestMatchesRequest); }
+void RequestManager::ForceStopGetOpponentAvatarRequest() { ForceStop(getOpponentAvatarRequest); }
 
 void RequestManager::SendServerCheckRequest(CB::ServerCheckCallback& callback, const std::string& lang,
                                             int appVersion) {

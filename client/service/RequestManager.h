@@ -71,6 +71,8 @@ class RequestManager : public Component {
   void ForceStopLobbySync();
   void ForceStopMultiplayerStatsRequest();
   void ForceStopLatestMatchesRequest();
+  // A new match asks for its own opponent's avatar, not a retry of the last match's.
+  void ForceStopGetOpponentAvatarRequest();
 
   // True from the send of a guess until its outcome arrives (already false in the callback).
   bool DoesSubmitWordRequestExist() const { return IsBusy(submitWordRequest); }

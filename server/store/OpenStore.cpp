@@ -14,7 +14,7 @@ bool IsPostgresUrl(const std::string& setting) {
 
 }  // namespace
 
-std::unique_ptr<Store> OpenStore(const StoreLocation& location) {
+std::unique_ptr<Store> OpenStore(const StoreLocation& location, Metrics& metrics) {
   ConnectionPool::Factory factory;
   std::string backend;
   std::size_t poolSize = location.poolSize;
@@ -36,7 +36,7 @@ std::unique_ptr<Store> OpenStore(const StoreLocation& location) {
     auto connection = factory();
     ApplyMigrations(*connection);
   }
-  return std::make_unique<SqlStore>(backend, std::move(factory), poolSize, location.timeLimit);
+  return std::make_unique<SqlStore>(backend, std::move(factory), poolSize, location.timeLimit, metrics);
 }
 
 std::string RedactedStoreSetting(const std::string& setting) {

@@ -138,7 +138,14 @@ ICONS = {
     "arrow_right": '<path d="M9 18l6-6-6-6"/>',
     # Sliders rather than a cog: at key size a cog reads as the day theme's sun beside it.
     "settings": '<path d="M3 6h11M18 6h3M3 12h4M11 12h10M3 18h13M20 18h1"/><circle cx="16" cy="6" r="2"/><circle cx="9" cy="12" r="2"/><circle cx="18" cy="18" r="2"/>',
+    "spinner": '<path d="M21 12a9 9 0 1 1-6.2-8.6"/>',
+    "timer": '<circle cx="12" cy="13" r="8"/><path d="M12 9v4l2 2M10 2h4"/>',
+    "shirt": '<path d="M8 3l-5 3 2 5 3-1v11h8V10l3 1 2-5-5-3a4 4 0 0 1-8 0z"/>',
 }
+
+# Match history rows by result, drawn at the row's own shape so stretching keeps the corners;
+# each colour carries white text at a contrast of at least 4.5:1.
+HISTORY_ROWS = {"row_win": "#3F8348", "row_tie": "#3D6FD6", "row_loss": "#B4432F", "row_empty": "#8A8D94"}
 
 RESULT_ICONS = {
     "singleplayer_win": ("#4FA45A", '<path d="M34 50l10 10 22-22" stroke="#FFFFFF" stroke-width="8" fill="none" stroke-linecap="round" stroke-linejoin="round"/>'),
@@ -182,6 +189,10 @@ def main():
         write(f"pictures/results/{name}.svg",
               f'<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">'
               f'<circle cx="50" cy="50" r="46" fill="{colour}"/>{mark}</svg>\n')
+    for name, colour in HISTORY_ROWS.items():
+        write(f"pictures/stats/{name}.svg",
+              f'<svg xmlns="http://www.w3.org/2000/svg" width="356" height="44" viewBox="0 0 356 44">'
+              f'<rect width="356" height="44" rx="10" fill="{colour}"/></svg>\n')
     for language, (back, fore, short) in BADGES.items():
         write(f"pictures/languages/{language}.svg",
               f'<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">'

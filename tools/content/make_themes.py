@@ -34,7 +34,7 @@ HIGH_CONTRAST = "@high_contrast"
 PALETTE = {
     "Day": {
         "background": "#F7F5F0", "surface": "#FFFFFF", "text": "#1E1F24", "muted": "#6B6E76",
-        "accent": "#3871E3", "outline": "#D3D6DA", "correct": "#3F8348", "another": "#D8B23C",
+        "accent": "#3871E3", "outline": "#D3D6DA", "opponent_empty": "#D3D6DA", "correct": "#3F8348", "another": "#D8B23C",
         "wrong": "#73767C", "on_mark": "#FFFFFF", "on_another": "#1E1F24", "key_face": "#DCDFE4",
         "key_text": "#1E1F24", "typed_outline": "#878A8C", "dim": "#00000073", "error": "#B3261E",
         "input": "#F0F1F3", "link": "#2F62C8", "key_wrong": "#73767C", "locked_bg": "#E6E8EC",
@@ -43,7 +43,7 @@ PALETTE = {
     },
     "Night": {
         "background": "#16171B", "surface": "#23252B", "text": "#F2F2F4", "muted": "#A4A7AF",
-        "accent": "#4A73CA", "outline": "#3A3C42", "correct": "#41844A", "another": "#C9A43A",
+        "accent": "#4A73CA", "outline": "#3A3C42", "opponent_empty": "#292B31", "correct": "#41844A", "another": "#C9A43A",
         "wrong": "#3F4248", "on_mark": "#FFFFFF", "on_another": "#16171B", "key_face": "#6F737B",
         "key_text": "#FFFFFF", "typed_outline": "#5F626A", "dim": "#00000073", "error": "#F2B8B5",
         "input": "#2E3037", "link": "#8FB0F7", "key_wrong": "#1E1F23", "locked_bg": "#2E3037",
@@ -78,7 +78,7 @@ COLOR_KEYS = {
     "calendar_failed_mark": "failed_mark", "calendar_missed_mark": "muted", "countdown_text": "text",
     "match_timer_text": "text", "match_timer_warning": "error", "versus_bar_local": "accent",
     "versus_bar_opponent": "another", "versus_bar_tie": "wrong", "player_name_local": "link",
-    "player_name_opponent": "text", "opponent_cell_empty": "outline", "input_bg": "input", "input_text": "text",
+    "player_name_opponent": "text", "opponent_cell_empty": "opponent_empty", "input_bg": "input", "input_text": "text",
     "input_placeholder": "muted", "error_text": "error", "room_code_text": "text", "spinner": "accent",
     "avatar_frame": "surface", "star_inactive": "outline", "star_active": "another", "logo_tile_bg": "correct",
     "logo_tile_text": "on_mark", "language_button_bg": "surface", "language_button_text": "text",

@@ -30,15 +30,30 @@ std::string UtcTimestamp() {
 
 void Log::Write(LogLevel level, std::string_view event, nlohmann::json fields) {
   if (!Enabled(level)) return;
+  const auto now = std::chrono::steady_clock::now();
+  std::lock_guard lock(mutex_);
+  for (const LineBudget::Dropped& dropped : budget_.TakeDropped(now)) {
+    WriteLine(LogLevel::Warning, "log_lines_dropped", {{"dropped_event", dropped.event}, {"lines", dropped.lines}});
+  }
+  if (budget_.Allow(event, now)) WriteLine(level, event, fields);
+}
+
+void Log::WriteLine(LogLevel level, std::string_view event, const nlohmann::json& fields) {
   nlohmann::ordered_json line;
   line["ts"] = UtcTimestamp();
   line["level"] = LevelName(level);
   line["event"] = event;
   if (fields.is_object()) {
-    for (auto& [key, value] : fields.items()) line[key] = value;
+    for (auto& [key, value] : fields.items()) {
+      // Error texts may quote what a client sent.
+      if (value.is_string() && value.get_ref<const std::string&>().size() > kLongestLogText) {
+        line[key] = value.get_ref<const std::string&>().substr(0, kLongestLogText) + "...";
+      } else {
+        line[key] = value;
+      }
+    }
   }
   const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  std::lock_guard lock(mutex_);
   std::fwrite(text.data(), 1, text.size(), stderr);
   std::fflush(stderr);
 }

@@ -2,19 +2,30 @@
 // Structured log lines of the service: one JSON object per line on stderr, so a log
 // collector can read fields instead of parsing prose. Never put a user id, a session id or a
 // store password into a line: a user id is all a client needs to act as that player.
+//
+// The log is bounded: each event writes at most kLogLinesPerSecond lines a second (after a
+// burst of kLogLineBurst), and the lines it held back are reported as "log_lines_dropped";
+// a text field longer than kLongestLogText bytes is cut.
 #include <mutex>
 #include <optional>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "server/ops/LineBudget.h"
+
 namespace glimbo::service {
+
+inline constexpr double kLogLinesPerSecond = 20;
+inline constexpr double kLogLineBurst = 200;
+inline constexpr std::size_t kLongestLogText = 1024;
 
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 
 class Log {
  public:
-  explicit Log(LogLevel threshold = LogLevel::Info) : threshold_(threshold) {}
+  explicit Log(LogLevel threshold = LogLevel::Info)
+      : threshold_(threshold), budget_(kLogLinesPerSecond, kLogLineBurst) {}
 
   bool Enabled(LogLevel level) const { return level >= threshold_; }
   // Writes {"ts":..., "level":..., "event":event, ...fields} when the level is enabled.
@@ -34,8 +45,11 @@ class Log {
   }
 
  private:
+  void WriteLine(LogLevel level, std::string_view event, const nlohmann::json& fields);
+
   LogLevel threshold_;
   std::mutex mutex_;
+  LineBudget budget_;
 };
 
 // "debug", "info", "warning" or "error"; nothing for another text.

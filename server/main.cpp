@@ -37,7 +37,11 @@ int Serve(const ServiceSettings& settings, Log& log) {
                                 {"content_dir", settings.contentDir.string()},
                                 {"languages", languages}});
 
-  const MatchTimings timings{Millis(settings.matchSeconds), Millis(settings.silenceSeconds)};
+  MatchTimings timings{Millis(settings.matchSeconds), Millis(settings.silenceSeconds)};
+  // Poll times reach the store in batches, many times per silence period; a silence counts
+  // once every instance has surely flushed the polls before its end.
+  const auto heardFlushEvery = std::chrono::milliseconds(std::clamp<std::int64_t>(timings.silenceMs / 30, 20, 250));
+  timings.heardLagMs = 4 * heardFlushEvery.count();
   // Overdue matches are settled a few times per silence or match period, so statistics and
   // metrics do not wait for a poll that may never come. Every instance sweeps; the store's
   // locks make two sweeps of one match harmless.
@@ -70,6 +74,13 @@ int Serve(const ServiceSettings& settings, Log& log) {
     }
   });
 
+  PeriodicTask heardFlusher(heardFlushEvery, [&] {
+    try {
+      matches.Heard().Flush(*store);
+    } catch (const std::exception& error) {
+      log.Warning("poll_times_flush_failed", {{"error", error.what()}});
+    }
+  });
   PeriodicTask sweeper(sweepEvery, [&] {
     try {
       matches.SettleOverdue();
@@ -77,11 +88,9 @@ int Serve(const ServiceSettings& settings, Log& log) {
       log.Warning("match_sweep_failed", {{"error", error.what()}});
     }
   });
-  // SQLite runs one transaction at a time: a second worker prepares the next request
-  // meanwhile, and more would only queue for the connection.
-  const int workers = settings.workerThreads > 0                ? settings.workerThreads
-                      : store->BackendName() == "sqlite" ? 2
-                                                         : static_cast<int>(settings.storePoolSize);
+  // Each worker holds a store connection while it reads; on SQLite writes queue for the
+  // one writer, which commits them together.
+  const int workers = settings.workerThreads > 0 ? settings.workerThreads : static_cast<int>(settings.storePoolSize);
   const std::uint64_t descriptorLimit = RaiseDescriptorLimit();
   const int maxConnections =
       settings.maxConnections > 0 ? settings.maxConnections : DefaultConnectionLimit(descriptorLimit);
@@ -96,6 +105,12 @@ int Serve(const ServiceSettings& settings, Log& log) {
                      settings.tlsCertificate, settings.tlsKey, trustedProxies},
                     router, log);
   server.Run();
+  // A graceful stop leaves no heard poll behind.
+  try {
+    matches.Heard().Flush(*store);
+  } catch (const std::exception& error) {
+    log.Warning("poll_times_flush_failed", {{"error", error.what()}});
+  }
   return 0;
 }
 

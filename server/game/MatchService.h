@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "server/game/HeardPolls.h"
 #include "server/game/MatchReferee.h"
 #include "server/game/WordBank.h"
 #include "server/ops/Log.h"
@@ -28,7 +29,9 @@ class MatchService {
   // `beatMs`: how often KeepHearing runs while the service is up.
   MatchService(Store& store, const WordBank& words, MatchReferee referee, std::int64_t beatMs, Log& log);
 
-  // Nothing when there is no such match in that language or `uid` does not play in it.
+  // Nothing when there is no such match in that language or `uid` does not play in it. A
+  // poll that changes nothing but the player's poll time is answered from a read, and the
+  // time goes to the store with the next flush of Heard().
   std::optional<MatchView> Sync(const std::string& uid, const std::string& gid, const std::string& language);
   // `word` is lower-cased already. A word outside the dictionary does not count as a guess.
   std::optional<SubmitAnswer> Submit(const std::string& uid, const std::string& gid, const std::string& language,
@@ -46,6 +49,10 @@ class MatchService {
   // outage shows as a longer match; players see their count-down stay at 0 meanwhile.
   void KeepHearing();
 
+  // Poll times heard here and not yet in the store; flush them at least every
+  // MatchTimings::heardLagMs / 2.
+  HeardPolls& Heard() { return heard_; }
+
  private:
   // Runs `change` on the match for a player of it; logs the end of the match.
   std::optional<MatchView> ForPlayer(const std::string& uid, const std::string& gid, const std::string& language,
@@ -61,6 +68,7 @@ class MatchService {
   // the store may have been away, and the next match request notes first.
   std::atomic<std::int64_t> failuresHeardThrough_{-1};
   Log& log_;
+  HeardPolls heard_;
 };
 
 }  // namespace glimbo::service

@@ -13,7 +13,10 @@ constexpr int kTransactionAttempts = 5;
 // While the store is down, a new connection is tried at most this often.
 constexpr std::chrono::milliseconds kRetryPause{1000};
 
-const char* BeginStatement(const SqlConnection& connection) {
+// A SQLite transaction that writes takes the write lock at once, so it never has to give
+// up half-way for another writer; one that only reads takes none.
+const char* BeginStatement(const SqlConnection& connection, TransactionAccess access) {
+  if (access == TransactionAccess::Read) return connection.Dialect() == SqlDialect::Sqlite ? "BEGIN" : "BEGIN READ ONLY";
   return connection.Dialect() == SqlDialect::Sqlite ? "BEGIN IMMEDIATE" : "BEGIN";
 }
 
@@ -54,16 +57,30 @@ Tally TallyFromRow(const SqlRow& row) {
 }  // namespace
 
 SqlStore::SqlStore(std::string backendName, ConnectionPool::Factory factory, std::size_t poolSize,
-                   std::chrono::milliseconds timeLimit)
+                   std::chrono::milliseconds timeLimit, std::unique_ptr<SqliteGroupCommit> writer)
     : backendName_(std::move(backendName)),
-      pool_(std::move(factory), poolSize, timeLimit, std::min(timeLimit, kRetryPause)) {}
+      pool_(std::move(factory), poolSize, timeLimit, std::min(timeLimit, kRetryPause)),
+      writer_(std::move(writer)) {}
 
 template <typename Work>
-auto SqlStore::InTransaction(Work&& work) {
+auto SqlStore::InTransaction(Work&& work, TransactionAccess access) {
+  if (writer_ && access == TransactionAccess::Write) {
+    using Result = decltype(work(std::declval<SqlConnection&>()));
+    for (int attempt = 1;; ++attempt) {
+      std::optional<Result> result;
+      try {
+        writer_->Write([&](SqlConnection& db) { result.emplace(work(db)); });
+        return std::move(*result);
+      } catch (const StoreConflict&) {
+        if (attempt >= kTransactionAttempts) throw;
+        std::this_thread::sleep_for(std::chrono::milliseconds(attempt * 2));
+      }
+    }
+  }
   for (int attempt = 1;; ++attempt) {
     auto connection = pool_.Borrow();
     try {
-      connection->Exec(BeginStatement(*connection));
+      connection->Exec(BeginStatement(*connection, access));
     } catch (const StoreUnavailable&) {
       // A pooled connection that died while idle: nothing ran, so a fresh one may try.
       if (attempt >= 2) throw;
@@ -94,6 +111,10 @@ SqlRows SqlStore::Run(std::string_view sql, const SqlParams& params) {
   return InTransaction([&](SqlConnection& connection) { return connection.Exec(sql, params); });
 }
 
+SqlRows SqlStore::Read(std::string_view sql, const SqlParams& params) {
+  return InTransaction([&](SqlConnection& connection) { return connection.Exec(sql, params); }, TransactionAccess::Read);
+}
+
 void SqlStore::EnsureUser(const std::string& uid) {
   Run("INSERT INTO users (uid, created_ms) VALUES ($1, $2) ON CONFLICT (uid) DO NOTHING", {uid, NowMs()});
 }
@@ -101,7 +122,7 @@ void SqlStore::EnsureUser(const std::string& uid) {
 std::string SqlStore::UserText(const std::string& uid, UserColumn column) {
   // The column name comes from this file, never from a request.
   const char* name = column == UserColumn::Nickname ? "nickname" : "avatar";
-  const auto rows = Run(std::string("SELECT ") + name + " FROM users WHERE uid = $1", {uid});
+  const auto rows = Read(std::string("SELECT ") + name + " FROM users WHERE uid = $1", {uid});
   return rows.empty() ? std::string() : rows.front().Text(0);
 }
 
@@ -173,39 +194,84 @@ LobbyAnswer SqlStore::PollLobby(const LobbyPoll& poll, const MatchDraft& draft) 
   });
 }
 
+std::optional<MatchRecord> SqlStore::LoadMatch(SqlConnection& db, const std::string& gid, TransactionAccess access) {
+  const auto rows = db.Exec("SELECT " + std::string(kMatchColumns) + " FROM matches WHERE gid = $1" +
+                                (access == TransactionAccess::Write ? Locking(db, "FOR UPDATE") : std::string()),
+                            {gid});
+  if (rows.empty()) return std::nullopt;
+  MatchRecord match = MatchFromRow(rows.front());
+  for (const auto& row : db.Exec("SELECT player, word, marks FROM guesses WHERE gid = $1 ORDER BY player, seq", {gid})) {
+    MatchPlayer& player = match.players.at(static_cast<std::size_t>(row.Int(0)));
+    player.guesses.push_back(row.Text(1));
+    player.marks.push_back(row.Text(2));
+  }
+  return match;
+}
+
+std::optional<MatchRecord> SqlStore::ReadMatch(const std::string& gid) {
+  return InTransaction([&](SqlConnection& db) { return LoadMatch(db, gid, TransactionAccess::Read); }, TransactionAccess::Read);
+}
+
+std::optional<LobbyEntry> SqlStore::ReadLobbyEntry(const std::string& uid) {
+  const auto rows = Read("SELECT language, searching, auto_match, room_code FROM lobby WHERE uid = $1", {uid});
+  if (rows.empty()) return std::nullopt;
+  const SqlRow& row = rows.front();
+  return LobbyEntry{row.Text(0), row.Int(1) != 0, row.Int(2) != 0, row.Text(3)};
+}
+
 std::optional<MatchRecord> SqlStore::UpdateMatch(const std::string& gid,
                                                  const std::function<bool(MatchRecord&)>& change) {
   return InTransaction([&](SqlConnection& db) -> std::optional<MatchRecord> {
-    const auto rows = db.Exec("SELECT " + std::string(kMatchColumns) + " FROM matches WHERE gid = $1" +
-                                  Locking(db, "FOR UPDATE"),
-                              {gid});
-    if (rows.empty()) return std::nullopt;
-    MatchRecord match = MatchFromRow(rows.front());
-    for (const auto& row : db.Exec("SELECT player, word, marks FROM guesses WHERE gid = $1 ORDER BY player, seq", {gid})) {
-      MatchPlayer& player = match.players.at(static_cast<std::size_t>(row.Int(0)));
-      player.guesses.push_back(row.Text(1));
-      player.marks.push_back(row.Text(2));
-    }
-    const std::array<std::size_t, 2> storedGuesses = {match.players[0].guesses.size(),
-                                                      match.players[1].guesses.size()};
+    auto loaded = LoadMatch(db, gid, TransactionAccess::Write);
+    if (!loaded) return std::nullopt;
+    MatchRecord match = *loaded;
     if (!change(match)) return match;
 
     const std::int64_t now = NowMs();
     for (std::size_t p = 0; p < 2; ++p) {
       const MatchPlayer& player = match.players[p];
-      for (std::size_t seq = storedGuesses[p]; seq < player.guesses.size(); ++seq) {
+      for (std::size_t seq = loaded->players[p].guesses.size(); seq < player.guesses.size(); ++seq) {
         db.Exec("INSERT INTO guesses (gid, player, seq, word, marks, created_ms) VALUES ($1, $2, $3, $4, $5, $6)",
                 {gid, static_cast<std::int64_t>(p), static_cast<std::int64_t>(seq), player.guesses[seq],
                  player.marks[seq], now});
       }
     }
-    db.Exec(
-        "UPDATE matches SET status = $2, winner = $3, reason = $4, finished_ms = $5, "
-        "last_poll0 = $6, seen0 = $7, last_poll1 = $8, seen1 = $9 WHERE gid = $1",
-        {gid, std::int64_t{match.status == MatchStatus::Running ? 0 : 1}, std::int64_t{match.winner}, match.reason,
-         match.finishedMs, match.players[0].lastPollMs, std::int64_t{match.players[0].seen ? 1 : 0},
-         match.players[1].lastPollMs, std::int64_t{match.players[1].seen ? 1 : 0}});
+    // Only the columns that changed are written: the outcome columns sit in indexes, and
+    // rewriting them unchanged would rewrite those indexes' pages too.
+    std::string assignments;
+    SqlParams params{gid};
+    auto set = [&](const char* column, SqlValue value) {
+      params.push_back(std::move(value));
+      assignments += (assignments.empty() ? "" : ", ") + std::string(column) + " = $" + std::to_string(params.size());
+    };
+    if (match.status != loaded->status) set("status", std::int64_t{match.status == MatchStatus::Running ? 0 : 1});
+    if (match.winner != loaded->winner) set("winner", std::int64_t{match.winner});
+    if (match.reason != loaded->reason) set("reason", match.reason);
+    if (match.finishedMs != loaded->finishedMs) set("finished_ms", match.finishedMs);
+    static constexpr std::array<const char*, 2> kLastPoll = {"last_poll0", "last_poll1"};
+    static constexpr std::array<const char*, 2> kSeen = {"seen0", "seen1"};
+    for (std::size_t p = 0; p < 2; ++p) {
+      if (match.players[p].lastPollMs != loaded->players[p].lastPollMs) set(kLastPoll[p], match.players[p].lastPollMs);
+      if (match.players[p].seen != loaded->players[p].seen) set(kSeen[p], std::int64_t{match.players[p].seen ? 1 : 0});
+    }
+    if (!assignments.empty()) db.Exec("UPDATE matches SET " + assignments + " WHERE gid = $1", params);
     return match;
+  });
+}
+
+void SqlStore::NoteHeard(const HeardBatch& heard) {
+  InTransaction([&](SqlConnection& db) {
+    // The column names come from this file, never from a request.
+    static constexpr std::array<const char*, 2> kRaise = {
+        "UPDATE matches SET last_poll0 = $2 WHERE gid = $1 AND status = 0 AND last_poll0 < $2",
+        "UPDATE matches SET last_poll1 = $2 WHERE gid = $1 AND status = 0 AND last_poll1 < $2"};
+    for (std::size_t p = 0; p < 2; ++p) {
+      for (const auto& [gid, atMs] : heard.matchPolls[p]) db.Exec(kRaise[p], {gid, atMs});
+    }
+    for (const auto& [uid, atMs] : heard.lobbyPolls) {
+      db.Exec("UPDATE lobby SET last_seen_ms = $2 WHERE uid = $1 AND last_seen_ms < $2", {uid, atMs});
+    }
+    return 0;
   });
 }
 
@@ -234,7 +300,7 @@ std::optional<BridgedOutage> SqlStore::NoteHearing(const Hearing& hearing) {
 
 std::vector<std::string> SqlStore::OverdueMatches(std::int64_t createdBeforeMs, std::int64_t silentBeforeMs) {
   std::vector<std::string> gids;
-  for (const auto& row : Run("SELECT gid FROM matches WHERE status = 0 AND "
+  for (const auto& row : Read("SELECT gid FROM matches WHERE status = 0 AND "
                              "(created_ms + added_ms <= $1 OR last_poll0 <= $2 OR last_poll1 <= $2)",
                              {createdBeforeMs, silentBeforeMs})) {
     gids.push_back(row.Text(0));
@@ -243,7 +309,7 @@ std::vector<std::string> SqlStore::OverdueMatches(std::int64_t createdBeforeMs, 
 }
 
 Tally SqlStore::VersusTally(const std::string& uid, const std::string& opponentUid, const std::string& language) {
-  const auto rows = Run(
+  const auto rows = Read(
       "SELECT COALESCE(SUM(CASE WHEN (uid0 = $1 AND winner = 0) OR (uid1 = $1 AND winner = 1) THEN 1 ELSE 0 END), 0), "
       "COALESCE(SUM(CASE WHEN winner = -1 THEN 1 ELSE 0 END), 0), "
       "COALESCE(SUM(CASE WHEN (uid0 = $2 AND winner = 0) OR (uid1 = $2 AND winner = 1) THEN 1 ELSE 0 END), 0) "
@@ -254,7 +320,7 @@ Tally SqlStore::VersusTally(const std::string& uid, const std::string& opponentU
 }
 
 Tally SqlStore::TotalTally(const std::string& uid, const std::string& language) {
-  const auto rows = Run(
+  const auto rows = Read(
       "SELECT COALESCE(SUM(won), 0), COALESCE(SUM(tied), 0), COALESCE(SUM(lost), 0) FROM ("
       "SELECT CASE WHEN winner = 0 THEN 1 ELSE 0 END AS won, CASE WHEN winner = -1 THEN 1 ELSE 0 END AS tied, "
       "CASE WHEN winner = 1 THEN 1 ELSE 0 END AS lost FROM matches WHERE uid0 = $1 AND status = 1 AND language = $2 "
@@ -268,7 +334,7 @@ Tally SqlStore::TotalTally(const std::string& uid, const std::string& language) 
 
 std::vector<MatchHistoryEntry> SqlStore::LatestMatches(const std::string& uid, const std::string& language,
                                                        int limit) {
-  const auto rows = Run(
+  const auto rows = Read(
       "SELECT opponent, result, created_ms FROM ("
       "SELECT nickname1 AS opponent, CASE WHEN winner = 0 THEN 1 WHEN winner = 1 THEN -1 ELSE 0 END AS result, "
       "created_ms, gid FROM matches WHERE uid0 = $1 AND status = 1 AND language = $2 "
@@ -287,7 +353,7 @@ std::vector<MatchHistoryEntry> SqlStore::LatestMatches(const std::string& uid, c
 std::string SqlStore::DailyWord(const std::string& language, std::int64_t dayNo,
                                 const std::function<std::string()>& choose) {
   const char* select = "SELECT word FROM daily_words WHERE language = $1 AND day_no = $2";
-  if (auto rows = Run(select, {language, dayNo}); !rows.empty()) return rows.front().Text(0);
+  if (auto rows = Read(select, {language, dayNo}); !rows.empty()) return rows.front().Text(0);
   const std::string candidate = choose();
   return InTransaction([&](SqlConnection& db) {
     db.Exec("INSERT INTO daily_words (language, day_no, word) VALUES ($1, $2, $3) "
@@ -348,15 +414,15 @@ std::int64_t SqlStore::TrimAnalytics(std::int64_t receivedBeforeMs, std::int64_t
 }
 
 std::int64_t SqlStore::RunningMatchCount() {
-  return Run("SELECT COUNT(*) FROM matches WHERE status = 0").front().Int(0);
+  return Read("SELECT COUNT(*) FROM matches WHERE status = 0").front().Int(0);
 }
 
 std::int64_t SqlStore::LobbyPlayerCount(std::int64_t activeSinceMs) {
-  return Run("SELECT COUNT(*) FROM lobby WHERE last_seen_ms >= $1", {activeSinceMs}).front().Int(0);
+  return Read("SELECT COUNT(*) FROM lobby WHERE last_seen_ms >= $1", {activeSinceMs}).front().Int(0);
 }
 
 std::int64_t SqlStore::MatchPlayerCount(std::int64_t activeSinceMs) {
-  return Run("SELECT COALESCE(SUM(CASE WHEN seen0 = 1 AND last_poll0 >= $1 THEN 1 ELSE 0 END + "
+  return Read("SELECT COALESCE(SUM(CASE WHEN seen0 = 1 AND last_poll0 >= $1 THEN 1 ELSE 0 END + "
              "CASE WHEN seen1 = 1 AND last_poll1 >= $1 THEN 1 ELSE 0 END), 0) FROM matches WHERE status = 0",
              {activeSinceMs})
       .front()

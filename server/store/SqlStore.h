@@ -5,15 +5,20 @@
 #include <memory>
 
 #include "server/store/ConnectionPool.h"
+#include "server/store/SqliteGroupCommit.h"
 #include "server/store/Store.h"
 
 namespace glimbo::service {
 
+// A transaction that only reads takes no write lock, and on SQLite needs no writer.
+enum class TransactionAccess { Read, Write };
+
 class SqlStore final : public Store {
  public:
-  // `timeLimit` bounds the wait for a free connection.
+  // `timeLimit` bounds the wait for a free connection. With a `writer` (SQLite), the pool's
+  // connections only read and every write goes through the writer.
   SqlStore(std::string backendName, ConnectionPool::Factory factory, std::size_t poolSize,
-           std::chrono::milliseconds timeLimit);
+           std::chrono::milliseconds timeLimit, std::unique_ptr<SqliteGroupCommit> writer = nullptr);
 
   std::string BackendName() const override { return backendName_; }
 
@@ -29,8 +34,11 @@ class SqlStore final : public Store {
 
   LobbyAnswer PollLobby(const LobbyPoll& poll, const MatchDraft& draft) override;
 
+  std::optional<LobbyEntry> ReadLobbyEntry(const std::string& uid) override;
+  std::optional<MatchRecord> ReadMatch(const std::string& gid) override;
   std::optional<MatchRecord> UpdateMatch(const std::string& gid,
                                          const std::function<bool(MatchRecord&)>& change) override;
+  void NoteHeard(const HeardBatch& heard) override;
   std::optional<BridgedOutage> NoteHearing(const Hearing& hearing) override;
   std::vector<std::string> OverdueMatches(std::int64_t createdBeforeMs, std::int64_t silentBeforeMs) override;
 
@@ -57,15 +65,19 @@ class SqlStore final : public Store {
   std::string UserText(const std::string& uid, UserColumn column);
   void SetUserText(const std::string& uid, UserColumn column, const std::string& value);
 
+  std::optional<MatchRecord> LoadMatch(SqlConnection& db, const std::string& gid, TransactionAccess access);
+
   // Runs `work` inside one transaction, again when another transaction got in the way, and
   // on a fresh connection when the borrowed one turned out to be lost before anything ran.
   template <typename Work>
-  auto InTransaction(Work&& work);
-  // One statement on its own, outside an explicit transaction.
+  auto InTransaction(Work&& work, TransactionAccess access = TransactionAccess::Write);
+  // One statement on its own transaction; Read for one that changes nothing.
   SqlRows Run(std::string_view sql, const SqlParams& params = {});
+  SqlRows Read(std::string_view sql, const SqlParams& params = {});
 
   std::string backendName_;
   ConnectionPool pool_;
+  std::unique_ptr<SqliteGroupCommit> writer_;
 };
 
 }  // namespace glimbo::service

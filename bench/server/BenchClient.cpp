@@ -5,8 +5,9 @@
 //   glimbo-bench-client idle HOST PORT CONNECTIONS
 //       opens that many keep-alive connections, sends one /healthz request on each, prints
 //       "ready" and holds them open until its standard input closes
-//   glimbo-bench-client paced HOST PORT FILE PLAYERS SECONDS THREADS
-//       the first PLAYERS players of FILE poll game_sync once a second each (PacedLoad.h)
+//   glimbo-bench-client paced HOST PORT FILE PLAYERS CONNECTIONS SECONDS THREADS
+//       the first PLAYERS players of FILE poll game_sync once a second each over at most
+//       CONNECTIONS connections (PacedLoad.h)
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <netinet/in.h>
@@ -123,9 +124,9 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   try {
     if (args.size() == 4 && args[0] == "prepare") return Prepare(args[1], std::stoi(args[2]), args[3]);
-    if (args.size() == 7 && args[0] == "paced") {
-      return glimbo::bench::RunPacedLoad({args[1], std::stoi(args[2]), args[3], std::stoi(args[4]),
-                                          std::stod(args[5]), std::stoi(args[6])});
+    if (args.size() == 8 && args[0] == "paced") {
+      return glimbo::bench::RunPacedLoad({args[1], std::stoi(args[2]), args[3], std::stoi(args[4]), std::stoi(args[5]),
+                                          std::stod(args[6]), std::stoi(args[7])});
     }
     if (args.size() == 4 && args[0] == "idle") return HoldIdle(args[1], std::stoi(args[2]), std::stoi(args[3]));
   } catch (const std::exception& error) {
@@ -133,6 +134,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::cerr << "usage: glimbo-bench-client prepare GAME_URL MATCHES FILE | idle HOST PORT CONNECTIONS | "
-               "paced HOST PORT FILE PLAYERS SECONDS THREADS\n";
+               "paced HOST PORT FILE PLAYERS CONNECTIONS SECONDS THREADS\n";
   return 2;
 }

@@ -35,9 +35,12 @@ std::string GameSyncRequest(const std::string& host, const std::string& uid, con
          "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
+// One connection and the players it carries, each polling once a second, one after the other.
 struct Player {
   int fd = -1;
-  std::string request;
+  std::vector<std::string> requests;
+  std::size_t nextRequest = 0;
+  Clock::duration period{};
   Clock::time_point due{};  // when the next poll is due
   Clock::time_point sentDue{};  // when the poll in flight was due
   bool waiting = false;
@@ -94,10 +97,12 @@ void Drive(std::vector<Player>& players, Clock::time_point end, ThreadFigures& f
       // as late by all that time.
       if (player.waiting) continue;
       player.sentDue = player.due;
-      player.due += std::chrono::seconds(1);
+      player.due += player.period;
       player.waiting = true;
       ++figures.sent;
-      if (write(player.fd, player.request.data(), player.request.size()) != static_cast<ssize_t>(player.request.size())) {
+      const std::string& request = player.requests[player.nextRequest];
+      player.nextRequest = (player.nextRequest + 1) % player.requests.size();
+      if (write(player.fd, request.data(), request.size()) != static_cast<ssize_t>(request.size())) {
         ++figures.failed;
         player.waiting = false;
       }
@@ -130,18 +135,23 @@ void Drive(std::vector<Player>& players, Clock::time_point end, ThreadFigures& f
 
 int RunPacedLoad(const PacedLoadOptions& options) {
   std::ifstream in(options.playersFile);
-  std::vector<std::vector<Player>> shares(static_cast<std::size_t>(options.threads));
-  const auto start = Clock::now() + std::chrono::seconds(1);
+  const int connections = std::clamp(options.connections, 1, options.players);
+  std::vector<Player> links(static_cast<std::size_t>(connections));
   int count = 0;
   for (std::string uid, gid; count < options.players && in >> uid >> gid; ++count) {
-    Player player;
-    player.fd = Connect(options.host, options.port);
-    player.request = GameSyncRequest(options.host, uid, gid);
-    // Spread evenly over the second.
-    player.due = start + std::chrono::microseconds(1'000'000LL * count / options.players);
-    shares[static_cast<std::size_t>(count % options.threads)].push_back(std::move(player));
+    links[static_cast<std::size_t>(count % connections)].requests.push_back(GameSyncRequest(options.host, uid, gid));
   }
   if (count < options.players) throw std::runtime_error("the players file has fewer players");
+  std::vector<std::vector<Player>> shares(static_cast<std::size_t>(options.threads));
+  const auto start = Clock::now() + std::chrono::seconds(2);
+  for (int c = 0; c < connections; ++c) {
+    Player& player = links[static_cast<std::size_t>(c)];
+    player.fd = Connect(options.host, options.port);
+    player.period = std::chrono::microseconds(1'000'000 / static_cast<std::int64_t>(player.requests.size()));
+    // The connections' first polls spread evenly over one period.
+    player.due = start + std::chrono::microseconds(1'000'000LL * c / options.players);
+    shares[static_cast<std::size_t>(c % options.threads)].push_back(std::move(player));
+  }
   const auto end = start + std::chrono::microseconds(static_cast<std::int64_t>(options.seconds * 1e6));
   std::vector<ThreadFigures> figures(shares.size());
   std::vector<std::thread> threads;

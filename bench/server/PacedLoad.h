@@ -1,7 +1,8 @@
 #pragma once
-// Open-loop load at the game's own pace: every player polls game_sync once a second on its
-// own keep-alive connection, at a fixed moment of its second, whether or not the service
-// kept up. A latency runs from the moment the poll was due (not from when it could be sent),
+// Open-loop load at the game's own pace: every player polls game_sync once a second, at a
+// fixed moment of its second, whether or not the service kept up. Players share the
+// keep-alive connections evenly (a game holds one of its own; a descriptor limit may not
+// allow as many). A latency runs from the moment the poll was due (not from when it could be sent),
 // so a stalled service shows in the figures instead of slowing the load down.
 #include <cstdint>
 #include <string>
@@ -12,7 +13,8 @@ struct PacedLoadOptions {
   std::string host;
   int port = 0;
   std::string playersFile;  // "uid gid" lines from `glimbo-bench-client prepare`
-  int players = 0;          // the first N lines, one connection each
+  int players = 0;          // the first N lines
+  int connections = 0;      // at most this many, each carrying players / connections
   double seconds = 10;
   int threads = 2;
 };

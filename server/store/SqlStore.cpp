@@ -10,13 +10,11 @@ namespace glimbo::service {
 namespace {
 
 constexpr int kTransactionAttempts = 5;
+constexpr std::chrono::milliseconds kDeadConnectionFailure{50};
 // While the store is down, a new connection is tried at most this often.
 constexpr std::chrono::milliseconds kRetryPause{1000};
 
-// A SQLite transaction that writes takes the write lock at once, so it never has to give
-// up half-way for another writer; one that only reads takes none.
-const char* BeginStatement(const SqlConnection& connection, TransactionAccess access) {
-  if (access == TransactionAccess::Read) return connection.Dialect() == SqlDialect::Sqlite ? "BEGIN" : "BEGIN READ ONLY";
+const char* BeginStatement(const SqlConnection& connection) {
   return connection.Dialect() == SqlDialect::Sqlite ? "BEGIN IMMEDIATE" : "BEGIN";
 }
 
@@ -63,8 +61,8 @@ SqlStore::SqlStore(std::string backendName, ConnectionPool::Factory factory, std
       writer_(std::move(writer)) {}
 
 template <typename Work>
-auto SqlStore::InTransaction(Work&& work, TransactionAccess access) {
-  if (writer_ && access == TransactionAccess::Write) {
+auto SqlStore::InTransaction(Work&& work) {
+  if (writer_) {
     using Result = decltype(work(std::declval<SqlConnection&>()));
     for (int attempt = 1;; ++attempt) {
       std::optional<Result> result;
@@ -80,7 +78,7 @@ auto SqlStore::InTransaction(Work&& work, TransactionAccess access) {
   for (int attempt = 1;; ++attempt) {
     auto connection = pool_.Borrow();
     try {
-      connection->Exec(BeginStatement(*connection, access));
+      connection->Exec(BeginStatement(*connection));
     } catch (const StoreUnavailable&) {
       // A pooled connection that died while idle: nothing ran, so a fresh one may try.
       if (attempt >= 2) throw;
@@ -112,7 +110,20 @@ SqlRows SqlStore::Run(std::string_view sql, const SqlParams& params) {
 }
 
 SqlRows SqlStore::Read(std::string_view sql, const SqlParams& params) {
-  return InTransaction([&](SqlConnection& connection) { return connection.Exec(sql, params); }, TransactionAccess::Read);
+  for (int attempt = 1;; ++attempt) {
+    const auto started = std::chrono::steady_clock::now();
+    auto connection = pool_.Borrow();
+    try {
+      return connection->Exec(sql, params);
+    } catch (const StoreUnavailable&) {
+      // A pooled connection that died while idle fails at once; a read may try a fresh one.
+      // One that went silent has used up the time limit already.
+      if (attempt >= 2 || std::chrono::steady_clock::now() - started > kDeadConnectionFailure) throw;
+    } catch (const StoreConflict&) {
+      if (attempt >= kTransactionAttempts) throw;
+      std::this_thread::sleep_for(std::chrono::milliseconds(attempt * 2));
+    }
+  }
 }
 
 void SqlStore::EnsureUser(const std::string& uid) {
@@ -194,9 +205,9 @@ LobbyAnswer SqlStore::PollLobby(const LobbyPoll& poll, const MatchDraft& draft) 
   });
 }
 
-std::optional<MatchRecord> SqlStore::LoadMatch(SqlConnection& db, const std::string& gid, TransactionAccess access) {
+std::optional<MatchRecord> SqlStore::LockMatch(SqlConnection& db, const std::string& gid) {
   const auto rows = db.Exec("SELECT " + std::string(kMatchColumns) + " FROM matches WHERE gid = $1" +
-                                (access == TransactionAccess::Write ? Locking(db, "FOR UPDATE") : std::string()),
+                                Locking(db, "FOR UPDATE"),
                             {gid});
   if (rows.empty()) return std::nullopt;
   MatchRecord match = MatchFromRow(rows.front());
@@ -209,7 +220,25 @@ std::optional<MatchRecord> SqlStore::LoadMatch(SqlConnection& db, const std::str
 }
 
 std::optional<MatchRecord> SqlStore::ReadMatch(const std::string& gid) {
-  return InTransaction([&](SqlConnection& db) { return LoadMatch(db, gid, TransactionAccess::Read); }, TransactionAccess::Read);
+  // One statement, so one round trip and one snapshot: the match's row once per guess.
+  static const std::string select = [] {
+    std::string columns = "m." + std::string(kMatchColumns);
+    for (auto at = columns.find(", "); at != std::string::npos; at = columns.find(", ", at + 2)) {
+      columns.insert(at + 2, "m.");
+    }
+    return "SELECT " + columns + ", g.player, g.word, g.marks FROM matches m LEFT JOIN guesses g ON g.gid = m.gid "
+           "WHERE m.gid = $1 ORDER BY g.player, g.seq";
+  }();
+  const auto rows = Read(select, {gid});
+  if (rows.empty()) return std::nullopt;
+  MatchRecord match = MatchFromRow(rows.front());
+  for (const SqlRow& row : rows) {
+    if (row.IsNull(17)) continue;
+    MatchPlayer& player = match.players.at(static_cast<std::size_t>(row.Int(17)));
+    player.guesses.push_back(row.Text(18));
+    player.marks.push_back(row.Text(19));
+  }
+  return match;
 }
 
 std::optional<LobbyEntry> SqlStore::ReadLobbyEntry(const std::string& uid) {
@@ -222,7 +251,7 @@ std::optional<LobbyEntry> SqlStore::ReadLobbyEntry(const std::string& uid) {
 std::optional<MatchRecord> SqlStore::UpdateMatch(const std::string& gid,
                                                  const std::function<bool(MatchRecord&)>& change) {
   return InTransaction([&](SqlConnection& db) -> std::optional<MatchRecord> {
-    auto loaded = LoadMatch(db, gid, TransactionAccess::Write);
+    auto loaded = LockMatch(db, gid);
     if (!loaded) return std::nullopt;
     MatchRecord match = *loaded;
     if (!change(match)) return match;

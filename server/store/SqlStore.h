@@ -10,9 +10,6 @@
 
 namespace glimbo::service {
 
-// A transaction that only reads takes no write lock, and on SQLite needs no writer.
-enum class TransactionAccess { Read, Write };
-
 class SqlStore final : public Store {
  public:
   // `timeLimit` bounds the wait for a free connection. With a `writer` (SQLite), the pool's
@@ -65,13 +62,15 @@ class SqlStore final : public Store {
   std::string UserText(const std::string& uid, UserColumn column);
   void SetUserText(const std::string& uid, UserColumn column, const std::string& value);
 
-  std::optional<MatchRecord> LoadMatch(SqlConnection& db, const std::string& gid, TransactionAccess access);
+  // The match and its guesses, locked for the rest of the transaction.
+  std::optional<MatchRecord> LockMatch(SqlConnection& db, const std::string& gid);
 
   // Runs `work` inside one transaction, again when another transaction got in the way, and
   // on a fresh connection when the borrowed one turned out to be lost before anything ran.
   template <typename Work>
-  auto InTransaction(Work&& work, TransactionAccess access = TransactionAccess::Write);
-  // One statement on its own transaction; Read for one that changes nothing.
+  auto InTransaction(Work&& work);
+  // One statement on its own transaction. Read: one that changes nothing, so it needs no
+  // explicit transaction (one round trip) and on SQLite no writer.
   SqlRows Run(std::string_view sql, const SqlParams& params = {});
   SqlRows Read(std::string_view sql, const SqlParams& params = {});
 

@@ -1,35 +1,36 @@
 #include "common/GuessMarks.h"
 
-#include <map>
-
 #include "common/Utf16.h"
 
 namespace glimbo {
+
+void MarkUtf16(std::u16string_view guess, std::u16string_view answer, std::span<Mark> marks) {
+  const std::size_t length = guess.size();
+  for (std::size_t i = 0; i < length; ++i) {
+    const char16_t letter = guess[i];
+    if (letter == answer[i]) {
+      marks[i] = Mark::Correct;
+      continue;
+    }
+    // Copies of the letter that no exact match claimed, less those that misplaced
+    // occurrences to the left took already.
+    int unclaimed = 0;
+    for (std::size_t j = 0; j < length; ++j) {
+      if (answer[j] == letter && guess[j] != answer[j]) ++unclaimed;
+    }
+    for (std::size_t k = 0; k < i; ++k) {
+      if (guess[k] == letter && marks[k] == Mark::AnotherSpot) --unclaimed;
+    }
+    marks[i] = unclaimed >= 1 ? Mark::AnotherSpot : Mark::NoOccurance;
+  }
+}
 
 std::optional<std::vector<Mark>> MarkGuess(std::string_view guess, std::string_view answer) {
   const std::u16string g = ToUtf16(guess);
   const std::u16string a = ToUtf16(answer);
   if (g.size() != a.size()) return std::nullopt;
-
-  std::map<char16_t, int> remaining;
-  for (char16_t letter : a) remaining[letter] += 1;
-  for (size_t i = 0; i < g.size(); ++i) {
-    if (g[i] == a[i]) remaining[g[i]] -= 1;
-  }
-
-  std::vector<Mark> marks;
-  marks.reserve(g.size());
-  for (size_t i = 0; i < g.size(); ++i) {
-    const auto copies = remaining.find(g[i]);
-    if (copies == remaining.end()) {
-      marks.push_back(Mark::NoOccurance);
-    } else if (g[i] == a[i]) {
-      marks.push_back(Mark::Correct);
-    } else {
-      marks.push_back(copies->second >= 1 ? Mark::AnotherSpot : Mark::NoOccurance);
-      copies->second -= 1;
-    }
-  }
+  std::vector<Mark> marks(g.size(), Mark::NoOccurance);
+  MarkUtf16(g, a, marks);
   return marks;
 }
 

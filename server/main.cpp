@@ -7,6 +7,8 @@
 #include "common/ContentFiles.h"
 #include "common/SecureRandom.h"
 #include "server/analytics/AnalyticsEndpoints.h"
+#include "server/bot/BotPlayer.h"
+#include "server/bot/BotRoster.h"
 #include "server/config/ServiceSettings.h"
 #include "server/game/GameEndpoints.h"
 #include "server/http/HttpServer.h"
@@ -18,6 +20,9 @@
 using namespace glimbo::service;
 
 namespace {
+
+// Enough for a busy beat; more wait for the next, so one instance never stalls on bots.
+constexpr int kBotTurnsPerBeat = 200;
 
 std::int64_t Millis(double seconds) { return static_cast<std::int64_t>(seconds * 1000.0 + 0.5); }
 
@@ -42,12 +47,19 @@ int Serve(const ServiceSettings& settings, Log& log) {
   // once every instance has surely flushed the polls before its end.
   const auto heardFlushEvery = std::chrono::milliseconds(std::clamp<std::int64_t>(timings.silenceMs / 30, 20, 250));
   timings.heardLagMs = 4 * heardFlushEvery.count();
+  // Bots are users like any player, so their matches count in everyone's statistics.
+  for (const BotIdentity& bot : AllBots()) {
+    store->SetNickname(bot.uid, bot.nickname);
+    store->SetAvatar(bot.uid, bot.avatar);
+  }
+  const BotPlayer bots(words, settings.botStrength, MatchReferee(timings));
+  Metrics metrics;
   // Overdue matches are settled a few times per silence or match period, so statistics and
   // metrics do not wait for a poll that may never come. Every instance sweeps; the store's
   // locks make two sweeps of one match harmless.
   const auto sweepEvery = std::chrono::milliseconds(std::clamp<std::int64_t>(
       std::min(timings.matchMs, timings.silenceMs) / 4, 50, 1000));
-  MatchService matches(*store, words, MatchReferee(timings), sweepEvery.count(), log);
+  MatchService matches(*store, words, MatchReferee(timings), sweepEvery.count(), bots, metrics, log);
   // Whatever time passed since the service (any instance of it) last heard its players was
   // an outage for the matches running then: this start bridges it before the first poll.
   matches.KeepHearing();
@@ -55,7 +67,8 @@ int Serve(const ServiceSettings& settings, Log& log) {
   const std::string dailyKey = settings.dailyKey.empty()
                                    ? store->SharedSetting("daily_key", glimbo::SecureRandom::HexToken(32))
                                    : settings.dailyKey;
-  const GameRules rules{settings.minimumAppVersion, settings.maintenance, Millis(settings.lobbyTimeoutSeconds)};
+  const GameRules rules{settings.minimumAppVersion, settings.maintenance, Millis(settings.lobbyTimeoutSeconds),
+                        Millis(settings.botWaitSeconds)};
   GameEndpoints game(*store, words, matches, DailySchedule(*ParseCivilDate(settings.launchDate)),
                      DailyWordOrder(dailyKey), rules, log);
   AnalyticsEndpoints analytics(
@@ -64,7 +77,6 @@ int Serve(const ServiceSettings& settings, Log& log) {
        static_cast<std::int64_t>(settings.analyticsMaxMb * 1024 * 1024)},
       log);
   RateLimiter analyticsRate(settings.analyticsRateKb * 1024, settings.analyticsBurstKb * 1024);
-  Metrics metrics;
   RequestRouter router(game, analytics, analyticsRate, *store, metrics, log, rules.lobbyTimeoutMs, timings.silenceMs);
   PeriodicTask analyticsTrimmer(std::chrono::milliseconds(Millis(settings.analyticsTrimSeconds)), [&] {
     try {
@@ -88,6 +100,11 @@ int Serve(const ServiceSettings& settings, Log& log) {
       log.Warning("match_sweep_failed", {{"error", error.what()}});
     }
   });
+  // Bot turns are due jobs in the store: every instance plays those that are due, each turn
+  // claimed by one of them, so bots play on while any instance runs. The beat is a small
+  // share of the match time, which the bots' pace is measured against.
+  const auto botBeat = std::chrono::milliseconds(std::clamp<std::int64_t>(timings.matchMs / 200, 20, 200));
+  PeriodicTask botTurns(botBeat, [&] { matches.PlayDueBotTurns(kBotTurnsPerBeat); });
   // Each worker holds a store connection while it reads; on SQLite writes queue for the
   // one writer, which commits them together.
   const int workers = settings.workerThreads > 0 ? settings.workerThreads : static_cast<int>(settings.storePoolSize);

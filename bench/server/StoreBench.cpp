@@ -29,10 +29,10 @@ std::string NewUid() { return SecureRandom::HexToken(15); }  // 30 characters of
 void BM_MatchPoll(benchmark::State& state) {
   BenchStore bench;
   const std::string a = NewUid(), b = NewUid(), room = "bench1";
-  LobbyPoll poll{a, "English", true, false, room, NowMs(), NowMs() - 5000};
-  bench.store->PollLobby(poll, {SecureRandom::HexToken(16), "crane"});
+  LobbyPoll poll{a, "English", true, false, room, NowMs(), NowMs() - 5000, std::nullopt};
+  bench.store->PollLobby(poll, {SecureRandom::HexToken(16), "crane", std::nullopt});
   poll.uid = b;
-  const std::string gid = bench.store->PollLobby(poll, {SecureRandom::HexToken(16), "crane"}).gid;
+  const std::string gid = bench.store->PollLobby(poll, {SecureRandom::HexToken(16), "crane", std::nullopt}).gid;
   const MatchReferee referee(MatchTimings{3'600'000, 3'600'000});
   int player = 0;
   for (auto _ : state) {
@@ -52,7 +52,8 @@ void BM_IdleLobbyPoll(benchmark::State& state) {
   for (int i = 0; i < 1000; ++i) players.push_back(NewUid());
   std::size_t next = 0;
   for (auto _ : state) {
-    const LobbyPoll poll{players[next++ % players.size()], "English", false, false, "", NowMs(), NowMs() - 5000};
+    const LobbyPoll poll{players[next++ % players.size()], "English", false, false, "", NowMs(), NowMs() - 5000,
+                         std::nullopt};
     benchmark::DoNotOptimize(bench.store->PollLobby(poll, {}));
   }
 }

@@ -20,10 +20,15 @@ struct Option {
   std::function<std::string(ServiceSettings&, const std::string&)> apply;
 };
 
-std::string SetPositiveSeconds(double& target, const std::string& text) {
+enum class ZeroSeconds { Refused, Allowed };
+
+std::string SetSeconds(double& target, const std::string& text, ZeroSeconds zero = ZeroSeconds::Refused) {
   char* end = nullptr;
   const double value = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0' || !(value > 0) || value > 1e7) return "needs a positive number of seconds";
+  const bool allowed = zero == ZeroSeconds::Allowed ? value >= 0 : value > 0;
+  if (text.empty() || *end != '\0' || !allowed || value > 1e7) {
+    return zero == ZeroSeconds::Allowed ? "needs a number of seconds, 0 or more" : "needs a positive number of seconds";
+  }
   target = value;
   return {};
 }
@@ -62,7 +67,7 @@ std::function<std::string(ServiceSettings&, const std::string&)> AmountInto(doub
 }
 
 std::function<std::string(ServiceSettings&, const std::string&)> SecondsInto(double ServiceSettings::*field) {
-  return [=](ServiceSettings& settings, const std::string& text) { return SetPositiveSeconds(settings.*field, text); };
+  return [=](ServiceSettings& settings, const std::string& text) { return SetSeconds(settings.*field, text); };
 }
 
 template <typename T>
@@ -108,6 +113,18 @@ const std::vector<Option>& Options() {
       {"--lobby-timeout-seconds", "GLIMBO_LOBBY_TIMEOUT_SECONDS", "S",
        "a player who does not poll the lobby for this long leaves the queue (default 5)",
        SecondsInto(&ServiceSettings::lobbyTimeoutSeconds)},
+      {"--bot-wait-seconds", "GLIMBO_BOT_WAIT_SECONDS", "S",
+       "a quick-match searcher who finds nobody for this long plays a bot (default 20; 0: no bots)",
+       [](ServiceSettings& settings, const std::string& text) {
+         return SetSeconds(settings.botWaitSeconds, text, ZeroSeconds::Allowed);
+       }},
+      {"--bot-strength", "GLIMBO_BOT_STRENGTH", "LEVEL", "how well bots play: easy, normal or hard (default normal)",
+       [](ServiceSettings& settings, const std::string& text) {
+         const auto strength = ParseBotStrength(text);
+         if (!strength) return std::string("needs easy, normal or hard");
+         settings.botStrength = *strength;
+         return std::string();
+       }},
       {"--daily-key", "GLIMBO_DAILY_KEY", "TEXT",
        "secret that orders the daily words (default: generated once and kept in the store)",
        TextInto(&ServiceSettings::dailyKey)},

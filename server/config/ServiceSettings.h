@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "server/bot/BotStrength.h"
 #include "server/ops/Log.h"
 
 namespace glimbo::service {
@@ -27,6 +28,8 @@ struct ServiceSettings {
   double matchSeconds = 180;
   double silenceSeconds = 15;
   double lobbyTimeoutSeconds = 5;
+  double botWaitSeconds = 20;  // 0: no bots
+  BotStrength botStrength = BotStrength::Normal;
   std::string dailyKey;  // empty: a key generated once and kept in the store
   std::string launchDate = "2024-01-01";
   int workerThreads = 0;  // 0: as many as the store can use at once

@@ -148,12 +148,15 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
     if (answers.empty() || !words_.CanHostMatches(poll.language)) {
       return JsonReply(RD::LobbySyncResponseData{false, false, "", "", "language_unavailable"});
     }
-    draft = MatchDraft{SecureRandom::HexToken(16), answers[SecureRandom::Index(answers.size())]};
+    draft = MatchDraft{SecureRandom::HexToken(16), answers[SecureRandom::Index(answers.size())], std::nullopt};
+    // Rooms are for friends: only a quick match is ever given a bot.
+    if (poll.autoMatch && rules_.botWaitMs > 0) {
+      draft.bot = matches_.OfferBot(poll.language);
+      poll.botForQueuedByMs = poll.nowMs - rules_.botWaitMs;
+    }
   }
   const LobbyAnswer answer = store_.PollLobby(poll, draft);
-  if (answer.created) {
-    log_.Info("match_created", {{"gid", answer.gid}, {"language", poll.language}, {"room", !poll.autoMatch}});
-  }
+  if (answer.created) matches_.RecordCreated(answer, poll.language, !poll.autoMatch);
   return JsonReply(RD::LobbySyncResponseData{true, answer.found, answer.gid, answer.opponentNickname, std::nullopt});
 }
 

@@ -22,6 +22,8 @@ struct GameRules {
   std::int64_t minimumAppVersion = 0;
   bool maintenance = false;
   std::int64_t lobbyTimeoutMs = 5000;
+  // A quick-match searcher who finds nobody for this long plays a bot; 0: never.
+  std::int64_t botWaitMs = 20'000;
 };
 
 class GameEndpoints {

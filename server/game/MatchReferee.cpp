@@ -1,6 +1,7 @@
 #include "server/game/MatchReferee.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace glimbo::service {
 
@@ -14,8 +15,12 @@ void MatchReferee::Finish(MatchRecord& match, int winner, const char* reason, st
 bool MatchReferee::Settle(MatchRecord& match, std::int64_t nowMs) const {
   if (match.status != MatchStatus::Running) return false;
   const std::int64_t timeUp = match.createdMs + timings_.matchMs + match.addedMs;
-  const std::int64_t silent0 = match.players[0].lastPollMs + timings_.silenceMs;
-  const std::int64_t silent1 = match.players[1].lastPollMs + timings_.silenceMs;
+  // A bot does not poll: it is there for as long as the service runs.
+  auto silentFrom = [&](const MatchPlayer& player) {
+    return player.bot ? std::numeric_limits<std::int64_t>::max() : player.lastPollMs + timings_.silenceMs;
+  };
+  const std::int64_t silent0 = silentFrom(match.players[0]);
+  const std::int64_t silent1 = silentFrom(match.players[1]);
   const std::int64_t firstEnding = std::min({timeUp, silent0, silent1});
   if (firstEnding > nowMs) return false;
   if (timeUp != firstEnding && firstEnding > nowMs - timings_.heardLagMs) return false;

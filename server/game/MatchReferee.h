@@ -3,7 +3,8 @@
 //   - when a player's guess is the answer: that player wins ("correct_answer");
 //   - when a player has used six guesses without it: that player loses ("out_of_guess");
 //   - when the match time, plus any time added for outages, is up: a draw ("out_of_time");
-//   - when a player has not polled for the silence time: that player loses ("disconnected").
+//   - when a player has not polled for the silence time: that player loses ("disconnected");
+//     a bot never polls and is never silent.
 // Endings by time and silence are settled from the moment they happened, whenever the
 // record is next looked at, so it does not matter which instance or poll notices them.
 #include <cstdint>

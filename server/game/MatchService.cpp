@@ -1,17 +1,45 @@
 #include "server/game/MatchService.h"
 
+#include <algorithm>
+#include <random>
+
 #include "common/GuessMarks.h"
+#include "common/SecureRandom.h"
 #include "server/ops/Clock.h"
 
-#include <algorithm>
-
 namespace glimbo::service {
+namespace {
 
-MatchService::MatchService(Store& store, const WordBank& words, MatchReferee referee, std::int64_t beatMs, Log& log)
+// A bot turn that failed is tried again after this long, so it holds up no other turn.
+constexpr std::int64_t kFailedBotTurnRetryMs = 5000;
+
+// The bots' choices need no secrecy, only variety: one generator per thread, seeded once.
+std::mt19937_64& BotRandom() {
+  thread_local std::mt19937_64 random{static_cast<std::uint64_t>(SecureRandom::UniformInt(0, INT64_MAX))};
+  return random;
+}
+
+bool Ended(const MatchRecord& before, const MatchRecord& after) {
+  return before.status == MatchStatus::Running && after.status == MatchStatus::Finished;
+}
+
+int BotIndex(const MatchRecord& match) {
+  for (int i = 0; i < 2; ++i) {
+    if (match.players[static_cast<std::size_t>(i)].bot) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+MatchService::MatchService(Store& store, const WordBank& words, MatchReferee referee, std::int64_t beatMs,
+                           const BotPlayer& bots, Metrics& metrics, Log& log)
     : store_(store),
       words_(words),
       referee_(referee),
       outageGapMs_(std::min(3 * beatMs, referee.Timings().silenceMs / 2)),
+      bots_(bots),
+      metrics_(metrics),
       log_(log) {}
 
 void MatchService::KeepHearing() {
@@ -24,13 +52,18 @@ void MatchService::KeepHearing() {
   }
 }
 
-void MatchService::LogEnding(const MatchRecord& before, const MatchRecord& after) {
-  if (before.status == MatchStatus::Running && after.status == MatchStatus::Finished) {
-    log_.Info("match_ended", {{"gid", after.gid},
-                              {"language", after.language},
-                              {"reason", after.reason},
-                              {"draw", after.winner < 0},
-                              {"seconds", (after.finishedMs - after.createdMs) / 1000.0}});
+void MatchService::ReportEnding(const MatchRecord& match) {
+  const int bot = BotIndex(match);
+  log_.Info("match_ended", {{"gid", match.gid},
+                            {"language", match.language},
+                            {"reason", match.reason},
+                            {"draw", match.winner < 0},
+                            {"bot", bot >= 0},
+                            {"seconds", (match.finishedMs - match.createdMs) / 1000.0}});
+  if (bot >= 0) {
+    metrics_.RecordBotMatchEnded(match.winner < 0        ? BotMatchOutcome::Draw
+                                 : match.winner == bot ? BotMatchOutcome::BotWon
+                                                       : BotMatchOutcome::PlayerWon);
   }
 }
 
@@ -39,16 +72,20 @@ std::optional<MatchView> MatchService::ForPlayer(const std::string& uid, const s
                                                  const std::function<bool(MatchRecord&, int)>& change) {
   if (store_.Health().connectionFailures != failuresHeardThrough_) KeepHearing();
   int player = -1;
+  // Set by the attempt that commits: a transaction run again must not report twice.
+  bool ended = false;
   const auto match = store_.UpdateMatch(gid, [&](MatchRecord& record) {
     player = record.language == language ? record.PlayerIndex(uid) : -1;
+    ended = false;
     if (player < 0) return false;
     heard_.Overlay(record);
     const MatchRecord before = record;
     const bool changed = change(record, player);
-    LogEnding(before, record);
+    ended = Ended(before, record);
     return changed;
   });
   if (!match || player < 0) return std::nullopt;
+  if (ended) ReportEnding(*match);
   return MatchView{*match, player};
 }
 
@@ -87,6 +124,7 @@ std::optional<SubmitAnswer> MatchService::Submit(const std::string& uid, const s
     referee_.RecordPoll(match, player, now);
     // The answer always counts as a word, even if the dictionary lacks it.
     answer.wordExists = word == match.answer || words_.IsWord(language, word);
+    answer.taken = false;
     if (!answer.wordExists) return true;
     const auto marks = MarkGuess(word, match.answer);
     if (!marks) {
@@ -107,14 +145,66 @@ void MatchService::SettleOverdue() {
   const MatchTimings& timings = referee_.Timings();
   const std::int64_t silentBefore = now - timings.silenceMs - timings.heardLagMs;
   for (const std::string& gid : store_.OverdueMatches(now - timings.matchMs, silentBefore)) {
-    store_.UpdateMatch(gid, [&](MatchRecord& match) {
-      heard_.Overlay(match);
-      const MatchRecord before = match;
-      const bool changed = referee_.Settle(match, now);
-      LogEnding(before, match);
+    bool ended = false;
+    const auto match = store_.UpdateMatch(gid, [&](MatchRecord& record) {
+      heard_.Overlay(record);
+      const MatchRecord before = record;
+      const bool changed = referee_.Settle(record, now);
+      ended = Ended(before, record);
       return changed;
     });
+    if (match && ended) ReportEnding(*match);
   }
+}
+
+std::optional<BotSeat> MatchService::OfferBot(const std::string& language) {
+  return bots_.SeatFor(language, NowMs(), BotRandom());
+}
+
+void MatchService::RecordCreated(const LobbyAnswer& answer, const std::string& language, bool room) {
+  log_.Info("match_created", {{"gid", answer.gid}, {"language", language}, {"room", room}, {"bot", answer.withBot}});
+  if (answer.withBot) metrics_.RecordBotMatchStarted();
+}
+
+int MatchService::PlayDueBotTurns(int limit) {
+  int played = 0;
+  // A bot's turn settles its match first, which must not count an outage as silence.
+  try {
+    if (store_.Health().connectionFailures != failuresHeardThrough_) KeepHearing();
+  } catch (const std::exception&) {
+    return 0;  // the store is away; the turns wait for it
+  }
+  while (played < limit) {
+    const std::int64_t now = NowMs();
+    std::string claimed;  // for postponing a turn that fails
+    std::optional<PlayedBotTurn> turn;
+    try {
+      turn = store_.PlayBotTurn(now, [&](MatchRecord& match, int bot) {
+        claimed = match.gid;
+        return bots_.TakeTurn(match, bot, now, BotRandom());
+      });
+    } catch (const std::exception& error) {
+      // One line when the turns start failing, not one every beat while the store is away.
+      if (!botTurnsFailing_.exchange(true)) log_.Warning("bot_turn_failed", {{"gid", claimed}, {"error", error.what()}});
+      if (!claimed.empty()) {
+        try {
+          store_.PostponeBotTurn(claimed, now + kFailedBotTurnRetryMs);
+        } catch (const std::exception&) {
+          // The store is away; the turn is tried again at the next beat.
+        }
+      }
+      break;
+    }
+    if (botTurnsFailing_.exchange(false)) log_.Info("bot_turns_resumed");
+    if (!turn) break;
+    ++played;
+    if (!turn->before || !turn->after) continue;
+    for (std::size_t p = 0; p < 2; ++p) {
+      if (turn->after->players[p].guesses.size() > turn->before->players[p].guesses.size()) metrics_.RecordBotGuess();
+    }
+    if (Ended(*turn->before, *turn->after)) ReportEnding(*turn->after);
+  }
+  return played;
 }
 
 }  // namespace glimbo::service

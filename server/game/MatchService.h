@@ -1,14 +1,17 @@
 #pragma once
 // Match polls and guesses: the store keeps the record, the referee applies the rules, and
-// only the two players of a match may read it or play in it.
+// only the two players of a match may read it or play in it. Bots play their turns here too,
+// claimed from the store by whichever instance comes first.
 #include <atomic>
 #include <optional>
 #include <string>
 
 #include "server/game/HeardPolls.h"
+#include "server/bot/BotPlayer.h"
 #include "server/game/MatchReferee.h"
 #include "server/game/WordBank.h"
 #include "server/ops/Log.h"
+#include "server/ops/Metrics.h"
 #include "server/store/Store.h"
 
 namespace glimbo::service {
@@ -27,7 +30,8 @@ struct SubmitAnswer {
 class MatchService {
  public:
   // `beatMs`: how often KeepHearing runs while the service is up.
-  MatchService(Store& store, const WordBank& words, MatchReferee referee, std::int64_t beatMs, Log& log);
+  MatchService(Store& store, const WordBank& words, MatchReferee referee, std::int64_t beatMs, const BotPlayer& bots,
+               Metrics& metrics, Log& log);
 
   // Nothing when there is no such match in that language or `uid` does not play in it. A
   // poll that changes nothing but the player's poll time is answered from a read, and the
@@ -52,12 +56,19 @@ class MatchService {
   // Poll times heard here and not yet in the store; flush them at least every
   // MatchTimings::heardLagMs / 2.
   HeardPolls& Heard() { return heard_; }
+  // A bot for a quick match of `language` that would start now; nothing when it has none.
+  std::optional<BotSeat> OfferBot(const std::string& language);
+  // Notes a match the lobby made.
+  void RecordCreated(const LobbyAnswer& answer, const std::string& language, bool room);
+  // Plays bot turns that are due, up to `limit`; returns how many were played.
+  int PlayDueBotTurns(int limit);
 
  private:
-  // Runs `change` on the match for a player of it; logs the end of the match.
+  // Runs `change` on the match for a player of it; reports the end of the match.
   std::optional<MatchView> ForPlayer(const std::string& uid, const std::string& gid, const std::string& language,
                                      const std::function<bool(MatchRecord&, int)>& change);
-  void LogEnding(const MatchRecord& before, const MatchRecord& after);
+  // Logs and counts a match that ended, once its transaction is committed.
+  void ReportEnding(const MatchRecord& match);
 
   Store& store_;
   const WordBank& words_;
@@ -67,8 +78,11 @@ class MatchService {
   // The store's failure count when the last note succeeded; another failure since means
   // the store may have been away, and the next match request notes first.
   std::atomic<std::int64_t> failuresHeardThrough_{-1};
+  const BotPlayer& bots_;
+  Metrics& metrics_;
   Log& log_;
   HeardPolls heard_;
+  std::atomic<bool> botTurnsFailing_{false};
 };
 
 }  // namespace glimbo::service

@@ -24,9 +24,8 @@ WordBank::WordBank(const std::filesystem::path& contentDir) {
   for (std::string_view name : kLanguageNames) {
     const std::string language(name);
     LanguageWords words;
-    for (std::string& word : FiveLetterLines(content::WordsFile(contentDir, language, kMatchWordLength))) {
-      words.dictionary.insert(std::move(word));
-    }
+    words.accepted = FiveLetterLines(content::WordsFile(contentDir, language, kMatchWordLength));
+    words.dictionary.insert(words.accepted.begin(), words.accepted.end());
     words.matchWords = FiveLetterLines(content::MatchFile(contentDir, language));
     words.dailyWords = FiveLetterLines(content::DailyFile(contentDir, language));
     languages_.emplace(language, std::move(words));
@@ -41,6 +40,11 @@ const WordBank::LanguageWords* WordBank::Find(const std::string& language) const
 bool WordBank::IsWord(const std::string& language, const std::string& word) const {
   const LanguageWords* words = Find(language);
   return words && words->dictionary.count(word) > 0;
+}
+
+const std::vector<std::string>& WordBank::AcceptedWords(const std::string& language) const {
+  const LanguageWords* words = Find(language);
+  return words ? words->accepted : kNoWords;
 }
 
 const std::vector<std::string>& WordBank::MatchWords(const std::string& language) const {

@@ -18,6 +18,8 @@ class WordBank {
 
   // True when the lower-cased guess is an accepted word of the language.
   bool IsWord(const std::string& language, const std::string& word) const;
+  // Every accepted guess of the language, in the content's order.
+  const std::vector<std::string>& AcceptedWords(const std::string& language) const;
   const std::vector<std::string>& MatchWords(const std::string& language) const;
   const std::vector<std::string>& DailyWords(const std::string& language) const;
 
@@ -26,6 +28,7 @@ class WordBank {
 
  private:
   struct LanguageWords {
+    std::vector<std::string> accepted;
     std::unordered_set<std::string> dictionary;
     std::vector<std::string> matchWords;
     std::vector<std::string> dailyWords;

@@ -15,6 +15,21 @@ void Metrics::RecordRequest(const std::string& endpoint, int status, double seco
   histogram.sum += seconds;
 }
 
+void Metrics::RecordBotMatchStarted() {
+  std::lock_guard lock(mutex_);
+  ++botMatchesStarted_;
+}
+
+void Metrics::RecordBotMatchEnded(BotMatchOutcome outcome) {
+  std::lock_guard lock(mutex_);
+  ++botMatchesEnded_.at(static_cast<std::size_t>(outcome));
+}
+
+void Metrics::RecordBotGuess() {
+  std::lock_guard lock(mutex_);
+  ++botGuesses_;
+}
+
 std::string Metrics::Render(const ServiceGauges& gauges) const {
   std::string text;
   auto out = std::back_inserter(text);
@@ -37,6 +52,17 @@ std::string Metrics::Render(const ServiceGauges& gauges) const {
       fmt::format_to(out, "glimbo_request_duration_seconds_sum{{endpoint=\"{}\"}} {}\n", endpoint, histogram.sum);
       fmt::format_to(out, "glimbo_request_duration_seconds_count{{endpoint=\"{}\"}} {}\n", endpoint, histogram.count);
     }
+    fmt::format_to(out, "# HELP glimbo_bot_matches_started_total Quick matches given a bot opponent.\n");
+    fmt::format_to(out, "# TYPE glimbo_bot_matches_started_total counter\n");
+    fmt::format_to(out, "glimbo_bot_matches_started_total {}\n", botMatchesStarted_);
+    fmt::format_to(out, "# HELP glimbo_bot_matches_ended_total Bot matches that ended, by outcome.\n");
+    fmt::format_to(out, "# TYPE glimbo_bot_matches_ended_total counter\n");
+    constexpr std::array<const char*, 3> kOutcomes = {"bot_won", "player_won", "draw"};
+    for (std::size_t i = 0; i < kOutcomes.size(); ++i) {
+      fmt::format_to(out, "glimbo_bot_matches_ended_total{{outcome=\"{}\"}} {}\n", kOutcomes[i], botMatchesEnded_[i]);
+    }
+    fmt::format_to(out, "# HELP glimbo_bot_guesses_total Guesses that bots played.\n");
+    fmt::format_to(out, "# TYPE glimbo_bot_guesses_total counter\nglimbo_bot_guesses_total {}\n", botGuesses_);
   }
   fmt::format_to(out, "# HELP glimbo_store_up Whether the store answered the last scrape.\n");
   fmt::format_to(out, "# TYPE glimbo_store_up gauge\nglimbo_store_up {}\n", gauges.storeUp ? 1 : 0);

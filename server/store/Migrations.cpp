@@ -54,6 +54,14 @@ const std::vector<Migration>& AllMigrations() {
            "CREATE INDEX analytics_events_received ON analytics_events (received_ms)",
            "CREATE INDEX analytics_sessions_created ON analytics_sessions (created_ms)",
        }},
+      {3,
+       {
+           // The index of the player that is a bot, -1 in a match of two people.
+           "ALTER TABLE matches ADD COLUMN bot_player INTEGER NOT NULL DEFAULT -1",
+           // The next guess of each bot that is still playing, due at `due_ms`.
+           "CREATE TABLE bot_turns (gid TEXT PRIMARY KEY, player INTEGER NOT NULL, due_ms BIGINT NOT NULL)",
+           "CREATE INDEX bot_turns_due ON bot_turns (due_ms)",
+       }},
   };
   return migrations;
 }

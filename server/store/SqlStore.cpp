@@ -25,7 +25,7 @@ std::string Locking(const SqlConnection& connection, std::string_view clause) {
 
 constexpr std::string_view kMatchColumns =
     "gid, language, answer, created_ms, status, winner, reason, finished_ms, "
-    "uid0, nickname0, last_poll0, seen0, uid1, nickname1, last_poll1, seen1, added_ms";
+    "uid0, nickname0, last_poll0, seen0, uid1, nickname1, last_poll1, seen1, added_ms, bot_player";
 
 MatchRecord MatchFromRow(const SqlRow& row) {
   MatchRecord match;
@@ -43,9 +43,58 @@ MatchRecord MatchFromRow(const SqlRow& row) {
     player.nickname = row.Text(9 + 4 * i);
     player.lastPollMs = row.Int(10 + 4 * i);
     player.seen = row.Int(11 + 4 * i) != 0;
+    player.bot = row.Int(17) == static_cast<std::int64_t>(i);
   }
   match.addedMs = row.Int(16);
   return match;
+}
+
+// The match with its guesses, locked until the transaction ends; nothing when there is none.
+std::optional<MatchRecord> LoadMatch(SqlConnection& db, const std::string& gid) {
+  const auto rows = db.Exec("SELECT " + std::string(kMatchColumns) + " FROM matches WHERE gid = $1" +
+                                Locking(db, "FOR UPDATE"),
+                            {gid});
+  if (rows.empty()) return std::nullopt;
+  MatchRecord match = MatchFromRow(rows.front());
+  for (const auto& row : db.Exec("SELECT player, word, marks FROM guesses WHERE gid = $1 ORDER BY player, seq", {gid})) {
+    MatchPlayer& player = match.players.at(static_cast<std::size_t>(row.Int(0)));
+    player.guesses.push_back(row.Text(1));
+    player.marks.push_back(row.Text(2));
+  }
+  return match;
+}
+
+// Writes what changed from `stored` to `match`: new guesses (guesses are only ever added),
+// the ending and the players' polls.
+void SaveMatch(SqlConnection& db, const MatchRecord& stored, const MatchRecord& match) {
+  const std::int64_t now = NowMs();
+  for (std::size_t p = 0; p < 2; ++p) {
+    const MatchPlayer& player = match.players[p];
+    for (std::size_t seq = stored.players[p].guesses.size(); seq < player.guesses.size(); ++seq) {
+      db.Exec("INSERT INTO guesses (gid, player, seq, word, marks, created_ms) VALUES ($1, $2, $3, $4, $5, $6)",
+              {match.gid, static_cast<std::int64_t>(p), static_cast<std::int64_t>(seq), player.guesses[seq],
+               player.marks[seq], now});
+    }
+  }
+  // Only the columns that changed are written: the outcome columns sit in indexes, and
+  // rewriting them unchanged would rewrite those indexes' pages too.
+  std::string assignments;
+  SqlParams params{match.gid};
+  auto set = [&](const char* column, SqlValue value) {
+    params.push_back(std::move(value));
+    assignments += (assignments.empty() ? "" : ", ") + std::string(column) + " = $" + std::to_string(params.size());
+  };
+  if (match.status != stored.status) set("status", std::int64_t{match.status == MatchStatus::Running ? 0 : 1});
+  if (match.winner != stored.winner) set("winner", std::int64_t{match.winner});
+  if (match.reason != stored.reason) set("reason", match.reason);
+  if (match.finishedMs != stored.finishedMs) set("finished_ms", match.finishedMs);
+  static constexpr std::array<const char*, 2> kLastPoll = {"last_poll0", "last_poll1"};
+  static constexpr std::array<const char*, 2> kSeen = {"seen0", "seen1"};
+  for (std::size_t p = 0; p < 2; ++p) {
+    if (match.players[p].lastPollMs != stored.players[p].lastPollMs) set(kLastPoll[p], match.players[p].lastPollMs);
+    if (match.players[p].seen != stored.players[p].seen) set(kSeen[p], std::int64_t{match.players[p].seen ? 1 : 0});
+  }
+  if (!assignments.empty()) db.Exec("UPDATE matches SET " + assignments + " WHERE gid = $1", params);
 }
 
 Tally TallyFromRow(const SqlRow& row) {
@@ -188,35 +237,38 @@ LobbyAnswer SqlStore::PollLobby(const LobbyPoll& poll, const MatchDraft& draft) 
         "ORDER BY l.search_since_ms, l.uid LIMIT 1" +
             Locking(db, "FOR UPDATE OF l SKIP LOCKED"),
         {poll.language, autoMatch, poll.roomCode, poll.uid, poll.activeSinceMs});
-    if (partner.empty()) return LobbyAnswer{};
+    auto ownNickname = [&] {
+      const auto own = db.Exec("SELECT nickname FROM users WHERE uid = $1", {poll.uid});
+      return own.empty() ? std::string() : own.front().Text(0);
+    };
+    auto startMatch = [&](const std::string& uid0, const std::string& nickname0, const std::string& uid1,
+                          const std::string& nickname1, std::int64_t botPlayer) {
+      db.Exec(
+          "INSERT INTO matches (gid, language, answer, created_ms, status, winner, reason, finished_ms, "
+          "uid0, nickname0, last_poll0, seen0, uid1, nickname1, last_poll1, seen1, bot_player) "
+          "VALUES ($1, $2, $3, $4, 0, -1, '', 0, $5, $6, $4, 0, $7, $8, $4, 0, $9)",
+          {draft.gid, poll.language, draft.answer, poll.nowMs, uid0, nickname0, uid1, nickname1, botPlayer});
+    };
+
+    if (partner.empty()) {
+      // Nobody to pair with: a quick-match searcher who has waited long enough gets a bot.
+      if (!poll.autoMatch || !poll.botForQueuedByMs || !draft.bot) return LobbyAnswer{};
+      const auto queued = db.Exec("SELECT search_since_ms FROM lobby WHERE uid = $1", {poll.uid});
+      if (queued.empty() || queued.front().Int(0) > *poll.botForQueuedByMs) return LobbyAnswer{};
+      const BotSeat& bot = *draft.bot;
+      startMatch(poll.uid, ownNickname(), bot.uid, bot.nickname, 1);
+      db.Exec("INSERT INTO bot_turns (gid, player, due_ms) VALUES ($1, 1, $2)", {draft.gid, bot.firstTurnMs});
+      db.Exec("UPDATE lobby SET searching = 0 WHERE uid = $1", {poll.uid});
+      return LobbyAnswer{true, draft.gid, bot.nickname, true, true};
+    }
 
     const std::string partnerUid = partner.front().Text(0);
     const std::string partnerNickname = partner.front().Text(1);
-    const auto own = db.Exec("SELECT nickname FROM users WHERE uid = $1", {poll.uid});
-    const std::string ownNickname = own.empty() ? std::string() : own.front().Text(0);
     // The player who waited longer is the first of the match.
-    db.Exec(
-        "INSERT INTO matches (gid, language, answer, created_ms, status, winner, reason, finished_ms, "
-        "uid0, nickname0, last_poll0, seen0, uid1, nickname1, last_poll1, seen1) "
-        "VALUES ($1, $2, $3, $4, 0, -1, '', 0, $5, $6, $4, 0, $7, $8, $4, 0)",
-        {draft.gid, poll.language, draft.answer, poll.nowMs, partnerUid, partnerNickname, poll.uid, ownNickname});
+    startMatch(partnerUid, partnerNickname, poll.uid, ownNickname(), -1);
     db.Exec("UPDATE lobby SET searching = 0 WHERE uid = $1 OR uid = $2", {poll.uid, partnerUid});
-    return LobbyAnswer{true, draft.gid, partnerNickname, true};
+    return LobbyAnswer{true, draft.gid, partnerNickname, true, false};
   });
-}
-
-std::optional<MatchRecord> SqlStore::LockMatch(SqlConnection& db, const std::string& gid) {
-  const auto rows = db.Exec("SELECT " + std::string(kMatchColumns) + " FROM matches WHERE gid = $1" +
-                                Locking(db, "FOR UPDATE"),
-                            {gid});
-  if (rows.empty()) return std::nullopt;
-  MatchRecord match = MatchFromRow(rows.front());
-  for (const auto& row : db.Exec("SELECT player, word, marks FROM guesses WHERE gid = $1 ORDER BY player, seq", {gid})) {
-    MatchPlayer& player = match.players.at(static_cast<std::size_t>(row.Int(0)));
-    player.guesses.push_back(row.Text(1));
-    player.marks.push_back(row.Text(2));
-  }
-  return match;
 }
 
 std::optional<MatchRecord> SqlStore::ReadMatch(const std::string& gid) {
@@ -233,10 +285,10 @@ std::optional<MatchRecord> SqlStore::ReadMatch(const std::string& gid) {
   if (rows.empty()) return std::nullopt;
   MatchRecord match = MatchFromRow(rows.front());
   for (const SqlRow& row : rows) {
-    if (row.IsNull(17)) continue;
-    MatchPlayer& player = match.players.at(static_cast<std::size_t>(row.Int(17)));
-    player.guesses.push_back(row.Text(18));
-    player.marks.push_back(row.Text(19));
+    if (row.IsNull(18)) continue;
+    MatchPlayer& player = match.players.at(static_cast<std::size_t>(row.Int(18)));
+    player.guesses.push_back(row.Text(19));
+    player.marks.push_back(row.Text(20));
   }
   return match;
 }
@@ -251,41 +303,41 @@ std::optional<LobbyEntry> SqlStore::ReadLobbyEntry(const std::string& uid) {
 std::optional<MatchRecord> SqlStore::UpdateMatch(const std::string& gid,
                                                  const std::function<bool(MatchRecord&)>& change) {
   return InTransaction([&](SqlConnection& db) -> std::optional<MatchRecord> {
-    auto loaded = LockMatch(db, gid);
-    if (!loaded) return std::nullopt;
-    MatchRecord match = *loaded;
-    if (!change(match)) return match;
-
-    const std::int64_t now = NowMs();
-    for (std::size_t p = 0; p < 2; ++p) {
-      const MatchPlayer& player = match.players[p];
-      for (std::size_t seq = loaded->players[p].guesses.size(); seq < player.guesses.size(); ++seq) {
-        db.Exec("INSERT INTO guesses (gid, player, seq, word, marks, created_ms) VALUES ($1, $2, $3, $4, $5, $6)",
-                {gid, static_cast<std::int64_t>(p), static_cast<std::int64_t>(seq), player.guesses[seq],
-                 player.marks[seq], now});
-      }
-    }
-    // Only the columns that changed are written: the outcome columns sit in indexes, and
-    // rewriting them unchanged would rewrite those indexes' pages too.
-    std::string assignments;
-    SqlParams params{gid};
-    auto set = [&](const char* column, SqlValue value) {
-      params.push_back(std::move(value));
-      assignments += (assignments.empty() ? "" : ", ") + std::string(column) + " = $" + std::to_string(params.size());
-    };
-    if (match.status != loaded->status) set("status", std::int64_t{match.status == MatchStatus::Running ? 0 : 1});
-    if (match.winner != loaded->winner) set("winner", std::int64_t{match.winner});
-    if (match.reason != loaded->reason) set("reason", match.reason);
-    if (match.finishedMs != loaded->finishedMs) set("finished_ms", match.finishedMs);
-    static constexpr std::array<const char*, 2> kLastPoll = {"last_poll0", "last_poll1"};
-    static constexpr std::array<const char*, 2> kSeen = {"seen0", "seen1"};
-    for (std::size_t p = 0; p < 2; ++p) {
-      if (match.players[p].lastPollMs != loaded->players[p].lastPollMs) set(kLastPoll[p], match.players[p].lastPollMs);
-      if (match.players[p].seen != loaded->players[p].seen) set(kSeen[p], std::int64_t{match.players[p].seen ? 1 : 0});
-    }
-    if (!assignments.empty()) db.Exec("UPDATE matches SET " + assignments + " WHERE gid = $1", params);
+    std::optional<MatchRecord> match = LoadMatch(db, gid);
+    if (!match) return std::nullopt;
+    const MatchRecord stored = *match;
+    if (change(*match)) SaveMatch(db, stored, *match);
     return match;
   });
+}
+
+std::optional<PlayedBotTurn> SqlStore::PlayBotTurn(
+    std::int64_t nowMs, const std::function<std::optional<std::int64_t>(MatchRecord&, int)>& play) {
+  return InTransaction([&](SqlConnection& db) -> std::optional<PlayedBotTurn> {
+    // A turn that another instance is playing right now is skipped, not waited for.
+    const auto due = db.Exec("SELECT gid, player FROM bot_turns WHERE due_ms <= $1 ORDER BY due_ms, gid LIMIT 1" +
+                                 Locking(db, "FOR UPDATE SKIP LOCKED"),
+                             {nowMs});
+    if (due.empty()) return std::nullopt;
+    PlayedBotTurn turn;
+    turn.gid = due.front().Text(0);
+    const std::int64_t player = due.front().Int(1);
+    std::optional<std::int64_t> next;
+    std::optional<MatchRecord> match = LoadMatch(db, turn.gid);
+    if (match && match->status == MatchStatus::Running && (player == 0 || player == 1)) {
+      turn.before = *match;
+      next = play(*match, static_cast<int>(player));
+      SaveMatch(db, *turn.before, *match);
+      turn.after = std::move(match);
+    }
+    if (next) db.Exec("UPDATE bot_turns SET due_ms = $2 WHERE gid = $1", {turn.gid, *next});
+    else db.Exec("DELETE FROM bot_turns WHERE gid = $1", {turn.gid});
+    return turn;
+  });
+}
+
+void SqlStore::PostponeBotTurn(const std::string& gid, std::int64_t dueMs) {
+  Run("UPDATE bot_turns SET due_ms = $2 WHERE gid = $1", {gid, dueMs});
 }
 
 void SqlStore::NoteHeard(const HeardBatch& heard) {
@@ -316,7 +368,8 @@ std::optional<BridgedOutage> SqlStore::NoteHearing(const Hearing& hearing) {
           "UPDATE matches SET added_ms = added_ms + $1, "
           "last_poll0 = CASE WHEN last_poll0 < $2 THEN $2 ELSE last_poll0 END, "
           "last_poll1 = CASE WHEN last_poll1 < $2 THEN $2 ELSE last_poll1 END "
-          "WHERE status = 0 AND created_ms + added_ms > $3 AND last_poll0 > $4 AND last_poll1 > $4 RETURNING gid",
+          "WHERE status = 0 AND created_ms + added_ms > $3 AND (last_poll0 > $4 OR bot_player = 0) "
+           "AND (last_poll1 > $4 OR bot_player = 1) RETURNING gid",
           {outage.outageMs, hearing.nowMs, heard - hearing.matchMs, heard - hearing.silenceMs});
       outage.matches = static_cast<std::int64_t>(changed.size());
       bridged = outage;
@@ -329,8 +382,9 @@ std::optional<BridgedOutage> SqlStore::NoteHearing(const Hearing& hearing) {
 
 std::vector<std::string> SqlStore::OverdueMatches(std::int64_t createdBeforeMs, std::int64_t silentBeforeMs) {
   std::vector<std::string> gids;
-  for (const auto& row : Read("SELECT gid FROM matches WHERE status = 0 AND "
-                             "(created_ms + added_ms <= $1 OR last_poll0 <= $2 OR last_poll1 <= $2)",
+  // A bot never polls, so only its opponent can fall silent.
+  for (const auto& row : Read("SELECT gid FROM matches WHERE status = 0 AND (created_ms + added_ms <= $1 OR "
+                             "(last_poll0 <= $2 AND bot_player <> 0) OR (last_poll1 <= $2 AND bot_player <> 1))",
                              {createdBeforeMs, silentBeforeMs})) {
     gids.push_back(row.Text(0));
   }

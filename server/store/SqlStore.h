@@ -38,6 +38,9 @@ class SqlStore final : public Store {
   void NoteHeard(const HeardBatch& heard) override;
   std::optional<BridgedOutage> NoteHearing(const Hearing& hearing) override;
   std::vector<std::string> OverdueMatches(std::int64_t createdBeforeMs, std::int64_t silentBeforeMs) override;
+  std::optional<PlayedBotTurn> PlayBotTurn(
+      std::int64_t nowMs, const std::function<std::optional<std::int64_t>(MatchRecord&, int)>& play) override;
+  void PostponeBotTurn(const std::string& gid, std::int64_t dueMs) override;
 
   Tally VersusTally(const std::string& uid, const std::string& opponentUid, const std::string& language) override;
   Tally TotalTally(const std::string& uid, const std::string& language) override;
@@ -62,8 +65,6 @@ class SqlStore final : public Store {
   std::string UserText(const std::string& uid, UserColumn column);
   void SetUserText(const std::string& uid, UserColumn column, const std::string& value);
 
-  // The match and its guesses, locked for the rest of the transaction.
-  std::optional<MatchRecord> LockMatch(SqlConnection& db, const std::string& gid);
 
   // Runs `work` inside one transaction, again when another transaction got in the way, and
   // on a fresh connection when the borrowed one turned out to be lost before anything ran.

@@ -20,12 +20,24 @@ struct LobbyPoll {
   std::string roomCode;  // empty for a quick match
   std::int64_t nowMs = 0;
   std::int64_t activeSinceMs = 0;  // players who polled before this have left the queue
+  // A quick-match searcher queued at or before this moment who finds nobody plays the
+  // draft's bot. Nothing: no bot is offered.
+  std::optional<std::int64_t> botForQueuedByMs;
 };
 
-// Used when the poll pairs this player: the new match's id and answer.
+// The bot's side of a new bot match: who it is and when its first guess is due.
+struct BotSeat {
+  std::string uid;
+  std::string nickname;
+  std::int64_t firstTurnMs = 0;
+};
+
+// Used when the poll pairs this player: the new match's id and answer, and the bot that
+// plays it when nobody else is found in time.
 struct MatchDraft {
   std::string gid;
   std::string answer;
+  std::optional<BotSeat> bot;
 };
 
 struct LobbyAnswer {
@@ -33,6 +45,7 @@ struct LobbyAnswer {
   std::string gid;
   std::string opponentNickname;
   bool created = false;  // this poll made the match
+  bool withBot = false;  // the opponent is a bot
 };
 
 enum class MatchStatus { Running = 0, Finished = 1 };
@@ -44,6 +57,7 @@ struct MatchPlayer {
   std::vector<std::string> marks;  // one digit text per guess
   std::int64_t lastPollMs = 0;
   bool seen = false;  // has polled the match at least once
+  bool bot = false;   // a bot, which never polls and so is never silent
 };
 
 struct MatchRecord {
@@ -66,6 +80,14 @@ struct MatchRecord {
     }
     return -1;
   }
+};
+
+// A bot turn as it was committed: its match before and after the turn, both nothing when
+// the match was over or gone (the turn was then dropped).
+struct PlayedBotTurn {
+  std::string gid;
+  std::optional<MatchRecord> before;
+  std::optional<MatchRecord> after;
 };
 
 struct Tally {
@@ -162,6 +184,15 @@ class Store {
   // Running matches whose time is up (created, plus its added time, before `createdBeforeMs`)
   // or with a player silent since before `silentBeforeMs`.
   virtual std::vector<std::string> OverdueMatches(std::int64_t createdBeforeMs, std::int64_t silentBeforeMs) = 0;
+
+  // Claims the bot turn that has been due longest (one caller at a time per turn, however
+  // many instances ask), lets `play` change its running match and writes both back in one
+  // transaction. `play` gets the bot's player index and returns when the bot's next turn is
+  // due, or nothing when the bot is done. Nothing when no turn is due.
+  virtual std::optional<PlayedBotTurn> PlayBotTurn(
+      std::int64_t nowMs, const std::function<std::optional<std::int64_t>(MatchRecord&, int)>& play) = 0;
+  // Moves a turn that could not be played to a later moment, so it does not hold up others.
+  virtual void PostponeBotTurn(const std::string& gid, std::int64_t dueMs) = 0;
 
   // Finished matches of one language, from the side of `uid`.
   virtual Tally VersusTally(const std::string& uid, const std::string& opponentUid, const std::string& language) = 0;

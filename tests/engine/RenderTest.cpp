@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tests/support/TempFolder.h"
 
 namespace glimbo {
 namespace {
@@ -37,7 +38,8 @@ class SmallScreenTest : public ::testing::Test {
 };
 
 TEST_F(SmallScreenTest, AHeadlessFrameIsWrittenAtTheCanvasSizeWithTheButtonDrawn) {
-  const auto file = std::filesystem::temp_directory_path() / "glimbo-render-test.png";
+  testing::TempFolder folder;
+  const auto file = folder.Path() / "frame.png";
   SceneRenderer renderer;
   engine.Step(0.016);
   ASSERT_TRUE(renderer.WritePng(engine, file, 2));

@@ -42,6 +42,7 @@ TEST_P(ServiceTest, BadInputGetsAnErrorAndChangesNothing) {
       {"overlong room code", "lobby_sync.php",
        {{"lang", "English"}, {"uid", b}, {"room_id", std::string(40, 'r')}, {"auto_match", "0"}, {"is_searching", "1"}},
        400, "invalid_field"},
+      {"a bot's uid", "game_sync.php", {{"lang", "English"}, {"uid", "bot-ada"}, {"gid", gid}}, 400, "invalid_uid"},
       {"malformed gid", "game_sync.php", {{"lang", "English"}, {"uid", a}, {"gid", "not-a-gid"}}, 400, "invalid_gid"},
       {"unknown gid", "submit_word.php",
        {{"lang", "English"}, {"uid", a}, {"gid", std::string(32, 'f')}, {"word", "crane"}}, 404, "unknown_match"},

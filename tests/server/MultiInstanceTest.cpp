@@ -1,6 +1,7 @@
 // Several service instances on one PostgreSQL database: a player may poll any of them,
 // matchmaking stays atomic across them, and losing an instance or the database loses
 // nothing that was acknowledged.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -206,6 +207,67 @@ TEST_P(MultiInstanceTest, InstancesStartingTogetherApplyEachMigrationOnce) {
   const auto applied = OpenStoreDatabase()->Exec("SELECT COUNT(*), MAX(number) FROM schema_migrations");
   EXPECT_EQ(applied.front().Int(0), applied.front().Int(1)) << "each migration is applied once";
   for (auto& instance : instances) EXPECT_EQ(Get(instance->BaseUrl() + "/healthz").status, 200);
+}
+
+TEST_P(MultiInstanceTest, EachBotTurnIsPlayedOnceAndBotsOutliveAStoppedInstance) {
+  const std::vector<std::string> quickBots = {"--bot-wait-seconds", "0.2", "--match-seconds", "4"};
+  auto& a = StartService(quickBots);
+  auto& b = StartService(quickBots);
+  const std::vector<const ServiceProcess*> instances = {&a, &b};
+  // The players search one after another, so each finds nobody and gets a bot.
+  std::vector<std::pair<std::string, std::string>> matches;  // uid, gid
+  for (int i = 0; i < 6; ++i) {
+    const std::string uid = NewUid();
+    const auto found = SearchQuickMatch(*instances[static_cast<std::size_t>(i % 2)], uid, 3000);
+    ASSERT_TRUE(found["is_found"].get<bool>()) << found.dump();
+    matches.emplace_back(uid, found["gid"]);
+    Sync(a, uid, found["gid"]);
+  }
+  // The players poll through either instance until every match has ended.
+  for (int round = 0; round < 120; ++round) {
+    bool running = false;
+    for (std::size_t m = 0; m < matches.size(); ++m) {
+      const auto& [uid, gid] = matches[m];
+      running |= Sync(*instances[(m + static_cast<std::size_t>(round)) % 2], uid, gid)["sync_data"]["result"] == -1;
+    }
+    if (!running) break;
+    std::this_thread::sleep_for(100ms);
+  }
+  const auto store = OpenStoreDatabase();
+  EXPECT_EQ(store->Exec("SELECT COUNT(*) FROM matches WHERE status = 0").front().Int(0), 0);
+  EXPECT_EQ(CountRows("bot_turns"), 0);
+  const std::int64_t botGuesses =
+      store->Exec("SELECT COUNT(*) FROM guesses g JOIN matches m ON m.gid = g.gid WHERE g.player = m.bot_player")
+          .front()
+          .Int(0);
+  EXPECT_GE(botGuesses, 6);
+  // Every turn was claimed by one instance and played once: the guesses each instance says
+  // it played add up to those in the store, and both took their share.
+  const double byA = Metric(a, "glimbo_bot_guesses_total");
+  const double byB = Metric(b, "glimbo_bot_guesses_total");
+  EXPECT_EQ(byA + byB, static_cast<double>(botGuesses));
+  EXPECT_GT(byA, 0);
+  EXPECT_GT(byB, 0);
+  EXPECT_EQ(Metric(a, "glimbo_bot_matches_started_total") + Metric(b, "glimbo_bot_matches_started_total"), 6);
+
+  // A bot match made through an instance that then dies is played on by the other.
+  const std::string uid = NewUid();
+  const auto found = SearchQuickMatch(a, uid, 3000);
+  ASSERT_TRUE(found["is_found"].get<bool>());
+  const std::string gid = found["gid"];
+  a.Kill();
+  const std::size_t guessesAtKill = store->Exec("SELECT COUNT(*) FROM guesses WHERE gid = $1", {gid}).front().Int(0);
+  nlohmann::ordered_json state;
+  for (int i = 0; i < 80; ++i) {
+    state = Sync(b, uid, gid)["sync_data"];
+    if (state["result"] != -1) break;
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_NE(state["result"], -1) << state.dump();
+  const std::string guesses = state["opponent_guesses"];
+  EXPECT_GT(guesses.empty() ? 0 : std::count(guesses.begin(), guesses.end(), ',') + 1,
+            static_cast<std::ptrdiff_t>(guessesAtKill))
+      << "the bot went on guessing after the instance that made its match was gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MultiInstanceTest, ::testing::Values(Backend::Postgres), BackendName);

@@ -80,7 +80,7 @@ TEST_P(ServiceTest, WithACertificateTheServiceSpeaksOnlyHttps) {
 TEST(ServiceCommandTest, HelpNamesTheSettings) {
   const std::string help = Shell(ServiceProcess::Executable().string() + " --help");
   for (const char* flag : {"--port", "--store", "--tls-cert", "--match-seconds", "--silence-seconds", "--daily-key",
-                           "--launch-date", "--min-app-version", "--maintenance"}) {
+                           "--launch-date", "--min-app-version", "--maintenance", "--bot-wait-seconds", "--bot-strength"}) {
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   }
   EXPECT_NE(Shell(ServiceProcess::Executable().string() + " --port 0 2>&1").find("--port"), std::string::npos);

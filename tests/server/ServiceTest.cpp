@@ -1,8 +1,10 @@
 #include "tests/server/ServiceTest.h"
 
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <thread>
 
 #include "server/store/PostgresConnection.h"
 #include "server/store/SqliteConnection.h"
@@ -27,8 +29,8 @@ std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
 }
 
 void ServiceTest::SetUp() {
-  folder_ = std::filesystem::temp_directory_path() / ("glimbo-service-test-" + RandomText(12, "abcdefghij0123456789"));
-  std::filesystem::create_directories(folder_);
+  temp_ = std::make_unique<TempFolder>();
+  folder_ = temp_->Path();
   // A PostgreSQL cluster runs as another user when the tests run as root: it must reach in.
   std::filesystem::permissions(folder_, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
                                             std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
@@ -51,8 +53,7 @@ void ServiceTest::TearDown() {
   }
   services_.clear();
   cluster_.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
+  temp_.reset();
 }
 
 std::vector<std::string> ServiceTest::ServiceArguments(const std::vector<std::string>& extra) const {
@@ -93,6 +94,23 @@ nlohmann::ordered_json ServiceTest::Call(const ServiceProcess& service, const st
 }
 
 std::string ServiceTest::NewUid() { return RandomText(30, "abcdefghijklmnopqrstuvwxyz0123456789"); }
+
+double ServiceTest::Metric(const ServiceProcess& service, const std::string& series) {
+  const std::string text = "\n" + Get(service.BaseUrl() + "/metrics").body;
+  const auto at = text.find("\n" + series + " ");
+  return at == std::string::npos ? -1 : std::stod(text.substr(at + series.size() + 2));
+}
+
+nlohmann::ordered_json ServiceTest::SearchQuickMatch(const ServiceProcess& service, const std::string& uid,
+                                                     int limitMs, const std::string& language) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+  for (;;) {
+    auto answer = Call(service, "lobby_sync.php",
+                       {{"lang", language}, {"uid", uid}, {"room_id", "_"}, {"auto_match", "1"}, {"is_searching", "1"}});
+    if (answer.value("is_found", false) || std::chrono::steady_clock::now() >= until) return answer;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
 
 std::string ServiceTest::StartRoomMatch(const ServiceProcess& service, const std::string& first,
                                         const std::string& second, const std::string& language) {

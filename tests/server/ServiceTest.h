@@ -13,6 +13,7 @@
 #include "tests/server/PostgresCluster.h"
 #include "tests/support/BlockingHttp.h"
 #include "tests/support/ServiceProcess.h"
+#include "tests/support/TempFolder.h"
 
 namespace glimbo::service::testing {
 
@@ -22,6 +23,7 @@ using glimbo::testing::HttpAnswer;
 using glimbo::testing::PostForm;
 using glimbo::testing::PostRaw;
 using glimbo::testing::ServiceProcess;
+using glimbo::testing::TempFolder;
 using glimbo::testing::TrustCertificate;
 
 enum class Backend { Sqlite, Postgres };
@@ -55,6 +57,12 @@ class ServiceTest : public ::testing::TestWithParam<Backend> {
 
   // A fresh, valid user id.
   static std::string NewUid();
+  // The value of one series of /metrics, such as "glimbo_bot_guesses_total"; -1 when absent.
+  static double Metric(const ServiceProcess& service, const std::string& series);
+  // Polls a quick match every 50 ms until it is found or `limitMs` passed; the answer of
+  // the last poll.
+  static nlohmann::ordered_json SearchQuickMatch(const ServiceProcess& service, const std::string& uid, int limitMs,
+                                                 const std::string& language = "English");
 
  protected:
   // Two players with nicknames meet in a room of `language`; returns the match's gid.
@@ -69,10 +77,11 @@ class ServiceTest : public ::testing::TestWithParam<Backend> {
 
 
  protected:
-  std::filesystem::path folder_;
+  std::filesystem::path folder_;  // the test's own temporary folder
   std::unique_ptr<PostgresCluster> cluster_;  // only on PostgreSQL
 
  private:
+  std::unique_ptr<TempFolder> temp_;
   std::string store_;
   std::vector<std::unique_ptr<ServiceProcess>> services_;
   int logFiles_ = 0;

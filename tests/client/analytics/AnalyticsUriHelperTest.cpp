@@ -7,7 +7,7 @@
 #include <string>
 
 #include "client/analytics/AnalyticsUriHelper.h"
-#include "tests/platform/ScopedEnv.h"
+#include "tests/engine/platform/ScopedEnv.h"
 
 namespace BorvikAnalytics::Core {
 namespace {

@@ -1,31 +1,20 @@
 #include "tests/client/analytics/AnalyticsWorld.h"
 
-#include <unistd.h>
-
-#include <atomic>
-
 #include "client/analytics/Analytics.h"
 #include "client/analytics/AnalyticsFileHelper.h"
 #include "client/analytics/AnalyticsUriHelper.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
-#include "tests/client/service/NetworkFrames.h"
+#include "tests/client/support/NetworkFrames.h"
 
 namespace glimbo::testing {
 namespace {
 
 using BorvikAnalytics::AnalyticsFileHelper;
 
-std::filesystem::path FreshFolder() {
-  static std::atomic<int> counter{0};
-  return std::filesystem::temp_directory_path() /
-         ("glimbo-analytics-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-}
-
 }  // namespace
 
-AnalyticsWorld::AnalyticsWorld(const std::string& analyticsUrl) : folder_(FreshFolder()) {
-  std::filesystem::remove_all(folder_);
+AnalyticsWorld::AnalyticsWorld(const std::string& analyticsUrl) {
   data_ = std::make_unique<DataFolder>(folder_);
   http_ = std::make_unique<HttpClient>();
   PlatformServices services;
@@ -45,8 +34,6 @@ AnalyticsWorld::~AnalyticsWorld() {
   Platform::Uninstall();
   http_.reset();
   data_.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
 }
 
 void AnalyticsWorld::Run(double seconds, double frame) {

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/HttpClient.h"
+#include "tests/support/TempFolder.h"
 
 namespace glimbo::testing {
 
@@ -38,7 +39,8 @@ class AnalyticsWorld {
   static constexpr const char* kNoService = "http://127.0.0.1:1/pemble-app/analytics/";
 
  private:
-  std::filesystem::path folder_;
+  TempFolder temp_;
+  const std::filesystem::path folder_ = temp_.Path() / "data";
   std::unique_ptr<DataFolder> data_;
   std::unique_ptr<HttpClient> http_;
   std::unique_ptr<Engine> engine_;

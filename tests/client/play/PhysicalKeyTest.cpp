@@ -17,14 +17,9 @@ namespace {
 // A level of five letters, opened as a player would, with the physical keyboard typing.
 class PhysicalKeyTest : public testing::GameFixture {
  protected:
-  void OpenLevel(const std::string& language) {
+  void StartInLevel(const std::string& language) {
     StartWithLanguage(language);
-    ASSERT_TRUE(Player().Tap("MainMenu/SingleplayerButton"));
-    ASSERT_TRUE(Player().Tap("LevelMenu/Button_5"));
-    Player().Wait(0.6);
-    ASSERT_TRUE(Player().Tap("HelpPanel/" + language + " Card Container/Card/CloseButton"));
-    Player().Wait(0.6);
-    ASSERT_TRUE(BoardManager::Instance->isBoardReady);
+    OpenLevel();
   }
   static std::string Cell(int column) {
     return BoardManager::Instance->wordManagers.front()->letterBoxes.at(column)->GetBoundLetter();
@@ -39,7 +34,7 @@ class PhysicalKeyTest : public testing::GameFixture {
 };
 
 TEST_F(PhysicalKeyTest, TypedLettersPressTheOnScreenKeyOfTheirCaption) {
-  OpenLevel("Turkish");
+  StartInLevel("Turkish");
   // Dotted and dotless i reach İ and I; letters the layout lacks type nothing.
   Player().Type("iıqk");
   EXPECT_EQ(Cell(0), "İ");
@@ -55,7 +50,7 @@ TEST_F(PhysicalKeyTest, TypedLettersPressTheOnScreenKeyOfTheirCaption) {
 }
 
 TEST_F(PhysicalKeyTest, AKeyThatCouldNotBeTappedIsNotPressedEither) {
-  OpenLevel("English");
+  StartInLevel("English");
   AudioPlayer& audio = Platform::Audio();
 
   KeyboardManager::Instance->inputEnabled = false;

@@ -18,8 +18,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Platform.h"
-#include "tests/client/service/NetworkFrames.h"
+#include "tests/client/support/NetworkFrames.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/TempFolder.h"
 
 namespace glimbo {
 namespace {
@@ -90,15 +91,17 @@ struct Recorder : RequestCallback::ServerCheckCallback,
 class RequestManagerTest : public ::testing::Test {
  protected:
   static inline std::unique_ptr<testing::LoopbackServer> server_;
+  static inline std::unique_ptr<testing::TempFolder> folder_;
   static inline std::filesystem::path record_;
 
   static void SetUpTestSuite() {
-    record_ = std::filesystem::temp_directory_path() / ("glimbo-requests-" + std::to_string(getpid()) + ".jsonl");
+    folder_ = std::make_unique<testing::TempFolder>();
+    record_ = folder_->Path() / "requests.jsonl";
     server_ = std::make_unique<testing::LoopbackServer>(std::vector<std::string>{"--record", record_.string()});
   }
   static void TearDownTestSuite() {
     server_.reset();
-    std::filesystem::remove(record_);
+    folder_.reset();
   }
 
   RequestManagerTest() {

@@ -1,29 +1,17 @@
 #include "tests/client/support/GameFixture.h"
 
-#include <unistd.h>
-
-#include <atomic>
-
+#include "client/persistence/PrefsManager.h"
+#include "client/play/BoardManager.h"
 #include "client/service/RequestUriHelper.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 
 namespace glimbo::testing {
-namespace {
-std::filesystem::path FreshFolder() {
-  static std::atomic<int> counter{0};
-  return std::filesystem::temp_directory_path() /
-         ("glimbo-game-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-}
-}  // namespace
-
-GameFixture::GameFixture() : folder_(FreshFolder()) { std::filesystem::remove_all(folder_); }
+GameFixture::GameFixture() = default;
 
 GameFixture::~GameFixture() {
   player_.reset();
   host_.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
 }
 
 void GameFixture::StartGame() {
@@ -44,6 +32,27 @@ void GameFixture::StartWithLanguage(const std::string& language) {
   StartGame();
   player_->Wait(0.1);
   ASSERT_TRUE(player_->Tap("LanguageSelection/Buttons/" + language));
+}
+
+void GameFixture::OpenLevel(int letters) {
+  TapLevel(letters);
+  WaitForBoard();
+}
+
+void GameFixture::TapLevel(int letters) {
+  ASSERT_TRUE(player_->Tap("MainMenu/SingleplayerButton"));
+  ASSERT_TRUE(player_->Tap("LevelMenu/Button_" + std::to_string(letters)));
+}
+
+void GameFixture::WaitForBoard() {
+  for (int frame = 0; frame < 300 && !BoardManager::Instance->isBoardReady; ++frame) player_->Wait(1.0 / 60);
+  ASSERT_TRUE(BoardManager::Instance->isBoardReady);
+  const std::string closeHelp = "HelpPanel/" + PrefsManager::GetSelectedLanguage() + " Card Container/Card/CloseButton";
+  SceneObject* close = host_->GetEngine().Root().Find(closeHelp);
+  if (close != nullptr && close->IsShownInHierarchy()) {
+    player_->Tap(closeHelp);
+    player_->Wait(0.6);  // the card slides away
+  }
 }
 
 std::string GameFixture::LabelAt(const std::string& path) {

@@ -10,6 +10,7 @@
 
 #include "client/app/GameHost.h"
 #include "client/app/PlayerActions.h"
+#include "tests/support/TempFolder.h"
 
 namespace glimbo::testing {
 
@@ -24,6 +25,12 @@ class GameFixture : public ::testing::Test {
   // A first start with English chosen, leaving the main menu open.
   void StartWithLanguage(const std::string& language = "English");
   void Restart() { StartGame(); }
+  // From the main menu, opens the level of the `letters` ladder as a player would and returns
+  // once the board takes keys, with the how-to-play card of a first level closed.
+  void OpenLevel(int letters = 5);
+  // The two taps alone, for a test that watches the board being set up; WaitForBoard ends it.
+  void TapLevel(int letters = 5);
+  void WaitForBoard();
 
   // The device clock of the next start, when a test needs a particular day.
   std::optional<Clock::WallTime> wallClock;
@@ -40,7 +47,9 @@ class GameFixture : public ::testing::Test {
   bool IsShown(const std::string& path);
 
  private:
-  std::filesystem::path folder_;
+  TempFolder temp_;
+  // The game makes its data folder itself on the first start.
+  const std::filesystem::path folder_ = temp_.Path() / "data";
   std::unique_ptr<GameHost> host_;
   std::unique_ptr<PlayerActions> player_;
 };

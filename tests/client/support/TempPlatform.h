@@ -7,6 +7,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SettingsStore.h"
+#include "tests/support/TempFolder.h"
 
 namespace glimbo::testing {
 
@@ -21,7 +22,9 @@ class TempPlatform {
   SettingsStore& Settings() { return *settings_; }
 
  private:
-  std::filesystem::path folder_;
+  TempFolder temp_;
+  // The data folder makes itself, as on a first start.
+  const std::filesystem::path folder_ = temp_.Path() / "data";
   std::unique_ptr<DataFolder> data_;
   std::unique_ptr<SettingsStore> settings_;
 };

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/LibnotifyPresenter.h"
-#include "tests/platform/ScopedEnv.h"
+#include "tests/engine/platform/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
 
 namespace glimbo {

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
-#include "tests/platform/ScopedEnv.h"
+#include "tests/engine/platform/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
 
 namespace glimbo {

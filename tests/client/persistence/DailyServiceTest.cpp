@@ -16,7 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/Platform.h"
-#include "tests/client/service/NetworkFrames.h"
+#include "tests/client/support/NetworkFrames.h"
 #include "tests/client/support/GameFixture.h"
 #include "tests/client/support/LadderWords.h"
 #include "tests/support/ServiceProcess.h"

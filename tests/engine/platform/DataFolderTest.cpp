@@ -8,7 +8,7 @@
 
 #include <fstream>
 
-#include "tests/platform/ScopedEnv.h"
+#include "tests/engine/platform/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
 
 namespace glimbo {

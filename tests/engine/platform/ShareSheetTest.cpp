@@ -9,7 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
-#include "tests/platform/ScopedEnv.h"
+#include "tests/engine/platform/ScopedEnv.h"
 #include "tests/support/BackgroundProcess.h"
 #include "tests/support/TempFolder.h"
 

@@ -28,11 +28,6 @@ class SingleplayerTest : public testing::GameFixture {
     StartWithLanguage();
     PrefsManager::MakeHelpPopUpShown();
   }
-  void PlayLevelFromMenu() {
-    ASSERT_TRUE(Player().Tap("MainMenu/SingleplayerButton"));
-    ASSERT_TRUE(Player().Tap("LevelMenu/Button_5"));
-    Player().Wait(0.8);
-  }
   std::string PlatformEvents() {
     std::ifstream in(Folder() / "platform_analytics.jsonl");
     std::stringstream text;
@@ -43,7 +38,7 @@ class SingleplayerTest : public testing::GameFixture {
 };
 
 TEST_F(SingleplayerTest, AWonLevelAdvancesTheLadderAndOffersTheNextLevel) {
-  PlayLevelFromMenu();
+  OpenLevel();
   const auto wrong = testing::WrongGuesses(1, 2);
   Player().Guess(wrong[0]);
   Player().Guess(wrong[1]);
@@ -66,7 +61,7 @@ TEST_F(SingleplayerTest, AWonLevelAdvancesTheLadderAndOffersTheNextLevel) {
 }
 
 TEST_F(SingleplayerTest, ALostLevelOffersTheSameLevelAgainOnAFreshBoard) {
-  PlayLevelFromMenu();
+  OpenLevel();
   for (const std::string& guess : testing::WrongGuesses(1, 6)) Player().Guess(guess);
   Player().Wait(1);
   EXPECT_TRUE(IsShown("ResultPanel"));
@@ -82,12 +77,12 @@ TEST_F(SingleplayerTest, ALostLevelOffersTheSameLevelAgainOnAFreshBoard) {
 }
 
 TEST_F(SingleplayerTest, ALevelLeftAfterThreeGuessesResumesWithThem) {
-  PlayLevelFromMenu();
+  OpenLevel();
   for (const std::string& guess : testing::WrongGuesses(1, 3)) Player().Guess(guess);
   ASSERT_TRUE(Player().Tap("Game/TopBar/BackButton"));
   EXPECT_TRUE(IsShown("MainMenu"));
   Restart();
-  PlayLevelFromMenu();
+  OpenLevel();
   Player().Wait(1);
   for (int row = 0; row < 3; ++row) EXPECT_TRUE(RowEvaluated(row)) << row;
   EXPECT_EQ(BoardManager::Instance->ActiveRowIndex(), 3);

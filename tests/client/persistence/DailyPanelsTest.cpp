@@ -82,9 +82,7 @@ TEST_F(DailyPanelsTest, TheBarOfTheMostFrequentGuessIsFullAndTheOthersScaleToIt)
 
 TEST_F(DailyPanelsTest, TheFirstFinishedDailyAsksForNotificationsOnceAndNeverALevel) {
   // A level won first: no question.
-  ASSERT_TRUE(Player().Tap("MainMenu/SingleplayerButton"));
-  ASSERT_TRUE(Player().Tap("LevelMenu/Button_5"));
-  Player().Wait(0.8);
+  OpenLevel();
   Player().Guess(testing::AnswerOfLevel(1));
   Player().Wait(1.5);
   EXPECT_FALSE(IsShown("NotificationPanel"));

@@ -24,16 +24,6 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class BoardTest : public testing::GameFixture {
  protected:
-  // Starts level 1 of five letters from the main menu and waits until the board takes keys.
-  void StartLevelOne() {
-    ASSERT_TRUE(Player().Tap("MainMenu/SingleplayerButton"));
-    ASSERT_TRUE(Player().Tap("LevelMenu/Button_5"));
-  }
-  void WaitUntilReady() {
-    for (int i = 0; i < 200 && !BoardManager::Instance->isBoardReady; ++i) Host().GetEngine().Step(kFrame);
-    ASSERT_TRUE(BoardManager::Instance->isBoardReady);
-    Player().Tap("HelpPanel/English Card Container/Card/CloseButton");
-  }
   WordManager& Row(int index) { return *BoardManager::Instance->wordManagers.at(index); }
   bool Flipping(int row, int cell) {
     LetterBox& box = *Row(row).letterBoxes.at(cell);
@@ -43,8 +33,8 @@ class BoardTest : public testing::GameFixture {
 
 TEST_F(BoardTest, AGuessRevealsOneLetterEveryTenthAndThenColoursTheKeyboard) {
   StartWithLanguage();
-  StartLevelOne();
-  WaitUntilReady();
+  TapLevel();
+  WaitForBoard();
   const std::string guess = testing::WrongGuesses(1, 1).at(0);
   Player().Type(guess);
   Host().GetEngine().GetInput().QueueKey(Key::Enter);
@@ -71,11 +61,11 @@ TEST_F(BoardTest, AGuessRevealsOneLetterEveryTenthAndThenColoursTheKeyboard) {
 TEST_F(BoardTest, KeysDuringTheSetUpAreDroppedAndRowsTakeLettersBackspaceAndEnter) {
   StartWithLanguage();
   PrefsManager::MakeHelpPopUpShown();
-  StartLevelOne();
+  TapLevel();
   Player().Type("AB");
   EXPECT_FALSE(BoardManager::Instance->isBoardReady);
   EXPECT_EQ(Row(0).GetWord(), "");
-  WaitUntilReady();
+  WaitForBoard();
   Player().Type("ABCDEF");
   EXPECT_EQ(Row(0).GetWord(), "ABCDE");  // a full row takes no more
   Host().GetEngine().GetInput().QueueKey(Key::Backspace);
@@ -93,8 +83,8 @@ TEST_F(BoardTest, ASavedGameReplaysRevealedWithTheNextRowActiveAndIsNotSavedTwic
   LevelSaveData save(answer, 1, -1);
   for (const std::string& guess : testing::WrongGuesses(1, 3)) save.AddGuessAndResult(guess, "00000");
   PrefsManager::SaveLevelData("English", false, 5, save);
-  StartLevelOne();
-  WaitUntilReady();
+  TapLevel();
+  WaitForBoard();
   Player().Wait(1);
   for (int row = 0; row < 3; ++row) {
     ASSERT_TRUE(Row(row).result) << row;
@@ -107,8 +97,8 @@ TEST_F(BoardTest, ASavedGameReplaysRevealedWithTheNextRowActiveAndIsNotSavedTwic
 
 TEST_F(BoardTest, TheGridFitsItsAreaWithTheLargestCellThatFits) {
   StartWithLanguage();
-  StartLevelOne();
-  WaitUntilReady();
+  TapLevel();
+  WaitForBoard();
   BoardManager& board = *BoardManager::Instance;
   board.maxCellSize = 100;
   board.maxCellSpace = 20;

@@ -1,4 +1,4 @@
-#include "tests/client/service/NetworkFrames.h"
+#include "tests/client/support/NetworkFrames.h"
 
 #include <chrono>
 #include <stdexcept>

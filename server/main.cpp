@@ -106,8 +106,12 @@ int Serve(const ServiceSettings& settings, Log& log) {
   const auto botBeat = std::chrono::milliseconds(std::clamp<std::int64_t>(timings.matchMs / 200, 20, 200));
   PeriodicTask botTurns(botBeat, [&] { matches.PlayDueBotTurns(kBotTurnsPerBeat); });
   // Each worker holds a store connection while it reads; on SQLite writes queue for the
-  // one writer, which commits them together.
-  const int workers = settings.workerThreads > 0 ? settings.workerThreads : static_cast<int>(settings.storePoolSize);
+  // one writer, which commits them together. SQLite's reads run on the service's own
+  // cores, so more workers than four would only crowd out the connection threads.
+  const int pooled = static_cast<int>(settings.storePoolSize);
+  const int workers = settings.workerThreads > 0             ? settings.workerThreads
+                      : store->BackendName() == "sqlite" ? std::min(pooled, 4)
+                                                         : pooled;
   const std::uint64_t descriptorLimit = RaiseDescriptorLimit();
   const int maxConnections =
       settings.maxConnections > 0 ? settings.maxConnections : DefaultConnectionLimit(descriptorLimit);

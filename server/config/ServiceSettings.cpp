@@ -135,7 +135,7 @@ const std::vector<Option>& Options() {
          return std::string();
        }},
       {"--workers", "GLIMBO_WORKERS", "N",
-       "threads that run store work (default: one per pooled connection)",
+       "threads that run store work (default: one per pooled connection, at most 4 on SQLite)",
        IntegerInto(&ServiceSettings::workerThreads, 1, 256)},
       {"--io-threads", "GLIMBO_IO_THREADS", "N", "threads that serve connections (default 2)",
        IntegerInto(&ServiceSettings::ioThreads, 1, 64)},

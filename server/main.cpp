@@ -27,8 +27,13 @@ constexpr int kBotTurnsPerBeat = 200;
 std::int64_t Millis(double seconds) { return static_cast<std::int64_t>(seconds * 1000.0 + 0.5); }
 
 int Serve(const ServiceSettings& settings, Log& log) {
+  if (std::error_code error; !std::filesystem::is_directory(settings.contentDir, error)) {
+    throw std::runtime_error("no content folder at \"" + settings.contentDir.string() + "\" (set --content-dir)");
+  }
+  Metrics metrics;
   std::unique_ptr<Store> store = OpenStore({settings.store, settings.dataDir, settings.storePoolSize,
-                                            std::chrono::milliseconds(Millis(settings.storeTimeoutSeconds))});
+                                            std::chrono::milliseconds(Millis(settings.storeTimeoutSeconds))},
+                                           metrics);
   const WordBank words(settings.contentDir);
   nlohmann::json languages = nlohmann::json::object();
   for (std::string_view name : glimbo::kLanguageNames) {
@@ -53,7 +58,6 @@ int Serve(const ServiceSettings& settings, Log& log) {
     store->SetAvatar(bot.uid, bot.avatar);
   }
   const BotPlayer bots(words, settings.botStrength, MatchReferee(timings));
-  Metrics metrics;
   // Overdue matches are settled a few times per silence or match period, so statistics and
   // metrics do not wait for a poll that may never come. Every instance sweeps; the store's
   // locks make two sweeps of one match harmless.
@@ -75,7 +79,7 @@ int Serve(const ServiceSettings& settings, Log& log) {
       *store,
       {Millis(settings.analyticsRetentionDays * 86'400),
        static_cast<std::int64_t>(settings.analyticsMaxMb * 1024 * 1024)},
-      log);
+      metrics, log);
   RateLimiter analyticsRate(settings.analyticsRateKb * 1024, settings.analyticsBurstKb * 1024);
   RequestRouter router(game, analytics, analyticsRate, *store, metrics, log, rules.lobbyTimeoutMs, timings.silenceMs);
   PeriodicTask analyticsTrimmer(std::chrono::milliseconds(Millis(settings.analyticsTrimSeconds)), [&] {
@@ -143,7 +147,7 @@ int main(int argc, char** argv) {
     std::fputs(outcome.message.c_str(), outcome.exitCode == 0 ? stdout : stderr);
     return outcome.exitCode;
   }
-  Log log(outcome.settings->logLevel);
+  Log log(outcome.settings->logLevel, outcome.settings->logFormat);
   try {
     return Serve(*outcome.settings, log);
   } catch (const std::exception& error) {

@@ -14,13 +14,14 @@ namespace {
 
 struct BenchStore {
   BenchStore() : folder(std::filesystem::temp_directory_path() / ("glimbo-store-bench-" + SecureRandom::HexToken(6))) {
-    store = OpenStore({"", folder, 1});
+    store = OpenStore({"", folder, 1}, metrics);
   }
   ~BenchStore() {
     store.reset();
     std::filesystem::remove_all(folder);
   }
   std::filesystem::path folder;
+  Metrics metrics;
   std::unique_ptr<Store> store;
 };
 

@@ -7,10 +7,10 @@ namespace glimbo {
 std::string CommandLine::Usage() {
   return "usage: glimbo [--data-dir DIR] [--content-dir DIR] [--screenshot FILE.png] [--screen NAME]\n"
          "              [--scale N] [--settle SECONDS] [--service-url URL] [--analytics-url URL]\n"
-         "              [--analytics-sample]\n"
+         "              [--analytics-sample] [--version]\n"
          "  --data-dir DIR        where the player's settings and files live\n"
          "                        (default $XDG_DATA_HOME/glimbo or ~/.local/share/glimbo)\n"
-         "  --content-dir DIR     the game's content folder\n"
+         "  --content-dir DIR     the game's content folder (default: the one installed with the game)\n"
          "  --screenshot FILE     draw one frame without a window into a PNG file and exit\n"
          "  --screen NAME         the screen to show for the screenshot\n"
          "  --scale N             pixels per layout unit of the screenshot (default 2)\n"
@@ -19,7 +19,8 @@ std::string CommandLine::Usage() {
          "                        else the local service at http://127.0.0.1:8470/pemble-app-v2/)\n"
          "  --analytics-url URL   the analytics service, ending in /pemble-app/analytics/ (default\n"
          "                        $GLIMBO_ANALYTICS_URL, else http://127.0.0.1:8470/pemble-app/analytics/)\n"
-         "  --analytics-sample    send the analytics client's sample events (also GLIMBO_ANALYTICS_SAMPLE=1)\n";
+         "  --analytics-sample    send the analytics client's sample events (also GLIMBO_ANALYTICS_SAMPLE=1)\n"
+         "  --version             print the game's version and its content's revision\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::filesystem::path defaultContentDir) {
@@ -65,6 +66,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args, std::filesy
       line.analyticsSample = true;
     } else if (arg == "--help" || arg == "-h") {
       line.help = true;
+    } else if (arg == "--version") {
+      line.version = true;
     } else {
       throw std::invalid_argument("unknown option " + arg);
     }

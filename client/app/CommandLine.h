@@ -2,7 +2,7 @@
 // The game's command line:
 //   glimbo [--data-dir DIR] [--content-dir DIR] [--screenshot FILE.png] [--screen NAME]
 //          [--scale N] [--settle SECONDS] [--service-url URL] [--analytics-url URL]
-//          [--analytics-sample]
+//          [--analytics-sample] [--version]
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +19,7 @@ struct CommandLine {
   // Simulated seconds to run before a screenshot, so appear animations have finished.
   double settleSeconds = 2;
   bool help = false;
+  bool version = false;
   // The game service's base URL; none: the environment's, else the local service.
   std::optional<std::string> serviceUrl;
   // The analytics service's base URL; none: the environment's, else the local service.

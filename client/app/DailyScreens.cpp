@@ -1,37 +1,23 @@
 #include "client/app/DailyScreens.h"
 
-#include <chrono>
 #include <cstdio>
 #include <stdexcept>
 
 #include "client/app/PlayerActions.h"
+#include "client/app/ServiceWait.h"
 #include "client/persistence/DailyStats.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/persistence/TimeHelper.h"
 #include "client/presentation/MainMenuManager.h"
-#include "client/service/RequestUriHelper.h"
 #include "client/words/StringExtensions.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/HttpClient.h"
-#include "engine/platform/Platform.h"
 
 namespace glimbo {
 namespace {
 
-constexpr auto kServiceLimit = std::chrono::seconds(10);
-constexpr double kFrame = 1.0 / 60.0;
-
-// Game time stands still while the answer travels: frames run only between network waits.
+// Game time stands still while the answer travels.
 void WaitForDailyChallenge() {
-  const auto deadline = std::chrono::steady_clock::now() + kServiceLimit;
-  while (!MainMenuManager::Instance->dailyChallengeData) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      throw std::runtime_error("no daily challenge from " + RequestUriHelper::BASE_URL +
-                               " (start the service with tools/run, or pass --service-url)");
-    }
-    Platform::Http().WaitForActivity(std::chrono::milliseconds(20));
-    Engine::Current().Step(kFrame);
-  }
+  ServiceWait::Until([] { return MainMenuManager::Instance->dailyChallengeData.has_value(); }, "daily challenge");
 }
 
 struct Today {

@@ -19,6 +19,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformAnalytics.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/UserTimerService.h"
 #include "engine/platform/ShareSheet.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
@@ -34,8 +35,11 @@ GameHost::GameHost(const Options& options) {
   if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
   audio_ = std::make_unique<AudioPlayer>();
   http_ = std::make_unique<HttpClient>();
+  // A headless game (a test, a screenshot) sets no timers on the machine it runs on.
+  const auto pictures = options.contentDir / "pictures";
   notifications_ = std::make_unique<LocalNotifications>(
-      *data_, std::make_unique<LibnotifyPresenter>("Glimbo", options.contentDir / "pictures"));
+      *data_, std::make_unique<LibnotifyPresenter>("Glimbo", pictures),
+      options.headless ? nullptr : UserTimerService::Find("Glimbo", pictures));
   share_ = options.headless ? std::make_unique<ShareSheet>(false, ShareSheet::Programs{}) : std::make_unique<ShareSheet>();
   analytics_ = std::make_unique<PlatformAnalytics>(*data_);
   Platform::Install({settings_.get(), data_.get(), audio_.get(), http_.get(), notifications_.get(), share_.get(),
@@ -49,7 +53,7 @@ GameHost::GameHost(const Options& options) {
   }
   engine_ = std::make_unique<Engine>(std::move(clock));
   renderer_ = std::make_unique<SceneRenderer>();
-  InstallFrameJobs();
+  InstallFrameJobs(options.waitForAnswers);
   GameScene::Build(engine_->Root(), options.contentDir);
   if (options.analyticsSample) {
     engine_->Root().AddChild("AnalyticsSample").AddComponent<BorvikAnalytics::Example::Example>();
@@ -72,11 +76,22 @@ GameHost::~GameHost() {
   Log::SetFile({});
 }
 
-void GameHost::InstallFrameJobs() {
-  engine_->AddFrameJob([this] { http_->Pump(); });
+void GameHost::InstallFrameJobs(bool waitForAnswers) {
+  engine_->AddFrameJob([this, waitForAnswers] {
+    if (waitForAnswers) WaitForAnswers();
+    http_->Pump();
+  });
   engine_->AddFrameJob([this] { share_->Pump(); });
   engine_->AddFrameJob([this] { analytics_->Pump(); });
   engine_->AddFrameJob([this] { notifications_->Pump(engine_->GetClock().WallNow()); });
+}
+
+void GameHost::WaitForAnswers() {
+  const auto deadline = std::chrono::steady_clock::now() + kAnswerWaitLimit;
+  while (http_->InFlightCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+    http_->WaitForActivity(std::chrono::milliseconds(20));
+    http_->Pump();
+  }
 }
 
 void GameHost::FollowTheme() {

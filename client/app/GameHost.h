@@ -2,6 +2,7 @@
 // A running game: the platform services on a data folder, the engine with the one scene, and
 // the drawing. The program runs it in a window; tests and screenshots run it headless with a
 // fake clock, clicking by path and stepping frames.
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -32,6 +33,10 @@ class GameHost {
     bool headless = false;
     // The analytics client's sample component joins the scene.
     bool analyticsSample = false;
+    // Screenshots: every frame first lets the requests in flight finish (each within its time
+    // limit), game time standing still meanwhile, so what the service answers is on the
+    // screen however fast the frames run.
+    bool waitForAnswers = false;
   };
 
   explicit GameHost(const Options& options);
@@ -47,12 +52,16 @@ class GameHost {
 
   // Runs frames of this length for a number of game seconds.
   void Run(double seconds, double frame = 1.0 / 60.0);
+  // Waits, in real time and at most kAnswerWaitLimit, until no HTTP request is in flight,
+  // handing each answer to the game as it comes.
+  void WaitForAnswers();
+  static constexpr std::chrono::seconds kAnswerWaitLimit{20};
   // Opens the window and plays until the player closes it; false when no window can open.
   bool RunWindow();
   bool WriteScreenshot(const std::filesystem::path& file, double scale);
 
  private:
-  void InstallFrameJobs();
+  void InstallFrameJobs(bool waitForAnswers);
   void FollowTheme();
 
   std::unique_ptr<DataFolder> data_;

@@ -6,12 +6,14 @@
 
 #include "client/app/DailyScreens.h"
 #include "client/app/GameHost.h"
+#include "client/app/MatchScreens.h"
 #include "client/app/PlayerActions.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/presentation/ThemeManager.h"
 #include "client/words/LevelsManager.h"
 #include "client/words/StringExtensions.h"
 #include "common/Utf16.h"
+#include "engine/core/Engine.h"
 
 namespace glimbo {
 namespace {
@@ -56,6 +58,14 @@ void ToLevel(PlayerActions& player, const Request& request) {
 void PlayWrongGuesses(PlayerActions& player, int count) {
   const auto ladder = Ladder();
   for (int i = 0; i < count; ++i) player.Guess(Upper(ladder.at(2 + i)));
+}
+
+// A screen reached from the main menu of the chosen language.
+std::function<void(PlayerActions&, const Request&)> WithMenu(void (*show)(PlayerActions&)) {
+  return [show](PlayerActions& player, const Request& request) {
+    ToMenu(player, request);
+    show(player);
+  };
 }
 
 const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>& Screens() {
@@ -107,6 +117,17 @@ const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>
          ToMenu(player, request);
          DailyScreens::ShowStatistics(player);
        }},
+      {"lobby", WithMenu(MatchScreens::ShowLobby)},
+      {"avatar-editor", WithMenu(MatchScreens::ShowAvatarEditor)},
+      {"my-stats", WithMenu(MatchScreens::ShowMyStats)},
+      {"nickname", WithMenu(MatchScreens::ShowNicknameBox)},
+      {"quick-match", WithMenu(MatchScreens::ShowQuickMatchSearch)},
+      {"room-create", WithMenu(MatchScreens::ShowCreatedRoom)},
+      {"room-join", WithMenu(MatchScreens::ShowRoomSearch)},
+      {"match", WithMenu(MatchScreens::ShowMatch)},
+      {"match-won", WithMenu(MatchScreens::ShowMatchWon)},
+      {"match-lost", WithMenu(MatchScreens::ShowMatchLost)},
+      {"match-draw", WithMenu(MatchScreens::ShowMatchDraw)},
       {"lost",
        [](PlayerActions& player, const Request& request) {
          ToLevel(player, request);
@@ -118,11 +139,19 @@ const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>
 
 }  // namespace
 
+void ScreenshotScreens::Prepare(GameHost::Options& options) {
+  options.fakeClock = true;
+  options.headless = true;
+  options.waitForAnswers = true;
+}
+
 std::string ScreenshotScreens::Usage() {
   std::string text = "screens for --screen:";
   for (const auto& [name, show] : Screens()) text += " " + name;
   return text + "  (add @Turkish, @German, @Spanish for a language, :night for the night theme;\n"
-                "  daily and daily-countdown fetch the day's word from the game service)\n";
+                "  daily and daily-countdown fetch the day's word from the game service; lobby, nickname,\n"
+                "  avatar-editor, my-stats, quick-match, room-create, room-join and the match screens play\n"
+                "  against it, match-draw until its match time is up)\n";
 }
 
 bool ScreenshotScreens::Show(GameHost& host, const std::string& name, double settleSeconds) {
@@ -137,6 +166,8 @@ bool ScreenshotScreens::Show(GameHost& host, const std::string& name, double set
   if (request.night) ThemeManager::Instance->SwitchTheme();
   screen->second(player, request);
   player.Wait(settleSeconds);
+  // One frame of no time before the drawing: the answers to requests of the last frame are in.
+  host.GetEngine().Step(0);
   return true;
 }
 

@@ -4,13 +4,17 @@
 // theme, and in "@Language" for another language than English ("game@Turkish:night").
 #include <string>
 
-namespace glimbo {
+#include "client/app/GameHost.h"
 
-class GameHost;
+namespace glimbo {
 
 class ScreenshotScreens {
  public:
   static std::string Usage();
+  // A screenshot is a fresh, quiet game of its own: a clock that only moves with the frames,
+  // nothing sent out of the process, and every frame waiting for the service's answers in
+  // flight, so a screen that needs the service is drawn with them.
+  static void Prepare(GameHost::Options& options);
   // Plays up to the screen; false (with a message) for an unknown name.
   static bool Show(GameHost& host, const std::string& name, double settleSeconds);
 };

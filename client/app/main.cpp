@@ -8,6 +8,8 @@
 #include "client/app/GameHost.h"
 #include "client/app/ScreenshotScreens.h"
 #include "client/service/RequestUriHelper.h"
+#include "common/BuildVersion.h"
+#include "common/ContentLocation.h"
 #include "engine/platform/DataFolder.h"
 
 using namespace glimbo;
@@ -34,7 +36,7 @@ struct ThrowAwayFolder {
 int main(int argc, char** argv) {
   CommandLine line;
   try {
-    line = CommandLine::Parse({argv + 1, argv + argc}, GLIMBO_CONTENT_DIR);
+    line = CommandLine::Parse({argv + 1, argv + argc}, ShippedContentDir());
   } catch (const std::invalid_argument& e) {
     std::cerr << "glimbo: " << e.what() << "\n" << CommandLine::Usage();
     return 2;
@@ -42,6 +44,14 @@ int main(int argc, char** argv) {
   if (line.help) {
     std::cout << CommandLine::Usage() << ScreenshotScreens::Usage();
     return EXIT_SUCCESS;
+  }
+  if (line.version) {
+    std::cout << VersionLine("glimbo") << "\n";
+    return EXIT_SUCCESS;
+  }
+  if (std::error_code error; !std::filesystem::is_directory(line.contentDir, error)) {
+    std::cerr << "glimbo: no content folder at \"" << line.contentDir.string() << "\" (choose one with --content-dir)\n";
+    return EXIT_FAILURE;
   }
   try {
     RequestUriHelper::BASE_URL = RequestUriHelper::ChooseBaseUrl(line.serviceUrl);
@@ -63,12 +73,8 @@ int main(int argc, char** argv) {
     const char* sampleSetting = std::getenv("GLIMBO_ANALYTICS_SAMPLE");
     const bool sampleWanted = line.analyticsSample || (sampleSetting != nullptr && std::string(sampleSetting) == "1");
     options.analyticsSample = sampleWanted && !line.screenshot;
-    if (line.screenshot) {
-      // A screenshot is a fresh, quiet game of its own: its own data, a clock that only moves
-      // with the frames, and nothing sent out of the process.
-      options.fakeClock = true;
-      options.headless = true;
-    }
+    // A screenshot also has data of its own (above).
+    if (line.screenshot) ScreenshotScreens::Prepare(options);
     GameHost host(options);
     if (line.screenshot) {
       if (!ScreenshotScreens::Show(host, line.screen, line.settleSeconds)) return 2;

@@ -12,6 +12,12 @@ void InGameMessageManager::ShowMessage(const std::string& message, float duratio
   messageRoutine = StartRoutine(ShowMessageRoutine(duration));
 }
 
+void InGameMessageManager::HideMessage() {
+  StopRoutine(messageRoutine);
+  anim->Stop();
+  if (disappearAnim) anim->Sample(*disappearAnim, disappearAnim->length);
+}
+
 Routine InGameMessageManager::ShowMessageRoutine(float duration) {
   anim->Play(appearAnim);
   co_await WaitSeconds(appearAnim->length);

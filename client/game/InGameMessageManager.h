@@ -1,6 +1,7 @@
 #pragma once
 // A short text that comes up over the board and goes away by itself ("Word not found").
-// A new message restarts the display from its appear clip.
+// A new message restarts the display from its appear clip. A message never outlives its
+// screen: hiding the screen, or setting a new board up, takes it away at once.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -21,6 +22,11 @@ class InGameMessageManager : public Component {
   ClipRef disappearAnim;
 
   void ShowMessage(const std::string& message, float duration);
+  // Ends the display at once, as its disappear clip ends.
+  void HideMessage();
+
+ protected:
+  void OnHidden() override { HideMessage(); }
 
  private:
   Routine ShowMessageRoutine(float duration);

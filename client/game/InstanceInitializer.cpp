@@ -10,7 +10,11 @@
 #include "client/game/SingleplayerModeManager.h"
 #include "client/game/WinPanelManager.h"
 #include "client/game/WinPanelReferences.h"
+#include "client/multiplayer/CreateRoomPanelManager.h"
+#include "client/multiplayer/JoinRoomPanelManager.h"
+#include "client/multiplayer/MultiplayerLobbyManager.h"
 #include "client/persistence/DailyCalendar.h"
+#include "client/profile/MyStatsPanelManager.h"
 #include "client/persistence/NotificationManager.h"
 #include "client/persistence/NotificationRequestPanel.h"
 #include "client/persistence/StatsPanelManager.h"
@@ -79,6 +83,10 @@ void InstanceInitializer::Publish(bool set) {
   glimbo::Publish(HelpPanelManager::Instance, helpPanelManager, set);
   glimbo::Publish(RateUsPanelManager::Instance, rateUsPanelManager, set);
   glimbo::Publish(RequestManager::Instance, requestManager, set);
+  glimbo::Publish(MultiplayerLobbyManager::Instance, multiplayerLobbyManager, set);
+  glimbo::Publish(CreateRoomPanelManager::Instance, createRoomPanelManager, set);
+  glimbo::Publish(JoinRoomPanelManager::Instance, joinRoomPanelManager, set);
+  glimbo::Publish(MyStatsPanelManager::Instance, myStatsPanelManager, set);
   glimbo::Publish(AnalyticsManager::Instance, analyticsManager, set);
   glimbo::Publish(SoundManager::Instance, soundManager, set);
   glimbo::Publish(FullscreenPopUpManager::Instance, fullscreenPopUpManager, set);

@@ -6,6 +6,7 @@
 #include "client/presentation/GameTopBarManager.h"
 #include "client/presentation/HelpPanelManager.h"
 #include "client/game/WinPanelManager.h"
+#include "client/ui/SoundManager.h"
 
 namespace glimbo {
 
@@ -21,9 +22,13 @@ void ModeManager::GameWon() { FinishGame(GameResult::Win); }
 void ModeManager::GameLost() { FinishGame(GameResult::Lose); }
 void ModeManager::GameDraw() { FinishGame(GameResult::Draw); }
 
-void ModeManager::FinishGame(GameResult result) {
+void ModeManager::FinishGame(GameResult result, const std::string& sound, std::function<void()> afterPanel) {
   CurrentResult = result;
-  WinPanelManager::Instance->OpenPanel(result, ResultReason);
+  BoardManager::Instance->WhenSettled([result, sound, afterPanel = std::move(afterPanel)] {
+    if (!sound.empty()) SoundManager::Instance->Play(sound);
+    WinPanelManager::Instance->OpenPanel(result, ResultReason);
+    if (afterPanel) afterPanel();
+  });
 }
 
 }  // namespace glimbo

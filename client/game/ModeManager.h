@@ -1,6 +1,7 @@
 #pragma once
 // The base of the game modes (singleplayer and multiplayer) and the class-wide state of the
 // game that runs now or ran last.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,10 +32,14 @@ class ModeManager : public Component {
   // Whether the board passes key presses to its active row now (a match waits for the
   // service's answer to a guess).
   virtual bool AcceptsBoardInput() const { return true; }
+  // Whether a guess is with the game service now (the Enter key shows its waiting icon).
+  virtual bool IsWaitingForService() const { return false; }
 
  protected:
-  // Stores the outcome and opens the result panel.
-  void FinishGame(GameResult result);
+  // Stores the outcome at once. The player sees it when the board has come to rest (the last
+  // tile turned, a short pause): then `sound` plays, the result panel opens, and `afterPanel`
+  // runs. A player who leaves the game before that sees none of it.
+  void FinishGame(GameResult result, const std::string& sound = "", std::function<void()> afterPanel = {});
 };
 
 }  // namespace glimbo

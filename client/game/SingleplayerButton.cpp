@@ -13,6 +13,11 @@
 #include "engine/ui/Slider.h"
 
 namespace glimbo {
+namespace {
+// Index 0 of a ladder is not a level: a list of that entry alone (a missing or empty ladder
+// file) has nothing to play.
+bool HasLevels(const std::vector<std::string>& ladder) { return ladder.size() > 1; }
+}  // namespace
 
 int SingleplayerButton::CompletedPercentage(int completed, int levelCount) {
   // A ladder of one entry has no levels: it counts as not started rather than dividing by 0.
@@ -24,7 +29,7 @@ void SingleplayerButton::Refresh() {
   const std::string language = PrefsManager::GetSelectedLanguage();
   const auto levels = LevelsManager::Instance->GetLevelsOfLanguage(language, letterCount);
   enum class Face { Available, Locked, NotAvailable };
-  const Face face = levels.empty()                                               ? Face::NotAvailable
+  const Face face = !HasLevels(levels)                                           ? Face::NotAvailable
                     : PrefsManager::GetIsSingleplayerUnlocked(language, letterCount) ? Face::Available
                                                                                  : Face::Locked;
   const int levelCount = static_cast<int>(levels.size()) - 1;
@@ -53,7 +58,7 @@ void SingleplayerButton::OnButtonClicked() {
   const std::string language = PrefsManager::GetSelectedLanguage();
   if (!PrefsManager::GetIsSingleplayerUnlocked(language, letterCount)) return;
   // A length without levels has nothing to start: keep the menu rather than close onto nothing.
-  if (LevelsManager::Instance->GetLevelsOfLanguage(language, letterCount).empty()) return;
+  if (!HasLevels(LevelsManager::Instance->GetLevelsOfLanguage(language, letterCount))) return;
   SingleplayerModeManager::Instance->GetNextLevelAndStartGame(letterCount);
   SingleplayerMenuManager::Instance->ClosePanel();
 }

@@ -1,5 +1,7 @@
 #include "client/game/SingleplayerModeManager.h"
 
+#include <algorithm>
+
 #include "client/analytics/AnalyticsManager.h"
 #include "client/game/GameContainerManager.h"
 #include "client/persistence/DailyStats.h"
@@ -11,7 +13,6 @@
 #include "client/play/KeyboardManager.h"
 #include "client/play/WordManager.h"
 #include "client/ui/FullscreenPopUpManager.h"
-#include "client/ui/SoundManager.h"
 #include "client/ui/SoundNames.h"
 #include "client/words/LevelUnlockManager.h"
 #include "client/words/LevelsManager.h"
@@ -23,7 +24,14 @@ namespace glimbo {
 namespace {
 // Six guesses mean the game was already over.
 constexpr size_t kMostGuessesOfAGameInProgress = 5;
+
+// A damaged record whose guesses are not of the answer's length cannot be replayed row by row.
+bool GuessesFitTheAnswer(const LevelSaveData& save) {
+  const int length = Utf16Length(save.word);
+  return std::all_of(save.guesses.begin(), save.guesses.end(),
+                     [length](const std::string& guess) { return Utf16Length(guess) == length; });
 }
+}  // namespace
 
 void SingleplayerModeManager::GetNextLevelAndStartGame(int count) {
   if (count != -1) letterCount = count;
@@ -72,7 +80,8 @@ void SingleplayerModeManager::StartGame(const std::string& answer, bool daily, i
   const std::string language = PrefsManager::GetSelectedLanguage();
   const auto stored = PrefsManager::GetLevelSaveData(language, isDailyChallenge, letterCount);
   const bool belongs = stored && (isDailyChallenge ? stored->dayNo == dayNo : stored->levelNo == levelNo) &&
-                       stored->word == word && stored->guesses.size() <= kMostGuessesOfAGameInProgress;
+                       stored->word == word && stored->guesses.size() <= kMostGuessesOfAGameInProgress &&
+                       GuessesFitTheAnswer(*stored);
   // A fresh record is stored only once its first guess is accepted.
   saveData = belongs ? *stored : LevelSaveData(word, levelNo, dayNo);
 
@@ -92,12 +101,16 @@ void SingleplayerModeManager::WordSubmitted(WordManager& wordManager) {
   const std::string language = PrefsManager::GetSelectedLanguage();
   const std::string guess = wordManager.GetWord();
   const std::string submitted = StringExtensions::ToLowerLocalized(guess, language);
-  const auto result = WordSubmitResult::Compare(submitted, word);
+  auto result = WordSubmitResult::Compare(submitted, word);
   if (!result) {
     KeyboardManager::Instance->inputEnabled = true;
     return;
   }
-  if (BoardManager::Instance->isBoardReady && result->wordExists) {
+  const bool replaying = !BoardManager::Instance->isBoardReady;
+  // A saved guess was a word when it was played: a later word list without it does not undo
+  // it, or the resumed game would stop at that row.
+  if (replaying) result->wordExists = true;
+  if (!replaying && result->wordExists) {
     saveData.AddGuessAndResult(guess, result->ConvertResultsToString());
     PrefsManager::SaveLevelData(language, isDailyChallenge, letterCount, saveData);
   }
@@ -107,8 +120,9 @@ void SingleplayerModeManager::WordSubmitted(WordManager& wordManager) {
 }
 
 void SingleplayerModeManager::GameWon() {
-  SoundManager::Instance->Play(SoundNames::kWin);
-  ModeManager::GameWon();
+  // The win is recorded the moment it is decided; the panel follows once the board is at rest.
+  const bool daily = isDailyChallenge;
+  FinishGame(GameResult::Win, SoundNames::kWin, [daily] { NotificationRequestPanel::Instance->CheckShouldOpenPanel(daily); });
   const std::string language = PrefsManager::GetSelectedLanguage();
   if (isDailyChallenge) {
     PrefsManager::SetLastCompletedDayNo(language, dayNo);
@@ -122,18 +136,16 @@ void SingleplayerModeManager::GameWon() {
     AnalyticsManager::Instance->LevelGameWon(language, levelNo, letterCount);
     LevelUnlockManager::Instance->CheckLevelUnlock(language);
   }
-  NotificationRequestPanel::Instance->CheckShouldOpenPanel(isDailyChallenge);
 }
 
 void SingleplayerModeManager::GameLost() {
-  SoundManager::Instance->Play(SoundNames::kLose);
-  ModeManager::GameLost();
+  const bool daily = isDailyChallenge;
+  FinishGame(GameResult::Lose, SoundNames::kLose, [daily] { NotificationRequestPanel::Instance->CheckShouldOpenPanel(daily); });
   const std::string language = PrefsManager::GetSelectedLanguage();
   if (isDailyChallenge && PrefsManager::GetLastCompletedDayNo(language) < dayNo) {
     DailyStats::DailyChallengeFailed(language, dayNo);
     PrefsManager::AddDailyChallengeFailedDay(language, dailyChallengeDate);
   }
-  NotificationRequestPanel::Instance->CheckShouldOpenPanel(isDailyChallenge);
   if (isDailyChallenge) {
     AnalyticsManager::Instance->DailyGameLost(language, dayNo);
   } else {

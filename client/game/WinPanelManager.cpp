@@ -6,15 +6,20 @@
 #include "client/game/ShareHelper.h"
 #include "client/game/SingleplayerModeManager.h"
 #include "client/game/WinPanelReferences.h"
+#include "client/multiplayer/MultiplayerModeManager.h"
+#include "client/profile/MultiplayerVersusStatsUi.h"
+#include "client/service/GameResultReasonExtensions.h"
+#include "client/words/StringExtensions.h"
 #include "client/play/WordManagerRefs.h"
 #include "client/presentation/Localization.h"
 #include "client/presentation/MainMenuManager.h"
 #include "client/ui/SoundManager.h"
 #include "client/ui/SoundNames.h"
-#include "common/Casing.h"
+#include "client/words/StringExtensions.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace glimbo {
 namespace {
@@ -24,19 +29,66 @@ void SetStatement(Localization& label, TranslatedStatement statement, const std:
 }
 }  // namespace
 
-void WinPanelManager::OpenPanel(GameResult gameResult, GameResultReason /*resultReasonText*/) {
+void WinPanelManager::OpenPanel(GameResult gameResult, GameResultReason resultReasonText) {
   Object().Show();
   if (ModeManager::Current == nullptr) return;
-  if (ModeManager::Current == SingleplayerModeManager::Instance) OpenSingleplayer(gameResult);
+  if (ModeManager::Current == SingleplayerModeManager::Instance) {
+    OpenSingleplayer(gameResult);
+  } else {
+    OpenMultiplayer(gameResult, resultReasonText);
+  }
+}
+
+void WinPanelManager::OpenMultiplayer(GameResult gameResult, GameResultReason reason) {
+  auto* match = dynamic_cast<MultiplayerModeManager*>(ModeManager::Current);
+  if (match == nullptr) return;
+  versusStatsUi->Show();
+  statsButton->Object().Hide();
+  playerResultContainer->Hide();
+  multiplayerResultContainer->Show();
+  tryAgainButton->Object().Show();
+  homeButton->Object().Show();
+  continueButton->Object().Hide();
+  shareButton->Object().Hide();
+  // The match's outcome, not the argument: a winning row's reveal reopens the panel too.
+  const GameResult outcome = ModeManager::CurrentResult;
+  headerIcon->SetPicture(WinPanelReferences::Instance->GetHeaderIcon(false, outcome));
+  headerIcon->SetNativeSize();
+  answerText->UpdateText({StringExtensions::ToUpperLocalized(ModeManager::CorrectAnswer.value_or(""))});
+
+  std::string opponentNickname;
+  for (size_t i = 0; i < match->players.size(); ++i) {
+    if (!match->players[i].localPlayer) opponentNickname = match->players[i].nickname;
+    BindMultiplayerPlayerToResult(match->players[i], static_cast<int>(i), false);
+  }
+  const std::string reasonText = GameResultReasonExtensions::ConvertToReadable(reason, gameResult, opponentNickname);
+  switch (outcome) {
+    case GameResult::Win:
+      SetStatement(*completeText, TranslatedStatement::YouWon_NewLine_ReasonX, reasonText);
+      ConfettiManager::Instance->StartConfetti();
+      break;
+    case GameResult::Draw: SetStatement(*completeText, TranslatedStatement::Draw_NewLine_ReasonX, reasonText); break;
+    case GameResult::Lose: SetStatement(*completeText, TranslatedStatement::YouLost_NewLine_ReasonX, reasonText); break;
+  }
+}
+
+void WinPanelManager::BindMultiplayerPlayerToResult(const MultiplayerPlayerData& playerData, int playerIndex, bool) {
+  const auto index = static_cast<size_t>(playerIndex);
+  if (index >= multiplayerPlayerNameTexts.size() || index >= multiplayerResultGrids.size()) return;
+  multiplayerPlayerNameTexts[index]->SetText(playerData.nickname);
+  multiplayerPlayerNameTexts[index]->SetColor(WinPanelReferences::Instance->GetNameTextColor(playerData.localPlayer));
+  multiplayerResultGrids[index]->BindResults({playerData.submitResults.begin(), playerData.submitResults.end()}, true);
 }
 
 void WinPanelManager::OpenSingleplayer(GameResult gameResult) {
   const auto results = WordManagerRefs::Instance->GetResults();
   const bool won = WordManagerRefs::IsWon(results);
   if (won) ConfettiManager::Instance->StartConfetti();
+  versusStatsUi->Hide();
   headerIcon->SetPicture(WinPanelReferences::Instance->GetHeaderIcon(true, gameResult));
   headerIcon->SetNativeSize();
   playerResultContainer->Show();
+  multiplayerResultContainer->Hide();
   playerResultGrid->BindResults(results, true);
 
   const bool daily = SingleplayerModeManager::isDailyChallenge;
@@ -45,9 +97,9 @@ void WinPanelManager::OpenSingleplayer(GameResult gameResult) {
     statsButton->Object().Show();
     shareButton->Object().Show();
     continueButton->Object().Hide();
-    // The answer is shown with the device's default casing, not the language's.
+    // In the language's capitals, as the keyboard writes it: a Turkish i stays dotted (İ).
     SetStatement(*completeText, won ? TranslatedStatement::Daily_Challenge_NewLine_Completed : TranslatedStatement::AnswerIs_X,
-                 ToUpperWithRules(SingleplayerModeManager::word, CasingRules::Default));
+                 StringExtensions::ToUpperLocalized(SingleplayerModeManager::word));
   } else {
     statsButton->Object().Hide();
     shareButton->Object().Hide();
@@ -77,7 +129,13 @@ void WinPanelManager::ContinueClicked() {
 void WinPanelManager::TryAgainClicked() {
   SoundManager::Instance->Play(SoundNames::kButtonTap);
   Object().Hide();
-  if (ModeManager::Current == SingleplayerModeManager::Instance) SingleplayerModeManager::Instance->GetNextLevelAndStartGame(-1);
+  if (ModeManager::Current == SingleplayerModeManager::Instance) {
+    SingleplayerModeManager::Instance->GetNextLevelAndStartGame(-1);
+    return;
+  }
+  // After a match: back to the lobby for the next one.
+  MainMenuManager::Instance->GoBackToMenu();
+  MainMenuManager::Instance->MultiplayerPlayClicked();
 }
 
 }  // namespace glimbo

@@ -1,6 +1,8 @@
 #pragma once
 // The panel that covers the play screen when a game ends: the outcome icon and sentence, the
 // grid of the guesses, and the buttons that lead on (home, continue, try again, share, stats).
+#include <vector>
+
 #include "client/service/GameResult.h"
 #include "engine/core/Component.h"
 
@@ -9,8 +11,11 @@ namespace glimbo {
 class Button;
 class Image;
 class Localization;
+class MultiplayerVersusStatsUi;
 class ResultGrid;
 class SceneObject;
+class Text;
+struct MultiplayerPlayerData;
 
 class WinPanelManager : public Component {
  public:
@@ -20,13 +25,23 @@ class WinPanelManager : public Component {
   ResultGrid* playerResultGrid = nullptr;
   Image* headerIcon = nullptr;
   Localization* completeText = nullptr;
+  // The answer of a match.
+  Localization* answerText = nullptr;
   Button* homeButton = nullptr;
   Button* shareButton = nullptr;
   Button* continueButton = nullptr;
   Button* tryAgainButton = nullptr;
   Button* statsButton = nullptr;
+  // The head-to-head statistics, shown after a match.
+  MultiplayerVersusStatsUi* versusStatsUi = nullptr;
+  // A match's two grids with the players' nicknames, in the order of the match's players.
+  SceneObject* multiplayerResultContainer = nullptr;
+  std::vector<ResultGrid*> multiplayerResultGrids;
+  std::vector<Text*> multiplayerPlayerNameTexts;
 
   void OpenPanel(GameResult gameResult, GameResultReason resultReasonText);
+  // Fills one player's column of a match; `won` is not read.
+  void BindMultiplayerPlayerToResult(const MultiplayerPlayerData& playerData, int playerIndex, bool won);
   void HomeClicked();
   void ShareClicked();
   void ContinueClicked();
@@ -36,6 +51,7 @@ class WinPanelManager : public Component {
 
  private:
   void OpenSingleplayer(GameResult gameResult);
+  void OpenMultiplayer(GameResult gameResult, GameResultReason reason);
 };
 
 }  // namespace glimbo

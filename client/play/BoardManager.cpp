@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/game/InGameMessageManager.h"
 #include "client/game/ModeManager.h"
 #include "client/game/SingleplayerModeManager.h"
 #include "client/play/LetterBox.h"
@@ -42,7 +43,10 @@ void BoardManager::SetUpBoard(int length, const std::optional<LevelSaveData>& sa
   if (SceneObject* parent = Object().Parent(); parent != nullptr && !parent->IsShown()) parent->Show();
   Object().Show();
   isBoardReady = false;
+  // Nothing of the last game lingers on the new board.
+  InGameMessageManager::Instance->HideMessage();
   for (WordManager* row : wordManagers) {
+    row->SettleCells();
     row->SetWordLength(length);
     row->SetVisibilityOfLetters(false);
     row->ClearResult();
@@ -65,6 +69,24 @@ Routine BoardManager::SetUpRoutine(std::optional<LevelSaveData> saveData) {
     }
   }
   isBoardReady = true;
+}
+
+bool BoardManager::AnyRowRevealing() const {
+  return std::any_of(wordManagers.begin(), wordManagers.end(), [](const WordManager* row) { return row->IsRevealing(); });
+}
+
+void BoardManager::WhenSettled(std::function<void()> then) {
+  if (!IsShownInHierarchy()) {
+    then();
+    return;
+  }
+  StartRoutine(SettleRoutine(std::move(then)));
+}
+
+Routine BoardManager::SettleRoutine(std::function<void()> then) {
+  co_await WaitUntil([this] { return !AnyRowRevealing(); });
+  co_await WaitSeconds(resultPause);
+  then();
 }
 
 void BoardManager::KeyPressed(KeyType keyType, const std::string& letter) {

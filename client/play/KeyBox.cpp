@@ -1,5 +1,6 @@
 #include "client/play/KeyBox.h"
 
+#include "client/game/ModeManager.h"
 #include "client/play/BoardManager.h"
 #include "client/play/KeyboardManager.h"
 #include "client/presentation/ThemeImageColor.h"
@@ -20,6 +21,11 @@ void ShowIfDifferent(SceneObject& part, bool shown) {
 }  // namespace
 
 void KeyBox::Awake() { letter = letterText != nullptr ? letterText->text() : ""; }
+
+void KeyBox::Update() {
+  if (keyType != KeyType::Enter || iconImage == nullptr) return;
+  ShowWaitingForService(ModeManager::Current != nullptr && ModeManager::Current->IsWaitingForService());
+}
 
 void KeyBox::OnClick() {
   if (!KeyboardManager::Instance->inputEnabled) return;

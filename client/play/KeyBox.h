@@ -46,6 +46,8 @@ class KeyBox : public Component {
  protected:
   // Reads the caption once: it is the text the key types.
   void Awake() override;
+  // The Enter key follows the running game: waiting while a guess is with the service.
+  void Update() override;
 
  private:
   void ApplyColours(const char* faceKey, const char* captionKey);

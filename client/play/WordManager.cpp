@@ -6,6 +6,7 @@
 #include "client/play/LetterBox.h"
 #include "client/play/LetterBoxReferences.h"
 #include "client/presentation/LocalizationManager.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/AnimationPlayer.h"
 
@@ -21,6 +22,15 @@ void WordManager::SetVisibilityOfLetters(bool visible) {
     box->SetVisibility(visible);
     box->UnbindLetter();
   }
+}
+
+void WordManager::ClearResult() {
+  result.reset();
+  isClosed = false;
+}
+
+void WordManager::SettleCells() {
+  for (LetterBox* box : letterBoxes) box->anim->Finish();
 }
 
 std::vector<LetterBox*> WordManager::ActiveBoxes() const {
@@ -39,6 +49,7 @@ Routine WordManager::GameStart() {
 }
 
 void WordManager::KeyboardType(KeyType keyType, const std::string& letter) {
+  if (isClosed) return;
   const auto boxes = ActiveBoxes();
   switch (keyType) {
     case KeyType::Letter:
@@ -75,13 +86,16 @@ std::string WordManager::GetWord() const {
 void WordManager::SetResult(const WordSubmitResult& evaluation) {
   result = evaluation;
   if (evaluation.wordExists) {
-    StartRoutine(SetResultRoutine(evaluation));
+    isClosed = true;
+    revealRoutine = StartRoutine(SetResultRoutine(evaluation));
     return;
   }
   InGameMessageManager::Instance->ShowMessage(
       LocalizationManager::GetLocalizedText(TranslatedStatement::WordNotFound), 1.0f);
   for (LetterBox* box : ActiveBoxes()) box->anim->Play(LetterBoxReferences::Instance->shakeAnimation);
 }
+
+bool WordManager::IsRevealing() const { return Engine::Current().Routines().IsRunning(revealRoutine); }
 
 Routine WordManager::SetResultRoutine(WordSubmitResult evaluation) {
   const auto boxes = ActiveBoxes();
@@ -90,6 +104,10 @@ Routine WordManager::SetResultRoutine(WordSubmitResult evaluation) {
     co_await WaitSeconds(kRevealInterval);
   }
   KeyboardManager::Instance->AddResult(evaluation);
+  // The game is decided only once the last tile has turned all the way.
+  const ClipRef& flip = LetterBoxReferences::Instance->rotateAnimation;
+  if (flip && flip->length > kRevealInterval) co_await WaitSeconds(flip->length - kRevealInterval);
+  revealRoutine.Reset();
   if (evaluation.isCorrectAnswer) ModeManager::Current->GameWon();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // One row of the board: turns key presses into letters, hands a full row to the running game
-// mode on Enter, and reveals an evaluation letter by letter.
+// mode on Enter, and reveals an evaluation letter by letter. A row whose guess was accepted is
+// closed: it takes no more keys, so its revealed tiles stay as they were and it is never
+// submitted twice.
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,19 +22,28 @@ class WordManager : public Component {
   std::vector<LetterBox*> letterBoxes;
   std::optional<WordSubmitResult> result;
   int wordLength = 0;
+  // An accepted guess closes the row until the board is set up again.
+  bool isClosed = false;
 
   void SetWordLength(int length);
   void SetVisibilityOfLetters(bool visible);
-  void ClearResult() { result.reset(); }
+  // Forgets the evaluation and opens the row again.
+  void ClearResult();
   Routine GameStart();
   void KeyboardType(KeyType keyType, const std::string& letter);
   std::string GetWord() const;
   void SetResult(const WordSubmitResult& evaluation);
+  // True from an accepted guess until its last tile has finished turning.
+  bool IsRevealing() const;
+  // Ends every animation of the row's cells in its final state (a shake back in place).
+  void SettleCells();
 
  private:
   Routine SetResultRoutine(WordSubmitResult evaluation);
   // The cells in use: those below the word length.
   std::vector<LetterBox*> ActiveBoxes() const;
+
+  RoutineHandle revealRoutine;
 };
 
 }  // namespace glimbo

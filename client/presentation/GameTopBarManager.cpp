@@ -2,6 +2,8 @@
 
 #include "client/game/ModeManager.h"
 #include "client/game/SingleplayerModeManager.h"
+#include "client/multiplayer/MultiplayerModeManager.h"
+#include "client/multiplayer/RemainingTimeManager.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/presentation/HelpPanelManager.h"
 #include "client/presentation/Localization.h"
@@ -31,11 +33,21 @@ void GameTopBarManager::UpdateThemeIcon() {
 }
 
 void GameTopBarManager::SetUpTopBar() {
-  if (ModeManager::Current == nullptr || ModeManager::Current != SingleplayerModeManager::Instance) return;
+  if (ModeManager::Current == nullptr) return;
+  if (const auto* match = dynamic_cast<const MultiplayerModeManager*>(ModeManager::Current)) {
+    remainingTimeManager->StartTimer(match->multiplayerTotalTime);
+    dailyChallengeText->Hide();
+    levelText->Object().Hide();
+    return;
+  }
+  if (ModeManager::Current != SingleplayerModeManager::Instance) return;
+  remainingTimeManager->Stop();
   const bool daily = SingleplayerModeManager::isDailyChallenge;
   dailyChallengeText->SetShown(daily);
   levelText->Object().SetShown(!daily);
   if (!daily) levelText->UpdateText({std::to_string(SingleplayerModeManager::levelNo)});
 }
+
+void GameTopBarManager::PauseMultiplayerTimer() { remainingTimeManager->Pause(); }
 
 }  // namespace glimbo

@@ -8,6 +8,7 @@ namespace glimbo {
 
 class Image;
 class Localization;
+class RemainingTimeManager;
 class SceneObject;
 
 class GameTopBarManager : public Component {
@@ -19,11 +20,14 @@ class GameTopBarManager : public Component {
   Image* themeButtonIcon = nullptr;
   SceneObject* dailyChallengeText = nullptr;
   Localization* levelText = nullptr;
+  // The count-down of a match.
+  RemainingTimeManager* remainingTimeManager = nullptr;
 
   void HelpClicked();
   void ThemeClicked();
   void UpdateThemeIcon();
   void SetUpTopBar();
+  void PauseMultiplayerTimer();
 
  protected:
   void OnShown() override { UpdateThemeIcon(); }

@@ -33,4 +33,13 @@ void LanguageSelectionManager::LanguageSelected(const std::string& lang) {
   MainMenuManager::Instance->Object().Show();
 }
 
+void LanguageSelectionManager::BackPressed() {
+  if (PrefsManager::GetSelectedLanguage().empty()) {
+    MainMenuManager::Instance->MainMenuExitClicked();
+    return;
+  }
+  languageSelectionContainer->Hide();
+  MainMenuManager::Instance->Object().Show();
+}
+
 }  // namespace glimbo

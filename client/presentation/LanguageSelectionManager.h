@@ -22,6 +22,9 @@ class LanguageSelectionManager : public Component {
   void OpenLanguageSelectionPanel();
   // Bound to the panel's buttons, each passing its language name.
   void LanguageSelected(const std::string& lang);
+  // The back key: back to the menu with the language unchanged; on the first start, when
+  // there is no menu yet, it leaves the game as the back key does on the menu.
+  void BackPressed();
 };
 
 }  // namespace glimbo

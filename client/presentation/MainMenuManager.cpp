@@ -5,6 +5,8 @@
 #include "client/game/ShareHelper.h"
 #include "client/game/SingleplayerMenuManager.h"
 #include "client/game/SingleplayerModeManager.h"
+#include "client/multiplayer/MultiplayerLobbyManager.h"
+#include "client/multiplayer/MultiplayerModeManager.h"
 #include "client/persistence/DailyStats.h"
 #include "client/persistence/NotificationManager.h"
 #include "client/persistence/PrefsManager.h"
@@ -31,21 +33,28 @@ void MainMenuManager::Awake() {
 
 void MainMenuManager::OnShown() {
   dailyChallengeData.reset();
+  dailyRequestFailed = false;
   UpdateDailyCard();
   UpdateLanguage();
   UpdateStatsButton();
   RequestDailyChallengeData(0);
 }
 
-void MainMenuManager::Update() {
-  // Escape is the desktop's system back key: on the main menu it leaves the game.
-  if (!gameContainer->IsShown() && Engine::Current().GetInput().GetKeyDown(Key::Escape)) MainMenuExitClicked();
-  UpdateDailyCard();
+void MainMenuManager::Update() { UpdateDailyCard(); }
+
+void MainMenuManager::SystemBackPressed() {
+  if (!gameContainer->IsShown()) MainMenuExitClicked();
 }
 
 void MainMenuManager::SingleplayerPlayClicked() {
   SoundManager::Instance->Play(SoundNames::kButtonTap);
   SingleplayerMenuManager::Instance->OpenPanel();
+  Object().Hide();
+}
+
+void MainMenuManager::MultiplayerPlayClicked() {
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
+  MultiplayerLobbyManager::Instance->OpenLobby();
   Object().Hide();
 }
 
@@ -69,6 +78,7 @@ void MainMenuManager::GameBackButtonClicked() {
 void MainMenuManager::GoBackToMenu() {
   Object().Show();
   gameContainer->Hide();
+  if (multiplayerModeManager != nullptr && ModeManager::Current == multiplayerModeManager) multiplayerModeManager->EndGame();
 }
 
 void MainMenuManager::Close() { Object().Hide(); }
@@ -95,11 +105,22 @@ Routine MainMenuManager::RequestDailyChallengeRoutine(float delay) {
 }
 
 void MainMenuManager::SendDailyChallengeRequest() {
-  RequestManager::Instance->SendGetDailyChallengeRequest(*this, PrefsManager::GetSelectedLanguage(),
-                                                         static_cast<std::int64_t>(TimeHelper::GetDeviceTs()));
+  RequestManager& requests = *RequestManager::Instance;
+  // A send while one is in flight is dropped: the answer on its way keeps its language.
+  if (requests.IsBusy(requests.getDailyChallengeRequest)) return;
+  dailyRequestLanguage = PrefsManager::GetSelectedLanguage();
+  dailyRequestSentAt = Time::realtimeSinceStartup();
+  requests.SendGetDailyChallengeRequest(*this, dailyRequestLanguage, static_cast<std::int64_t>(TimeHelper::GetDeviceTs()));
 }
 
 void MainMenuManager::GetDailyChallengeSucceed(const ResponseData::DailyChallengeData& data) {
+  if (dailyRequestLanguage != PrefsManager::GetSelectedLanguage()) {
+    // The player changed the language while this answer was on its way: it is another
+    // language's word, which this card can neither show nor play.
+    RequestDailyChallengeData(0);
+    return;
+  }
+  dailyRequestFailed = false;
   if (!data.succeed) {
     RequestDailyChallengeData(dailyRequestRetryInterval);
     UpdateDailyCard();
@@ -115,7 +136,16 @@ void MainMenuManager::GetDailyChallengeSucceed(const ResponseData::DailyChalleng
 }
 
 void MainMenuManager::GetDailyChallengeFailed(const std::string&) {
+  dailyRequestFailed = true;
   RequestDailyChallengeData(dailyRequestRetryInterval);
+  UpdateDailyCard();
+}
+
+void MainMenuManager::DailyRetryClicked() {
+  SoundManager::Instance->Play("button_tap");
+  dailyRequestFailed = false;
+  StopRoutine(dailyRequestRoutine);
+  RequestDailyChallengeData(0);
   UpdateDailyCard();
 }
 
@@ -138,12 +168,14 @@ std::int64_t MainMenuManager::RemainingSeconds() const {
 }
 
 void MainMenuManager::ShowDailyState(SceneObject* shown) {
-  for (SceneObject* state : {loadingContainer, readyContainer, notReadyContainer}) state->SetShown(state == shown);
+  for (SceneObject* state : {loadingContainer, offlineContainer, readyContainer, notReadyContainer}) {
+    state->SetShown(state == shown);
+  }
 }
 
 void MainMenuManager::UpdateDailyCard() {
   if (!dailyChallengeData) {
-    ShowDailyState(loadingContainer);
+    ShowDailyState(dailyRequestFailed ? offlineContainer : loadingContainer);
     return;
   }
   if (PrefsManager::GetDailyStatsLastRecordedDay(PrefsManager::GetSelectedLanguage()) < dailyChallengeData->day_no) {
@@ -154,8 +186,10 @@ void MainMenuManager::UpdateDailyCard() {
   ShowDailyState(notReadyContainer);
   const std::int64_t remaining = RemainingSeconds();
   if (remaining <= 0) {
-    // The next word is due: ask at once. A request in flight drops this one.
-    SendDailyChallengeRequest();
+    // The next word is due: ask at once, and while the service still hands out today's word,
+    // again every interval, never every frame. After a failure the retry waiting its interval
+    // asks next.
+    if (Time::realtimeSinceStartup() - dailyRequestSentAt >= dueWordRequestInterval - 1e-6) RequestDailyChallengeData(0);
     return;
   }
   remainingTimeText->SetText(TimeHelper::GetHoursWellFormatted(remaining) + ":" +

@@ -1,10 +1,13 @@
 #pragma once
 // The main menu: the entry to the game modes, the language button, sharing the game and
 // leaving it, and the daily challenge card. Each showing of the menu fetches the day's
-// challenge; the card shows loading until it arrives, then either the play button or, once
-// today's challenge is won or lost, the countdown to the next one.
+// challenge in the selected language; the card shows loading until it arrives (or, after a
+// failed fetch, an offline line with a retry), then either the play button or, once today's
+// challenge is won or lost, the countdown to the next one. An answer fetched for a language
+// the player has since left is dropped and the fetch sent again.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "client/game/GameStartManager.h"
 #include "client/service/RequestCallback.h"
@@ -15,6 +18,7 @@ namespace glimbo {
 
 class Button;
 class Image;
+class MultiplayerModeManager;
 class SceneObject;
 class SingleplayerModeManager;
 class Text;
@@ -28,12 +32,17 @@ class MainMenuManager : public Component, public RequestCallback::GetDailyChalle
   Image* languageSelectionImage = nullptr;
   Button* shareAppButton = nullptr;
   SingleplayerModeManager* singleplayerModeManager = nullptr;
+  MultiplayerModeManager* multiplayerModeManager = nullptr;
 
   // The daily card. Designer-set, except the received challenge and its clocks.
   float dailyRequestRetryInterval = 5;
+  // While the next word is due but not yet handed out, the wait between two asks.
+  float dueWordRequestInterval = 1;
   SceneObject* readyContainer = nullptr;
   SceneObject* notReadyContainer = nullptr;
   SceneObject* loadingContainer = nullptr;
+  // Shown instead of loading after a fetch failed; holds the retry button.
+  SceneObject* offlineContainer = nullptr;
   Text* remainingTimeText = nullptr;
   Button* dailyStatsButton = nullptr;
   // The challenge last received; cleared whenever the menu is shown.
@@ -47,10 +56,14 @@ class MainMenuManager : public Component, public RequestCallback::GetDailyChalle
   static constexpr float kLogoHiddenAboveAspect = 0.59f;
 
   void SingleplayerPlayClicked();
+  void MultiplayerPlayClicked();
   void LanguageButtonClicked();
   void ShareAppClicked();
   void MainMenuExitClicked();
+  // The system back key on the bare menu (nothing over it) leaves the game.
+  void SystemBackPressed();
   void GameBackButtonClicked();
+  // Also leaves a match that runs.
   void GoBackToMenu();
   void Close();
   void UpdateLanguage();
@@ -61,6 +74,8 @@ class MainMenuManager : public Component, public RequestCallback::GetDailyChalle
   void GetDailyChallengeSucceed(const ResponseData::DailyChallengeData& data) override;
   void GetDailyChallengeFailed(const std::string& error) override;
   void DailyChallengePlayClicked();
+  // The offline line's retry: asks at once, without waiting for the retry interval.
+  void DailyRetryClicked();
   // The statistics button shows once a daily challenge of the selected language was won.
   void UpdateStatsButton();
   // Whole seconds until the next challenge, counted on from the moment this one arrived.
@@ -82,6 +97,12 @@ class MainMenuManager : public Component, public RequestCallback::GetDailyChalle
   void BreakStreakIfADayWasSkipped(int dayNo);
 
   RoutineHandle dailyRequestRoutine;
+  // The language the fetch in flight was sent for.
+  std::string dailyRequestLanguage;
+  // Whether the last fetch since the menu was shown failed to reach the service.
+  bool dailyRequestFailed = false;
+  // When a fetch was last sent, in the engine's real time.
+  double dailyRequestSentAt = -1e9;
 };
 
 }  // namespace glimbo

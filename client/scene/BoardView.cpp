@@ -88,6 +88,7 @@ BoardParts BoardView::Build(SceneObject& area, SceneObject& managers) {
   auto& board = boardObject.AddComponent<BoardManager>();
   board.maxCellSize = maxCellSize;
   board.maxCellSpace = values.Get<float>("maxCellSpace");
+  board.resultPause = values.Get<float>("resultPause");
   auto& refs = boardObject.AddComponent<WordManagerRefs>();
   for (int r = 0; r < rows; ++r) {
     auto& row = rowsObject.AddChild("Row_" + std::to_string(r)).AddComponent<WordManager>();

@@ -51,9 +51,9 @@ DailyCalendar& CalendarView::Build(SceneObject& root) {
   const float arrow = values.Get<float>("calendarArrowSize");
   SceneObject& header = widgets::Strip(card, "Header", style.iconButtonSize + style.gap, arrow, style.margin);
   widgets::IconButton(header, "PreviousMonthButton", "pictures/icons/arrow_left", "calendar_arrow", {0, 0.5f}, {0, 0},
-                      arrow, [&calendar] { calendar.PreviousMonthClicked(); });
+                      arrow, [&calendar = calendar] { calendar.PreviousMonthClicked(); });
   widgets::IconButton(header, "NextMonthButton", "pictures/icons/arrow_right", "calendar_arrow", {1, 0.5f}, {0, 0},
-                      arrow, [&calendar] { calendar.NextMonthClicked(); });
+                      arrow, [&calendar = calendar] { calendar.NextMonthClicked(); });
   SceneObject& title = header.AddChild("MonthAndYear");
   title.Rect().StretchToParent(arrow + style.gap, 0, arrow + style.gap, 0);
   calendar.monthAndYearText = &widgets::Label(title, style.headerSize, true, "calendar_header_text");

@@ -8,6 +8,7 @@
 #include "client/game/InstanceInitializer.h"
 #include "client/game/SingleplayerModeManager.h"
 #include "client/game/StoreHelper.h"
+#include "client/multiplayer/MultiplayerModeManager.h"
 #include "client/persistence/NotificationManager.h"
 #include "client/presentation/LanguageReferences.h"
 #include "client/presentation/LocalizationManager.h"
@@ -20,6 +21,7 @@
 #include "client/scene/HelpPanelView.h"
 #include "client/scene/LanguageSelectionView.h"
 #include "client/scene/LevelMenuView.h"
+#include "client/scene/LobbyView.h"
 #include "client/scene/MainMenuView.h"
 #include "client/scene/NotificationPanelView.h"
 #include "client/scene/PopUpView.h"
@@ -74,6 +76,16 @@ void BuildManagers(SceneObject& managers, InstanceInitializer& registry, const s
   registry.singleplayerModeManager = &managers.AddComponent<SingleplayerModeManager>();
 }
 
+// The online match is reached through the lobby and the menu, not the registry.
+MultiplayerModeManager& BuildMultiplayerMode(SceneObject& managers, GameContainerManager& container) {
+  const DesignTable values("ui/match");
+  auto& match = managers.AddComponent<MultiplayerModeManager>();
+  match.tickInterval = values.Get<float>("tickInterval");
+  match.multiplayerTotalTime = values.Get<float>("multiplayerTotalTime");
+  match.opponentBoardManager = container.opponentBoardManager;
+  return match;
+}
+
 // A shared text or address lands on the clipboard: a check mark says so, in every language.
 void BuildCopiedToast(SceneObject& root) {
   const DesignTable values("ui/game");
@@ -105,6 +117,13 @@ void GameScene::Build(SceneObject& root, const std::filesystem::path& contentRoo
   MainMenuManager& mainMenu = MainMenuView::Build(root, gameScreen);
   registry.mainMenuManager = &mainMenu;
   registry.singleplayerMenuManager = &LevelMenuView::Build(root);
+  MultiplayerModeManager& match = BuildMultiplayerMode(managers, *game.container);
+  mainMenu.multiplayerModeManager = &match;
+  LobbyParts lobby = LobbyView::Build(root, match);
+  registry.multiplayerLobbyManager = lobby.lobby;
+  registry.createRoomPanelManager = lobby.createRoom;
+  registry.joinRoomPanelManager = lobby.joinRoom;
+  registry.myStatsPanelManager = lobby.myStats;
 
   registry.languageSelectionManager = &LanguageSelectionView::Build(root);
   registry.languageReferences = root.Find("LanguageReferences")->GetComponent<LanguageReferences>();

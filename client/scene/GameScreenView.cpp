@@ -8,6 +8,7 @@
 #include "client/scene/BoardView.h"
 #include "client/scene/DesignTable.h"
 #include "client/scene/KeyboardView.h"
+#include "client/scene/MatchView.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
 #include "engine/core/CanvasGroup.h"
@@ -79,14 +80,23 @@ GameScreenParts GameScreenView::Build(SceneObject& root, SceneObject& managers, 
   auto& container = screen.AddComponent<GameContainerManager>();
 
   GameTopBarManager& topBar = TopBar(screen, values);
+  topBar.remainingTimeManager = &MatchView::BuildPlayersBar(screen, container);
 
+  // The board, and in a match the opponent's small board beside it.
   SceneObject& area = screen.AddChild("BoardArea");
   auto& areaElement = area.AddComponent<LayoutElement>();
   areaElement.preferredHeight = 0;
   areaElement.flexibleHeight = 1;
   const float margin = values.Get<float>("boardMargin");
-  SceneObject& inset = widgets::Stretched(area, "Inset", margin);
+  auto& row = area.AddComponent<HorizontalLayoutGroup>();
+  row.padding = {margin, margin, margin, margin};
+  row.spacing = margin / 2;
+  SceneObject& inset = area.AddChild("Inset");
+  auto& insetElement = inset.AddComponent<LayoutElement>();
+  insetElement.preferredWidth = 0;
+  insetElement.flexibleWidth = 1;
   board = BoardView::Build(inset, managers);
+  MatchView::BuildOpponentBoard(area, container);
 
   KeyboardManager& keyboard = KeyboardView::Build(screen);
   InGameMessageManager& message = BuildMessage(

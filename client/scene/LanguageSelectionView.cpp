@@ -11,6 +11,7 @@
 #include "client/scene/DesignTable.h"
 #include "client/scene/LogoView.h"
 #include "client/ui/LogoContainerV2.h"
+#include "engine/core/BackKeyTarget.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -41,6 +42,7 @@ LanguageSelectionManager& LanguageSelectionView::Build(SceneObject& parent) {
   panel.AddComponent<ThemeImageColor>("background");
   auto& manager = panel.AddComponent<LanguageSelectionManager>();
   manager.languageSelectionContainer = &panel;
+  panel.AddComponent<BackKeyTarget>([&manager] { manager.BackPressed(); });
   auto& references = parent.AddChild("LanguageReferences").AddComponent<LanguageReferences>();
 
   LogoContainerV2& logo = LogoView::Build(panel);

@@ -6,6 +6,7 @@
 #include "client/scene/DesignTable.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
+#include "engine/core/BackKeyTarget.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -78,6 +79,7 @@ SingleplayerMenuManager& LevelMenuView::Build(SceneObject& root) {
   const float header = values.Get<float>("headerHeight");
   widgets::IconButton(panel, "BackButton", "pictures/icons/back", "icon", {0, 0}, {style.gap, (header - style.iconButtonSize) / 2},
                       style.iconButtonSize, [&manager] { manager.BackClicked(); });
+  panel.AddComponent<BackKeyTarget>([&manager] { manager.BackClicked(); });
   SceneObject& title = widgets::Placed(panel, "Title", {0.5f, 0}, {0, 0}, {values.Get<float>("titleWidth"), header});
   widgets::Localized(title, TranslatedStatement::SingleplayerHeaderUppercase, style.headerSize, true, "header_text");
 

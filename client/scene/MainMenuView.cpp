@@ -7,6 +7,7 @@
 #include "client/scene/LogoView.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
+#include "engine/core/BackKeyTarget.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,8 +16,8 @@
 namespace glimbo {
 namespace {
 
-// The daily challenge card: its title, one of loading / play / countdown, and the buttons to
-// the statistics and the calendar.
+// The daily challenge card: its title, one of loading / offline / play / countdown, and the
+// buttons to the statistics and the calendar.
 void BuildDailyCard(SceneObject& menu, MainMenuManager& manager) {
   const DesignTable values("ui/daily");
   const Style& style = Style::Get();
@@ -37,6 +38,15 @@ void BuildDailyCard(SceneObject& menu, MainMenuManager& manager) {
   SceneObject& loading = widgets::Strip(card, "Loading", middleTop, middleHeight);
   widgets::Localized(loading, TranslatedStatement::LoadingDailyChallenge, style.bodySize, false, "card_muted_text");
   manager.loadingContainer = &loading;
+
+  // No answer from the service: say so, and offer to ask again at once.
+  SceneObject& offline = widgets::Strip(card, "Offline", middleTop, middleHeight);
+  const float lineHeight = values.Get<float>("offlineLineHeight");
+  widgets::Localized(widgets::Strip(offline, "Text", 0, lineHeight), TranslatedStatement::ConnectionError, style.bodySize,
+                     false, "card_muted_text");
+  widgets::IconButton(offline, "RetryButton", "pictures/icons/replay", "icon", {0.5f, 0}, {0, lineHeight},
+                      middleHeight - lineHeight, [&manager] { manager.DailyRetryClicked(); });
+  manager.offlineContainer = &offline;
 
   SceneObject& ready = widgets::Strip(card, "Ready", middleTop, middleHeight);
   widgets::TextButton(ready, "PlayButton", TranslatedStatement::PlayUppercase, "accent_button_bg", "accent_button_text",
@@ -75,6 +85,7 @@ MainMenuManager& MainMenuView::Build(SceneObject& root, SceneObject& gameScreen)
   SceneObject& menu = widgets::Stretched(root, "MainMenu");
   widgets::Fill(menu, "background");
   auto& manager = menu.AddComponent<MainMenuManager>();
+  menu.AddComponent<BackKeyTarget>([&manager] { manager.SystemBackPressed(); });
   manager.gameContainer = &gameScreen;
 
   const float icon = style.iconButtonSize;
@@ -99,6 +110,10 @@ MainMenuManager& MainMenuView::Build(SceneObject& root, SceneObject& gameScreen)
   widgets::TextButton(menu, "SingleplayerButton", TranslatedStatement::SinglePlayer, "accent_button_bg",
                       "accent_button_text", {0.5f, 0}, {0, y}, {width, style.buttonHeight},
                       [&manager] { manager.SingleplayerPlayClicked(); });
+  y += step;
+  widgets::TextButton(menu, "MultiplayerButton", TranslatedStatement::Multiplayer, "accent_button_bg",
+                      "accent_button_text", {0.5f, 0}, {0, y}, {width, style.buttonHeight},
+                      [&manager] { manager.MultiplayerPlayClicked(); });
   y += step;
   // Leaving the game needs no words: the close sign says it in every language.
   widgets::IconButton(menu, "ExitButton", "pictures/icons/close", "icon_muted", {0.5f, 0}, {0, y}, icon,

@@ -23,7 +23,7 @@ NotificationRequestPanel& NotificationPanelView::Build(SceneObject& root) {
                                           TranslatedStatement::NotificationPanelText, style.bodySize, false, "panel_text");
   widgets::TextOf(text).SetWrap(true);
   widgets::TextButton(card, "OkButton", TranslatedStatement::OkUppercase, "accent_button_bg", "accent_button_text",
-                      {0.5f, 1}, {0, -style.wideGap}, {style.panelButtonWidth, style.buttonHeight}, [&manager] { manager.OkClicked(); });
+                      {0.5f, 1}, {0, -style.wideGap}, {style.panelButtonWidth, style.buttonHeight}, [&manager = manager] { manager.OkClicked(); });
   panel.Hide();
   return manager;
 }

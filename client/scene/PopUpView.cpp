@@ -9,6 +9,7 @@
 #include "client/scene/DesignTable.h"
 #include "client/scene/Widgets.h"
 #include "client/ui/FullscreenPopUpManager.h"
+#include "engine/core/BackKeyTarget.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -50,6 +51,7 @@ FullscreenPopUpManager& PopUpView::Build(SceneObject& parent) {
 
   SceneObject& panel = parent.AddChild("FullscreenPopUp");
   auto& manager = panel.AddComponent<FullscreenPopUpManager>();
+  panel.AddComponent<BackKeyTarget>([&manager] { manager.CloseClicked(); });
   manager.wifiOffSprite = values.Get<std::string>("wifiOffSprite");
   manager.updateSprite = values.Get<std::string>("updateSprite");
   SceneObject& cardObject = widgets::Card(panel, card);

@@ -55,12 +55,12 @@ RateUsPanelManager& RateUsPanelView::Build(SceneObject& root) {
     Image& image = starObject.AddComponent<Image>();
     image.SetPicture(kStar);
     image.SetColor(manager.starInactiveColor);
-    starObject.AddComponent<Button>().AddListener([&manager, rating_] { manager.StarClicked(rating_); });
+    starObject.AddComponent<Button>().AddListener([&manager = manager, rating_] { manager.StarClicked(rating_); });
     manager.starImages.push_back(&image);
   }
   manager.rateButton = &widgets::TextButton(rating, "RateButton", TranslatedStatement::RateUsRateUppercase,
                                             "accent_button_bg", "accent_button_text", {0.5f, 1}, {0, -style.wideGap},
-                                            {style.panelButtonWidth, style.buttonHeight}, [&manager] { manager.RateClicked(); });
+                                            {style.panelButtonWidth, style.buttonHeight}, [&manager = manager] { manager.RateClicked(); });
   manager.rateButton->SetInteractable(false);
   manager.reviewDeactivateObjects.push_back(&rating);
 
@@ -77,7 +77,7 @@ RateUsPanelManager& RateUsPanelView::Build(SceneObject& root) {
   manager.reviewInput->SetCharacterLimit(500);
   widgets::TextButton(review, "SendButton", TranslatedStatement::RateUsReviewSendUppercase, "accent_button_bg",
                       "accent_button_text", {0.5f, 1}, {0, -style.wideGap}, {style.panelButtonWidth, style.buttonHeight},
-                      [&manager] { manager.SendClicked(); });
+                      [&manager = manager] { manager.SendClicked(); });
   manager.reviewActiveObjects.push_back(&review);
   panel.Hide();
   return manager;

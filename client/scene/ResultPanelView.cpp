@@ -8,7 +8,9 @@
 #include "client/presentation/Localization.h"
 #include "client/scene/DesignTable.h"
 #include "client/scene/Style.h"
+#include "client/scene/VersusStatsView.h"
 #include "client/scene/Widgets.h"
+#include "engine/core/BackKeyTarget.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -20,12 +22,24 @@ namespace glimbo {
 namespace {
 
 constexpr int kGridCells = 42;
+constexpr int kMatchGridCells = 30;
 
-ResultGrid& Grid(SceneObject& card, const DesignTable& values, float top) {
-  const Vec2 size = values.Get<Vec2>("gridSize");
-  const float cell = values.Get<float>("gridCell");
-  const float gap = values.Get<float>("gridGap");
-  SceneObject& container = widgets::Placed(card, "PlayerResult", {0.5f, 0}, {0, top}, size);
+struct GridLook {
+  Vec2 size;
+  float cell;
+  float gap;
+  int cells;
+};
+
+GridLook ReadGridLook(const DesignTable& values, const std::string& prefix, int cells) {
+  return {values.Get<Vec2>(prefix + "Size"), values.Get<float>(prefix + "Cell"), values.Get<float>(prefix + "Gap"), cells};
+}
+
+ResultGrid& Grid(SceneObject& parent, const DesignTable& values, const std::string& name, Vec2 anchor, Vec2 position,
+                 const GridLook& look) {
+  const float cell = look.cell;
+  const float gap = look.gap;
+  SceneObject& container = widgets::Placed(parent, name, anchor, position, look.size);
   // A plate in the screen's background colour, so the cells of unused rows still show.
   widgets::Fill(container, "background", values.Get<float>("gridPlateRadius")).SetRaycastTarget(false);
   SceneObject& gridObject = widgets::Stretched(container, "Grid", gap * 2);
@@ -38,12 +52,44 @@ ResultGrid& Grid(SceneObject& card, const DesignTable& values, float top) {
   grid.platePadding = gap * 2;
   const float cellRadius = values.Get<float>("gridCellRadius");
   const float letterSize = cell * values.Get<float>("gridLetterSizeRate");
-  for (int k = 0; k < kGridCells; ++k) {
+  for (int k = 0; k < look.cells; ++k) {
     SceneObject& c = gridObject.AddChild("Cell_" + std::to_string(k));
     widgets::Fill(c, "letter_box_empty_bg", cellRadius).SetRaycastTarget(false);
     widgets::Label(widgets::Stretched(c, "Letter"), letterSize, true, "letter_box_empty_text").SetWrap(false);
   }
   return grid;
+}
+
+// A match: the answer, then each player's nickname over the grid of their guesses, the local
+// player at the left. Returns where the grids end.
+float BuildMatchResult(SceneObject& card, WinPanelManager& panel, const DesignTable& values, float top) {
+  const Style& style = Style::Get();
+  const float line = values.Get<float>("matchLineHeight");
+  SceneObject& match = widgets::Stretched(card, "MultiplayerResult");
+  SceneObject& answer = widgets::Strip(match, "AnswerText", top, line, style.margin);
+  panel.answerText = &widgets::Localized(answer, TranslatedStatement::AnswerIs_X, style.bodySize, false, "panel_text");
+
+  const GridLook look = ReadGridLook(values, "matchGrid", kMatchGridCells);
+  const float apart = look.size.x / 2 + style.gap;
+  const float namesTop = top + line + style.gap;
+  for (int i = 0; i < 2; ++i) {
+    const float x = i == 0 ? -apart : apart;
+    SceneObject& name = widgets::Placed(match, "PlayerName_" + std::to_string(i), {0.5f, 0}, {x, namesTop},
+                                        {look.size.x, line});
+    Text& label = name.AddComponent<Text>();
+    label.SetFontSize(style.bodySize);
+    label.SetBold(true);
+    label.SetWrap(false);
+    label.SetMinFontSize(style.smallSize - 2);
+    panel.multiplayerPlayerNameTexts.push_back(&label);
+    ResultGrid& grid =
+        Grid(match, values, "Grid_" + std::to_string(i), {0.5f, 0}, {x, namesTop + line + style.gap}, look);
+    grid.isMultiplayerGrid = true;
+    panel.multiplayerResultGrids.push_back(&grid);
+  }
+  match.Hide();
+  panel.multiplayerResultContainer = &match;
+  return namesTop + line + style.gap + look.size.y;
 }
 
 }  // namespace
@@ -77,8 +123,12 @@ ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers
   widgets::TextOf(*panel.completeText).SetWrap(true);
 
   const float gridTop = style.wideGap + icon + style.gap + sentenceHeight + style.gap;
-  panel.playerResultGrid = &Grid(card, values, gridTop);
+  panel.playerResultGrid =
+      &Grid(card, values, "PlayerResult", {0.5f, 0}, {0, gridTop}, ReadGridLook(values, "grid", kGridCells));
   panel.playerResultContainer = card.Find("PlayerResult");
+  // A match's sentence may take three lines in some languages; its grids have room below.
+  const float gridsEnd = BuildMatchResult(card, panel, values, gridTop + values.Get<float>("matchResultExtraTop"));
+  panel.versusStatsUi = &VersusStatsView::Build(card, gridsEnd + style.gap, cardSize.x - 2 * style.margin);
 
   const float size = values.Get<float>("buttonSize");
   const float iconInsetRate = values.Get<float>("buttonIconInsetRate");
@@ -99,6 +149,7 @@ ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers
     return &button;
   };
   panel.homeButton = add("HomeButton", "pictures/icons/home", false, [&panel] { panel.HomeClicked(); });
+  panelObject.AddComponent<BackKeyTarget>([&panel] { panel.HomeClicked(); });
   panel.continueButton = add("ContinueButton", "pictures/icons/next", true, [&panel] { panel.ContinueClicked(); });
   panel.tryAgainButton = add("TryAgainButton", "pictures/icons/replay", true, [&panel] { panel.TryAgainClicked(); });
   panel.shareButton = add("ShareButton", "pictures/icons/share", true, [&panel] { panel.ShareClicked(); });

@@ -4,11 +4,17 @@
 #include "client/presentation/ThemeImageColor.h"
 #include "client/presentation/ThemeTextColor.h"
 #include "client/scene/Style.h"
+#include "engine/core/BackKeyTarget.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "client/ui/ConstantRotate.h"
 
 namespace glimbo::widgets {
+namespace {
+constexpr float kSpinnerDegreesPerSecond = 300;
+}  // namespace
 
 SceneObject& Stretched(SceneObject& parent, const std::string& name, float inset) {
   SceneObject& child = parent.AddChild(name);
@@ -89,6 +95,35 @@ Button& IconButton(SceneObject& parent, const std::string& name, const std::stri
   return button;
 }
 
+InputField& TextField(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                      TranslatedStatement hint, int limit, bool monospace) {
+  const Style& style = Style::Get();
+  SceneObject& field = Placed(parent, name, {0.5f, 0}, position, size);
+  Fill(field, "input_bg", style.buttonRadius);
+  auto& input = field.AddComponent<InputField>();
+  input.SetCharacterLimit(limit);
+  Text& typed = Label(Stretched(field, "Text", 12), style.bodySize + 2, true, "input_text");
+  typed.SetWrap(false);
+  typed.SetMonospace(monospace);
+  input.SetTextComponent(&typed);
+  Text& shown = TextOf(Localized(Stretched(field, "Hint", 12), hint, style.bodySize, false, "input_placeholder"));
+  shown.SetWrap(false);
+  input.SetPlaceholder(&shown);
+  return input;
+}
+
+SceneObject& Spinner(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, float size) {
+  SceneObject& spinner = Placed(parent, name, anchor, position, {size, size});
+  // The picture turns about its own centre, wherever the spinner is anchored.
+  SceneObject& turning = Stretched(spinner, "Picture");
+  Picture(turning, "pictures/icons/spinner", "spinner");
+  auto& turn = turning.AddComponent<ConstantRotate>();
+  turn.rectTransform = &turning.Rect();
+  turn.rotateSpeed = kSpinnerDegreesPerSecond;
+  turn.clockWise = true;
+  return spinner;
+}
+
 SceneObject& Card(SceneObject& panel, Vec2 size) {
   panel.Rect().StretchToParent();
   Image& dim = Fill(panel, "panel_dim");
@@ -101,6 +136,7 @@ SceneObject& Card(SceneObject& panel, Vec2 size) {
 SceneObject& ClosableCard(SceneObject& panel, Vec2 size, std::function<void()> onClose) {
   const Style& style = Style::Get();
   SceneObject& card = Card(panel, size);
+  panel.AddComponent<BackKeyTarget>(onClose);
   IconButton(card, "CloseButton", "pictures/icons/close", "panel_close_icon", {1, 0}, {-style.gap, style.gap},
              style.iconButtonSize, std::move(onClose));
   return card;

@@ -14,6 +14,7 @@ namespace glimbo {
 
 class Button;
 class Image;
+class InputField;
 class Localization;
 
 namespace widgets {
@@ -50,12 +51,22 @@ Button& TextButton(SceneObject& parent, const std::string& name, TranslatedState
 Button& IconButton(SceneObject& parent, const std::string& name, const std::string& picture,
                    const std::string& iconKey, Vec2 anchor, Vec2 position, float size, std::function<void()> onClick);
 
+// A one-line text field with a localized hint while it is empty, holding at most `limit`
+// UTF-16 code units.
+InputField& TextField(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                      TranslatedStatement hint, int limit, bool monospace = false);
+
+// A loading spinner turning in the theme's spinner colour.
+SceneObject& Spinner(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, float size);
+
 // A panel over everything: a dimmed backdrop that stops taps, and a centred card of the given
 // size. Returns the card.
 SceneObject& Card(SceneObject& panel, Vec2 size);
-// The same card with a close control in its top right corner.
+// The same card with a close control in its top right corner; the back key closes it too.
 SceneObject& ClosableCard(SceneObject& panel, Vec2 size, std::function<void()> onClose);
 
+// Taken apart with a structured binding; a lambda then captures a part by an init-capture
+// (`[&manager = manager]`), as clang before 16 cannot capture a binding itself.
 template <typename Manager>
 struct PanelParts {
   SceneObject& panel;

@@ -25,6 +25,12 @@ enum class Diagnostics {
   AnswerBody,  // the answer before parsing and after a failed parse, the transport's error text
 };
 
+// Which time limits a request has.
+enum class Pace {
+  Request,
+  Poll,  // asked again every second: an answer later than a few seconds is of no use
+};
+
 template <typename Record, typename Callback>
 struct Endpoint {
   RoutineHandle RequestManager::*slot;
@@ -32,6 +38,7 @@ struct Endpoint {
   void (Callback::*succeed)(const Record&);
   void (Callback::*failed)(const std::string&);
   Diagnostics diagnostics = Diagnostics::None;
+  Pace pace = Pace::Request;
 };
 
 std::string Flag(bool value) { return value ? "1" : "0"; }
@@ -72,7 +79,8 @@ Routine RequestRoutine(RequestManager* manager, Endpoint<Record, Callback> endpo
                        double delay) {
   if (delay > 0) co_await WaitSeconds(delay);
   HttpClient& http = Platform::Http();
-  TransferStopper transfer{http, http.PostForm(endpoint.url(), form)};
+  const HttpTimeLimits limits = endpoint.pace == Pace::Poll ? manager->pollTimeLimits : manager->requestTimeLimits;
+  TransferStopper transfer{http, http.PostForm(endpoint.url(), form, limits)};
   co_await Await(transfer.exchange);
   // Emptied first, so the callback may send this endpoint's request again.
   (manager->*endpoint.slot).Reset();
@@ -105,6 +113,7 @@ void RequestManager::ForceStop(RoutineHandle& slot) {
 void RequestManager::ForceStopLobbySync() { ForceStop(lobbySyncRequest); }
 void RequestManager::ForceStopMultiplayerStatsRequest() { ForceStop(getMultiplayerStatsRequest); }
 void RequestManager::ForceStopLatestMatchesRequest() { ForceStop(getLatestMatchesRequest); }
+void RequestManager::ForceStopGetOpponentAvatarRequest() { ForceStop(getOpponentAvatarRequest); }
 
 void RequestManager::SendServerCheckRequest(CB::ServerCheckCallback& callback, const std::string& lang,
                                             int appVersion) {
@@ -127,7 +136,7 @@ void RequestManager::SendLobbySyncRequest(CB::LobbySyncCallback& callback, const
                                           bool autoMatch, bool isSearching) {
   static const Endpoint<RD::LobbySyncResponseData, CB::LobbySyncCallback> endpoint{
       &RequestManager::lobbySyncRequest, &RequestUriHelper::GetLobbySyncUrl, &CB::LobbySyncCallback::LobbySyncSucceed,
-      &CB::LobbySyncCallback::LobbySyncFailed, Diagnostics::ErrorText};
+      &CB::LobbySyncCallback::LobbySyncFailed, Diagnostics::ErrorText, Pace::Poll};
   const std::string room = roomId && !roomId->empty() ? *roomId : field::kNoRoom;
   Send(*this, endpoint, callback,
        {{field::kLang, lang}, {field::kUid, uid}, {field::kRoomId, room}, {field::kAutoMatch, Flag(autoMatch)},
@@ -138,7 +147,7 @@ void RequestManager::SendGameSyncRequest(CB::GameSyncCallback& callback, const s
                                          const std::string& uid, const std::string& gid) {
   static const Endpoint<RD::GameSyncResponseData, CB::GameSyncCallback> endpoint{
       &RequestManager::gameSyncRequest, &RequestUriHelper::GetSyncGameUrl, &CB::GameSyncCallback::GameSyncSucceed,
-      &CB::GameSyncCallback::GameSyncFailed};
+      &CB::GameSyncCallback::GameSyncFailed, Diagnostics::None, Pace::Poll};
   Send(*this, endpoint, callback, {{field::kLang, lang}, {field::kUid, uid}, {field::kGid, gid}});
 }
 

@@ -2,20 +2,28 @@
 // Every request to the game service goes through here. A caller names the endpoint's
 // operation, passes the form values and a callback, and later gets the parsed answer or a
 // failure text, always on the frame loop. Each endpoint has one slot: while a request of it
-// waits for its delay or its answer, a further send to it is dropped. Nothing here retries;
-// callers retry by polling or by sending again with a delay.
+// waits for its delay or its answer, a further send to it is dropped. Every request has a
+// connect limit and an overall limit; the polls of the lobby and the match, asked again every
+// second, give up sooner than the others. A request that runs out of time reaches its failure
+// operation like any failure, with its endpoint free again. Nothing here retries; callers
+// retry by polling or by sending again with a delay.
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "client/service/RequestCallback.h"
 #include "engine/core/Component.h"
+#include "engine/platform/HttpTimeLimits.h"
 
 namespace glimbo {
 
 class RequestManager : public Component {
  public:
   static inline RequestManager* Instance = nullptr;
+
+  // The time limits of a request, and of a poll; designer-set.
+  HttpTimeLimits requestTimeLimits{5, 15};
+  HttpTimeLimits pollTimeLimits{3, 5};
 
   // The running request of each endpoint, or none.
   RoutineHandle serverCheckRequest;
@@ -63,6 +71,8 @@ class RequestManager : public Component {
   void ForceStopLobbySync();
   void ForceStopMultiplayerStatsRequest();
   void ForceStopLatestMatchesRequest();
+  // A new match asks for its own opponent's avatar, not a retry of the last match's.
+  void ForceStopGetOpponentAvatarRequest();
 
   // True from the send of a guess until its outcome arrives (already false in the callback).
   bool DoesSubmitWordRequestExist() const { return IsBusy(submitWordRequest); }

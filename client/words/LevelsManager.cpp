@@ -55,7 +55,9 @@ void LevelsManager::SetLevels(const std::string& language, int wordLength,
 void LevelsManager::LoadLadders(const std::filesystem::path& contentRoot) {
   for (std::string_view language : kLanguageNames) {
     for (int length = kShortestWordLength; length <= kLongestWordLength; ++length) {
-      auto levels = std::make_shared<std::vector<std::string>>(ReadLines(content::LevelsFile(contentRoot, language, length)));
+      const auto file = content::LevelsFile(contentRoot, language, length);
+      auto levels = std::make_shared<std::vector<std::string>>(ReadLines(file));
+      if (levels->empty()) Log::Warning("No levels in " + file.string() + "; that ladder is not offered");
       // Index 0 is not a level: level n is at index n.
       levels->insert(levels->begin(), std::string());
       SetLevels(std::string(language), length, std::move(levels));

@@ -58,8 +58,10 @@ double JsonValueMap::ShortestDouble(float value) {
 
 nlohmann::ordered_json JsonValueMap::ToJson() const {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
-  for (const auto& [key, value] : entries_) {
-    std::visit([&json, &key](const auto& plain) { json[key] = plain; }, value);
+  for (const auto& entry : entries_) {
+    // A named entry rather than a structured binding: clang before 16 cannot capture a binding.
+    const std::string& key = entry.first;
+    std::visit([&json, &key](const auto& plain) { json[key] = plain; }, entry.second);
   }
   return json;
 }

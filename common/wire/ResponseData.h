@@ -30,6 +30,9 @@ struct ResponseData {
     std::string opponent_nickname;
     // Why the poll was not processed; the game does not read it.
     std::optional<std::string> error;
+    // The length of a match in seconds, as the service plays it: the game's count-down shows
+    // it. Absent from a refusal.
+    std::optional<float> match_seconds;
   };
 
   // The state of a match from the requesting player's side. The four lists are texts joined

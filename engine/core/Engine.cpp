@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/BackKeyTarget.h"
 #include "engine/core/CanvasGroup.h"
 #include "engine/core/PointerTarget.h"
 #include "engine/core/Redraw.h"
@@ -95,6 +96,7 @@ void Engine::Step(double seconds) {
 
   input_.BeginFrame();
   DispatchPointer();
+  DispatchBackKey();
 
   // Every phase re-reads which components are shown: an earlier phase may show or hide panels.
   for (Component* c : ShownComponents()) {
@@ -147,6 +149,15 @@ PointerTarget* FindTarget(SceneObject& o, Vec2 p, bool groupsBlock, SceneObject*
   return nullptr;
 }
 
+// The back key's target drawn over all others: last child first, children before their parent.
+BackKeyTarget* TopmostBackKeyTarget(SceneObject& o) {
+  if (!o.IsShown() || o.IsDestroyed()) return nullptr;
+  for (int i = o.ChildCount() - 1; i >= 0; --i) {
+    if (BackKeyTarget* target = TopmostBackKeyTarget(o.Child(i))) return target;
+  }
+  return o.GetComponent<BackKeyTarget>();
+}
+
 bool GroupsAllowInteraction(const SceneObject& o) {
   for (const SceneObject* p = &o; p != nullptr; p = p->Parent()) {
     if (const CanvasGroup* group = p->GetComponent<CanvasGroup>(); group && !group->interactable()) return false;
@@ -187,6 +198,12 @@ void Engine::DispatchPointer() {
         }
         break;
     }
+  }
+}
+
+void Engine::DispatchBackKey() {
+  while (input_.TakeKey(Key::Escape)) {
+    if (BackKeyTarget* target = TopmostBackKeyTarget(*root_)) target->Press();
   }
 }
 

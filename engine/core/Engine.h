@@ -1,6 +1,7 @@
 #pragma once
 // The frame loop and the one scene. A frame (Step) runs, in order:
-//   frame jobs (HTTP pumps and other services) -> pointer and key input -> Update ->
+//   frame jobs (HTTP pumps and other services) -> pointer and key input (the back key to the
+//   top-most shown BackKeyTarget) -> Update ->
 //   routines waiting for a frame, time or a condition -> animations -> layout ->
 //   LateUpdate -> drawing (only when something changed) -> routines waiting for the end of
 //   the frame -> removal of destroyed objects.
@@ -75,6 +76,7 @@ class Engine {
   friend class Component;
   void ComponentAttached(Component& component);
   void DispatchPointer();
+  void DispatchBackKey();
   std::vector<Component*> ShownComponents();
 
   std::unique_ptr<Clock> clock_;

@@ -10,8 +10,8 @@ void Input::BeginFrame() {
   keys_.clear();
   text_.clear();
   for (Key key : queuedKeys_) {
-    // Escape is the system back key and always reaches the game.
-    if (focus_ != nullptr && key != Key::Escape) {
+    // Escape in a text field leaves the field; it is no back key for the panel around it.
+    if (focus_ != nullptr) {
       focus_->ReceiveKey(key);
     } else {
       keys_.push_back(key);
@@ -26,6 +26,13 @@ void Input::BeginFrame() {
   }
   queuedKeys_.clear();
   queuedText_.clear();
+}
+
+bool Input::TakeKey(Key key) {
+  const auto found = std::find(keys_.begin(), keys_.end(), key);
+  if (found == keys_.end()) return false;
+  keys_.erase(found);
+  return true;
 }
 
 std::vector<Input::PointerEvent> Input::TakePointerEvents() {

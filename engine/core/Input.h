@@ -1,7 +1,8 @@
 #pragma once
 // Keys and typed text of the current frame. The window (or a test) queues them; the engine
-// hands typed text and editing keys to the focused text field first, and whatever is left
-// is what game code reads this frame.
+// hands typed text and editing keys to the focused text field first (Escape only makes it
+// leave the field), then the back key to the panel on top, and whatever is left is what game
+// code reads this frame.
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ class Input {
   friend class Engine;
   // Moves the queued keys and text into this frame, giving the focused field its share.
   void BeginFrame();
+  // Removes one press of the key from this frame; false when there was none.
+  bool TakeKey(Key key);
   std::vector<PointerEvent> TakePointerEvents();
 
   std::vector<Key> queuedKeys_;

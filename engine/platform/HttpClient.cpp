@@ -97,6 +97,8 @@ std::size_t CollectStatusLine(char* data, std::size_t size, std::size_t count, v
   return bytes;
 }
 
+long Milliseconds(double seconds) { return static_cast<long>(std::ceil(seconds * 1000.0)); }
+
 std::string ErrorOf(const Transfer& transfer, CURLcode code, long status) {
   if (transfer.bodyTooLarge) return "Response body larger than " + std::to_string(kMaxBodyBytes) + " bytes";
   if (code != CURLE_OK) return transfer.errorText[0] != '\0' ? transfer.errorText : curl_easy_strerror(code);
@@ -112,13 +114,12 @@ struct HttpClient::Impl {
   std::shared_ptr<Certificates> extraCertificates;
 
   std::shared_ptr<HttpExchange> Start(std::unique_ptr<Transfer> transfer, std::string_view url,
-                                      std::optional<double> timeoutSeconds, Completion onDone);
+                                      HttpTimeLimits limits, Completion onDone);
   std::unique_ptr<Transfer> Detach(CURL* easy);
 };
 
 std::shared_ptr<HttpExchange> HttpClient::Impl::Start(std::unique_ptr<Transfer> transfer,
-                                                      std::string_view url,
-                                                      std::optional<double> timeoutSeconds,
+                                                      std::string_view url, HttpTimeLimits limits,
                                                       Completion onDone) {
   CURL* easy = transfer->easy;
   const std::string urlText(url);
@@ -138,9 +139,8 @@ std::shared_ptr<HttpExchange> HttpClient::Impl::Start(std::unique_ptr<Transfer> 
   // Without this curl waits up to a second for a "100 Continue" before larger bodies.
   transfer->headers = curl_slist_append(transfer->headers, "Expect:");
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-  if (timeoutSeconds && *timeoutSeconds > 0) {
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(*timeoutSeconds * 1000.0)));
-  }
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(limits.Connect()));
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(limits.Total()));
   if (extraCertificates) {
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &AddExtraCertificates);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, extraCertificates.get());
@@ -180,8 +180,7 @@ void HttpClient::SetExtraCaFile(const std::filesystem::path& pemFile) {
 
 std::shared_ptr<HttpExchange> HttpClient::PostForm(std::string_view url,
                                                    const std::vector<HttpFormField>& fields,
-                                                   std::optional<double> timeoutSeconds,
-                                                   Completion onDone) {
+                                                   HttpTimeLimits limits, Completion onDone) {
   auto transfer = std::make_unique<Transfer>();
   transfer->easy = curl_easy_init();
   transfer->form = curl_mime_init(transfer->easy);
@@ -191,12 +190,11 @@ std::shared_ptr<HttpExchange> HttpClient::PostForm(std::string_view url,
     curl_mime_data(part, field.value.data(), field.value.size());
   }
   curl_easy_setopt(transfer->easy, CURLOPT_MIMEPOST, transfer->form);
-  return impl_->Start(std::move(transfer), url, timeoutSeconds, std::move(onDone));
+  return impl_->Start(std::move(transfer), url, limits, std::move(onDone));
 }
 
 std::shared_ptr<HttpExchange> HttpClient::PostRaw(std::string_view url, std::string body,
-                                                  std::optional<double> timeoutSeconds,
-                                                  Completion onDone) {
+                                                  HttpTimeLimits limits, Completion onDone) {
   auto transfer = std::make_unique<Transfer>();
   transfer->easy = curl_easy_init();
   transfer->rawBody = std::move(body);
@@ -206,7 +204,7 @@ std::shared_ptr<HttpExchange> HttpClient::PostRaw(std::string_view url, std::str
   curl_easy_setopt(transfer->easy, CURLOPT_POSTFIELDS, transfer->rawBody.data());
   // curl would otherwise label the body as a url-encoded form.
   transfer->headers = curl_slist_append(transfer->headers, "Content-Type:");
-  return impl_->Start(std::move(transfer), url, timeoutSeconds, std::move(onDone));
+  return impl_->Start(std::move(transfer), url, limits, std::move(onDone));
 }
 
 void HttpClient::Stop(HttpExchange& exchange) {

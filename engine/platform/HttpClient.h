@@ -1,7 +1,9 @@
 #pragma once
 // The game's HTTP client (libcurl's multi interface). A POST carries either a multipart form of
-// text fields, in the given order, or a raw UTF-8 body without a content type of our own; an
-// optional timeout in seconds bounds the whole exchange. Nothing blocks: the frame loop calls
+// text fields, in the given order, or a raw UTF-8 body without a content type of our own. Each
+// request has a connect limit and an overall limit (HttpTimeLimits; a plain number of seconds
+// is the overall limit); one that runs out fails like any transport failure ("timed out").
+// Nothing blocks: the frame loop calls
 // Pump() once per frame, which moves every transfer on and, for each finished one, completes
 // its exchange and then runs its completion callback. Callbacks run only inside Pump().
 // HTTPS checks the peer against the system's certificates and, once set, an extra CA file
@@ -10,12 +12,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/platform/HttpExchange.h"
+#include "engine/platform/HttpTimeLimits.h"
 
 namespace glimbo {
 
@@ -38,10 +40,8 @@ class HttpClient {
   void SetExtraCaFile(const std::filesystem::path& pemFile);
 
   std::shared_ptr<HttpExchange> PostForm(std::string_view url, const std::vector<HttpFormField>& fields,
-                                         std::optional<double> timeoutSeconds = std::nullopt,
-                                         Completion onDone = {});
-  std::shared_ptr<HttpExchange> PostRaw(std::string_view url, std::string body,
-                                        std::optional<double> timeoutSeconds = std::nullopt,
+                                         HttpTimeLimits limits = {}, Completion onDone = {});
+  std::shared_ptr<HttpExchange> PostRaw(std::string_view url, std::string body, HttpTimeLimits limits = {},
                                         Completion onDone = {});
 
   // Ends a request in flight: its exchange never completes and its callback never runs.

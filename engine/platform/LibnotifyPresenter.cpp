@@ -3,6 +3,7 @@
 #include <libnotify/notify.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/NotificationIcons.h"
 
 namespace glimbo {
 
@@ -16,15 +17,7 @@ LibnotifyPresenter::~LibnotifyPresenter() {
   if (initialized_) notify_uninit();
 }
 
-std::string LibnotifyPresenter::IconFor(const std::string& name) const {
-  if (name.empty()) return {};
-  for (const char* extension : {".png", ".svg"}) {
-    const std::filesystem::path file = iconFolder_ / (name + extension);
-    std::error_code error;
-    if (std::filesystem::is_regular_file(file, error)) return file.string();
-  }
-  return name;
-}
+std::string LibnotifyPresenter::IconFor(const std::string& name) const { return NotificationIconFor(iconFolder_, name); }
 
 void LibnotifyPresenter::WarnOnce(const std::string& reason) {
   if (warned_) return;

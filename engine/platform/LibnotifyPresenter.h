@@ -1,7 +1,6 @@
 #pragma once
 // Shows notifications through the desktop's notification service (libnotify over D-Bus). Icon
-// names become "<iconFolder>/<name>.png" or ".svg" when such a file exists, else they are
-// passed on as icon-theme names. Without a notification service or a D-Bus session nothing is
+// names are found as NotificationIconFor says. Without a notification service or a D-Bus session nothing is
 // shown: the first failure is logged as a warning, later ones are silent.
 #include <filesystem>
 #include <string>

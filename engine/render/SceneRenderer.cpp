@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 
 namespace glimbo {
@@ -87,6 +88,10 @@ void SceneRenderer::DrawObject(cairo_t* cr, SceneObject& object, float alpha) {
     } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
       text_.Draw(cr, *text, rect, alpha);
     }
+  }
+  if (const auto* mask = object.GetComponent<RectMask>()) {
+    RoundedRectangle(cr, rect, mask->cornerRadius);
+    cairo_clip(cr);
   }
   for (int i = 0; i < object.ChildCount(); ++i) DrawObject(cr, object.Child(i), alpha);
   cairo_restore(cr);

@@ -54,6 +54,13 @@ void AnimationPlayer::Sample(const AnimationClip& clip, float time) {
   }
 }
 
+void AnimationPlayer::Finish() {
+  if (!playing_ || !clip_) return;
+  playing_ = false;
+  time_ = clip_->length;
+  Sample(*clip_, time_);
+}
+
 void AnimationPlayer::AnimationStep() {
   if (!playing_ || !clip_) return;
   // The frame a clip starts in shows its first values.

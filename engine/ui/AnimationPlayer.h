@@ -1,7 +1,8 @@
 #pragma once
 // Plays one clip at a time on its object. Playing applies the clip's first values at once;
 // every frame then advances it by the frame time, and at its end it applies the last values
-// and stops, leaving the object as the clip ends.
+// and stops, leaving the object as the clip ends. A clip cut short by hiding the object ends
+// the same way, so nothing is left half-way (a tile shifted by a shake, a fade half done).
 #include "engine/core/Component.h"
 #include "engine/ui/AnimationClip.h"
 
@@ -14,6 +15,8 @@ class AnimationPlayer : public Component {
   void Play();
   void Play(ClipRef clip);
   void Stop() { playing_ = false; }
+  // Jumps a playing clip to its end: its last values applied, and stopped.
+  void Finish();
   bool IsPlaying() const { return playing_; }
   float time() const { return time_; }
 
@@ -22,7 +25,7 @@ class AnimationPlayer : public Component {
 
  protected:
   void AnimationStep() override;
-  void OnHidden() override { playing_ = false; }
+  void OnHidden() override { Finish(); }
 
  private:
   ClipRef clip_;

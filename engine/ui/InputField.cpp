@@ -59,7 +59,7 @@ void InputField::ReceiveKey(Key key) {
     text_ = ToUtf8(units);
     Refresh();
     Changed();
-  } else if (key == Key::Enter || key == Key::Tab) {
+  } else if (key == Key::Enter || key == Key::Tab || key == Key::Escape) {
     Unfocus();
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A one-line text field. A tap gives it the focus; typed text (through the window's text
 // input, so Turkish and German letters arrive as typed) goes into it up to its limit in
-// UTF-16 code units; Backspace deletes; Enter or a tap elsewhere ends the editing.
+// UTF-16 code units; Backspace deletes; Enter, Escape or a tap elsewhere ends the editing.
 #include <functional>
 #include <string>
 #include <vector>

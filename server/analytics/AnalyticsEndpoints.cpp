@@ -39,8 +39,17 @@ Reply AnalyticsEndpoints::Session(std::string_view body) {
 }
 
 Reply AnalyticsEndpoints::Events(std::string_view body, bool batch) {
-  const std::vector<AnalyticsEventRow> rows = ReadAnalyticsEvents(body, batch);
+  std::vector<AnalyticsEventRow> rows;
+  try {
+    rows = ReadAnalyticsEvents(body, batch);
+  } catch (const RequestError&) {
+    // A body that is not events has none to count: it counts as one refused.
+    metrics_.RecordAnalyticsEvents(AnalyticsOutcome::Refused, 1);
+    throw;
+  }
   const int stored = rows.empty() ? 0 : store_.AddAnalyticsEvents(rows, NowMs());
+  metrics_.RecordAnalyticsEvents(AnalyticsOutcome::Accepted, static_cast<std::uint64_t>(stored));
+  metrics_.RecordAnalyticsEvents(AnalyticsOutcome::Duplicate, rows.size() - static_cast<std::size_t>(stored));
   log_.Debug("analytics_events", {{"received", rows.size()}, {"stored", stored}});
   return JsonReply(wire::EventsAnswer{true, static_cast<std::int64_t>(rows.size()), stored});
 }

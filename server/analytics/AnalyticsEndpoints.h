@@ -9,6 +9,7 @@
 
 #include "server/http/Reply.h"
 #include "server/ops/Log.h"
+#include "server/ops/Metrics.h"
 #include "server/store/Store.h"
 
 namespace glimbo::service {
@@ -22,8 +23,8 @@ struct AnalyticsRetention {
 
 class AnalyticsEndpoints {
  public:
-  AnalyticsEndpoints(Store& store, AnalyticsRetention retention, Log& log)
-      : store_(store), retention_(retention), log_(log) {}
+  AnalyticsEndpoints(Store& store, AnalyticsRetention retention, Metrics& metrics, Log& log)
+      : store_(store), retention_(retention), metrics_(metrics), log_(log) {}
 
   // `path` follows the base path, such as "/events.php".
   bool Has(std::string_view path) const;
@@ -41,6 +42,7 @@ class AnalyticsEndpoints {
 
   Store& store_;
   AnalyticsRetention retention_;
+  Metrics& metrics_;
   Log& log_;
 };
 

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "common/BuildVersion.h"
+#include "common/ContentLocation.h"
 #include "server/game/DailySchedule.h"
 #include "server/game/InputChecks.h"
 
@@ -84,7 +86,7 @@ const std::vector<Option>& Options() {
       {"--port", "GLIMBO_PORT", "N", "port to listen on (default 8470)", IntegerInto(&ServiceSettings::port, 1, 65535)},
       {"--data-dir", "GLIMBO_DATA_DIR", "DIR", "folder of the service's own files, such as the SQLite store (default .)",
        TextInto(&ServiceSettings::dataDir)},
-      {"--content-dir", "GLIMBO_CONTENT_DIR", "DIR", "folder of the word content (default: the repository's content/)",
+      {"--content-dir", "GLIMBO_CONTENT_DIR", "DIR", "folder of the word content (default: the one installed with the service)",
        TextInto(&ServiceSettings::contentDir)},
       {"--store", "GLIMBO_STORE", "URL",
        "postgresql://... for PostgreSQL, sqlite:PATH for a SQLite file (default: SQLite in the data folder)",
@@ -166,6 +168,13 @@ const std::vector<Option>& Options() {
          settings.logLevel = *level;
          return std::string();
        }},
+      {"--log-format", "GLIMBO_LOG_FORMAT", "FORMAT", "text (one readable line per event, the default) or json (one JSON object per line)",
+       [](ServiceSettings& settings, const std::string& text) {
+         const auto format = ParseLogFormat(text);
+         if (!format) return std::string("needs text or json");
+         settings.logFormat = *format;
+         return std::string();
+       }},
   };
   return options;
 }
@@ -178,6 +187,7 @@ std::string HelpText() {
     const std::string left = fmt::format("{} {}", option.flag, option.valueName ? option.valueName : "");
     text += fmt::format("  {:<32} {} [{}]\n", left, option.help, option.variable);
   }
+  text += fmt::format("  {:<32} {}\n", "--version", "print the version and the content's revision");
   text += fmt::format("  {:<32} {}\n", "--help", "show this text");
   return text;
 }
@@ -186,7 +196,7 @@ std::string HelpText() {
 
 SettingsOutcome ParseServiceSettings(int argc, const char* const* argv, const EnvironmentLookup& environment) {
   ServiceSettings settings;
-  settings.contentDir = GLIMBO_DEFAULT_CONTENT_DIR;
+  settings.contentDir = ShippedContentDir();
   auto fail = [](std::string message) { return SettingsOutcome{std::nullopt, std::move(message), 2}; };
   for (const Option& option : Options()) {
     if (const auto value = environment(option.variable)) {
@@ -198,6 +208,7 @@ SettingsOutcome ParseServiceSettings(int argc, const char* const* argv, const En
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
     if (argument == "--help" || argument == "-h") return SettingsOutcome{std::nullopt, HelpText(), 0};
+    if (argument == "--version") return SettingsOutcome{std::nullopt, VersionLine("glimbo-service") + "\n", 0};
     std::optional<std::string> inlineValue;
     if (const auto equals = argument.find('='); equals != std::string::npos) {
       inlineValue = argument.substr(equals + 1);

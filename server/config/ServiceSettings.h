@@ -42,6 +42,7 @@ struct ServiceSettings {
   double analyticsMaxMb = 1024;
   double analyticsTrimSeconds = 60;
   LogLevel logLevel = LogLevel::Info;
+  LogFormat logFormat = LogFormat::Text;
 };
 
 struct SettingsOutcome {

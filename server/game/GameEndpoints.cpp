@@ -146,7 +146,7 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
   if (poll.searching) {
     const auto& answers = words_.MatchWords(poll.language);
     if (answers.empty() || !words_.CanHostMatches(poll.language)) {
-      return JsonReply(RD::LobbySyncResponseData{false, false, "", "", "language_unavailable"});
+      return JsonReply(RD::LobbySyncResponseData{false, false, "", "", "language_unavailable", std::nullopt});
     }
     draft = MatchDraft{SecureRandom::HexToken(16), answers[SecureRandom::Index(answers.size())], std::nullopt};
     // Rooms are for friends: only a quick match is ever given a bot.
@@ -157,7 +157,9 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
   }
   const LobbyAnswer answer = store_.PollLobby(poll, draft);
   if (answer.created) matches_.RecordCreated(answer, poll.language, !poll.autoMatch);
-  return JsonReply(RD::LobbySyncResponseData{true, answer.found, answer.gid, answer.opponentNickname, std::nullopt});
+  // The game counts the match down from its length, so its clock and the referee's agree.
+  return JsonReply(RD::LobbySyncResponseData{true, answer.found, answer.gid, answer.opponentNickname, std::nullopt,
+                                             static_cast<float>(matches_.MatchMs()) / 1000.0f});
 }
 
 MatchView GameEndpoints::PlayersMatch(const FormFields& form) {

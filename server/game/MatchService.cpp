@@ -53,6 +53,7 @@ void MatchService::KeepHearing() {
 }
 
 void MatchService::ReportEnding(const MatchRecord& match) {
+  metrics_.RecordMatchFinished(match.reason);
   const int bot = BotIndex(match);
   log_.Info("match_ended", {{"gid", match.gid},
                             {"language", match.language},
@@ -163,6 +164,7 @@ std::optional<BotSeat> MatchService::OfferBot(const std::string& language) {
 
 void MatchService::RecordCreated(const LobbyAnswer& answer, const std::string& language, bool room) {
   log_.Info("match_created", {{"gid", answer.gid}, {"language", language}, {"room", room}, {"bot", answer.withBot}});
+  metrics_.RecordMatchStarted(language, room);
   if (answer.withBot) metrics_.RecordBotMatchStarted();
 }
 

@@ -43,6 +43,9 @@ class MatchService {
   // Reads the match without touching it, for the statistics and avatar of an opponent.
   std::optional<MatchView> Peek(const std::string& uid, const std::string& gid, const std::string& language);
 
+  // The length of every match, as the game's count-down shows it.
+  std::int64_t MatchMs() const { return referee_.Timings().matchMs; }
+
   // Ends every running match whose time is up or that has a silent player, so statistics
   // and metrics do not wait for a poll that may never come.
   void SettleOverdue();

@@ -13,6 +13,15 @@ namespace {
 
 constexpr auto kDrainLimit = std::chrono::seconds(10);
 
+// An io_context that can drop its pending handlers before it goes. After a stop, idle
+// keep-alive connections (a load balancer's above all) live on in those handlers, and each
+// tells the acceptor's connection count when it is destroyed: so they must go while the
+// server, which holds that count, is still there.
+class DroppableIoContext : public restinio::asio_ns::io_context {
+ public:
+  using restinio::asio_ns::io_context::shutdown;
+};
+
 template <typename Request>
 void Respond(Request& request, const Reply& reply, bool closeConnection) {
   auto response = request->create_response(restinio::http_status_line_t{
@@ -41,7 +50,7 @@ std::string HttpServer::ClientAddress(const Request& request) const {
 
 template <typename Traits, typename Configure>
 void HttpServer::Serve(Configure&& configure) {
-  restinio::asio_ns::io_context io;
+  DroppableIoContext io;
   restinio::asio_ns::thread_pool workers(static_cast<std::size_t>(options_.workerThreads));
   std::atomic<int> inFlight{0};
   std::atomic<bool> draining{false};
@@ -121,6 +130,7 @@ void HttpServer::Serve(Configure&& configure) {
   for (auto& thread : ioThreads) thread.join();
   if (drainer.joinable()) drainer.join();
   workers.join();
+  io.shutdown();
   log_.Info("service_stopped", {{"unfinished_requests", inFlight.load()}});
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// Structured log lines of the service: one JSON object per line on stderr, so a log
-// collector can read fields instead of parsing prose. Never put a user id, a session id or a
-// store password into a line: a user id is all a client needs to act as that player.
+// Structured log lines of the service on stderr, one event per line with named fields:
+//   text  2024-05-01T10:00:00.000Z info match_ended language=English reason=correct_answer
+//   json  {"ts":"2024-05-01T10:00:00.000Z","level":"info","event":"match_ended",...}
+// so a log collector reads fields instead of parsing prose. Never put a user id, a session id
+// or a store password into a line: a user id is all a client needs to act as that player.
+// Fields under the names of such ids ("uid", "session_id", ...) are left out of every line.
 //
 // The log is bounded: each event writes at most kLogLinesPerSecond lines a second (after a
 // burst of kLogLineBurst), and the lines it held back are reported as "log_lines_dropped";
@@ -21,14 +24,15 @@ inline constexpr double kLogLineBurst = 200;
 inline constexpr std::size_t kLongestLogText = 1024;
 
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
+enum class LogFormat { Text, Json };
 
 class Log {
  public:
-  explicit Log(LogLevel threshold = LogLevel::Info)
-      : threshold_(threshold), budget_(kLogLinesPerSecond, kLogLineBurst) {}
+  explicit Log(LogLevel threshold = LogLevel::Info, LogFormat format = LogFormat::Text)
+      : threshold_(threshold), format_(format), budget_(kLogLinesPerSecond, kLogLineBurst) {}
 
   bool Enabled(LogLevel level) const { return level >= threshold_; }
-  // Writes {"ts":..., "level":..., "event":event, ...fields} when the level is enabled.
+  // Writes the time, the level, `event` and `fields` (an object) when the level is enabled.
   void Write(LogLevel level, std::string_view event, nlohmann::json fields = nlohmann::json::object());
 
   void Debug(std::string_view event, nlohmann::json fields = nlohmann::json::object()) {
@@ -45,14 +49,17 @@ class Log {
   }
 
  private:
-  void WriteLine(LogLevel level, std::string_view event, const nlohmann::json& fields);
+  void WriteLine(LogLevel level, std::string_view event, nlohmann::json fields);
 
   LogLevel threshold_;
+  LogFormat format_;
   std::mutex mutex_;
   LineBudget budget_;
 };
 
 // "debug", "info", "warning" or "error"; nothing for another text.
 std::optional<LogLevel> ParseLogLevel(std::string_view text);
+// "text" or "json"; nothing for another text.
+std::optional<LogFormat> ParseLogFormat(std::string_view text);
 
 }  // namespace glimbo::service

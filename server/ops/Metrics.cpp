@@ -1,84 +1,131 @@
 #include "server/ops/Metrics.h"
 
-#include <fmt/format.h>
+#include "common/ContentFiles.h"
 
 namespace glimbo::service {
+namespace {
+
+const std::vector<double> kLatencyBounds(Metrics::kLatencyBuckets.begin(), Metrics::kLatencyBuckets.end());
+
+// The reasons a match ends with (MatchReferee).
+constexpr std::array<const char*, 4> kMatchEndings = {"correct_answer", "out_of_guess", "out_of_time", "disconnected"};
+
+const char* OutcomeName(AnalyticsOutcome outcome) {
+  switch (outcome) {
+    case AnalyticsOutcome::Accepted: return "accepted";
+    case AnalyticsOutcome::Duplicate: return "duplicate";
+    case AnalyticsOutcome::Refused: return "refused";
+  }
+  return "refused";
+}
+
+const char* BotOutcomeName(BotMatchOutcome outcome) {
+  switch (outcome) {
+    case BotMatchOutcome::BotWon: return "bot_won";
+    case BotMatchOutcome::PlayerWon: return "player_won";
+    case BotMatchOutcome::Draw: return "draw";
+  }
+  return "draw";
+}
+
+const char* ErrorKindName(StoreErrorKind kind) {
+  switch (kind) {
+    case StoreErrorKind::Unavailable: return "unavailable";
+    case StoreErrorKind::Conflict: return "conflict";
+    case StoreErrorKind::Failed: return "failed";
+  }
+  return "failed";
+}
+
+}  // namespace
+
+Metrics::Metrics()
+    : requests_(registry_.AddCounter("glimbo_requests_total", "Requests answered, by endpoint and HTTP status.",
+                                     {"endpoint", "status"})),
+      requestSeconds_(registry_.AddHistogram("glimbo_request_duration_seconds",
+                                             "Time from a complete request to its answer.", {"endpoint"},
+                                             kLatencyBounds)),
+      matchesStarted_(registry_.AddCounter("glimbo_matches_started_total",
+                                           "Matches made by this instance, by language and kind (quick or room).",
+                                           {"language", "kind"})),
+      matchesFinished_(registry_.AddCounter("glimbo_matches_finished_total",
+                                            "Matches ended by this instance, by the reason they ended.", {"reason"})),
+      botMatchesStarted_(registry_.AddCounter("glimbo_bot_matches_started_total", "Quick matches given a bot opponent.")),
+      botMatchesEnded_(registry_.AddCounter("glimbo_bot_matches_ended_total", "Bot matches that ended, by outcome.",
+                                            {"outcome"})),
+      botGuesses_(registry_.AddCounter("glimbo_bot_guesses_total", "Guesses that bots played.")),
+      analyticsEvents_(registry_.AddCounter(
+          "glimbo_analytics_events_total",
+          "Analytics events received: accepted (stored), duplicate (stored before), or refused (a post that "
+          "was not valid event JSON, counted once whatever it held).",
+          {"outcome"})),
+      storeErrors_(registry_.AddCounter("glimbo_store_errors_total",
+                                        "Store transactions that failed after their retries: unavailable (no "
+                                        "connection), conflict (kept colliding) or failed (refused by the database).",
+                                        {"kind"})),
+      poolWaitSeconds_(registry_.AddHistogram("glimbo_store_pool_wait_seconds",
+                                              "Waits for a free store connection when every one was in use.", {},
+                                              kLatencyBounds)),
+      storeUp_(registry_.AddGauge("glimbo_store_up", "Whether the store answered the last scrape.")),
+      storeConnectionFailures_(registry_.AddCounter("glimbo_store_connection_failures_total",
+                                                    "Store connections that failed or were lost.")),
+      matchesRunning_(registry_.AddGauge("glimbo_matches_running", "Matches that have not ended.")),
+      playersPolling_(registry_.AddGauge("glimbo_players_polling",
+                                         "Players polling the lobby (within the lobby timeout) or a running match "
+                                         "(within the silence time).",
+                                         {"place"})) {
+  for (const std::string_view language : kLanguageNames) {
+    for (const char* kind : {"quick", "room"}) matchesStarted_.Declare({std::string(language), kind});
+  }
+  for (const char* reason : kMatchEndings) matchesFinished_.Declare({reason});
+  for (const auto outcome : {BotMatchOutcome::BotWon, BotMatchOutcome::PlayerWon, BotMatchOutcome::Draw}) {
+    botMatchesEnded_.Declare({BotOutcomeName(outcome)});
+  }
+  for (const auto outcome : {AnalyticsOutcome::Accepted, AnalyticsOutcome::Duplicate, AnalyticsOutcome::Refused}) {
+    analyticsEvents_.Declare({OutcomeName(outcome)});
+  }
+  for (const auto kind : {StoreErrorKind::Unavailable, StoreErrorKind::Conflict, StoreErrorKind::Failed}) {
+    storeErrors_.Declare({ErrorKindName(kind)});
+  }
+}
 
 void Metrics::RecordRequest(const std::string& endpoint, int status, double seconds) {
-  std::lock_guard lock(mutex_);
-  ++requests_[{endpoint, status}];
-  Histogram& histogram = latency_[endpoint];
-  for (std::size_t i = 0; i < kLatencyBuckets.size(); ++i) {
-    if (seconds <= kLatencyBuckets[i]) ++histogram.buckets[i];
-  }
-  ++histogram.count;
-  histogram.sum += seconds;
+  requests_.Increment({endpoint, std::to_string(status)});
+  requestSeconds_.Observe({endpoint}, seconds);
 }
 
-void Metrics::RecordBotMatchStarted() {
-  std::lock_guard lock(mutex_);
-  ++botMatchesStarted_;
+void Metrics::RecordMatchStarted(std::string_view language, bool room) {
+  matchesStarted_.Increment({std::string(language), room ? "room" : "quick"});
 }
 
-void Metrics::RecordBotMatchEnded(BotMatchOutcome outcome) {
-  std::lock_guard lock(mutex_);
-  ++botMatchesEnded_.at(static_cast<std::size_t>(outcome));
+void Metrics::RecordMatchFinished(std::string_view reason) { matchesFinished_.Increment({std::string(reason)}); }
+
+void Metrics::RecordBotMatchStarted() { botMatchesStarted_.Increment(); }
+
+void Metrics::RecordBotMatchEnded(BotMatchOutcome outcome) { botMatchesEnded_.Increment({BotOutcomeName(outcome)}); }
+
+void Metrics::RecordBotGuess() { botGuesses_.Increment(); }
+
+void Metrics::RecordAnalyticsEvents(AnalyticsOutcome outcome, std::uint64_t count) {
+  if (count > 0) analyticsEvents_.Increment({OutcomeName(outcome)}, count);
 }
 
-void Metrics::RecordBotGuess() {
-  std::lock_guard lock(mutex_);
-  ++botGuesses_;
-}
+void Metrics::RecordStoreError(StoreErrorKind kind) { storeErrors_.Increment({ErrorKindName(kind)}); }
 
-std::string Metrics::Render(const ServiceGauges& gauges) const {
-  std::string text;
-  auto out = std::back_inserter(text);
-  {
-    std::lock_guard lock(mutex_);
-    fmt::format_to(out, "# HELP glimbo_requests_total Requests answered, by endpoint and HTTP status.\n");
-    fmt::format_to(out, "# TYPE glimbo_requests_total counter\n");
-    for (const auto& [key, count] : requests_) {
-      fmt::format_to(out, "glimbo_requests_total{{endpoint=\"{}\",status=\"{}\"}} {}\n", key.first, key.second, count);
-    }
-    fmt::format_to(out, "# HELP glimbo_request_duration_seconds Time from a complete request to its answer.\n");
-    fmt::format_to(out, "# TYPE glimbo_request_duration_seconds histogram\n");
-    for (const auto& [endpoint, histogram] : latency_) {
-      for (std::size_t i = 0; i < kLatencyBuckets.size(); ++i) {
-        fmt::format_to(out, "glimbo_request_duration_seconds_bucket{{endpoint=\"{}\",le=\"{}\"}} {}\n", endpoint,
-                       kLatencyBuckets[i], histogram.buckets[i]);
-      }
-      fmt::format_to(out, "glimbo_request_duration_seconds_bucket{{endpoint=\"{}\",le=\"+Inf\"}} {}\n", endpoint,
-                     histogram.count);
-      fmt::format_to(out, "glimbo_request_duration_seconds_sum{{endpoint=\"{}\"}} {}\n", endpoint, histogram.sum);
-      fmt::format_to(out, "glimbo_request_duration_seconds_count{{endpoint=\"{}\"}} {}\n", endpoint, histogram.count);
-    }
-    fmt::format_to(out, "# HELP glimbo_bot_matches_started_total Quick matches given a bot opponent.\n");
-    fmt::format_to(out, "# TYPE glimbo_bot_matches_started_total counter\n");
-    fmt::format_to(out, "glimbo_bot_matches_started_total {}\n", botMatchesStarted_);
-    fmt::format_to(out, "# HELP glimbo_bot_matches_ended_total Bot matches that ended, by outcome.\n");
-    fmt::format_to(out, "# TYPE glimbo_bot_matches_ended_total counter\n");
-    constexpr std::array<const char*, 3> kOutcomes = {"bot_won", "player_won", "draw"};
-    for (std::size_t i = 0; i < kOutcomes.size(); ++i) {
-      fmt::format_to(out, "glimbo_bot_matches_ended_total{{outcome=\"{}\"}} {}\n", kOutcomes[i], botMatchesEnded_[i]);
-    }
-    fmt::format_to(out, "# HELP glimbo_bot_guesses_total Guesses that bots played.\n");
-    fmt::format_to(out, "# TYPE glimbo_bot_guesses_total counter\nglimbo_bot_guesses_total {}\n", botGuesses_);
-  }
-  fmt::format_to(out, "# HELP glimbo_store_up Whether the store answered the last scrape.\n");
-  fmt::format_to(out, "# TYPE glimbo_store_up gauge\nglimbo_store_up {}\n", gauges.storeUp ? 1 : 0);
-  fmt::format_to(out, "# HELP glimbo_store_connection_failures_total Store connections that failed or were lost.\n");
-  fmt::format_to(out, "# TYPE glimbo_store_connection_failures_total counter\n");
-  fmt::format_to(out, "glimbo_store_connection_failures_total {}\n", gauges.storeConnectionFailures);
+void Metrics::RecordPoolWait(double seconds) { poolWaitSeconds_.Observe({}, seconds); }
+
+std::string Metrics::Render(const ServiceGauges& gauges) {
+  std::lock_guard lock(scrapeMutex_);
+  storeUp_.Set({}, gauges.storeUp ? 1 : 0);
+  storeConnectionFailures_.SetTotal({}, static_cast<std::uint64_t>(gauges.storeConnectionFailures));
+  matchesRunning_.Clear();
+  playersPolling_.Clear();
   if (gauges.storeUp) {
-    fmt::format_to(out, "# HELP glimbo_matches_running Matches that have not ended.\n");
-    fmt::format_to(out, "# TYPE glimbo_matches_running gauge\nglimbo_matches_running {}\n", gauges.matchesRunning);
-    fmt::format_to(out, "# HELP glimbo_players_polling Players polling the lobby (within the lobby timeout) "
-                        "or a running match (within the silence time).\n");
-    fmt::format_to(out, "# TYPE glimbo_players_polling gauge\n");
-    fmt::format_to(out, "glimbo_players_polling{{place=\"lobby\"}} {}\n", gauges.lobbyPlayersPolling);
-    fmt::format_to(out, "glimbo_players_polling{{place=\"match\"}} {}\n", gauges.matchPlayersPolling);
+    matchesRunning_.Set({}, static_cast<double>(gauges.matchesRunning));
+    playersPolling_.Set({"lobby"}, static_cast<double>(gauges.lobbyPlayersPolling));
+    playersPolling_.Set({"match"}, static_cast<double>(gauges.matchPlayersPolling));
   }
-  return text;
+  return registry_.Render();
 }
 
 }  // namespace glimbo::service

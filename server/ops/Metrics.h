@@ -1,14 +1,16 @@
 #pragma once
-// Counters and latency histograms of the requests, and counters of the bot matches this
-// instance started, ended and played, written in the Prometheus text format.
-// The gauges that describe the whole service (matches running, players polling, the store)
-// come from the store at scrape time, so every instance reports the same shared figures.
+// What an operator sees of one service instance at /metrics: requests by endpoint and status
+// with their latency, matches started and finished, the bot matches and their guesses,
+// analytics events, store errors and waits for a store connection. The gauges that describe the whole service (matches running,
+// players polling, the store) come from the store at scrape time, so every instance reports
+// the same shared figures. More families are added through Registry().
 #include <array>
 #include <cstdint>
-#include <map>
 #include <mutex>
 #include <string>
-#include <utility>
+#include <string_view>
+
+#include "server/ops/MetricsRegistry.h"
 
 namespace glimbo::service {
 
@@ -20,6 +22,8 @@ struct ServiceGauges {
   std::int64_t storeConnectionFailures = 0;
 };
 
+enum class AnalyticsOutcome { Accepted, Duplicate, Refused };
+enum class StoreErrorKind { Unavailable, Conflict, Failed };
 enum class BotMatchOutcome { BotWon, PlayerWon, Draw };
 
 class Metrics {
@@ -27,30 +31,44 @@ class Metrics {
   static constexpr std::array<double, 12> kLatencyBuckets = {0.0005, 0.001, 0.0025, 0.005, 0.01, 0.025,
                                                              0.05,   0.1,   0.25,   0.5,   1.0,  2.5};
 
-  // `endpoint` must come from a fixed set of names so that strangers' paths cannot grow the
-  // label space without bound.
-  void RecordRequest(const std::string& endpoint, int status, double seconds);
+  Metrics();
 
+  // `endpoint` must come from a fixed set of names (see MetricFamily).
+  void RecordRequest(const std::string& endpoint, int status, double seconds);
+  // `language` is one of the game's four.
+  void RecordMatchStarted(std::string_view language, bool room);
+  void RecordMatchFinished(std::string_view reason);
   // Bot matches this instance started and ended, and the bot guesses it played.
   void RecordBotMatchStarted();
   void RecordBotMatchEnded(BotMatchOutcome outcome);
   void RecordBotGuess();
+  void RecordAnalyticsEvents(AnalyticsOutcome outcome, std::uint64_t count);
+  // A store transaction that failed for good (after its retries).
+  void RecordStoreError(StoreErrorKind kind);
+  // A request that found every store connection in use and waited this long for one.
+  void RecordPoolWait(double seconds);
 
-  std::string Render(const ServiceGauges& gauges) const;
+  MetricsRegistry& Registry() { return registry_; }
+  // Sets the gauges and writes every family; scrapes take turns, so each sees its own gauges.
+  std::string Render(const ServiceGauges& gauges);
 
  private:
-  struct Histogram {
-    std::array<std::uint64_t, kLatencyBuckets.size()> buckets{};
-    std::uint64_t count = 0;
-    double sum = 0;
-  };
-
-  mutable std::mutex mutex_;
-  std::map<std::pair<std::string, int>, std::uint64_t> requests_;
-  std::map<std::string, Histogram> latency_;
-  std::uint64_t botMatchesStarted_ = 0;
-  std::array<std::uint64_t, 3> botMatchesEnded_{};  // by BotMatchOutcome
-  std::uint64_t botGuesses_ = 0;
+  std::mutex scrapeMutex_;
+  MetricsRegistry registry_;
+  Counter& requests_;
+  Histogram& requestSeconds_;
+  Counter& matchesStarted_;
+  Counter& matchesFinished_;
+  Counter& botMatchesStarted_;
+  Counter& botMatchesEnded_;
+  Counter& botGuesses_;
+  Counter& analyticsEvents_;
+  Counter& storeErrors_;
+  Histogram& poolWaitSeconds_;
+  Gauge& storeUp_;
+  Counter& storeConnectionFailures_;
+  Gauge& matchesRunning_;
+  Gauge& playersPolling_;
 };
 
 }  // namespace glimbo::service

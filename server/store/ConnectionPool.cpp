@@ -1,10 +1,13 @@
 #include "server/store/ConnectionPool.h"
 
+#include <chrono>
+#include <optional>
+
 namespace glimbo::service {
 
 ConnectionPool::ConnectionPool(Factory factory, std::size_t size, std::chrono::milliseconds waitLimit,
-                               std::chrono::milliseconds retryPause)
-    : factory_(std::move(factory)), waitLimit_(waitLimit), retryPause_(retryPause) {
+                               std::chrono::milliseconds retryPause, WaitObserver onWait)
+    : factory_(std::move(factory)), waitLimit_(waitLimit), retryPause_(retryPause), onWait_(std::move(onWait)) {
   free_.resize(size == 0 ? 1 : size);
 }
 
@@ -14,13 +17,22 @@ ConnectionPool::Lease::~Lease() {
 
 ConnectionPool::Lease ConnectionPool::Borrow() {
   std::unique_ptr<SqlConnection> connection;
+  std::optional<std::chrono::steady_clock::time_point> waitedSince;
+  bool freed = true;
   {
     std::unique_lock lock(mutex_);
-    if (!freed_.wait_for(lock, waitLimit_, [&] { return !free_.empty(); })) {
-      throw StoreUnavailable("every store connection stayed busy for " + std::to_string(waitLimit_.count()) + " ms");
+    if (free_.empty()) waitedSince = std::chrono::steady_clock::now();
+    freed = freed_.wait_for(lock, waitLimit_, [&] { return !free_.empty(); });
+    if (freed) {
+      connection = std::move(free_.back());
+      free_.pop_back();
     }
-    connection = std::move(free_.back());
-    free_.pop_back();
+  }
+  if (waitedSince && onWait_) {
+    onWait_(std::chrono::duration<double>(std::chrono::steady_clock::now() - *waitedSince).count());
+  }
+  if (!freed) {
+    throw StoreUnavailable("every store connection stayed busy for " + std::to_string(waitLimit_.count()) + " ms");
   }
   if (connection && connection->IsBroken()) connection.reset();
   if (!connection) connection = Connect();

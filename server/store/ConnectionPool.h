@@ -24,11 +24,13 @@ namespace glimbo::service {
 class ConnectionPool {
  public:
   using Factory = std::function<std::unique_ptr<SqlConnection>()>;
+  // Told how many seconds a borrow waited when it found every connection in use.
+  using WaitObserver = std::function<void(double seconds)>;
 
   // `waitLimit` bounds the wait for a free connection; `retryPause` the rate of connect
   // attempts while the store is down.
   ConnectionPool(Factory factory, std::size_t size, std::chrono::milliseconds waitLimit,
-                 std::chrono::milliseconds retryPause);
+                 std::chrono::milliseconds retryPause, WaitObserver onWait = {});
 
   // A borrowed connection goes back to the pool when the lease ends.
   class Lease {
@@ -67,6 +69,7 @@ class ConnectionPool {
   Factory factory_;
   std::chrono::milliseconds waitLimit_;
   std::chrono::milliseconds retryPause_;
+  WaitObserver onWait_;
   mutable std::mutex mutex_;
   std::condition_variable freed_;
   // Free slots: a null entry is a slot whose connection is not opened (yet or any more).

@@ -14,7 +14,7 @@ bool IsPostgresUrl(const std::string& setting) {
 
 }  // namespace
 
-std::unique_ptr<Store> OpenStore(const StoreLocation& location) {
+std::unique_ptr<Store> OpenStore(const StoreLocation& location, Metrics& metrics) {
   ConnectionPool::Factory factory;
   std::string backend;
   std::size_t poolSize = location.poolSize;
@@ -39,7 +39,8 @@ std::unique_ptr<Store> OpenStore(const StoreLocation& location) {
   // SQLite lets one writer in at a time: the pool's connections read in parallel, and one
   // writer commits the writes of concurrent requests together.
   if (backend == "sqlite") writer = std::make_unique<SqliteGroupCommit>(file);
-  return std::make_unique<SqlStore>(backend, std::move(factory), poolSize, location.timeLimit, std::move(writer));
+  return std::make_unique<SqlStore>(backend, std::move(factory), poolSize, location.timeLimit, metrics,
+                                    std::move(writer));
 }
 
 std::string RedactedStoreSetting(const std::string& setting) {

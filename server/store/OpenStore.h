@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "server/ops/Metrics.h"
 #include "server/store/Store.h"
 
 namespace glimbo::service {
@@ -21,7 +22,8 @@ struct StoreLocation {
   std::chrono::milliseconds timeLimit{5000};
 };
 
-std::unique_ptr<Store> OpenStore(const StoreLocation& location);
+// The store counts its errors and waits for a connection into `metrics`, which must outlive it.
+std::unique_ptr<Store> OpenStore(const StoreLocation& location, Metrics& metrics);
 
 // The store setting with any password blanked out, for log lines.
 std::string RedactedStoreSetting(const std::string& setting);

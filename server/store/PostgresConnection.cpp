@@ -40,6 +40,14 @@ std::string WithTimeouts(const std::string& url, std::chrono::milliseconds limit
   return augmented;
 }
 
+// The first line of a PostgreSQL error. The lines after it (DETAIL, the statement) can
+// hold the values of the row, such as a player's id, which must not reach a log line.
+std::string Headline(const char* message) {
+  std::string text(message);
+  if (const auto end = text.find('\n'); end != std::string::npos) text.resize(end);
+  return text;
+}
+
 }  // namespace
 
 struct PostgresConnection::Session {
@@ -126,13 +134,13 @@ SqlRows PostgresConnection::Run(std::string_view sql, const SqlParams& params) {
     broken_ = true;
     throw StoreUnavailable(std::string("a PostgreSQL commit is in doubt: ") + error.what());
   } catch (const pqxx::sql_error& error) {
-    if (IsRetryable(error.sqlstate())) throw StoreConflict(error.what());
+    if (IsRetryable(error.sqlstate())) throw StoreConflict(Headline(error.what()));
     if (IsCancelled(error.sqlstate())) {
       // The store is too slow to serve: a fresh connection is tried after a pause.
       broken_ = true;
-      throw StoreUnavailable(std::string("PostgreSQL cancelled a statement: ") + error.what());
+      throw StoreUnavailable("PostgreSQL cancelled a statement: " + Headline(error.what()));
     }
-    throw std::runtime_error(std::string("PostgreSQL refused a statement: ") + error.what());
+    throw std::runtime_error("PostgreSQL refused a statement: " + Headline(error.what()));
   }
 }
 

@@ -104,13 +104,31 @@ Tally TallyFromRow(const SqlRow& row) {
 }  // namespace
 
 SqlStore::SqlStore(std::string backendName, ConnectionPool::Factory factory, std::size_t poolSize,
-                   std::chrono::milliseconds timeLimit, std::unique_ptr<SqliteGroupCommit> writer)
+                   std::chrono::milliseconds timeLimit, Metrics& metrics, std::unique_ptr<SqliteGroupCommit> writer)
     : backendName_(std::move(backendName)),
-      pool_(std::move(factory), poolSize, timeLimit, std::min(timeLimit, kRetryPause)),
+      metrics_(metrics),
+      pool_(std::move(factory), poolSize, timeLimit, std::min(timeLimit, kRetryPause),
+            [&metrics](double seconds) { metrics.RecordPoolWait(seconds); }),
       writer_(std::move(writer)) {}
 
 template <typename Work>
 auto SqlStore::InTransaction(Work&& work) {
+  try {
+    return Attempts(std::forward<Work>(work));
+  } catch (const StoreUnavailable&) {
+    metrics_.RecordStoreError(StoreErrorKind::Unavailable);
+    throw;
+  } catch (const StoreConflict&) {
+    metrics_.RecordStoreError(StoreErrorKind::Conflict);
+    throw;
+  } catch (const std::exception&) {
+    metrics_.RecordStoreError(StoreErrorKind::Failed);
+    throw;
+  }
+}
+
+template <typename Work>
+auto SqlStore::Attempts(Work&& work) {
   if (writer_) {
     using Result = decltype(work(std::declval<SqlConnection&>()));
     for (int attempt = 1;; ++attempt) {

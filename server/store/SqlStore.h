@@ -4,6 +4,7 @@
 // decides. On SQLite a write transaction locks the whole file, so it needs no row locks.
 #include <memory>
 
+#include "server/ops/Metrics.h"
 #include "server/store/ConnectionPool.h"
 #include "server/store/SqliteGroupCommit.h"
 #include "server/store/Store.h"
@@ -12,10 +13,11 @@ namespace glimbo::service {
 
 class SqlStore final : public Store {
  public:
-  // `timeLimit` bounds the wait for a free connection. With a `writer` (SQLite), the pool's
-  // connections only read and every write goes through the writer.
+  // `timeLimit` bounds the wait for a free connection; errors and waits are counted in
+  // `metrics`. With a `writer` (SQLite), the pool's connections only read and every write
+  // goes through the writer.
   SqlStore(std::string backendName, ConnectionPool::Factory factory, std::size_t poolSize,
-           std::chrono::milliseconds timeLimit, std::unique_ptr<SqliteGroupCommit> writer = nullptr);
+           std::chrono::milliseconds timeLimit, Metrics& metrics, std::unique_ptr<SqliteGroupCommit> writer = nullptr);
 
   std::string BackendName() const override { return backendName_; }
 
@@ -68,14 +70,18 @@ class SqlStore final : public Store {
 
   // Runs `work` inside one transaction, again when another transaction got in the way, and
   // on a fresh connection when the borrowed one turned out to be lost before anything ran.
+  // A transaction that fails for good is counted as a store error.
   template <typename Work>
   auto InTransaction(Work&& work);
+  template <typename Work>
+  auto Attempts(Work&& work);
   // One statement on its own transaction. Read: one that changes nothing, so it needs no
   // explicit transaction (one round trip) and on SQLite no writer.
   SqlRows Run(std::string_view sql, const SqlParams& params = {});
   SqlRows Read(std::string_view sql, const SqlParams& params = {});
 
   std::string backendName_;
+  Metrics& metrics_;
   ConnectionPool pool_;
   std::unique_ptr<SqliteGroupCommit> writer_;
 };

@@ -104,7 +104,9 @@ TEST(Statements, TextsReadAsTheLanguageWritesThem) {
     {"Daily_NewLine_Challenge", "German", "Tägliches\nRätsel"},
     {"Daily_Challenge_NewLine_Completed", "Turkish", "Günlük Bulmaca\nTamamlandı"},
     {"Daily_Challenge_NewLine_Completed", "German", "Tägliches Rätsel\ngelöst"},
-    {"Daily_Challenge_NewLine_Completed", "Spanish", "Reto Diario\nCompletado"},
+    {"Daily_Challenge_NewLine_Completed", "Spanish", "Reto diario\ncompletado"},
+    {"Level_X_NewLine_Failed", "Spanish", "Nivel {X}\nno superado"},
+    {"SearchingRoomWithCode", "German", "Raum mit diesem Code wird gesucht:"},
     {"AnswerIs_X", "German", "Die Antwort war {X}"},
     {"X_WonTheGame_NewLine_ReasonX", "Turkish", "{X} oyunu kazandı!\n{X}"},
     {"X_WonTheGame_NewLine_ReasonX", "German", "{X} hat das Spiel gewonnen!\n{X}"},
@@ -123,7 +125,12 @@ TEST(Statements, TextsReadAsTheLanguageWritesThem) {
     {"SingleplayerButtonUppercase", "Turkish", "{X} HARFLİ KELİMELER"},
     {"SingleplayerButtonUppercase", "German", "WÖRTER MIT {X} BUCHSTABEN"},
     {"SingleplayerButtonLockedText", "Turkish", "Açmak için 5 harfli seviyeleri oyna ({X} seviye kaldı)."},
-    {"SingleplayerButtonLockedText", "German", "Spiel 5-Buchstaben-Wörter, um sie freizuschalten (noch {X} Level)."},
+    {"SingleplayerButtonLockedText", "German", "Spiel Wörter mit 5 Buchstaben, um das freizuschalten (noch {X} Level)."},
+    {"SingleplayerButtonLockedText", "Spanish", "Juega con palabras de 5 letras para desbloquearlo (quedan {X} niveles)."},
+    {"SingleplayerButtonSliderText", "German", "{X}/{X} ({X} % abgeschlossen)"},
+    {"SingleplayerButtonSliderText", "Spanish", "{X}/{X} ({X} % completado)"},
+    {"AnswerIs_X", "Spanish", "La respuesta era {X}"},
+    {"MultiStatsGamesInTotal", "Spanish", "{X} PARTIDAS EN TOTAL"},
     {"DailyCalendarNotRecordedBeforeText", "Turkish", "{X} tarihinden önceki günler kaydedilmedi."},
   };
   for (const auto& row : rows) EXPECT_EQ(Text(table, row.key, row.language), row.text) << row.key << " " << row.language;
@@ -199,12 +206,13 @@ TEST(HelpCards, EveryLanguageHasRulesAndThreeMarkedExamples) {
       const std::string word = example.value("word", ""), marks = example.value("marks", "");
       EXPECT_EQ(Utf16Length(word), static_cast<int>(marks.size())) << language << " " << word;
       EXPECT_EQ(marks.find_first_not_of("012"), std::string::npos) << language << " " << marks;
-      // The letter an example is about occurs once, so its one mark is the whole story.
+      // Every letter occurs once, so each mark is the whole story of its letter.
       const auto letters = Utf16Letters(word);
       for (size_t i = 0; i < marks.size() && i < letters.size(); ++i) {
-        if (marks[i] == '0') continue;
         EXPECT_EQ(std::count(letters.begin(), letters.end(), letters[i]), 1) << language << " " << word;
-        EXPECT_EQ(example.value("text", "").rfind(letters[i], 0), 0u) << language << " " << word;
+        if (marks[i] != '0') {
+          EXPECT_EQ(example.value("text", "").rfind(letters[i], 0), 0u) << language << " " << word;
+        }
       }
     }
   }

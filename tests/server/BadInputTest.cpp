@@ -94,7 +94,7 @@ TEST_P(ServiceTest, RequestsThatAreNotFormsOrNotPostsAreRefused) {
 
 // Every refused request is a log line; a flood of them must not become a flood of lines.
 TEST_P(ServiceTest, AFloodOfBadRequestsWritesABoundedLog) {
-  auto& service = StartService();
+  auto& service = StartService({"--log-format", "json"});
   const FormList bad = {{"lang", "English"}, {"uid", "not-a-uid"}};
   const auto started = std::chrono::steady_clock::now();
   constexpr int kFlood = 1000;

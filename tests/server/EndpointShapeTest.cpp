@@ -25,7 +25,8 @@ void ExpectFields(const nlohmann::ordered_json& object, const Fields& fields, co
 TEST_P(ServiceTest, EveryEndpointAnswersExactlyTheFieldsTheGameReads) {
   auto& service = StartService();
   const std::string a = NewUid(), b = NewUid();
-  const auto S = Type::string, B = Type::boolean, I = Type::number_integer, O = Type::object, A = Type::array;
+  const auto S = Type::string, B = Type::boolean, I = Type::number_integer, O = Type::object, A = Type::array,
+             F = Type::number_float;
 
   ExpectFields(Call(service, "server_check.php", {{"lang", "English"}, {"app_version", "12"}}),
                {{"can_play", B}, {"error", S}, {"description", S}}, "server_check");
@@ -33,9 +34,11 @@ TEST_P(ServiceTest, EveryEndpointAnswersExactlyTheFieldsTheGameReads) {
   ExpectFields(Call(service, "set_nickname.php", {{"uid", a}, {"nickname", "Nickname"}}),
                {{"succeed", B}, {"nickname", S}, {"error", S}}, "set_nickname");
   const Fields lobbyFields = {{"succeed", B}, {"is_found", B}, {"gid", S}, {"opponent_nickname", S}};
+  Fields lobbyAnswer = lobbyFields;
+  lobbyAnswer.emplace_back("match_seconds", F);
   ExpectFields(Call(service, "lobby_sync.php",
                     {{"lang", "English"}, {"uid", a}, {"room_id", "_"}, {"auto_match", "0"}, {"is_searching", "0"}}),
-               lobbyFields, "lobby_sync");
+               lobbyAnswer, "lobby_sync");
   Fields lobbyRefusal = lobbyFields;
   lobbyRefusal.emplace_back("error", S);
   ExpectFields(Call(service, "lobby_sync.php",

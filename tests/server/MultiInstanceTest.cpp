@@ -10,6 +10,7 @@
 #include <set>
 #include <thread>
 
+#include "tests/server/PrometheusText.h"
 #include "tests/server/ServiceTest.h"
 
 namespace glimbo::service::testing {
@@ -178,6 +179,8 @@ TEST_P(MultiInstanceTest, ALostDatabaseIsReportedAndRecoveredWithoutACrash) {
   EXPECT_NE(health.body.find("\"store_up\":false"), std::string::npos) << health.body;
   const std::string metrics = Get(service.BaseUrl() + "/metrics").body;
   EXPECT_NE(metrics.find("glimbo_store_up 0"), std::string::npos) << metrics;
+  EXPECT_GE(PrometheusText(metrics).Value(R"(glimbo_store_errors_total{kind="unavailable"})"), 1)
+      << "the refused requests count as store errors";
 
   cluster_->Resume();
   HttpAnswer after;

@@ -83,7 +83,10 @@ TEST(ServiceCommandTest, HelpNamesTheSettings) {
                            "--launch-date", "--min-app-version", "--maintenance", "--bot-wait-seconds", "--bot-strength"}) {
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   }
-  EXPECT_NE(Shell(ServiceProcess::Executable().string() + " --port 0 2>&1").find("--port"), std::string::npos);
+  for (const char* wrong : {"--port 0", "--log-format xml", "--log-level loud"}) {
+    const std::string flag = std::string(wrong).substr(0, std::string(wrong).find(' '));
+    EXPECT_NE(Shell(ServiceProcess::Executable().string() + " " + wrong + " 2>&1").find(flag), std::string::npos) << wrong;
+  }
 }
 
 }  // namespace

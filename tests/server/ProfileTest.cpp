@@ -1,4 +1,5 @@
-// Nicknames and avatars: what the service keeps, and what it answers when it refuses one.
+// Nicknames, avatars and online records: what the service keeps, and what it answers when it
+// refuses one.
 #include "tests/server/ServiceTest.h"
 
 namespace glimbo::service::testing {
@@ -91,6 +92,40 @@ TEST_P(ServiceTest, AvatarsAreCheckedStoredNormalizedAndShownToTheOpponent) {
             normalized);
   EXPECT_EQ(Call(service, "get_opponent_avatar.php", {{"uid", a}, {"gid", gid}, {"lang", "English"}})["avatar"], "")
       << "an opponent without an avatar shows the default picture";
+}
+
+TEST_P(ServiceTest, APlayersRecordCountsEveryMatchNewestFirstAndAgainstEachOpponent) {
+  auto& service = StartService();
+  const std::string player = NewUid(), rival = NewUid(), other = NewUid();
+  const auto record = [&](const char* endpoint, const std::vector<std::pair<std::string, std::string>>& extra = {}) {
+    FormList fields = {{"uid", player}, {"lang", "English"}};
+    fields.insert(fields.end(), extra.begin(), extra.end());
+    return Call(service, endpoint, fields)["data"];
+  };
+  using Json = nlohmann::ordered_json;
+  EXPECT_EQ(record("get_multiplayer_stats.php"), (Json{{"win", 0}, {"tie", 0}, {"lose", 0}}));
+  EXPECT_EQ(record("get_latest_matches.php"), Json::array()) << "a player without matches has an empty history";
+
+  // Won against the rival, lost to the other player, then lost to the rival.
+  const std::string first = StartRoomMatch(service, player, rival);
+  Submit(service, player, first, "crane");
+  const std::string second = StartRoomMatch(service, other, player);
+  Submit(service, other, second, "crane");
+  const std::string third = StartRoomMatch(service, rival, player);
+  Submit(service, rival, third, "crane");
+
+  EXPECT_EQ(record("get_multiplayer_stats.php"), (Json{{"win", 1}, {"tie", 0}, {"lose", 2}}));
+  const Json history = record("get_latest_matches.php");
+  ASSERT_EQ(history.size(), 3u);
+  EXPECT_EQ(history[0]["result"], -1);
+  EXPECT_EQ(history[1]["result"], -1);
+  EXPECT_EQ(history[2]["result"], 1) << "the first match, a win, comes last";
+  EXPECT_GE(history[0]["create_dt"].get<std::string>(), history[2]["create_dt"].get<std::string>());
+  EXPECT_EQ(record("get_versus_stats.php", {{"gid", third}}), (Json{{"win", 1}, {"tie", 0}, {"lose", 1}}));
+  EXPECT_EQ(record("get_versus_stats.php", {{"gid", second}}), (Json{{"win", 0}, {"tie", 0}, {"lose", 1}}));
+  EXPECT_EQ(Call(service, "get_versus_stats.php", {{"uid", other}, {"gid", second}, {"lang", "English"}})["data"],
+            (Json{{"win", 1}, {"tie", 0}, {"lose", 0}}))
+      << "the same figures seen from the other side";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ segment picks the answer:
                       (/ok/pemble-app-v2/lobby_sync.php), {"succeed": true} for any other
   POST /fail/...      500 Internal Server Error with a JSON body that would parse as a success
   POST /garbage/...   200 with a body that is not JSON
+  POST /silent/...    no answer at all: the request is read and the connection held open
 With --record FILE every request is appended to FILE as one JSON line:
   {"path": "/ok/pemble-app-v2/lobby_sync.php", "fields": [["lang", "English"], ...]}
 With --cert and --key it speaks HTTPS.
@@ -80,6 +81,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.answer(500, b'{"succeed":true,"error":"canned failure"}', "application/json")
         elif mode == "garbage":
             self.answer(200, b"<html>no json here</html>", "text/html")
+        elif mode == "silent":
+            time.sleep(3600)
         else:
             self.answer(404, b"")
 

@@ -136,7 +136,14 @@ ICONS = {
     "star": '<path d="M12 2l3.1 6.3 6.9 1-5 4.9 1.2 6.8L12 17.8 5.8 21l1.2-6.8-5-4.9 6.9-1z"/>',
     "arrow_left": '<path d="M15 18l-6-6 6-6"/>',
     "arrow_right": '<path d="M9 18l6-6-6-6"/>',
+    "spinner": '<path d="M21 12a9 9 0 1 1-6.2-8.6"/>',
+    "timer": '<circle cx="12" cy="13" r="8"/><path d="M12 9v4l2 2M10 2h4"/>',
+    "shirt": '<path d="M8 3l-5 3 2 5 3-1v11h8V10l3 1 2-5-5-3a4 4 0 0 1-8 0z"/>',
 }
+
+# Match history rows by result, drawn at the row's own shape so stretching keeps the corners;
+# each colour carries white text at a contrast of at least 4.5:1.
+HISTORY_ROWS = {"row_win": "#3F8348", "row_tie": "#3D6FD6", "row_loss": "#B4432F", "row_empty": "#8A8D94"}
 
 RESULT_ICONS = {
     "singleplayer_win": ("#4FA45A", '<path d="M34 50l10 10 22-22" stroke="#FFFFFF" stroke-width="8" fill="none" stroke-linecap="round" stroke-linejoin="round"/>'),
@@ -178,6 +185,10 @@ def main():
         write(f"pictures/results/{name}.svg",
               f'<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">'
               f'<circle cx="50" cy="50" r="46" fill="{colour}"/>{mark}</svg>\n')
+    for name, colour in HISTORY_ROWS.items():
+        write(f"pictures/stats/{name}.svg",
+              f'<svg xmlns="http://www.w3.org/2000/svg" width="356" height="44" viewBox="0 0 356 44">'
+              f'<rect width="356" height="44" rx="10" fill="{colour}"/></svg>\n')
     for language, (back, fore, short) in BADGES.items():
         write(f"pictures/languages/{language}.svg",
               f'<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">'

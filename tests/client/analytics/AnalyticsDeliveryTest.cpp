@@ -28,7 +28,7 @@ using ::testing::IsEmpty;
 using ::testing::MatchesRegex;
 using ::testing::SizeIs;
 
-// A real glimbo-service on a throw-away folder that logs every analytics request. It can be
+// A real glimbo-service on a throw-away folder that logs every analytics request as a JSON line. It can be
 // stopped and started again on the same port with the same store, as an outage would.
 class LocalService {
  public:
@@ -38,7 +38,7 @@ class LocalService {
   void Start() {
     process_.emplace(glimbo::testing::ServiceProcess::Options{
         .arguments = {"--data-dir", folder_.Path().string(), "--content-dir", GLIMBO_CONTENT_DIR, "--log-level",
-                      "debug"},
+                      "debug", "--log-format", "json"},
         .logFile = LogFile(),
         .port = port_});
     port_ = process_->Port();

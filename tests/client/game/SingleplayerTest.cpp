@@ -12,6 +12,7 @@
 #include "client/play/BoardManager.h"
 #include "client/play/WordManager.h"
 #include "client/presentation/MainMenuManager.h"
+#include "client/words/LevelSaveData.h"
 #include "client/words/LevelsManager.h"
 #include "engine/core/CanvasGroup.h"
 #include "engine/core/Engine.h"
@@ -118,6 +119,81 @@ TEST_F(SingleplayerTest, ADailyChallengeWonInFourGuessesRecordsFourAndTheDay) {
   EXPECT_GT(Host().GetEngine().Root().Find("CopiedToast")->GetComponent<CanvasGroup>()->alpha(), 0.9f);
 }
 
+TEST_F(SingleplayerTest, AWinningGuessCountsOnceAndItsRowTakesNoMoreKeys) {
+  ResponseData::DailyChallengeData::ChallengeData challenge;
+  challenge.word = "plant";
+  challenge.day_no = 812;
+  challenge.dt = "2024-03-05 00:00:00";
+  PrefsManager::SetNotificationPermissionAsked(true);
+  MainMenuManager::Instance->dailyChallengeData = challenge;
+  MainMenuManager::Instance->Close();
+  SingleplayerModeManager::Instance->StartDailyChallenge();
+  Player().Wait(0.8);
+  Player().Guess("HOUSE");
+  Player().Type("PLANT");
+  Input& input = Host().GetEngine().GetInput();
+  input.QueueKey(Key::Enter);
+  Host().GetEngine().Step(1.0 / 60);
+  // While the winning row turns: Enter once more, then Backspace and a letter.
+  input.QueueKey(Key::Enter);
+  Host().GetEngine().Step(1.0 / 60);
+  input.QueueKey(Key::Backspace);
+  Host().GetEngine().Step(1.0 / 60);
+  Player().Type("X");
+  EXPECT_EQ(BoardManager::Instance->wordManagers.at(1)->GetWord(), "PLANT");
+  Player().Wait(2);
+
+  EXPECT_EQ(PrefsManager::GetLevelSaveData("English", true, 5)->guesses, (std::vector<std::string>{"HOUSE", "PLANT"}));
+  EXPECT_EQ(PrefsManager::GetDailyChallengeCompletedDaysAsString("English"), "2024-03-05");
+  EXPECT_EQ(DailyStats::GetDailyStats("English").GetCountOfGuess(2), 1);
+  const std::string events = PlatformEvents();
+  const auto first = events.find("\"daily_game_won\"");
+  ASSERT_NE(first, std::string::npos) << events;
+  EXPECT_EQ(events.find("\"daily_game_won\"", first + 1), std::string::npos) << events;
+  EXPECT_FALSE(RowEvaluated(2));
+}
+
+TEST_F(SingleplayerTest, ALostDailyShowsTheAnswerAndGuessesInTheLanguagesCapitals) {
+  struct Case {
+    const char* language;
+    const char* answer;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"Turkish", "verim", "VER\u0130M"},       {"Turkish", "k\u0131l\u0131\u00e7", "KILI\u00c7"},
+      {"English", "civil", "CIVIL"},            {"German", "liebe", "LIEBE"},
+      {"Spanish", "libro", "LIBRO"},
+  };
+  PrefsManager::SetNotificationPermissionAsked(true);
+  int dayNo = 800;
+  for (const Case& c : cases) {
+    PrefsManager::SetSelectedLanguage(c.language);
+    ResponseData::DailyChallengeData::ChallengeData challenge;
+    challenge.word = c.answer;
+    challenge.day_no = ++dayNo;
+    challenge.dt = "2024-03-05 00:00:00";
+    // Five wrong guesses are already played; the sixth loses.
+    const auto wrong = testing::WrongGuesses(1, 6, 5, c.language);
+    LevelSaveData save(c.answer, -1, dayNo);
+    for (int i = 0; i < 5; ++i) save.AddGuessAndResult(wrong[i], "00000");
+    PrefsManager::SaveLevelData(c.language, true, 5, save);
+    MainMenuManager::Instance->dailyChallengeData = challenge;
+    MainMenuManager::Instance->Close();
+    SingleplayerModeManager::Instance->StartDailyChallenge();
+    Player().Wait(0.8);
+    Player().Guess(wrong[5]);
+    Player().Wait(1);
+    ASSERT_TRUE(IsShown("ResultPanel")) << c.answer;
+    const std::string sentence = LabelAt("ResultPanel/Card/CompleteText");
+    EXPECT_NE(sentence.find(c.shown), std::string::npos) << c.language << ": " << sentence;
+    // The grid's first row spells the first guess as it was typed.
+    std::string firstRow;
+    for (int cell = 0; cell < 5; ++cell) firstRow += LabelAt("ResultPanel/Card/PlayerResult/Grid/Cell_" + std::to_string(cell) + "/Letter");
+    EXPECT_EQ(firstRow, wrong[0]) << c.language;
+    ASSERT_TRUE(Player().Tap("ResultPanel/Card/Buttons/HomeButton"));
+  }
+}
+
 TEST_F(SingleplayerTest, TheShareTextOfADailyChallenge) {
   SingleplayerModeManager::isDailyChallenge = true;
   SingleplayerModeManager::dayNo = 812;
@@ -151,6 +227,19 @@ TEST_F(SingleplayerTest, TheLevelMenuShowsProgressLocksAndTheDroppedFraction) {
   // A locked length plays the tap and keeps the menu open.
   ASSERT_TRUE(Player().Tap("LevelMenu/Button_4"));
   EXPECT_TRUE(IsShown("LevelMenu"));
+}
+
+TEST_F(SingleplayerTest, ALadderWithoutLevelsIsNotOffered) {
+  // A ladder file that is missing or empty leaves only the unused entry before level 1.
+  LevelsManager::Instance->SetLevels("English", 5, std::make_shared<std::vector<std::string>>(1, ""));
+  ASSERT_TRUE(Player().Tap("MainMenu/SingleplayerButton"));
+  EXPECT_FALSE(IsShown("LevelMenu/Button_5/Activated"));
+  EXPECT_TRUE(IsShown("LevelMenu/Button_5/Locked/NotAvailable"));
+  EXPECT_FALSE(IsShown("LevelMenu/Button_5/Locked/Lock"));
+  ASSERT_TRUE(Player().Tap("LevelMenu/Button_5"));
+  EXPECT_TRUE(IsShown("LevelMenu"));
+  EXPECT_FALSE(IsShown("Game"));
+  EXPECT_FALSE(IsShown("FullscreenPopUp"));
 }
 
 TEST_F(SingleplayerTest, AFinishedLadderSaysNewLevelsAreComingOverTheMenu) {

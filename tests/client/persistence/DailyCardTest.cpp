@@ -69,12 +69,16 @@ TEST_F(DailyCardTest, TheCountdownRunsFromTheNextWordTimeLessTheDeviceTimeAtRece
   EXPECT_EQ(Countdown(), "01:02:02");
 }
 
-TEST_F(DailyCardTest, AChallengeNotYetRecordedIsReadyAndAFailedAnswerKeepsTheCardLoading) {
+TEST_F(DailyCardTest, AChallengeNotYetRecordedIsReadyAndAnAnswerWithoutAWordKeepsTheCardLoading) {
+  Player().Wait(0.1);  // the menu's own fetch finds no service
+  EXPECT_TRUE(IsShown("MainMenu/DailyCard/Offline"));
+  EXPECT_FALSE(IsShown("MainMenu/DailyCard/Loading"));
+  // The service answers, but has no word now.
   Challenge refused;
   refused.succeed = false;
   MainMenuManager::Instance->GetDailyChallengeSucceed(refused);
-  Player().Wait(0.1);
   EXPECT_TRUE(IsShown("MainMenu/DailyCard/Loading"));
+  EXPECT_FALSE(IsShown("MainMenu/DailyCard/Offline"));
   EXPECT_FALSE(IsShown("MainMenu/DailyCard/Ready"));
 
   PrefsManager::SetDailyStatsLastRecordedDay("English", 11);

@@ -4,14 +4,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 
+#include "client/app/ScreenshotScreens.h"
 #include "client/persistence/DailyStats.h"
 #include "client/persistence/NotificationManager.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/persistence/TimeHelper.h"
+#include "client/presentation/LanguageSelectionManager.h"
 #include "client/presentation/MainMenuManager.h"
+#include "client/service/RequestManager.h"
+#include "client/service/RequestUriHelper.h"
 #include "client/words/StringExtensions.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/LocalNotifications.h"
@@ -19,6 +26,7 @@
 #include "tests/client/support/NetworkFrames.h"
 #include "tests/client/support/GameFixture.h"
 #include "tests/client/support/LadderWords.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/ServiceProcess.h"
 #include "tests/support/TempFolder.h"
 
@@ -74,7 +82,7 @@ class DailyServiceTest : public testing::GameFixture {
     return *MainMenuManager::Instance->dailyChallengeData;
   }
   std::string CardState() {
-    for (const char* state : {"Loading", "Ready", "NotReady"}) {
+    for (const char* state : {"Loading", "Offline", "Ready", "NotReady"}) {
       if (IsShown(std::string("MainMenu/DailyCard/") + state)) return state;
     }
     return "none";
@@ -167,23 +175,82 @@ TEST_F(DailyServiceTest, TheCountdownEndsInTheNextDaysWord) {
   RunGame(static_cast<double>(remaining) - 1, 0.25);
   EXPECT_EQ(CardState(), "NotReady");
   EXPECT_EQ(LabelAt("MainMenu/DailyCard/NotReady/RemainingTime"), "00:00:01");
-  RunGame(1.5, 0.25);
+  // Once due, the word is asked for once a second until the service hands out the new one.
+  RunGame(2.5, 0.25);
   EXPECT_EQ(CardState(), "Ready");
   EXPECT_EQ(Challenge().day_no, dayNo + 1);
 }
 
-TEST_F(DailyServiceTest, AServiceThatIsDownLeavesTheCardLoadingAndIsAskedAgainEveryFiveSeconds) {
+TEST_F(DailyServiceTest, AServiceThatIsDownShowsTheCardOfflineAndIsAskedAgainEveryFiveSeconds) {
   const int port = testing::ServiceProcess::FreePort();
   serviceUrl = "http://127.0.0.1:" + std::to_string(port) + "/pemble-app-v2/";
   StartOnTheMenu();  // the first request fails at once
   RunGame(2);
-  EXPECT_EQ(CardState(), "Loading");
+  EXPECT_EQ(CardState(), "Offline");
+  EXPECT_EQ(LabelAt("MainMenu/DailyCard/Offline/Text"), "Connection Error");
   LocalService late(port);
   RunGame(2.7);  // just short of five seconds after the failure
-  EXPECT_EQ(CardState(), "Loading");
+  EXPECT_EQ(CardState(), "Offline");
   RunGame(0.4);
   EXPECT_EQ(CardState(), "Ready");
   EXPECT_EQ(Scheduled().size(), 2u);
+}
+
+TEST_F(DailyServiceTest, TheOfflineCardsRetryAsksAtOnce) {
+  const int port = testing::ServiceProcess::FreePort();
+  serviceUrl = "http://127.0.0.1:" + std::to_string(port) + "/pemble-app-v2/";
+  StartOnTheMenu();
+  ASSERT_EQ(CardState(), "Offline");
+  LocalService late(port);
+  ASSERT_TRUE(Player().Tap("MainMenu/DailyCard/Offline/RetryButton"));
+  RunGame(0.1);
+  EXPECT_EQ(CardState(), "Ready");
+}
+
+TEST_F(DailyServiceTest, AtTheEndOfTheCountdownAServiceThatIsDownIsAskedEveryFiveSeconds) {
+  wallClock = ShortlyBeforeADeviceMidnight(std::chrono::seconds(40));
+  StartOnTheMenu();
+  PlayTodaysWord(0);
+  BackToTheMenu();
+  ASSERT_EQ(CardState(), "NotReady");
+  const std::int64_t remaining = MainMenuManager::Instance->RemainingSeconds();
+  ASSERT_GT(remaining, 0);
+  // A service that answers every request with an error, writing each one down.
+  testing::TempFolder folder;
+  const auto record = folder.Path() / "requests.jsonl";
+  testing::LoopbackServer down({"--record", record.string()});
+  RequestUriHelper::BASE_URL = down.Url("/fail/pemble-app-v2/");
+  RunGame(static_cast<double>(remaining) + 12, 0.1);
+  EXPECT_EQ(CardState(), "NotReady");
+  // Asked when the count reaches zero, then five and ten seconds later.
+  std::ifstream requests(record);
+  const auto asked = std::count(std::istreambuf_iterator<char>(requests), std::istreambuf_iterator<char>(), '\n');
+  EXPECT_GE(asked, 2);
+  EXPECT_LE(asked, 4);
+}
+
+TEST_F(DailyServiceTest, AScreenshotOfTheMenuShowsTheDaysCardWithTheServicesAnswer) {
+  asScreenshot = true;
+  StartGame();
+  // Drawn at once: no settle time in which an answer could happen to arrive.
+  ASSERT_TRUE(ScreenshotScreens::Show(Host(), "menu", 0));
+  EXPECT_EQ(CardState(), "Ready");
+}
+
+TEST_F(DailyServiceTest, TheDailyWordIsOfTheLanguageShownEvenWhenItChangesDuringTheFetch) {
+  StartWithLanguage("English");
+  // The English word is on its way when the player picks Turkish.
+  ASSERT_TRUE(RequestManager::Instance->IsBusy(RequestManager::Instance->getDailyChallengeRequest));
+  LanguageSelectionManager::Instance->OpenLanguageSelectionPanel();
+  LanguageSelectionManager::Instance->LanguageSelected("Turkish");
+  RunGame(0.2);
+  ASSERT_EQ(CardState(), "Ready");
+  const std::string shown = Challenge().word;
+  // The same card fetched anew, in Turkish from the start.
+  MainMenuManager::Instance->Close();
+  MainMenuManager::Instance->Object().Show();
+  RunGame(0.2);
+  EXPECT_EQ(shown, Challenge().word);
 }
 
 TEST_F(DailyServiceTest, EveryFetchSchedulesBothNotificationsAfreshInTheDisplayLanguage) {

@@ -5,11 +5,13 @@
 #include "client/play/KeyBox.h"
 #include "client/play/KeyboardManager.h"
 #include "client/play/LetterBox.h"
+#include "client/play/LetterBoxReferences.h"
 #include "client/play/WordManager.h"
 #include "client/words/LevelSaveData.h"
 #include "client/words/LevelsManager.h"
 #include "client/words/StringExtensions.h"
 #include "common/Utf16.h"
+#include "engine/core/CanvasGroup.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/AnimationPlayer.h"
@@ -77,22 +79,86 @@ TEST_F(BoardTest, KeysDuringTheSetUpAreDroppedAndRowsTakeLettersBackspaceAndEnte
   EXPECT_EQ(BoardManager::Instance->ActiveRowIndex(), 0);
 }
 
-TEST_F(BoardTest, ASavedGameReplaysRevealedWithTheNextRowActiveAndIsNotSavedTwice) {
+TEST_F(BoardTest, ASavedGameReplaysAsPlayedEvenAGuessNoLongerInTheWordList) {
   StartWithLanguage();
   const std::string answer = LevelsManager::Instance->GetLevelsOfLanguage("English", 5).at(1);
+  const auto wrong = testing::WrongGuesses(1, 2);
+  // The middle guess was a word when it was played; today's list no longer has it.
   LevelSaveData save(answer, 1, -1);
-  for (const std::string& guess : testing::WrongGuesses(1, 3)) save.AddGuessAndResult(guess, "00000");
+  for (const std::string& guess : {wrong[0], std::string("QXZQJ"), wrong[1]}) save.AddGuessAndResult(guess, "00000");
   PrefsManager::SaveLevelData("English", false, 5, save);
   TapLevel();
   WaitForBoard();
   Player().Wait(1);
   for (int row = 0; row < 3; ++row) {
     ASSERT_TRUE(Row(row).result) << row;
+    EXPECT_TRUE(Row(row).result->wordExists) << row;
     EXPECT_EQ(Row(row).GetWord(), save.guesses[row]);
+    EXPECT_TRUE(Row(row).letterBoxes[4]->backContainer->IsShown()) << row;
   }
   EXPECT_FALSE(Row(3).result);
   EXPECT_EQ(BoardManager::Instance->ActiveRowIndex(), 3);
-  EXPECT_EQ(PrefsManager::GetLevelSaveData("English", false, 5)->guesses.size(), 3u);
+  EXPECT_EQ(Host().GetEngine().Root().Find("Game/Message")->GetComponent<CanvasGroup>()->alpha(), 0);
+  EXPECT_EQ(PrefsManager::GetLevelSaveData("English", false, 5)->guesses, save.guesses);
+}
+
+TEST_F(BoardTest, TheResultPanelWaitsForTheLastTileToTurnAfterAWinAndALoss) {
+  StartWithLanguage();
+  PrefsManager::MakeHelpPopUpShown();
+  PrefsManager::SetNotificationPermissionAsked(true);
+  struct Case {
+    const char* outcome;
+    int level;
+    std::vector<std::string> earlier;
+    std::string last;
+  };
+  const auto wrong = testing::WrongGuesses(2, 6);
+  const Case cases[] = {
+      {"win", 1, {}, testing::AnswerOfLevel(1)},
+      {"loss", 2, {wrong.begin(), wrong.begin() + 5}, wrong[5]},
+  };
+  for (const Case& c : cases) {
+    TapLevel();
+    WaitForBoard();
+    for (const std::string& guess : c.earlier) Player().Guess(guess);
+    const int row = BoardManager::Instance->ActiveRowIndex();
+    Player().Type(c.last);
+    Host().GetEngine().GetInput().QueueKey(Key::Enter);
+    double elapsed = 0;
+    while (!IsShown("ResultPanel") && elapsed < 3) {
+      Host().GetEngine().Step(kFrame);
+      elapsed += kFrame;
+    }
+    ASSERT_TRUE(IsShown("ResultPanel")) << c.outcome;
+    for (int cell = 0; cell < 5; ++cell) {
+      EXPECT_FALSE(Row(row).letterBoxes[cell]->anim->IsPlaying()) << c.outcome << " " << cell;
+      EXPECT_TRUE(Row(row).letterBoxes[cell]->backContainer->IsShown()) << c.outcome << " " << cell;
+    }
+    // The last tile starts to turn four reveal steps after the first, and then a pause follows.
+    const double lastTurned = 4 * WordManager::kRevealInterval + LetterBoxReferences::Instance->rotateAnimation->length;
+    EXPECT_GE(elapsed, lastTurned + BoardManager::Instance->resultPause - kFrame) << c.outcome;
+    ASSERT_TRUE(Player().Tap("ResultPanel/Card/Buttons/HomeButton"));
+  }
+}
+
+TEST_F(BoardTest, LeavingTheGameMidMessageAndMidShakeLeavesNeitherBehind) {
+  StartWithLanguage();
+  PrefsManager::MakeHelpPopUpShown();
+  TapLevel();
+  WaitForBoard();
+  Player().Type("QXZQJ");
+  Host().GetEngine().GetInput().QueueKey(Key::Enter);
+  Host().Run(0.1, kFrame);
+  CanvasGroup& message = *Host().GetEngine().Root().Find("Game/Message")->GetComponent<CanvasGroup>();
+  ASSERT_GT(message.alpha(), 0);
+  ASSERT_TRUE(Row(0).letterBoxes[0]->anim->IsPlaying());
+  ASSERT_TRUE(Player().Tap("Game/TopBar/BackButton"));
+
+  TapLevel();
+  WaitForBoard();
+  Player().Wait(1.5);
+  EXPECT_EQ(message.alpha(), 0);
+  for (int cell = 0; cell < 5; ++cell) EXPECT_EQ(Row(0).letterBoxes[cell]->Rect().animationOffset().x, 0) << cell;
 }
 
 TEST_F(BoardTest, TheGridFitsItsAreaWithTheLargestCellThatFits) {

@@ -103,7 +103,7 @@ TEST_F(LocalizationTest, LabelsMadeAtStartSpeakTheStoredDisplayLanguage) {
   Localization& ok = AddLabel(engine.Root(), TranslatedStatement::DailyChallenge);
   Start();
   EXPECT_EQ(LocalizationManager::Instance->selectedLanguage, "Spanish");
-  EXPECT_EQ(Shown(ok), "Reto Diario");
+  EXPECT_EQ(Shown(ok), "Reto diario");
 }
 
 TEST_F(LocalizationTest, ADestroyedLabelLeavesTheListAndALanguageChangeGoesOn) {

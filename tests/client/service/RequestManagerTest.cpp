@@ -27,6 +27,7 @@ namespace {
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using ::testing::UnorderedElementsAre;
 
@@ -122,7 +123,7 @@ class RequestManagerTest : public ::testing::Test {
     Platform::Uninstall();
   }
 
-  // How the server answers from now on: "ok", "fail" or "garbage".
+  // How the server answers from now on: "ok", "fail", "garbage" or "silent".
   void Answering(const std::string& mode) {
     RequestUriHelper::BASE_URL = server_->Url("/" + mode + "/pemble-app-v2/");
   }
@@ -236,6 +237,26 @@ TEST_F(RequestManagerTest, AnAnswerThatIsNotJsonReachesTheFailureAndFreesTheSlot
   manager_->SendGameSyncRequest(recorder_, "English", "u1", "g1");
   Run(0.05);
   EXPECT_EQ(recorder_.calls.back(), "GameSyncSucceed");
+}
+
+TEST_F(RequestManagerTest, ARequestWithoutAnswerFailsAtItsTimeLimitPollsFirstAndItsEndpointIsFreeAgain) {
+  Answering("silent");
+  manager_->requestTimeLimits = {0.5, 1.2};
+  manager_->pollTimeLimits = {0.5, 0.4};
+  manager_->SendGetDailyChallengeRequest(recorder_, "English", 1700000000);
+  manager_->SendLobbySyncRequest(recorder_, "English", "u1", std::nullopt, true, true);
+  Run(0.05);
+  ASSERT_EQ(recorder_.calls.size(), 2u);
+  EXPECT_THAT(recorder_.calls[0], StartsWith("LobbySyncFailed: "));
+  EXPECT_THAT(recorder_.calls[0], HasSubstr("timed out"));
+  EXPECT_THAT(recorder_.calls[1], StartsWith("GetDailyChallengeFailed: "));
+  EXPECT_FALSE(manager_->IsBusy(manager_->getDailyChallengeRequest));
+  EXPECT_FALSE(manager_->IsBusy(manager_->lobbySyncRequest));
+
+  Answering("ok");
+  manager_->SendGetDailyChallengeRequest(recorder_, "English", 1700000000);
+  Run(0.05);
+  EXPECT_EQ(recorder_.calls.back(), "GetDailyChallengeSucceed");
 }
 
 TEST_F(RequestManagerTest, ASuccessHandlerThatThrowsIsFollowedByTheFailure) {

@@ -37,6 +37,8 @@ class GameFixture : public ::testing::Test {
   // The game service of the next start. By default none answers, so a game under test never
   // reaches a service that happens to run on this machine.
   std::string serviceUrl = kNoService;
+  // The next start runs as `glimbo --screenshot` runs the game.
+  bool asScreenshot = false;
   static constexpr const char* kNoService = "http://127.0.0.1:1/pemble-app-v2/";
 
   GameHost& Host() { return *host_; }

@@ -21,7 +21,7 @@ TEST(ResponseDataTest, EveryRecordWritesBackTheWireTextItReadFieldForFieldInOrde
   const std::vector<std::pair<std::string, std::string (*)(const std::string&)>> cases = {
       {R"({"can_play":false,"error":"old_client","description":"update"})", RoundTrip<RD::ServerCheckResponseData>},
       {R"({"succeed":true})", RoundTrip<RD::JoinLobbyResponseData>},
-      {R"({"succeed":true,"is_found":true,"gid":"g7","opponent_nickname":"Rival"})",
+      {R"({"succeed":true,"is_found":true,"gid":"g7","opponent_nickname":"Rival","match_seconds":180.0})",
        RoundTrip<RD::LobbySyncResponseData>},
       {R"({"succeed":false,"is_found":false,"gid":"","opponent_nickname":"","error":"language_unavailable"})",
        RoundTrip<RD::LobbySyncResponseData>},

@@ -55,7 +55,7 @@ TEST_F(HttpClientTest, AFormCarriesItsFieldsInTheGivenOrder) {
   const std::vector<HttpFormField> fields = {
       {"lang", "Turkish"}, {"uid", "abc123"}, {"room_id", "_"}, {"word", "şöğüç"}, {"auto_match", "1"}};
   int calls = 0;
-  auto exchange = client_.PostForm(Url("/echo"), fields, std::nullopt, [&](const HttpExchange& done) {
+  auto exchange = client_.PostForm(Url("/echo"), fields, {}, [&](const HttpExchange& done) {
     ++calls;
     EXPECT_TRUE(done.IsDone());
   });
@@ -92,7 +92,7 @@ TEST_F(HttpClientTest, ARawBodyGoesUnchangedWithoutAContentType) {
 
 TEST_F(HttpClientTest, AnErrorStatusIsAFailureWithItsStatusLineAndBody) {
   std::string seenError;
-  auto exchange = client_.PostForm(Url("/fail"), {{"lang", "English"}}, std::nullopt,
+  auto exchange = client_.PostForm(Url("/fail"), {{"lang", "English"}}, {},
                                    [&](const HttpExchange& done) { seenError = done.Error(); });
   PumpUntilDone(client_, *exchange);
   ASSERT_TRUE(exchange->IsDone());
@@ -115,13 +115,13 @@ TEST_F(HttpClientTest, ARequestSlowerThanItsTimeoutFails) {
 
 TEST_F(HttpClientTest, AStoppedRequestNeverCompletesNorCallsBack) {
   int calls = 0;
-  auto stopped = client_.PostRaw(Url("/echo"), "first", std::nullopt, [&](const HttpExchange&) { ++calls; });
+  auto stopped = client_.PostRaw(Url("/echo"), "first", {}, [&](const HttpExchange&) { ++calls; });
   client_.Pump();
   client_.Stop(*stopped);
   EXPECT_EQ(client_.InFlightCount(), 0);
   // One request's callback stops another that is still on its way.
-  auto slow = client_.PostRaw(Url("/slow"), "b", std::nullopt, [&](const HttpExchange&) { ++calls; });
-  auto quick = client_.PostRaw(Url("/echo"), "a", std::nullopt, [&](const HttpExchange&) { client_.Stop(*slow); });
+  auto slow = client_.PostRaw(Url("/slow"), "b", {}, [&](const HttpExchange&) { ++calls; });
+  auto quick = client_.PostRaw(Url("/echo"), "a", {}, [&](const HttpExchange&) { client_.Stop(*slow); });
   PumpUntilDone(client_, *quick);
   ASSERT_TRUE(quick->Succeeded()) << quick->Error();
   EXPECT_EQ(client_.InFlightCount(), 0);

@@ -5,7 +5,10 @@ rejected (names, rare or foreign words, inflected forms the rules missed) and wi
 blocked ones (offensive.txt: vulgar, hurtful and drug words, by exact word or by stem),
 with the common words a reader added that the frequency list lacks spread through it.
 The five-letter pool is dealt out to three lists that never share a word: the ladder, the
-daily words and the words of online matches.
+daily words and the words of online matches. The ladders and the daily words are published
+(a player's progress is a level number, the daily calendar a day index): the words a reader
+picks for matches (match.txt) join the match words only, after the dealing, so that growing
+the match list never moves a level or a daily word.
 """
 import os
 from dataclasses import dataclass, field
@@ -74,6 +77,22 @@ def spread(ranked, added):
     return out + rest[cut:]
 
 
+def reader_words(language, name, length, rejected, blocked):
+    """The words of a reader's list of the given length, each checked: an accepted guess,
+    neither rejected nor blocked."""
+    words = []
+    for word in read_word_file(language.name, name):
+        word = language.lower(word)
+        if len(word) != length or word in words:
+            continue
+        if word not in language.accepted:
+            raise SystemExit(f"{language.name}: {name} word '{word}' is not an accepted guess")
+        if word in rejected or blocked.blocks(word):
+            raise SystemExit(f"{language.name}: {name} word '{word}' is also rejected or blocked")
+        words.append(word)
+    return words
+
+
 def pool(language, ranked, length, removed):
     """The answers of one length, most common first; counts what was left out in `removed`."""
     rejected = {language.lower(w) for w in read_word_file(language.name, "rejected.txt")}
@@ -97,18 +116,15 @@ def pool(language, ranked, length, removed):
             words.append(w)
     words = words[:POOL_CAP[length]]
     taken = set(words)
-    added = []
-    for word in read_word_file(language.name, "added.txt"):
-        word = language.lower(word)
-        if len(word) != length or word in taken:
-            continue
-        if word not in language.accepted:
-            raise SystemExit(f"{language.name}: added word '{word}' is not an accepted guess")
-        if word in rejected or blocked.blocks(word):
-            raise SystemExit(f"{language.name}: added word '{word}' is also rejected or blocked")
-        taken.add(word)
-        added.append(word)
+    added = [w for w in reader_words(language, "added.txt", length, rejected, blocked) if w not in taken]
     return spread(words, sorted(added, key=commonness.stable_hash))
+
+
+def reader_match_words(language, published):
+    """The reader's match words that no ladder or daily word already is."""
+    rejected = {language.lower(w) for w in read_word_file(language.name, "rejected.txt")}
+    words = reader_words(language, "match.txt", 5, rejected, BlockList(language))
+    return [w for w in words if w not in published]
 
 
 def gently_mixed(words):
@@ -154,6 +170,7 @@ def choose(language):
         if len(words) >= MIN_LADDER:
             levels[length] = gently_mixed(words)
     daily = sorted(daily, key=commonness.stable_hash)
+    match += reader_match_words(language, set(levels.get(5, [])) | set(daily) | set(match))
     return Answers(levels, daily, sorted(match, key=utf16_key), removed)
 
 

@@ -1,0 +1,179 @@
+#include "client/multiplayer/MultiplayerModeManager.h"
+
+#include "client/analytics/AnalyticsManager.h"
+#include "client/game/GameContainerManager.h"
+#include "client/game/InGameMessageManager.h"
+#include "client/game/WinPanelManager.h"
+#include "client/multiplayer/MultiplayerLobbyManager.h"
+#include "client/multiplayer/OpponentBoardManager.h"
+#include "client/persistence/PrefsManager.h"
+#include "client/play/BoardManager.h"
+#include "client/play/KeyboardManager.h"
+#include "client/play/WordManager.h"
+#include "client/presentation/GameTopBarManager.h"
+#include "client/presentation/LocalizationManager.h"
+#include "client/service/GameResultReasonExtensions.h"
+#include "client/service/RequestManager.h"
+#include "client/ui/SoundManager.h"
+#include "client/ui/SoundNames.h"
+#include "client/words/StringExtensions.h"
+#include "engine/core/Time.h"
+
+namespace glimbo {
+namespace {
+
+constexpr int kMatchWordLength = 5;
+constexpr float kWordNotFoundSeconds = 1;
+
+// The guesses and marks of one player; the service always sends both lists, so an absent
+// one reads as no guesses.
+std::vector<WordSubmitResult> Records(const std::vector<std::string>* guesses, const std::vector<std::string>* results) {
+  if (results == nullptr) return {};
+  static const std::vector<std::string> kNoGuesses;
+  return WordSubmitResult::ConvertStringArrayToWordSubmitResult(guesses ? *guesses : kNoGuesses, *results);
+}
+
+}  // namespace
+
+void MultiplayerModeManager::Awake() {
+  gid.reset();
+  gameFinished = true;
+}
+
+void MultiplayerModeManager::OnGameFound(const std::string& gameId, std::vector<MultiplayerPlayerData> matchPlayers) {
+  gid = gameId;
+  players = std::move(matchPlayers);
+  lastSyncRequestTimestamp = 0;
+  gameFinished = false;
+  isPrivateMatch = MultiplayerLobbyManager::Instance == nullptr || !MultiplayerLobbyManager::Instance->autoMatch;
+  StartGame(kMatchWordLength);
+}
+
+void MultiplayerModeManager::StartGame(int length) {
+  Current = this;
+  MultiplayerLobbyManager::Instance->CloseLobby();
+  GameContainerManager::Instance->MakeReadyForMultiplayer(players, *gid);
+  // A match always starts with typing on, whatever the last game left.
+  KeyboardManager::Instance->inputEnabled = true;
+  ModeManager::StartGame(length, std::nullopt);
+  AnalyticsManager::Instance->MultiplayerGameStarted(isPrivateMatch);
+}
+
+void MultiplayerModeManager::Update() {
+  if (!gid || gameFinished) return;
+  const double now = Time::realtimeSinceStartup();
+  if (now <= lastSyncRequestTimestamp + tickInterval) return;
+  // The time is taken also when the send is dropped because the last poll is unanswered.
+  lastSyncRequestTimestamp = now;
+  RequestManager& requests = *RequestManager::Instance;
+  if (requests.IsBusy(requests.gameSyncRequest)) return;
+  syncRequestGid = gid;
+  requests.SendGameSyncRequest(*this, PrefsManager::GetSelectedLanguage(), PrefsManager::GetUserID(), *gid);
+}
+
+void MultiplayerModeManager::WordSubmitted(WordManager& row) {
+  // A finished match takes no more guesses.
+  if (!gid || gameFinished) return;
+  KeyboardManager::Instance->inputEnabled = false;
+  wordManager = &row;
+  const std::string language = PrefsManager::GetSelectedLanguage();
+  submitRequestGid = gid;
+  RequestManager::Instance->SendSubmitWordRequest(*this, language, *gid, PrefsManager::GetUserID(),
+                                                  StringExtensions::ToLowerLocalized(row.GetWord(), language));
+}
+
+bool MultiplayerModeManager::IsWaitingForService() const {
+  return RequestManager::Instance != nullptr && RequestManager::Instance->DoesSubmitWordRequestExist();
+}
+
+bool MultiplayerModeManager::AcceptsBoardInput() const { return !gameFinished && !IsWaitingForService(); }
+
+bool MultiplayerModeManager::IsForRunningMatch(const std::optional<std::string>& requestGid) const {
+  return gid && requestGid == gid;
+}
+
+void MultiplayerModeManager::SubmitWordSucceed(const ResponseData::SubmitWordData& data) {
+  if (!IsForRunningMatch(submitRequestGid)) return;
+  if (!data.succeed) {
+    // The guess was not taken: the row keeps its letters and can be sent again.
+    KeyboardManager::Instance->inputEnabled = true;
+    return;
+  }
+  SyncGameWithSyncData(data.sync_data);
+  const auto records = Records(data.sync_data.GetPlayerGuessesArray(), data.sync_data.GetPlayerResultsArray());
+  if (data.word_exists) {
+    // The last guess of the player's list is this one; a winning row opens the panel as a win
+    // once its reveal ends.
+    if (!records.empty() && wordManager != nullptr) {
+      wordManager->SetResult(records.back());
+      BoardManager::Instance->GoToNextWord();
+    }
+  } else {
+    InGameMessageManager::Instance->ShowMessage(
+        LocalizationManager::GetLocalizedText(TranslatedStatement::WordNotFound), kWordNotFoundSeconds);
+  }
+  KeyboardManager::Instance->inputEnabled = true;
+}
+
+void MultiplayerModeManager::SubmitWordFailed(const std::string&) {
+  // Nothing is shown and the row keeps its letters; it can be sent again.
+  if (IsForRunningMatch(submitRequestGid)) KeyboardManager::Instance->inputEnabled = true;
+}
+
+void MultiplayerModeManager::GameSyncSucceed(const ResponseData::GameSyncResponseData& data) {
+  if (data.succeed && IsForRunningMatch(syncRequestGid)) SyncGameWithSyncData(data.sync_data);
+}
+
+void MultiplayerModeManager::GameSyncFailed(const std::string&) {}
+
+void MultiplayerModeManager::SyncGameWithSyncData(const ResponseData::GameSyncData& data) {
+  if (gameFinished) return;
+  opponentBoardManager->BindResults(Records(data.GetOpponentGuessesArray(), data.GetOpponentResultsArray()));
+  if (MultiplayerPlayerData* local = GetLocalPlayerData()) {
+    local->submitResults = Records(data.GetPlayerGuessesArray(), data.GetPlayerResultsArray());
+  }
+  if (MultiplayerPlayerData* opponent = GetOpponentPlayerData()) {
+    opponent->submitResults = Records(data.GetOpponentGuessesArray(), data.GetOpponentResultsArray());
+  }
+  if (data.result == -1) return;
+
+  gameFinished = true;
+  GameTopBarManager::Instance->PauseMultiplayerTimer();
+  CorrectAnswer = data.answer;
+  if (data.result == 0) {
+    CurrentResult = GameResult::Draw;
+  } else if (data.win) {
+    CurrentResult = GameResult::Win;
+    SoundManager::Instance->Play(SoundNames::kWin);
+  } else {
+    CurrentResult = GameResult::Lose;
+    SoundManager::Instance->Play(SoundNames::kLose);
+  }
+  ResultReason = GameResultReasonExtensions::ConvertStringToGameResultReason(data.result_reason);
+  for (size_t i = 0; i < players.size(); ++i) {
+    WinPanelManager::Instance->BindMultiplayerPlayerToResult(players[i], static_cast<int>(i), false);
+  }
+  WinPanelManager::Instance->OpenPanel(CurrentResult, ResultReason);
+}
+
+void MultiplayerModeManager::EndGame() {
+  lastSyncRequestTimestamp = 0;
+  gid.reset();
+  gameFinished = true;
+}
+
+MultiplayerPlayerData* MultiplayerModeManager::GetLocalPlayerData() {
+  for (MultiplayerPlayerData& player : players) {
+    if (player.localPlayer) return &player;
+  }
+  return nullptr;
+}
+
+MultiplayerPlayerData* MultiplayerModeManager::GetOpponentPlayerData() {
+  for (MultiplayerPlayerData& player : players) {
+    if (!player.localPlayer) return &player;
+  }
+  return nullptr;
+}
+
+}  // namespace glimbo

@@ -1,0 +1,74 @@
+#pragma once
+// An online match: both players guess the same five-letter word, which only the game service
+// knows. Each guess goes to the service, which marks it; between guesses the match state is
+// polled at a fixed interval for both players' guesses and, at the end, the outcome, its reason
+// and the answer. The client never marks a guess itself and never ends a match by itself.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/game/ModeManager.h"
+#include "client/multiplayer/MultiplayerPlayerData.h"
+#include "client/service/RequestCallback.h"
+
+namespace glimbo {
+
+class OpponentBoardManager;
+
+class MultiplayerModeManager : public ModeManager,
+                               public RequestCallback::SubmitWordCallback,
+                               public RequestCallback::GameSyncCallback {
+ public:
+  using ModeManager::StartGame;
+
+  OpponentBoardManager* opponentBoardManager = nullptr;
+  // Seconds between two polls of the match state.
+  float tickInterval = 1;
+  // The match length the count-down shows: the lobby sets it from the service's answer, so it
+  // is the length the service enforces.
+  float multiplayerTotalTime = 0;
+  // The local player first.
+  std::vector<MultiplayerPlayerData> players;
+  // The running match; none when there is none.
+  static inline std::optional<std::string> gid;
+  bool gameFinished = true;
+  double lastSyncRequestTimestamp = 0;
+  // The row whose guess was sent last.
+  WordManager* wordManager = nullptr;
+
+  // The lobby found a match: `matchPlayers` holds the local player and the opponent.
+  void OnGameFound(const std::string& gameId, std::vector<MultiplayerPlayerData> matchPlayers);
+  void StartGame(int length);
+  void WordSubmitted(WordManager& row) override;
+  // The player leaves the match: polling stops, nothing is sent.
+  void EndGame();
+  // A guess waits for the service's marks; the board takes no keys meanwhile.
+  bool IsWaitingForService() const override;
+  bool AcceptsBoardInput() const override;
+
+  void SubmitWordSucceed(const ResponseData::SubmitWordData& data) override;
+  void SubmitWordFailed(const std::string& error) override;
+  void GameSyncSucceed(const ResponseData::GameSyncResponseData& data) override;
+  void GameSyncFailed(const std::string& error) override;
+
+  MultiplayerPlayerData* GetLocalPlayerData();
+  MultiplayerPlayerData* GetOpponentPlayerData();
+
+ protected:
+  // No match runs at the start of the game.
+  void Awake() override;
+  void Update() override;
+
+ private:
+  // Applies a match state; nothing once the match has ended.
+  void SyncGameWithSyncData(const ResponseData::GameSyncData& data);
+  // An answer belongs to the running match only when its request was sent for it: a request
+  // still on its way when the player left is not applied to a later match.
+  bool IsForRunningMatch(const std::optional<std::string>& requestGid) const;
+
+  bool isPrivateMatch = false;
+  std::optional<std::string> syncRequestGid;
+  std::optional<std::string> submitRequestGid;
+};
+
+}  // namespace glimbo

@@ -1,0 +1,54 @@
+#include "client/multiplayer/RemainingTimeManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "client/presentation/ThemeTextColor.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace glimbo {
+namespace {
+constexpr float kFillSteps = 500;
+}  // namespace
+
+void RemainingTimeManager::StartTimer(float total) {
+  totalTime = total;
+  startTime = Time::realtimeSinceStartup();
+  UpdateUI();
+  isCounting = true;
+  Object().Show();
+}
+
+void RemainingTimeManager::Stop() {
+  isCounting = false;
+  Object().Hide();
+}
+
+void RemainingTimeManager::Pause() { isCounting = false; }
+
+void RemainingTimeManager::Update() {
+  if (isCounting) UpdateUI();
+}
+
+float RemainingTimeManager::GetRemainingTime() const {
+  const double elapsed = Time::realtimeSinceStartup() - startTime;
+  return std::clamp(static_cast<float>(totalTime - elapsed), 0.0f, std::max(totalTime, 0.0f));
+}
+
+void RemainingTimeManager::UpdateUI() {
+  const float remaining = GetRemainingTime();
+  remainingTimeText->SetText(std::to_string(static_cast<int>(std::trunc(remaining))));
+  // The bar moves in steps of a fifth of a percent, finer than its pixels, so a window does
+  // not redraw every frame just for it.
+  const float share = totalTime > 0 ? std::clamp(remaining / totalTime, 0.0f, 1.0f) : 0.0f;
+  clockFillImage->SetFillAmount(std::round(share * kFillSteps) / kFillSteps);
+  if (remainingTimeColor != nullptr) {
+    remainingTimeColor->UpdateComponentWithDataKey(remaining <= warningSeconds ? "match_timer_warning"
+                                                                               : "match_timer_text");
+  }
+}
+
+}  // namespace glimbo

@@ -1,0 +1,249 @@
+// The lobby against a real service: the server check and its refusals, the nickname rules,
+// the polls and the search they carry, rooms by their exact code.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "client/multiplayer/CreateRoomPanelManager.h"
+#include "client/multiplayer/JoinRoomPanelManager.h"
+#include "client/multiplayer/MultiplayerLobbyManager.h"
+#include "client/multiplayer/MultiplayerModeManager.h"
+#include "client/persistence/PrefsManager.h"
+#include "client/service/RequestManager.h"
+#include "client/ui/FullscreenPopUpManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "tests/client/multiplayer/MatchFixture.h"
+#include "tests/support/SilentListener.h"
+
+namespace glimbo {
+namespace {
+
+using testing::MatchFixture;
+
+MultiplayerLobbyManager& Lobby() { return *MultiplayerLobbyManager::Instance; }
+
+class LobbyTest : public MatchFixture {
+ protected:
+  std::string AnalyticsLines() {
+    std::ifstream file(Folder() / "platform_analytics.jsonl");
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+};
+
+TEST_F(LobbyTest, NicknamesAreCountedInUtf16UnitsAndSentAsTyped) {
+  StartAgainst();
+  EnterLobby();
+  struct Case {
+    const char* typed;
+    const char* error;  // "" when the nickname is sent
+  };
+  const Case cases[] = {
+      {"", "Please enter a nickname"},
+      {"Robin", "Nickname must have more than 6 characters"},
+      {"\xF0\x9F\xA6\x8A\xF0\x9F\xA6\x8A", "Nickname must have more than 6 characters"},  // two foxes: 4 units
+      {"Robins", ""},
+      {"\xC3\x87" "a\xC4\x9F" "lar", ""},  // Çağlar: 6 units, 8 bytes
+      {"Abcdefghijklmno", ""},
+      {"Abcdefghijklmnop", "Nickname must have less than 15 characters"},
+      {"      ", ""},
+  };
+  std::string stored = kNickname;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Player().Tap("Lobby/EditNicknameButton"));
+    EXPECT_EQ(Lobby().nicknameInput->text(), stored) << "the box opens with the nickname held";
+    Lobby().nicknameInput->SetText(c.typed);
+    ASSERT_TRUE(Player().Tap("Lobby/NicknameBox/Card/OkButton"));
+    Play(0.2);
+    EXPECT_EQ(LabelAt("Lobby/NicknameBox/Card/Error"), c.error) << c.typed;
+    if (*c.error == '\0') {
+      stored = c.typed;
+      EXPECT_FALSE(IsShown("Lobby/NicknameBox")) << c.typed;
+    } else {
+      EXPECT_TRUE(IsShown("Lobby/NicknameBox/Card/OkButton")) << c.typed;
+      ASSERT_TRUE(Player().Tap("Lobby/NicknameBox/Card/CloseButton"));
+    }
+    EXPECT_EQ(PrefsManager::GetNickname(), stored) << c.typed;
+    EXPECT_EQ(LabelAt("Lobby/Nickname"), stored);
+  }
+}
+
+TEST_F(LobbyTest, TheFirstVisitAsksForANicknameAndThenJoinsTheLobby) {
+  StartAgainst();
+  ASSERT_TRUE(Player().Tap("MainMenu/MultiplayerButton"));
+  EXPECT_TRUE(IsShown("Lobby/Loading"));
+  Play(0.5);
+  EXPECT_TRUE(IsShown("Lobby/NicknameBox"));
+  EXPECT_FALSE(Lobby().isJoinedToLobby);
+  EXPECT_EQ(LabelAt("Lobby/Nickname"), "Guest");
+  ASSERT_TRUE(Player().Tap("Lobby/NicknameBox/Card/NicknameInput"));
+  Player().Type(kNickname);
+  ASSERT_TRUE(Player().Tap("Lobby/NicknameBox/Card/OkButton"));
+  Play(0.5);
+  EXPECT_TRUE(Lobby().isJoinedToLobby) << "a search started now is polled";
+  EXPECT_EQ(LabelAt("Lobby/Nickname"), kNickname);
+
+  ASSERT_FALSE(NewOpponent().Search(std::nullopt, true));
+  ASSERT_TRUE(Player().Tap("Lobby/QuickMatchButton"));
+  EXPECT_TRUE(IsShown("Lobby/QuickMatchSearch"));
+  EXPECT_EQ(LabelAt("Lobby/QuickMatchSearch/PlayerName"), kNickname);
+  EXPECT_EQ(LabelAt("Lobby/QuickMatchSearch/OpponentName"), "???");
+  ASSERT_TRUE(PlayUntil([] { return MultiplayerModeManager::gid.has_value(); }));
+  EXPECT_EQ(LabelAt("Game/MatchPlayers/OpponentPlayer/Name"), kOpponentNickname);
+}
+
+TEST_F(LobbyTest, PollsKeepTheirIntervalAndTheLastOneLeavesTheSearch) {
+  StartAgainst();
+  EnterLobby();
+  ASSERT_TRUE(Player().Tap("Lobby/QuickMatchButton"));
+  const double frame = 0.05;
+  std::vector<double> polls;
+  double last = Lobby().lastLobbySyncTime;
+  for (int i = 0; i < 100; ++i) {
+    Play(frame);
+    if (Lobby().lastLobbySyncTime != last) polls.push_back(last = Lobby().lastLobbySyncTime);
+  }
+  ASSERT_GE(polls.size(), 4u);
+  for (size_t i = 1; i < polls.size(); ++i) {
+    EXPECT_GT(polls[i] - polls[i - 1], Lobby().lobbySyncInternal);
+    EXPECT_LE(polls[i] - polls[i - 1], Lobby().lobbySyncInternal + frame + 1e-6);
+  }
+
+  // Back to the menu from the search: the service is told at once, so nobody is paired with
+  // a player who has gone.
+  ASSERT_TRUE(Player().Tap("Lobby/QuickMatchSearch/BackButton"));
+  Play(0.1);
+  EXPECT_FALSE(IsShown("Lobby"));
+  EXPECT_TRUE(IsShown("MainMenu"));
+  EXPECT_FALSE(NewOpponent().Search(std::nullopt, true));
+  ScriptedOpponent other(Service().GameUrl(), "English");
+  EXPECT_TRUE(other.Search(std::nullopt, true)) << "two searchers do meet";
+}
+
+TEST_F(LobbyTest, ACreatedRoomIsFoundOnlyByItsExactCode) {
+  StartAgainst();
+  EnterLobby();
+  ASSERT_TRUE(Player().Tap("Lobby/CreateRoomButton"));
+  const std::string code = LabelAt("Lobby/CreateRoomPanel/Card/RoomCode");
+  ASSERT_EQ(code.size(), 6u);
+  EXPECT_EQ(Lobby().roomId, code);
+  std::string otherCase = code;
+  for (char& c : otherCase) c = std::isupper(static_cast<unsigned char>(c)) ? std::tolower(c) : std::toupper(c);
+  if (otherCase == code) otherCase = code + "x";  // six digits have no other case
+
+  ScriptedOpponent& opponent = NewOpponent();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(opponent.Search(otherCase, false));
+    Play(1.1);
+  }
+  EXPECT_FALSE(MultiplayerModeManager::gid.has_value());
+  EXPECT_TRUE(opponent.Search(code, false));
+  ASSERT_TRUE(PlayUntil([] { return MultiplayerModeManager::gid.has_value(); }));
+  EXPECT_EQ(MultiplayerModeManager::gid, opponent.Gid());
+  EXPECT_FALSE(IsShown("Lobby"));
+  Play(0.5);
+  EXPECT_NE(AnalyticsLines().find(R"("is_private":1)"), std::string::npos) << AnalyticsLines();
+}
+
+TEST_F(LobbyTest, AFriendsRoomIsJoinedByTheCodeExactlyAsTyped) {
+  StartAgainst();
+  EnterLobby();
+  ScriptedOpponent& friendsRoom = NewOpponent();
+  EXPECT_FALSE(friendsRoom.Search("AbC123", false));
+  ASSERT_TRUE(Player().Tap("Lobby/JoinRoomButton"));
+  auto& panel = *JoinRoomPanelManager::Instance;
+
+  // Nothing typed: nothing is searched.
+  ASSERT_TRUE(Player().Tap("Lobby/JoinRoomPanel/Card/SearchStopButton"));
+  EXPECT_FALSE(Lobby().isSearching);
+  EXPECT_EQ(LabelAt("Lobby/JoinRoomPanel/Card/SearchStopButton/Label"), "SEARCH");
+
+  for (const char* typed : {"abc123", "AbC123 "}) {
+    panel.roomCodeInputField->SetText(typed);
+    ASSERT_TRUE(Player().Tap("Lobby/JoinRoomPanel/Card/SearchStopButton"));
+    EXPECT_EQ(Lobby().roomId, typed);
+    EXPECT_EQ(LabelAt("Lobby/JoinRoomPanel/Card/SearchStopButton/Label"), "STOP");
+    EXPECT_TRUE(IsShown("Lobby/JoinRoomPanel/Card/Searching"));
+    for (int i = 0; i < 3; ++i) {
+      Play(1.1);
+      EXPECT_FALSE(friendsRoom.Search("AbC123", false));
+    }
+    EXPECT_FALSE(MultiplayerModeManager::gid.has_value()) << typed;
+    ASSERT_TRUE(Player().Tap("Lobby/JoinRoomPanel/Card/SearchStopButton"));
+    EXPECT_FALSE(Lobby().isSearching);
+    EXPECT_FALSE(IsShown("Lobby/JoinRoomPanel/Card/Searching"));
+  }
+  panel.roomCodeInputField->SetText("AbC123");
+  ASSERT_TRUE(Player().Tap("Lobby/JoinRoomPanel/Card/SearchStopButton"));
+  ASSERT_TRUE(PlayUntil([] { return MultiplayerModeManager::gid.has_value(); }));
+  EXPECT_TRUE(friendsRoom.Search("AbC123", false));
+  EXPECT_EQ(MultiplayerModeManager::gid, friendsRoom.Gid());
+  EXPECT_FALSE(IsShown("Lobby/JoinRoomPanel")) << "the lobby closes with its panels";
+}
+
+TEST_F(LobbyTest, ClosingTheJoinPanelEndsItsSearch) {
+  StartAgainst();
+  EnterLobby();
+  ASSERT_TRUE(Player().Tap("Lobby/JoinRoomButton"));
+  JoinRoomPanelManager::Instance->roomCodeInputField->SetText("Zz9Zz9");
+  ASSERT_TRUE(Player().Tap("Lobby/JoinRoomPanel/Card/SearchStopButton"));
+  Play(1.2);
+  ASSERT_TRUE(Player().Tap("Lobby/JoinRoomPanel/Card/CloseButton"));
+  EXPECT_FALSE(Lobby().isSearching);
+  Play(1.2);
+  EXPECT_FALSE(NewOpponent().Search("Zz9Zz9", false)) << "nobody waits in that room any more";
+}
+
+struct Refusal {
+  const char* name;
+  std::vector<std::string> service;  // empty: no service answers at all
+  bool silent;                       // the service takes the request and never answers
+  const char* text;
+  bool updateIcon;
+  bool okButton;
+};
+
+class ServerCheckTest : public LobbyTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(ServerCheckTest, ARefusalShowsItsPopUpAndGoesBackToTheMenu) {
+  const Refusal& refusal = GetParam();
+  std::optional<testing::SilentListener> silent;
+  if (refusal.silent) {
+    silent.emplace();
+    serviceUrl = silent->GameUrl();
+    StartGame();
+    RequestManager::Instance->requestTimeLimits = 0.3f;
+    RequestManager::Instance->pollTimeLimits = 0.3f;
+    Player().Wait(0.1);
+    ASSERT_TRUE(Player().Tap("LanguageSelection/Buttons/English"));
+  } else if (refusal.service.empty()) {
+    StartWithLanguage("English");  // the fixture's service URL answers nothing
+  } else {
+    StartAgainst(refusal.service);
+  }
+  ASSERT_TRUE(Player().Tap("MainMenu/MultiplayerButton"));
+  ASSERT_TRUE(PlayUntil([] { return FullscreenPopUpManager::Instance->IsShownInHierarchy(); }, 5)) << refusal.name;
+  auto& popUp = *FullscreenPopUpManager::Instance;
+  EXPECT_EQ(LabelAt("FullscreenPopUp/Card/Message"), refusal.text);
+  EXPECT_EQ(popUp.icon->picture(), refusal.updateIcon ? popUp.updateSprite : popUp.wifiOffSprite);
+  EXPECT_EQ(popUp.okButton->IsShown(), refusal.okButton);
+  EXPECT_EQ(popUp.closeButton->IsShown(), !refusal.okButton);
+  EXPECT_EQ(popUp.updateButton->IsShown(), !refusal.okButton);
+  EXPECT_FALSE(IsShown("Lobby"));
+  EXPECT_TRUE(IsShown("MainMenu"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, ServerCheckTest,
+    ::testing::Values(
+        Refusal{"OldClient", {"--min-app-version", "2"}, false,
+                "Game version is old. Please update the game to continue playing in multiplayer mode.", true, false},
+        Refusal{"Maintenance", {"--maintenance"}, false, "Server is in maintenance.", true, true},
+        Refusal{"NoService", {}, false, "Connection Error", false, true},
+        Refusal{"NoAnswer", {}, true, "Connection Error", false, true}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace glimbo

@@ -1,0 +1,90 @@
+// Two games against each other through a real service: this test's game and a second game
+// program (match_player) with its own data folder, each played through its own screens. Every
+// match's answer is "crane".
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "tests/client/multiplayer/GameProcess.h"
+#include "tests/client/multiplayer/MatchFixture.h"
+#include "tests/support/TempFolder.h"
+
+namespace glimbo {
+namespace {
+
+constexpr double kSecondGameSeconds = 60;
+
+class TwoGamesTest : public testing::MatchFixture {
+ public:
+  // The second game, as Quickfox, in `mode` ("quick", "create", "join CODE"), then its guesses.
+  void StartSecondGame(std::vector<std::string> modeAndGuesses) {
+    std::vector<std::string> command = {GLIMBO_BINARY_DIR "/tests/client/match_player", Service().GameUrl(),
+                                        secondFolder_.Path().string(), kOpponentNickname};
+    command.insert(command.end(), modeAndGuesses.begin(), modeAndGuesses.end());
+    second_.emplace(command);
+  }
+  // Plays this game until the second one has printed a line starting with `word`; gives the
+  // rest of that line.
+  std::string AwaitSecondGame(const std::string& word) {
+    const bool came = PlayUntil(
+        [&] {
+          for (auto line = second_->TryReadLine(); line; line = second_->TryReadLine()) {
+            const size_t space = line->find(' ');
+            said_[line->substr(0, space)] = space == std::string::npos ? "" : line->substr(space + 1);
+          }
+          return said_.count(word) > 0;
+        },
+        kSecondGameSeconds);
+    EXPECT_TRUE(came) << "the second game printed:\n" << second_->Output();
+    return said_[word];
+  }
+  void StartThisGamesMatch() {
+    ASSERT_TRUE(PlayUntil([this] { return IsMatchRunning(); }, kSecondGameSeconds)) << second_->Output();
+    Play(0.5);
+  }
+
+ private:
+  testing::TempFolder secondFolder_;
+  std::optional<testing::GameProcess> second_;
+  std::map<std::string, std::string> said_;
+};
+
+TEST_F(TwoGamesTest, ARoomCreatedInOneGameIsJoinedByItsCodeInTheOtherAndPlayedToTheEnd) {
+  StartAgainst({"--match-seconds", "120", "--silence-seconds", "60"});
+  EnterLobby();
+  ASSERT_TRUE(Player().Tap("Lobby/CreateRoomButton"));
+  const std::string code = LabelAt("Lobby/CreateRoomPanel/Card/RoomCode");
+  StartSecondGame({"join", code, "apple"});
+  StartThisGamesMatch();
+  EXPECT_EQ(LabelAt("Game/MatchPlayers/OpponentPlayer/Name"), kOpponentNickname);
+
+  // The second game's guess reaches this game's opponent board; then this game finds the answer.
+  ASSERT_TRUE(PlayUntil([this] { return !OpponentCell(0, 0).empty(); }, kSecondGameSeconds));
+  EXPECT_EQ(OpponentCell(0, 0), "letter_box_another_spot_bg");
+  Guess("crane");
+  ASSERT_TRUE(PlayUntil([this] { return IsShown("ResultPanel"); }));
+  EXPECT_EQ(ResultSentence(), "You won!\nYou found the answer.");
+
+  EXPECT_EQ(AwaitSecondGame("result"), "You lost Nightowl found the answer.");
+  EXPECT_EQ(AwaitSecondGame("answer"), "Answer was CRANE");
+  EXPECT_EQ(AwaitSecondGame("grid0"), "APPLE");
+  EXPECT_EQ(AwaitSecondGame("grid1"), "CRANE");
+}
+
+TEST_F(TwoGamesTest, AQuickMatchIsWonByTheGameThatStaysWhenTheOtherCloses) {
+  StartAgainst({"--match-seconds", "120", "--silence-seconds", "2"});
+  EnterLobby();
+  ASSERT_TRUE(Player().Tap("Lobby/QuickMatchButton"));
+  StartSecondGame({"quick", "--leave", "apple"});
+  StartThisGamesMatch();
+  Guess("slate");
+  ASSERT_TRUE(PlayUntil([this] { return IsShown("ResultPanel"); }, kSecondGameSeconds));
+  EXPECT_EQ(ResultSentence(), "You won!\nOpponent is disconnected.");
+  EXPECT_EQ(LabelAt("ResultPanel/Card/MultiplayerResult/Grid_0/Grid/Cell_0/Letter"), "S");
+  EXPECT_EQ(LabelAt("ResultPanel/Card/MultiplayerResult/Grid_1/Grid/Cell_0/Letter"), "A");
+}
+
+}  // namespace
+}  // namespace glimbo

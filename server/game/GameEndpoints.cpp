@@ -139,7 +139,8 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
     if (entry && !entry->searching && entry->language == poll.language && entry->autoMatch == poll.autoMatch &&
         entry->roomCode == poll.roomCode) {
       matches_.Heard().NoteLobbyPoll(poll.uid, poll.nowMs);
-      return JsonReply(RD::LobbySyncResponseData{true, false, "", "", std::nullopt});
+      return JsonReply(RD::LobbySyncResponseData{true, false, "", "", std::nullopt,
+                                                 static_cast<float>(matches_.MatchMs()) / 1000.0f});
     }
   }
   MatchDraft draft;

@@ -134,7 +134,9 @@ auto SqlStore::Attempts(Work&& work) {
     for (int attempt = 1;; ++attempt) {
       std::optional<Result> result;
       try {
-        writer_->Write([&](SqlConnection& db) { result.emplace(work(db)); });
+        // Waiting for the one writer is the SQLite form of waiting for a free connection.
+        const double waited = writer_->Write([&](SqlConnection& db) { result.emplace(work(db)); });
+        if (waited > 0) metrics_.RecordPoolWait(waited);
         return std::move(*result);
       } catch (const StoreConflict&) {
         if (attempt >= kTransactionAttempts) throw;

@@ -20,14 +20,17 @@ SqliteGroupCommit::~SqliteGroupCommit() {
   thread_.join();
 }
 
-void SqliteGroupCommit::Write(const std::function<void(SqlConnection&)>& write) {
+double SqliteGroupCommit::Write(const std::function<void(SqlConnection&)>& write) {
   Job job;
   job.write = &write;
   std::unique_lock lock(mutex_);
+  const bool behindAnother = busy_;
+  job.queued = std::chrono::steady_clock::now();
   queue_.push_back(&job);
   queued_.notify_one();
   finished_.wait(lock, [&] { return job.done; });
   if (job.error) std::rethrow_exception(job.error);
+  return behindAnother ? std::chrono::duration<double>(job.started - job.queued).count() : 0.0;
 }
 
 void SqliteGroupCommit::Run() {
@@ -41,9 +44,13 @@ void SqliteGroupCommit::Run() {
       group.push_back(queue_.front());
       queue_.pop_front();
     }
+    busy_ = true;
+    const auto started = std::chrono::steady_clock::now();
+    for (Job* job : group) job->started = started;
     lock.unlock();
     CommitGroup(group);
     lock.lock();
+    busy_ = false;
     for (Job* job : group) job->done = true;
     finished_.notify_all();
   }

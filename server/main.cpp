@@ -47,7 +47,11 @@ int Serve(const ServiceSettings& settings, Log& log) {
                                 {"content_dir", settings.contentDir.string()},
                                 {"languages", languages}});
 
-  const MatchTimings timings{Millis(settings.matchSeconds), Millis(settings.silenceSeconds)};
+  MatchTimings timings{Millis(settings.matchSeconds), Millis(settings.silenceSeconds)};
+  // Poll times reach the store in batches, many times per silence period; a silence counts
+  // once every instance has surely flushed the polls before its end.
+  const auto heardFlushEvery = std::chrono::milliseconds(std::clamp<std::int64_t>(timings.silenceMs / 30, 20, 250));
+  timings.heardLagMs = 4 * heardFlushEvery.count();
   // Bots are users like any player, so their matches count in everyone's statistics.
   for (const BotIdentity& bot : AllBots()) {
     store->SetNickname(bot.uid, bot.nickname);
@@ -86,6 +90,13 @@ int Serve(const ServiceSettings& settings, Log& log) {
     }
   });
 
+  PeriodicTask heardFlusher(heardFlushEvery, [&] {
+    try {
+      matches.Heard().Flush(*store);
+    } catch (const std::exception& error) {
+      log.Warning("poll_times_flush_failed", {{"error", error.what()}});
+    }
+  });
   PeriodicTask sweeper(sweepEvery, [&] {
     try {
       matches.SettleOverdue();
@@ -98,11 +109,13 @@ int Serve(const ServiceSettings& settings, Log& log) {
   // share of the match time, which the bots' pace is measured against.
   const auto botBeat = std::chrono::milliseconds(std::clamp<std::int64_t>(timings.matchMs / 200, 20, 200));
   PeriodicTask botTurns(botBeat, [&] { matches.PlayDueBotTurns(kBotTurnsPerBeat); });
-  // SQLite runs one transaction at a time: a second worker prepares the next request
-  // meanwhile, and more would only queue for the connection.
-  const int workers = settings.workerThreads > 0                ? settings.workerThreads
-                      : store->BackendName() == "sqlite" ? 2
-                                                         : static_cast<int>(settings.storePoolSize);
+  // Each worker holds a store connection while it reads; on SQLite writes queue for the
+  // one writer, which commits them together. SQLite's reads run on the service's own
+  // cores, so more workers than four would only crowd out the connection threads.
+  const int pooled = static_cast<int>(settings.storePoolSize);
+  const int workers = settings.workerThreads > 0             ? settings.workerThreads
+                      : store->BackendName() == "sqlite" ? std::min(pooled, 4)
+                                                         : pooled;
   const std::uint64_t descriptorLimit = RaiseDescriptorLimit();
   const int maxConnections =
       settings.maxConnections > 0 ? settings.maxConnections : DefaultConnectionLimit(descriptorLimit);
@@ -117,6 +130,12 @@ int Serve(const ServiceSettings& settings, Log& log) {
                      settings.tlsCertificate, settings.tlsKey, trustedProxies},
                     router, log);
   server.Run();
+  // A graceful stop leaves no heard poll behind.
+  try {
+    matches.Heard().Flush(*store);
+  } catch (const std::exception& error) {
+    log.Warning("poll_times_flush_failed", {{"error", error.what()}});
+  }
   return 0;
 }
 

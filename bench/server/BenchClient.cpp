@@ -5,6 +5,9 @@
 //   glimbo-bench-client idle HOST PORT CONNECTIONS
 //       opens that many keep-alive connections, sends one /healthz request on each, prints
 //       "ready" and holds them open until its standard input closes
+//   glimbo-bench-client paced HOST PORT FILE PLAYERS CONNECTIONS SECONDS THREADS
+//       the first PLAYERS players of FILE poll game_sync once a second each over at most
+//       CONNECTIONS connections (PacedLoad.h)
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <netinet/in.h>
@@ -20,6 +23,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "bench/server/PacedLoad.h"
 
 namespace {
 
@@ -119,11 +124,16 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   try {
     if (args.size() == 4 && args[0] == "prepare") return Prepare(args[1], std::stoi(args[2]), args[3]);
+    if (args.size() == 8 && args[0] == "paced") {
+      return glimbo::bench::RunPacedLoad({args[1], std::stoi(args[2]), args[3], std::stoi(args[4]), std::stoi(args[5]),
+                                          std::stod(args[6]), std::stoi(args[7])});
+    }
     if (args.size() == 4 && args[0] == "idle") return HoldIdle(args[1], std::stoi(args[2]), std::stoi(args[3]));
   } catch (const std::exception& error) {
     std::cerr << "glimbo-bench-client: " << error.what() << "\n";
     return 1;
   }
-  std::cerr << "usage: glimbo-bench-client prepare GAME_URL MATCHES FILE | idle HOST PORT CONNECTIONS\n";
+  std::cerr << "usage: glimbo-bench-client prepare GAME_URL MATCHES FILE | idle HOST PORT CONNECTIONS | "
+               "paced HOST PORT FILE PLAYERS CONNECTIONS SECONDS THREADS\n";
   return 2;
 }

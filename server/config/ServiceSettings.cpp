@@ -91,7 +91,7 @@ const std::vector<Option>& Options() {
       {"--store", "GLIMBO_STORE", "URL",
        "postgresql://... for PostgreSQL, sqlite:PATH for a SQLite file (default: SQLite in the data folder)",
        TextInto(&ServiceSettings::store)},
-      {"--store-pool-size", "GLIMBO_STORE_POOL_SIZE", "N", "PostgreSQL connections per instance (default 8)",
+      {"--store-pool-size", "GLIMBO_STORE_POOL_SIZE", "N", "store connections per instance; on SQLite, reading ones beside the one writer (default 8)",
        IntegerInto(&ServiceSettings::storePoolSize, 1, 1000)},
       {"--store-timeout-seconds", "GLIMBO_STORE_TIMEOUT_SECONDS", "S",
        "longest wait for the store (connecting, a statement, a free connection); then 503 (default 5)",
@@ -137,7 +137,7 @@ const std::vector<Option>& Options() {
          return std::string();
        }},
       {"--workers", "GLIMBO_WORKERS", "N",
-       "threads that run store work (default: 2 on SQLite, one per pooled connection on PostgreSQL)",
+       "threads that run store work (default: one per pooled connection, at most 4 on SQLite)",
        IntegerInto(&ServiceSettings::workerThreads, 1, 256)},
       {"--io-threads", "GLIMBO_IO_THREADS", "N", "threads that serve connections (default 2)",
        IntegerInto(&ServiceSettings::ioThreads, 1, 64)},

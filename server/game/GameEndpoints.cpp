@@ -132,6 +132,17 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
   poll.nowMs = NowMs();
   poll.activeSinceMs = poll.nowMs - rules_.lobbyTimeoutMs;
 
+  if (!poll.searching) {
+    // The lobby entry already says so: only the time the player was seen changes, and that
+    // goes to the store with the next flush.
+    const auto entry = store_.ReadLobbyEntry(poll.uid);
+    if (entry && !entry->searching && entry->language == poll.language && entry->autoMatch == poll.autoMatch &&
+        entry->roomCode == poll.roomCode) {
+      matches_.Heard().NoteLobbyPoll(poll.uid, poll.nowMs);
+      return JsonReply(RD::LobbySyncResponseData{true, false, "", "", std::nullopt,
+                                                 static_cast<float>(matches_.MatchMs()) / 1000.0f});
+    }
+  }
   MatchDraft draft;
   if (poll.searching) {
     const auto& answers = words_.MatchWords(poll.language);

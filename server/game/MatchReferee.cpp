@@ -23,6 +23,7 @@ bool MatchReferee::Settle(MatchRecord& match, std::int64_t nowMs) const {
   const std::int64_t silent1 = silentFrom(match.players[1]);
   const std::int64_t firstEnding = std::min({timeUp, silent0, silent1});
   if (firstEnding > nowMs) return false;
+  if (timeUp != firstEnding && firstEnding > nowMs - timings_.heardLagMs) return false;
   if (timeUp == firstEnding) {
     Finish(match, -1, "out_of_time", timeUp);
   } else if (silent0 == silent1) {

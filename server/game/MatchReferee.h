@@ -19,6 +19,9 @@ inline constexpr int kGuessesPerPlayer = 6;
 struct MatchTimings {
   std::int64_t matchMs = 180'000;
   std::int64_t silenceMs = 15'000;
+  // How late a poll heard by any instance may reach the store (HeardPolls): a silence is
+  // decided only once every poll before its end must be known.
+  std::int64_t heardLagMs = 0;
 };
 
 enum class GuessOutcome { Taken, MatchOver };

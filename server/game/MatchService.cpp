@@ -79,6 +79,7 @@ std::optional<MatchView> MatchService::ForPlayer(const std::string& uid, const s
     player = record.language == language ? record.PlayerIndex(uid) : -1;
     ended = false;
     if (player < 0) return false;
+    heard_.Overlay(record);
     const MatchRecord before = record;
     const bool changed = change(record, player);
     ended = Ended(before, record);
@@ -91,6 +92,20 @@ std::optional<MatchView> MatchService::ForPlayer(const std::string& uid, const s
 
 std::optional<MatchView> MatchService::Sync(const std::string& uid, const std::string& gid,
                                             const std::string& language) {
+  if (store_.Health().connectionFailures != failuresHeardThrough_) KeepHearing();
+  auto stored = store_.ReadMatch(gid);
+  const int player = stored && stored->language == language ? stored->PlayerIndex(uid) : -1;
+  if (player < 0) return std::nullopt;
+  heard_.Overlay(*stored);
+  MatchRecord polled = *stored;
+  const std::int64_t now = NowMs();
+  referee_.RecordPoll(polled, player, now);
+  const auto p = static_cast<std::size_t>(player);
+  if (polled.status == stored->status && polled.players[p].seen == stored->players[p].seen) {
+    if (polled.status == MatchStatus::Running) heard_.NoteMatchPoll(gid, player, now);
+    return MatchView{std::move(polled), player};
+  }
+  // A first poll, or one that ends the match: written under the match's lock.
   return ForPlayer(uid, gid, language, [&](MatchRecord& match, int player) {
     referee_.RecordPoll(match, player, NowMs());
     return true;
@@ -129,9 +144,11 @@ void MatchService::SettleOverdue() {
   KeepHearing();
   const std::int64_t now = NowMs();
   const MatchTimings& timings = referee_.Timings();
-  for (const std::string& gid : store_.OverdueMatches(now - timings.matchMs, now - timings.silenceMs)) {
+  const std::int64_t silentBefore = now - timings.silenceMs - timings.heardLagMs;
+  for (const std::string& gid : store_.OverdueMatches(now - timings.matchMs, silentBefore)) {
     bool ended = false;
     const auto match = store_.UpdateMatch(gid, [&](MatchRecord& record) {
+      heard_.Overlay(record);
       const MatchRecord before = record;
       const bool changed = referee_.Settle(record, now);
       ended = Ended(before, record);

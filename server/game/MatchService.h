@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "server/game/HeardPolls.h"
 #include "server/bot/BotPlayer.h"
 #include "server/game/MatchReferee.h"
 #include "server/game/WordBank.h"
@@ -32,7 +33,9 @@ class MatchService {
   MatchService(Store& store, const WordBank& words, MatchReferee referee, std::int64_t beatMs, const BotPlayer& bots,
                Metrics& metrics, Log& log);
 
-  // Nothing when there is no such match in that language or `uid` does not play in it.
+  // Nothing when there is no such match in that language or `uid` does not play in it. A
+  // poll that changes nothing but the player's poll time is answered from a read, and the
+  // time goes to the store with the next flush of Heard().
   std::optional<MatchView> Sync(const std::string& uid, const std::string& gid, const std::string& language);
   // `word` is lower-cased already. A word outside the dictionary does not count as a guess.
   std::optional<SubmitAnswer> Submit(const std::string& uid, const std::string& gid, const std::string& language,
@@ -53,6 +56,9 @@ class MatchService {
   // outage shows as a longer match; players see their count-down stay at 0 meanwhile.
   void KeepHearing();
 
+  // Poll times heard here and not yet in the store; flush them at least every
+  // MatchTimings::heardLagMs / 2.
+  HeardPolls& Heard() { return heard_; }
   // A bot for a quick match of `language` that would start now; nothing when it has none.
   std::optional<BotSeat> OfferBot(const std::string& language);
   // Notes a match the lobby made.
@@ -78,6 +84,7 @@ class MatchService {
   const BotPlayer& bots_;
   Metrics& metrics_;
   Log& log_;
+  HeardPolls heard_;
   std::atomic<bool> botTurnsFailing_{false};
 };
 

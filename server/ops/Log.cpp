@@ -56,6 +56,23 @@ bool IsIdentifierField(std::string_view key) {
 
 void Log::Write(LogLevel level, std::string_view event, nlohmann::json fields) {
   if (!Enabled(level)) return;
+  const auto now = std::chrono::steady_clock::now();
+  std::lock_guard lock(mutex_);
+  for (const LineBudget::Dropped& dropped : budget_.TakeDropped(now)) {
+    WriteLine(LogLevel::Warning, "log_lines_dropped", {{"dropped_event", dropped.event}, {"lines", dropped.lines}});
+  }
+  if (budget_.Allow(event, now)) WriteLine(level, event, std::move(fields));
+}
+
+void Log::WriteLine(LogLevel level, std::string_view event, nlohmann::json fields) {
+  if (fields.is_object()) {
+    for (auto& [key, value] : fields.items()) {
+      // Error texts may quote what a client sent.
+      if (value.is_string() && value.get_ref<const std::string&>().size() > kLongestLogText) {
+        value = value.get_ref<const std::string&>().substr(0, kLongestLogText) + "...";
+      }
+    }
+  }
   const std::string timestamp = UtcTimestamp();
   std::string text;
   if (format_ == LogFormat::Json) {
@@ -78,7 +95,6 @@ void Log::Write(LogLevel level, std::string_view event, nlohmann::json fields) {
     }
   }
   text += "\n";
-  std::lock_guard lock(mutex_);
   std::fwrite(text.data(), 1, text.size(), stderr);
   std::fflush(stderr);
 }

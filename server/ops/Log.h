@@ -5,13 +5,23 @@
 // so a log collector reads fields instead of parsing prose. Never put a user id, a session id
 // or a store password into a line: a user id is all a client needs to act as that player.
 // Fields under the names of such ids ("uid", "session_id", ...) are left out of every line.
+//
+// The log is bounded: each event writes at most kLogLinesPerSecond lines a second (after a
+// burst of kLogLineBurst), and the lines it held back are reported as "log_lines_dropped";
+// a text field longer than kLongestLogText bytes is cut.
 #include <mutex>
 #include <optional>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "server/ops/LineBudget.h"
+
 namespace glimbo::service {
+
+inline constexpr double kLogLinesPerSecond = 20;
+inline constexpr double kLogLineBurst = 200;
+inline constexpr std::size_t kLongestLogText = 1024;
 
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 enum class LogFormat { Text, Json };
@@ -19,7 +29,7 @@ enum class LogFormat { Text, Json };
 class Log {
  public:
   explicit Log(LogLevel threshold = LogLevel::Info, LogFormat format = LogFormat::Text)
-      : threshold_(threshold), format_(format) {}
+      : threshold_(threshold), format_(format), budget_(kLogLinesPerSecond, kLogLineBurst) {}
 
   bool Enabled(LogLevel level) const { return level >= threshold_; }
   // Writes the time, the level, `event` and `fields` (an object) when the level is enabled.
@@ -39,9 +49,12 @@ class Log {
   }
 
  private:
+  void WriteLine(LogLevel level, std::string_view event, nlohmann::json fields);
+
   LogLevel threshold_;
   LogFormat format_;
   std::mutex mutex_;
+  LineBudget budget_;
 };
 
 // "debug", "info", "warning" or "error"; nothing for another text.

@@ -18,25 +18,29 @@ std::unique_ptr<Store> OpenStore(const StoreLocation& location, Metrics& metrics
   ConnectionPool::Factory factory;
   std::string backend;
   std::size_t poolSize = location.poolSize;
+  std::unique_ptr<SqliteGroupCommit> writer;
+  std::filesystem::path file;
   if (IsPostgresUrl(location.setting)) {
     backend = "postgresql";
     const PostgresTimeouts timeouts{location.timeLimit, std::make_shared<StatementWatchdog>()};
     factory = [url = location.setting, timeouts] { return std::make_unique<PostgresConnection>(url, timeouts); };
   } else {
     backend = "sqlite";
-    std::filesystem::path file = location.dataDir / "glimbo-service.db";
+    file = location.dataDir / "glimbo-service.db";
     if (location.setting.rfind("sqlite:", 0) == 0) file = location.setting.substr(7);
     else if (!location.setting.empty()) throw std::invalid_argument("unknown store setting (use postgresql://... or sqlite:PATH)");
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    // SQLite lets one writer in at a time, so one connection serves best.
-    poolSize = 1;
     factory = [file] { return std::make_unique<SqliteConnection>(file); };
   }
   {
     auto connection = factory();
     ApplyMigrations(*connection);
   }
-  return std::make_unique<SqlStore>(backend, std::move(factory), poolSize, location.timeLimit, metrics);
+  // SQLite lets one writer in at a time: the pool's connections read in parallel, and one
+  // writer commits the writes of concurrent requests together.
+  if (backend == "sqlite") writer = std::make_unique<SqliteGroupCommit>(file);
+  return std::make_unique<SqlStore>(backend, std::move(factory), poolSize, location.timeLimit, metrics,
+                                    std::move(writer));
 }
 
 std::string RedactedStoreSetting(const std::string& setting) {

@@ -10,6 +10,7 @@ namespace glimbo::service {
 namespace {
 
 constexpr int kTransactionAttempts = 5;
+constexpr std::chrono::milliseconds kDeadConnectionFailure{50};
 // While the store is down, a new connection is tried at most this often.
 constexpr std::chrono::milliseconds kRetryPause{1000};
 
@@ -75,12 +76,25 @@ void SaveMatch(SqlConnection& db, const MatchRecord& stored, const MatchRecord& 
                player.marks[seq], now});
     }
   }
-  db.Exec(
-      "UPDATE matches SET status = $2, winner = $3, reason = $4, finished_ms = $5, "
-      "last_poll0 = $6, seen0 = $7, last_poll1 = $8, seen1 = $9 WHERE gid = $1",
-      {match.gid, std::int64_t{match.status == MatchStatus::Running ? 0 : 1}, std::int64_t{match.winner}, match.reason,
-       match.finishedMs, match.players[0].lastPollMs, std::int64_t{match.players[0].seen ? 1 : 0},
-       match.players[1].lastPollMs, std::int64_t{match.players[1].seen ? 1 : 0}});
+  // Only the columns that changed are written: the outcome columns sit in indexes, and
+  // rewriting them unchanged would rewrite those indexes' pages too.
+  std::string assignments;
+  SqlParams params{match.gid};
+  auto set = [&](const char* column, SqlValue value) {
+    params.push_back(std::move(value));
+    assignments += (assignments.empty() ? "" : ", ") + std::string(column) + " = $" + std::to_string(params.size());
+  };
+  if (match.status != stored.status) set("status", std::int64_t{match.status == MatchStatus::Running ? 0 : 1});
+  if (match.winner != stored.winner) set("winner", std::int64_t{match.winner});
+  if (match.reason != stored.reason) set("reason", match.reason);
+  if (match.finishedMs != stored.finishedMs) set("finished_ms", match.finishedMs);
+  static constexpr std::array<const char*, 2> kLastPoll = {"last_poll0", "last_poll1"};
+  static constexpr std::array<const char*, 2> kSeen = {"seen0", "seen1"};
+  for (std::size_t p = 0; p < 2; ++p) {
+    if (match.players[p].lastPollMs != stored.players[p].lastPollMs) set(kLastPoll[p], match.players[p].lastPollMs);
+    if (match.players[p].seen != stored.players[p].seen) set(kSeen[p], std::int64_t{match.players[p].seen ? 1 : 0});
+  }
+  if (!assignments.empty()) db.Exec("UPDATE matches SET " + assignments + " WHERE gid = $1", params);
 }
 
 Tally TallyFromRow(const SqlRow& row) {
@@ -90,11 +104,12 @@ Tally TallyFromRow(const SqlRow& row) {
 }  // namespace
 
 SqlStore::SqlStore(std::string backendName, ConnectionPool::Factory factory, std::size_t poolSize,
-                   std::chrono::milliseconds timeLimit, Metrics& metrics)
+                   std::chrono::milliseconds timeLimit, Metrics& metrics, std::unique_ptr<SqliteGroupCommit> writer)
     : backendName_(std::move(backendName)),
       metrics_(metrics),
       pool_(std::move(factory), poolSize, timeLimit, std::min(timeLimit, kRetryPause),
-            [&metrics](double seconds) { metrics.RecordPoolWait(seconds); }) {}
+            [&metrics](double seconds) { metrics.RecordPoolWait(seconds); }),
+      writer_(std::move(writer)) {}
 
 template <typename Work>
 auto SqlStore::InTransaction(Work&& work) {
@@ -114,6 +129,21 @@ auto SqlStore::InTransaction(Work&& work) {
 
 template <typename Work>
 auto SqlStore::Attempts(Work&& work) {
+  if (writer_) {
+    using Result = decltype(work(std::declval<SqlConnection&>()));
+    for (int attempt = 1;; ++attempt) {
+      std::optional<Result> result;
+      try {
+        // Waiting for the one writer is the SQLite form of waiting for a free connection.
+        const double waited = writer_->Write([&](SqlConnection& db) { result.emplace(work(db)); });
+        if (waited > 0) metrics_.RecordPoolWait(waited);
+        return std::move(*result);
+      } catch (const StoreConflict&) {
+        if (attempt >= kTransactionAttempts) throw;
+        std::this_thread::sleep_for(std::chrono::milliseconds(attempt * 2));
+      }
+    }
+  }
   for (int attempt = 1;; ++attempt) {
     auto connection = pool_.Borrow();
     try {
@@ -148,6 +178,23 @@ SqlRows SqlStore::Run(std::string_view sql, const SqlParams& params) {
   return InTransaction([&](SqlConnection& connection) { return connection.Exec(sql, params); });
 }
 
+SqlRows SqlStore::Read(std::string_view sql, const SqlParams& params) {
+  for (int attempt = 1;; ++attempt) {
+    const auto started = std::chrono::steady_clock::now();
+    auto connection = pool_.Borrow();
+    try {
+      return connection->Exec(sql, params);
+    } catch (const StoreUnavailable&) {
+      // A pooled connection that died while idle fails at once; a read may try a fresh one.
+      // One that went silent has used up the time limit already.
+      if (attempt >= 2 || std::chrono::steady_clock::now() - started > kDeadConnectionFailure) throw;
+    } catch (const StoreConflict&) {
+      if (attempt >= kTransactionAttempts) throw;
+      std::this_thread::sleep_for(std::chrono::milliseconds(attempt * 2));
+    }
+  }
+}
+
 void SqlStore::EnsureUser(const std::string& uid) {
   Run("INSERT INTO users (uid, created_ms) VALUES ($1, $2) ON CONFLICT (uid) DO NOTHING", {uid, NowMs()});
 }
@@ -155,7 +202,7 @@ void SqlStore::EnsureUser(const std::string& uid) {
 std::string SqlStore::UserText(const std::string& uid, UserColumn column) {
   // The column name comes from this file, never from a request.
   const char* name = column == UserColumn::Nickname ? "nickname" : "avatar";
-  const auto rows = Run(std::string("SELECT ") + name + " FROM users WHERE uid = $1", {uid});
+  const auto rows = Read(std::string("SELECT ") + name + " FROM users WHERE uid = $1", {uid});
   return rows.empty() ? std::string() : rows.front().Text(0);
 }
 
@@ -244,6 +291,35 @@ LobbyAnswer SqlStore::PollLobby(const LobbyPoll& poll, const MatchDraft& draft) 
   });
 }
 
+std::optional<MatchRecord> SqlStore::ReadMatch(const std::string& gid) {
+  // One statement, so one round trip and one snapshot: the match's row once per guess.
+  static const std::string select = [] {
+    std::string columns = "m." + std::string(kMatchColumns);
+    for (auto at = columns.find(", "); at != std::string::npos; at = columns.find(", ", at + 2)) {
+      columns.insert(at + 2, "m.");
+    }
+    return "SELECT " + columns + ", g.player, g.word, g.marks FROM matches m LEFT JOIN guesses g ON g.gid = m.gid "
+           "WHERE m.gid = $1 ORDER BY g.player, g.seq";
+  }();
+  const auto rows = Read(select, {gid});
+  if (rows.empty()) return std::nullopt;
+  MatchRecord match = MatchFromRow(rows.front());
+  for (const SqlRow& row : rows) {
+    if (row.IsNull(18)) continue;
+    MatchPlayer& player = match.players.at(static_cast<std::size_t>(row.Int(18)));
+    player.guesses.push_back(row.Text(19));
+    player.marks.push_back(row.Text(20));
+  }
+  return match;
+}
+
+std::optional<LobbyEntry> SqlStore::ReadLobbyEntry(const std::string& uid) {
+  const auto rows = Read("SELECT language, searching, auto_match, room_code FROM lobby WHERE uid = $1", {uid});
+  if (rows.empty()) return std::nullopt;
+  const SqlRow& row = rows.front();
+  return LobbyEntry{row.Text(0), row.Int(1) != 0, row.Int(2) != 0, row.Text(3)};
+}
+
 std::optional<MatchRecord> SqlStore::UpdateMatch(const std::string& gid,
                                                  const std::function<bool(MatchRecord&)>& change) {
   return InTransaction([&](SqlConnection& db) -> std::optional<MatchRecord> {
@@ -284,6 +360,22 @@ void SqlStore::PostponeBotTurn(const std::string& gid, std::int64_t dueMs) {
   Run("UPDATE bot_turns SET due_ms = $2 WHERE gid = $1", {gid, dueMs});
 }
 
+void SqlStore::NoteHeard(const HeardBatch& heard) {
+  InTransaction([&](SqlConnection& db) {
+    // The column names come from this file, never from a request.
+    static constexpr std::array<const char*, 2> kRaise = {
+        "UPDATE matches SET last_poll0 = $2 WHERE gid = $1 AND status = 0 AND last_poll0 < $2",
+        "UPDATE matches SET last_poll1 = $2 WHERE gid = $1 AND status = 0 AND last_poll1 < $2"};
+    for (std::size_t p = 0; p < 2; ++p) {
+      for (const auto& [gid, atMs] : heard.matchPolls[p]) db.Exec(kRaise[p], {gid, atMs});
+    }
+    for (const auto& [uid, atMs] : heard.lobbyPolls) {
+      db.Exec("UPDATE lobby SET last_seen_ms = $2 WHERE uid = $1 AND last_seen_ms < $2", {uid, atMs});
+    }
+    return 0;
+  });
+}
+
 std::optional<BridgedOutage> SqlStore::NoteHearing(const Hearing& hearing) {
   return InTransaction([&](SqlConnection& db) -> std::optional<BridgedOutage> {
     const auto rows = db.Exec("SELECT heard_ms FROM service_hearing WHERE id = 1" + Locking(db, "FOR UPDATE"));
@@ -311,7 +403,7 @@ std::optional<BridgedOutage> SqlStore::NoteHearing(const Hearing& hearing) {
 std::vector<std::string> SqlStore::OverdueMatches(std::int64_t createdBeforeMs, std::int64_t silentBeforeMs) {
   std::vector<std::string> gids;
   // A bot never polls, so only its opponent can fall silent.
-  for (const auto& row : Run("SELECT gid FROM matches WHERE status = 0 AND (created_ms + added_ms <= $1 OR "
+  for (const auto& row : Read("SELECT gid FROM matches WHERE status = 0 AND (created_ms + added_ms <= $1 OR "
                              "(last_poll0 <= $2 AND bot_player <> 0) OR (last_poll1 <= $2 AND bot_player <> 1))",
                              {createdBeforeMs, silentBeforeMs})) {
     gids.push_back(row.Text(0));
@@ -320,7 +412,7 @@ std::vector<std::string> SqlStore::OverdueMatches(std::int64_t createdBeforeMs, 
 }
 
 Tally SqlStore::VersusTally(const std::string& uid, const std::string& opponentUid, const std::string& language) {
-  const auto rows = Run(
+  const auto rows = Read(
       "SELECT COALESCE(SUM(CASE WHEN (uid0 = $1 AND winner = 0) OR (uid1 = $1 AND winner = 1) THEN 1 ELSE 0 END), 0), "
       "COALESCE(SUM(CASE WHEN winner = -1 THEN 1 ELSE 0 END), 0), "
       "COALESCE(SUM(CASE WHEN (uid0 = $2 AND winner = 0) OR (uid1 = $2 AND winner = 1) THEN 1 ELSE 0 END), 0) "
@@ -331,7 +423,7 @@ Tally SqlStore::VersusTally(const std::string& uid, const std::string& opponentU
 }
 
 Tally SqlStore::TotalTally(const std::string& uid, const std::string& language) {
-  const auto rows = Run(
+  const auto rows = Read(
       "SELECT COALESCE(SUM(won), 0), COALESCE(SUM(tied), 0), COALESCE(SUM(lost), 0) FROM ("
       "SELECT CASE WHEN winner = 0 THEN 1 ELSE 0 END AS won, CASE WHEN winner = -1 THEN 1 ELSE 0 END AS tied, "
       "CASE WHEN winner = 1 THEN 1 ELSE 0 END AS lost FROM matches WHERE uid0 = $1 AND status = 1 AND language = $2 "
@@ -345,7 +437,7 @@ Tally SqlStore::TotalTally(const std::string& uid, const std::string& language) 
 
 std::vector<MatchHistoryEntry> SqlStore::LatestMatches(const std::string& uid, const std::string& language,
                                                        int limit) {
-  const auto rows = Run(
+  const auto rows = Read(
       "SELECT opponent, result, created_ms FROM ("
       "SELECT nickname1 AS opponent, CASE WHEN winner = 0 THEN 1 WHEN winner = 1 THEN -1 ELSE 0 END AS result, "
       "created_ms, gid FROM matches WHERE uid0 = $1 AND status = 1 AND language = $2 "
@@ -364,7 +456,7 @@ std::vector<MatchHistoryEntry> SqlStore::LatestMatches(const std::string& uid, c
 std::string SqlStore::DailyWord(const std::string& language, std::int64_t dayNo,
                                 const std::function<std::string()>& choose) {
   const char* select = "SELECT word FROM daily_words WHERE language = $1 AND day_no = $2";
-  if (auto rows = Run(select, {language, dayNo}); !rows.empty()) return rows.front().Text(0);
+  if (auto rows = Read(select, {language, dayNo}); !rows.empty()) return rows.front().Text(0);
   const std::string candidate = choose();
   return InTransaction([&](SqlConnection& db) {
     db.Exec("INSERT INTO daily_words (language, day_no, word) VALUES ($1, $2, $3) "
@@ -425,15 +517,15 @@ std::int64_t SqlStore::TrimAnalytics(std::int64_t receivedBeforeMs, std::int64_t
 }
 
 std::int64_t SqlStore::RunningMatchCount() {
-  return Run("SELECT COUNT(*) FROM matches WHERE status = 0").front().Int(0);
+  return Read("SELECT COUNT(*) FROM matches WHERE status = 0").front().Int(0);
 }
 
 std::int64_t SqlStore::LobbyPlayerCount(std::int64_t activeSinceMs) {
-  return Run("SELECT COUNT(*) FROM lobby WHERE last_seen_ms >= $1", {activeSinceMs}).front().Int(0);
+  return Read("SELECT COUNT(*) FROM lobby WHERE last_seen_ms >= $1", {activeSinceMs}).front().Int(0);
 }
 
 std::int64_t SqlStore::MatchPlayerCount(std::int64_t activeSinceMs) {
-  return Run("SELECT COALESCE(SUM(CASE WHEN seen0 = 1 AND last_poll0 >= $1 THEN 1 ELSE 0 END + "
+  return Read("SELECT COALESCE(SUM(CASE WHEN seen0 = 1 AND last_poll0 >= $1 THEN 1 ELSE 0 END + "
              "CASE WHEN seen1 = 1 AND last_poll1 >= $1 THEN 1 ELSE 0 END), 0) FROM matches WHERE status = 0",
              {activeSinceMs})
       .front()

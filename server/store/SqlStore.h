@@ -6,15 +6,18 @@
 
 #include "server/ops/Metrics.h"
 #include "server/store/ConnectionPool.h"
+#include "server/store/SqliteGroupCommit.h"
 #include "server/store/Store.h"
 
 namespace glimbo::service {
 
 class SqlStore final : public Store {
  public:
-  // `timeLimit` bounds the wait for a free connection; errors and waits are counted in `metrics`.
+  // `timeLimit` bounds the wait for a free connection; errors and waits are counted in
+  // `metrics`. With a `writer` (SQLite), the pool's connections only read and every write
+  // goes through the writer.
   SqlStore(std::string backendName, ConnectionPool::Factory factory, std::size_t poolSize,
-           std::chrono::milliseconds timeLimit, Metrics& metrics);
+           std::chrono::milliseconds timeLimit, Metrics& metrics, std::unique_ptr<SqliteGroupCommit> writer = nullptr);
 
   std::string BackendName() const override { return backendName_; }
 
@@ -30,8 +33,11 @@ class SqlStore final : public Store {
 
   LobbyAnswer PollLobby(const LobbyPoll& poll, const MatchDraft& draft) override;
 
+  std::optional<LobbyEntry> ReadLobbyEntry(const std::string& uid) override;
+  std::optional<MatchRecord> ReadMatch(const std::string& gid) override;
   std::optional<MatchRecord> UpdateMatch(const std::string& gid,
                                          const std::function<bool(MatchRecord&)>& change) override;
+  void NoteHeard(const HeardBatch& heard) override;
   std::optional<BridgedOutage> NoteHearing(const Hearing& hearing) override;
   std::vector<std::string> OverdueMatches(std::int64_t createdBeforeMs, std::int64_t silentBeforeMs) override;
   std::optional<PlayedBotTurn> PlayBotTurn(
@@ -61,6 +67,7 @@ class SqlStore final : public Store {
   std::string UserText(const std::string& uid, UserColumn column);
   void SetUserText(const std::string& uid, UserColumn column, const std::string& value);
 
+
   // Runs `work` inside one transaction, again when another transaction got in the way, and
   // on a fresh connection when the borrowed one turned out to be lost before anything ran.
   // A transaction that fails for good is counted as a store error.
@@ -68,12 +75,15 @@ class SqlStore final : public Store {
   auto InTransaction(Work&& work);
   template <typename Work>
   auto Attempts(Work&& work);
-  // One statement on its own, outside an explicit transaction.
+  // One statement on its own transaction. Read: one that changes nothing, so it needs no
+  // explicit transaction (one round trip) and on SQLite no writer.
   SqlRows Run(std::string_view sql, const SqlParams& params = {});
+  SqlRows Read(std::string_view sql, const SqlParams& params = {});
 
   std::string backendName_;
   Metrics& metrics_;
   ConnectionPool pool_;
+  std::unique_ptr<SqliteGroupCommit> writer_;
 };
 
 }  // namespace glimbo::service

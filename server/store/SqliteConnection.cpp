@@ -3,10 +3,19 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <system_error>
 
 namespace glimbo::service {
 
-SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
+namespace {
+
+// The automatic checkpoint runs at about 4 MB of log (1000 pages); past four times that,
+// BoundLog waits for the readers.
+constexpr std::uintmax_t kLargestLogBytes = 16 * 1024 * 1024;
+
+}  // namespace
+
+SqliteConnection::SqliteConnection(const std::filesystem::path& file) : walFile_(file.string() + "-wal") {
   const int code = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                                    nullptr);
   if (code != SQLITE_OK) {
@@ -17,15 +26,26 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
   }
   sqlite3_busy_timeout(db_, 5000);
   Exec("PRAGMA journal_mode=WAL");
-  // Commits in WAL mode never wait for the disk; checkpoints do, so they run in the background.
-  Exec("PRAGMA synchronous=NORMAL");
-  Exec("PRAGMA wal_autocheckpoint=0");
+  // Every commit reaches the disk before it is answered; group commit shares that flush
+  // among the requests of one transaction.
+  Exec("PRAGMA synchronous=FULL");
+  Exec("PRAGMA wal_autocheckpoint=1000");
+  // A log emptied by a checkpoint shrinks back to this size.
+  Exec("PRAGMA journal_size_limit=4194304");
   Exec("PRAGMA foreign_keys=ON");
-  checkpointer_ = std::make_unique<SqliteCheckpointer>(file, std::chrono::milliseconds(500));
 }
 
+void SqliteConnection::BoundLog() {
+  std::error_code error;
+  const std::uintmax_t bytes = std::filesystem::file_size(walFile_, error);
+  if (error || bytes <= kLargestLogBytes) return;
+  // A busy checkpoint is simply tried again after the next commit.
+  sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
+bool SqliteConnection::InsideTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
 SqliteConnection::~SqliteConnection() {
-  checkpointer_.reset();
   for (auto& [text, statement] : statements_) sqlite3_finalize(statement);
   sqlite3_close(db_);
 }

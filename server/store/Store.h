@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace glimbo::service {
@@ -125,6 +126,21 @@ struct BridgedOutage {
   std::int64_t matches = 0;   // running matches it was bridged for
 };
 
+// Poll times heard since the last batch: per match and player, and per lobby player.
+struct HeardBatch {
+  std::array<std::unordered_map<std::string, std::int64_t>, 2> matchPolls;  // gid -> ms, per player index
+  std::unordered_map<std::string, std::int64_t> lobbyPolls;                 // uid -> ms
+  bool Empty() const { return matchPolls[0].empty() && matchPolls[1].empty() && lobbyPolls.empty(); }
+};
+
+// A player's place in the lobby as last written.
+struct LobbyEntry {
+  std::string language;
+  bool searching = false;
+  bool autoMatch = false;
+  std::string roomCode;
+};
+
 struct StoreHealth {
   bool up = false;
   std::string error;
@@ -147,6 +163,11 @@ class Store {
   // a waiting player of the same search (atomically: nobody is paired twice).
   virtual LobbyAnswer PollLobby(const LobbyPoll& poll, const MatchDraft& draft) = 0;
 
+  // The player's lobby entry, read without a write; nothing for a player never in the lobby.
+  virtual std::optional<LobbyEntry> ReadLobbyEntry(const std::string& uid) = 0;
+
+  // The match as stored, read without a lock or a write.
+  virtual std::optional<MatchRecord> ReadMatch(const std::string& gid) = 0;
   // Loads the match under a lock, lets `change` alter it and writes back what changed.
   // `change` returns whether it changed anything. Nothing when the match does not exist.
   virtual std::optional<MatchRecord> UpdateMatch(const std::string& gid,
@@ -157,6 +178,9 @@ class Store {
   // and both its players' silence clocks start again now: nobody could be heard while
   // nobody could listen. Gives what was bridged, or nothing when there was no outage.
   virtual std::optional<BridgedOutage> NoteHearing(const Hearing& hearing) = 0;
+  // Raises stored poll times to those heard, in one transaction: a match's only while it
+  // runs, and never lowers one.
+  virtual void NoteHeard(const HeardBatch& heard) = 0;
   // Running matches whose time is up (created, plus its added time, before `createdBeforeMs`)
   // or with a player silent since before `silentBeforeMs`.
   virtual std::vector<std::string> OverdueMatches(std::int64_t createdBeforeMs, std::int64_t silentBeforeMs) = 0;

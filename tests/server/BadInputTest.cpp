@@ -1,4 +1,9 @@
 // Bad input of every kind gets a clear error answer and changes nothing in the store.
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "server/ops/Log.h"
 #include "tests/server/ServiceTest.h"
 
 namespace glimbo::service::testing {
@@ -85,6 +90,33 @@ TEST_P(ServiceTest, RequestsThatAreNotFormsOrNotPostsAreRefused) {
   EXPECT_EQ(Get(service.GameUrl() + "join_lobby.php").status, 405);
   EXPECT_EQ(Get(service.BaseUrl() + "/pemble-app-v2/../etc/passwd").status, 404);
   EXPECT_EQ(Get(service.BaseUrl() + "/index.php").status, 404);
+}
+
+// Every refused request is a log line; a flood of them must not become a flood of lines.
+TEST_P(ServiceTest, AFloodOfBadRequestsWritesABoundedLog) {
+  auto& service = StartService({"--log-format", "json"});
+  const FormList bad = {{"lang", "English"}, {"uid", "not-a-uid"}};
+  const auto started = std::chrono::steady_clock::now();
+  constexpr int kFlood = 1000;
+  for (int i = 0; i < kFlood; ++i) ASSERT_EQ(Send(service, "join_lobby.php", bad).status, 400);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  // Once the event may write again, the held-back lines are reported.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ASSERT_EQ(Send(service, "join_lobby.php", bad).status, 400);
+
+  std::ifstream log(folder_ / "service-0.log");
+  int requestLines = 0;
+  std::int64_t reportedDropped = 0;
+  for (std::string line; std::getline(log, line);) {
+    const auto fields = nlohmann::json::parse(line, nullptr, false);
+    if (!fields.is_object()) continue;
+    if (fields.value("event", "") == "request") ++requestLines;
+    if (fields.value("event", "") == "log_lines_dropped" && fields.value("dropped_event", "") == "request") {
+      reportedDropped += fields.value("lines", std::int64_t{0});
+    }
+  }
+  EXPECT_LE(requestLines, kLogLineBurst + kLogLinesPerSecond * (seconds + 1));
+  EXPECT_EQ(requestLines + reportedDropped, kFlood + 1) << "every held-back line is counted";
 }
 
 TEST_P(ServiceTest, AnalyticsRefusesBodiesThatAreNotItsJson) {

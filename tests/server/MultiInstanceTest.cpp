@@ -141,6 +141,30 @@ TEST_P(MultiInstanceTest, AMatchOutlivesTheInstanceThatWasKilled) {
   EXPECT_EQ(Sync(survivor, a, gid)["sync_data"]["result_reason"], "correct_answer");
 }
 
+// Each instance hears one player and tells the store in batches: neither player is silent to
+// the other instance, and a player who stops is still found out.
+TEST_P(MultiInstanceTest, APlayerHeardOnlyByAnotherInstanceIsNotSilent) {
+  const std::vector<std::string> timings = {"--silence-seconds", "1.5"};
+  auto& first = StartService(timings);
+  auto& second = StartService(timings);
+  const std::string a = NewUid(), b = NewUid();
+  const std::string gid = StartRoomMatch(first, a, b);
+  for (int i = 0; i < 15; ++i) {
+    EXPECT_EQ(Sync(first, a, gid)["sync_data"]["result"], -1) << "poll " << i;
+    EXPECT_EQ(Sync(second, b, gid)["sync_data"]["result"], -1) << "poll " << i;
+    std::this_thread::sleep_for(200ms);
+  }
+  nlohmann::ordered_json state;
+  for (int i = 0; i < 15 && state["result"] != 1; ++i) {
+    state = Sync(first, a, gid)["sync_data"];
+    std::this_thread::sleep_for(200ms);
+  }
+  EXPECT_EQ(state["result"], 1);
+  EXPECT_TRUE(state["win"].get<bool>());
+  EXPECT_EQ(state["result_reason"], "disconnected");
+  EXPECT_EQ(Sync(second, b, gid)["sync_data"]["result_reason"], "disconnected");
+}
+
 TEST_P(MultiInstanceTest, ALostDatabaseIsReportedAndRecoveredWithoutACrash) {
   auto& service = StartService();
   const std::string uid = NewUid();

@@ -1,0 +1,78 @@
+// Match and lobby polls that change nothing but the time a player was heard are reads: the
+// store sees no write for them, and the heard time still reaches it within a moment, so
+// the silence rule and a restart keep their meaning.
+#include <chrono>
+#include <thread>
+
+#include "server/ops/Clock.h"
+#include "tests/server/ServiceTest.h"
+
+namespace glimbo::service::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+class PollReadTest : public ServiceTest {
+ protected:
+  // Changes whenever anyone commits a write to the store, and only then.
+  std::int64_t WriteMark(SqlConnection& db) const {
+    const char* sql = GetParam() == Backend::Postgres ? "SELECT txid_snapshot_xmax(txid_current_snapshot())"
+                                                      : "PRAGMA data_version";
+    return db.Exec(sql).front().Int(0);
+  }
+
+  // The service's own heartbeat writes now and then, so a poll gets a few tries to show
+  // that it writes nothing itself.
+  template <typename Poll>
+  bool SomePollLeavesTheStoreAlone(SqlConnection& db, Poll poll) const {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+      const std::int64_t before = WriteMark(db);
+      poll();
+      if (WriteMark(db) == before) return true;
+    }
+    return false;
+  }
+};
+
+TEST_P(PollReadTest, PollsWriteNothingAndTheirTimeStillReachesTheStore) {
+  auto& service = StartService();
+  const std::string a = NewUid(), b = NewUid();
+  const std::string gid = StartRoomMatch(service, a, b);
+  Sync(service, a, gid);
+  Sync(service, b, gid);
+  auto db = OpenStoreDatabase();
+
+  EXPECT_TRUE(SomePollLeavesTheStoreAlone(*db, [&] { Sync(service, a, gid); })) << "game_sync";
+  const FormList idle = {{"lang", "English"}, {"uid", a}, {"room_id", "0"}, {"auto_match", "1"}, {"is_searching", "0"}};
+  Call(service, "lobby_sync.php", idle);
+  EXPECT_TRUE(SomePollLeavesTheStoreAlone(*db, [&] { Call(service, "lobby_sync.php", idle); })) << "lobby_sync";
+
+  const std::int64_t heardFrom = NowMs();
+  Sync(service, a, gid);
+  Call(service, "lobby_sync.php", idle);
+  std::this_thread::sleep_for(1500ms);
+  const auto match = db->Exec("SELECT last_poll0, last_poll1 FROM matches WHERE gid = $1 AND uid0 = $2", {gid, a});
+  ASSERT_EQ(match.size(), 1u);
+  EXPECT_GE(match.front().Int(0), heardFrom) << "the match poll's time is in the store";
+  EXPECT_LT(match.front().Int(1), heardFrom) << "the other player was not heard since";
+  EXPECT_GE(db->Exec("SELECT last_seen_ms FROM lobby WHERE uid = $1", {a}).front().Int(0), heardFrom);
+}
+
+TEST_P(PollReadTest, AGracefulStopKeepsEveryHeardPoll) {
+  auto* service = &StartService({"--silence-seconds", "600"});
+  const std::string a = NewUid(), b = NewUid();
+  const std::string gid = StartRoomMatch(*service, a, b);
+  Sync(*service, a, gid);
+  Sync(*service, b, gid);
+  const std::int64_t heardFrom = NowMs();
+  Sync(*service, a, gid);
+  service->Stop();
+  const auto match = OpenStoreDatabase()->Exec("SELECT last_poll0 FROM matches WHERE gid = $1 AND uid0 = $2", {gid, a});
+  ASSERT_EQ(match.size(), 1u);
+  EXPECT_GE(match.front().Int(0), heardFrom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PollReadTest, ::testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
+
+}  // namespace
+}  // namespace glimbo::service::testing

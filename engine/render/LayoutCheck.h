@@ -3,7 +3,7 @@
 // of its box even at its smallest allowed size, a word wider than its wrapped box (it would
 // break between letters), and a text that runs into a neighbour of its screen or panel
 // (another text, an icon or a control beside it). Texts that are hidden, see-through or empty
-// are not looked at.
+// are not looked at, nor what lies under a panel's dimmed backdrop.
 #include <string>
 #include <vector>
 

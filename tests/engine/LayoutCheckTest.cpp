@@ -70,5 +70,31 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"HiddenByItsCardsOpacity", "WORTER AUS 4 BUCHSTABEN", {356, 28}, false, 0, true, true, ""}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// A panel drawn inside a screen: with its dimmed backdrop the screen's text under the card is
+// out of play; without one the card's text runs into it.
+TEST(LayoutCheckCoverTest, WhatLiesUnderAPanelsBackdropIsNoNeighbour) {
+  for (const bool backdrop : {true, false}) {
+    SCOPED_TRACE(backdrop ? "with a backdrop" : "without one");
+    Engine engine(std::make_unique<FakeClock>());
+    SceneObject& screen = engine.Root().AddChild("Lobby");
+    screen.Rect().StretchToParent();
+    const auto label = [](SceneObject& parent, const std::string& name, const std::string& words) {
+      SceneObject& object = parent.AddChild(name);
+      object.Rect().Place({0, 0}, {40, 200}, {300, 40});
+      object.AddComponent<Text>().SetText(words);
+    };
+    label(screen, "Welcome", "WELCOME");
+    SceneObject& panel = screen.AddChild("Panel");
+    panel.Rect().StretchToParent();
+    if (backdrop) panel.AddComponent<Image>();
+    label(panel, "Title", "ROOM CODE");
+    engine.Start();
+    engine.Step(0.016);
+
+    const auto faults = LayoutCheck::Find(engine.Root());
+    EXPECT_EQ(faults.size(), backdrop ? 0u : 1u) << LayoutCheck::Describe(faults);
+  }
+}
+
 }  // namespace
 }  // namespace glimbo

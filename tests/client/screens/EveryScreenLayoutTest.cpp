@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
+#include <string>
+#include <vector>
 
 #include "client/app/GameHost.h"
 #include "client/app/ScreenshotScreens.h"
@@ -19,26 +20,30 @@ namespace {
 class EveryScreenLayoutTest : public ::testing::TestWithParam<std::string> {
  protected:
   static void SetUpTestSuite() {
-    static testing::TempFolder serviceData;
-    service = std::make_unique<testing::ServiceProcess>(testing::ServiceProcess::Options{
-        {"--data-dir", serviceData.Path().string(), "--content-dir", GLIMBO_CONTENT_DIR},
-        serviceData.Path() / "service.log"});
+    service = Start(serviceData, {});
+    // The drawn match is played until its time is up: a short match keeps that to seconds.
+    shortMatchService = Start(shortMatchData, {"--match-seconds", "3"});
   }
-  static void TearDownTestSuite() { service.reset(); }
+  static void TearDownTestSuite() {
+    service.reset();
+    shortMatchService.reset();
+  }
+  static std::unique_ptr<testing::ServiceProcess> Start(const testing::TempFolder& data,
+                                                        const std::vector<std::string>& extra) {
+    std::vector<std::string> arguments = {"--data-dir", data.Path().string(), "--content-dir", GLIMBO_CONTENT_DIR};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    return std::make_unique<testing::ServiceProcess>(
+        testing::ServiceProcess::Options{arguments, data.Path() / "service.log"});
+  }
 
-  static inline std::unique_ptr<testing::ServiceProcess> service;
+  static inline testing::TempFolder serviceData, shortMatchData;
+  static inline std::unique_ptr<testing::ServiceProcess> service, shortMatchService;
 };
 
 TEST_P(EveryScreenLayoutTest, NoTextRunsOutOfItsBoxOrIntoANeighbour) {
-  RequestUriHelper::BASE_URL = service->GameUrl();
   std::string faults;
-  // The lobby draws its panels inside its own screen, which the check takes for one layer, so
-  // every panel would be said to run into the lobby under it: those screens are looked at on
-  // the contact sheet instead.
-  const std::set<std::string> lobbyPanels = {"avatar-editor", "my-stats", "nickname", "quick-match", "room-create",
-                                             "room-join"};
   for (const std::string& screen : ScreenshotScreens::Names()) {
-    if (lobbyPanels.contains(screen)) continue;
+    RequestUriHelper::BASE_URL = (screen == "match-draw" ? shortMatchService : service)->GameUrl();
     testing::TempFolder folder;
     GameHost::Options options;
     options.dataDir = folder.Path();

@@ -33,12 +33,11 @@ void SecureRandom::Fill(std::span<std::byte> bytes) {
 
 std::int64_t SecureRandom::UniformInt(std::int64_t minInclusive, std::int64_t maxExclusive) {
   if (minInclusive >= maxExclusive) throw std::invalid_argument("SecureRandom: empty range");
-  const std::uint64_t span =
-      static_cast<std::uint64_t>(maxExclusive) - static_cast<std::uint64_t>(minInclusive);
+  const std::uint64_t span = static_cast<std::uint64_t>(maxExclusive) - static_cast<std::uint64_t>(minInclusive);
   // Words at or above the last whole multiple of the span would favour small results, so
   // they are drawn again; at most half of all words are ever rejected.
-  const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() -
-                              (std::numeric_limits<std::uint64_t>::max() % span + 1) % span;
+  const std::uint64_t limit =
+      std::numeric_limits<std::uint64_t>::max() - (std::numeric_limits<std::uint64_t>::max() % span + 1) % span;
   std::uint64_t word = RandomWord();
   while (word > limit) word = RandomWord();
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(minInclusive) + word % span);

@@ -61,8 +61,8 @@ int Serve(const ServiceSettings& settings, Log& log) {
   // Overdue matches are settled a few times per silence or match period, so statistics and
   // metrics do not wait for a poll that may never come. Every instance sweeps; the store's
   // locks make two sweeps of one match harmless.
-  const auto sweepEvery = std::chrono::milliseconds(std::clamp<std::int64_t>(
-      std::min(timings.matchMs, timings.silenceMs) / 4, 50, 1000));
+  const auto sweepEvery =
+      std::chrono::milliseconds(std::clamp<std::int64_t>(std::min(timings.matchMs, timings.silenceMs) / 4, 50, 1000));
   MatchService matches(*store, words, MatchReferee(timings), sweepEvery.count(), bots, metrics, log);
   // Whatever time passed since the service (any instance of it) last heard its players was
   // an outage for the matches running then: this start bridges it before the first poll.
@@ -75,11 +75,10 @@ int Serve(const ServiceSettings& settings, Log& log) {
                         Millis(settings.botWaitSeconds)};
   GameEndpoints game(*store, words, matches, DailySchedule(*ParseCivilDate(settings.launchDate)),
                      DailyWordOrder(dailyKey), rules, log);
-  AnalyticsEndpoints analytics(
-      *store,
-      {Millis(settings.analyticsRetentionDays * 86'400),
-       static_cast<std::int64_t>(settings.analyticsMaxMb * 1024 * 1024)},
-      metrics, log);
+  AnalyticsEndpoints analytics(*store,
+                               {Millis(settings.analyticsRetentionDays * 86'400),
+                                static_cast<std::int64_t>(settings.analyticsMaxMb * 1024 * 1024)},
+                               metrics, log);
   RateLimiter analyticsRate(settings.analyticsRateKb * 1024, settings.analyticsBurstKb * 1024);
   RequestRouter router(game, analytics, analyticsRate, *store, metrics, log, rules.lobbyTimeoutMs, timings.silenceMs);
   PeriodicTask analyticsTrimmer(std::chrono::milliseconds(Millis(settings.analyticsTrimSeconds)), [&] {
@@ -113,7 +112,7 @@ int Serve(const ServiceSettings& settings, Log& log) {
   // one writer, which commits them together. SQLite's reads run on the service's own
   // cores, so more workers than four would only crowd out the connection threads.
   const int pooled = static_cast<int>(settings.storePoolSize);
-  const int workers = settings.workerThreads > 0             ? settings.workerThreads
+  const int workers = settings.workerThreads > 0         ? settings.workerThreads
                       : store->BackendName() == "sqlite" ? std::min(pooled, 4)
                                                          : pooled;
   const std::uint64_t descriptorLimit = RaiseDescriptorLimit();

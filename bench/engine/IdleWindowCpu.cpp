@@ -86,8 +86,8 @@ void Report(const Usage& from, const Usage& to, bool busy) {
   const double user = to.userSeconds - from.userSeconds;
   const double system = to.systemSeconds - from.systemSeconds;
   const long frames = to.frames - from.frames;
-  std::printf("%s window, %s video driver, %.2f s of wall time:\n", busy ? "busy" : "idle",
-              SDL_GetCurrentVideoDriver(), wall);
+  std::printf("%s window, %s video driver, %.2f s of wall time:\n", busy ? "busy" : "idle", SDL_GetCurrentVideoDriver(),
+              wall);
   std::printf("  CPU %.3f s (user %.3f, system %.3f) = %.2f %% of one core\n", user + system, user, system,
               100 * (user + system) / wall);
   std::printf("  frames stepped %ld (%.1f per second), voluntary context switches %ld\n", frames, frames / wall,

@@ -35,9 +35,12 @@ constexpr std::array<std::string_view, 3> kKeyRows = {"QWERTYUIOP", "ASDFGHJKL",
 
 Color MarkColor(char mark) {
   switch (mark) {
-    case 'c': return kCorrect;
-    case 'e': return kElsewhere;
-    default: return kWrong;
+    case 'c':
+      return kCorrect;
+    case 'e':
+      return kElsewhere;
+    default:
+      return kWrong;
   }
 }
 
@@ -62,8 +65,8 @@ Image& AddBox(SceneObject& object, Color color, float radius) {
   return image;
 }
 
-Image& AddPicture(SceneObject& parent, const std::string& name, const std::string& picture, Vec2 anchor,
-                  Vec2 position, Vec2 size, Color tint) {
+Image& AddPicture(SceneObject& parent, const std::string& name, const std::string& picture, Vec2 anchor, Vec2 position,
+                  Vec2 size, Color tint) {
   SceneObject& object = parent.AddChild(name);
   object.Rect().Place(anchor, position, size);
   Image& image = object.AddComponent<Image>();

@@ -75,7 +75,8 @@ int Prepare(const std::string& gameUrl, int matches, const std::string& file) {
   std::ofstream out(file);
   for (int i = 0; i < matches; ++i) {
     const std::string a = RandomText(30), b = RandomText(30), room = RandomText(6);
-    const std::vector<std::pair<std::string, std::string>> common = {{"room_id", room}, {"auto_match", "0"}, {"is_searching", "1"}};
+    const std::vector<std::pair<std::string, std::string>> common = {
+        {"room_id", room}, {"auto_match", "0"}, {"is_searching", "1"}};
     auto poll = [&](const std::string& uid) {
       std::vector<std::pair<std::string, std::string>> fields = {{"lang", "English"}, {"uid", uid}};
       fields.insert(fields.end(), common.begin(), common.end());

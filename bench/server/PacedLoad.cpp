@@ -41,7 +41,7 @@ struct Player {
   std::vector<std::string> requests;
   std::size_t nextRequest = 0;
   Clock::duration period{};
-  Clock::time_point due{};  // when the next poll is due
+  Clock::time_point due{};      // when the next poll is due
   Clock::time_point sentDue{};  // when the poll in flight was due
   bool waiting = false;
   std::string received;

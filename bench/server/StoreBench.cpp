@@ -53,8 +53,8 @@ void BM_IdleLobbyPoll(benchmark::State& state) {
   for (int i = 0; i < 1000; ++i) players.push_back(NewUid());
   std::size_t next = 0;
   for (auto _ : state) {
-    const LobbyPoll poll{players[next++ % players.size()], "English", false, false, "", NowMs(), NowMs() - 5000,
-                         std::nullopt};
+    const LobbyPoll poll{
+        players[next++ % players.size()], "English", false, false, "", NowMs(), NowMs() - 5000, std::nullopt};
     benchmark::DoNotOptimize(bench.store->PollLobby(poll, {}));
   }
 }

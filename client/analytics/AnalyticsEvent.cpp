@@ -98,7 +98,8 @@ AnalyticsEvent AnalyticsEvent::ConvertToAnalyticsEvent(std::string_view text) {
 
 std::vector<AnalyticsEvent> AnalyticsEvent::ConvertToAnalyticsEvents(std::string_view text) {
   const nlohmann::ordered_json parsed = glimbo::ParseJsonText(text);
-  if (!parsed.is_array()) throw glimbo::JsonRecordError(std::string("events must be a JSON array, not ") + parsed.type_name());
+  if (!parsed.is_array())
+    throw glimbo::JsonRecordError(std::string("events must be a JSON array, not ") + parsed.type_name());
   std::vector<AnalyticsEvent> events;
   for (const auto& object : parsed) events.emplace_back(glimbo::JsonValueMap::FromJson(object));
   return events;

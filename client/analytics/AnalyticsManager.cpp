@@ -44,7 +44,9 @@ void AnalyticsManager::LanguageEvent(const char* name, const std::string& lang) 
   Platform::Analytics().LogEvent(name, {{"lang", lang}});
 }
 
-void AnalyticsManager::DailyGameStarted(const std::string& lang, int day) { DailyEvent("daily_game_started", lang, day); }
+void AnalyticsManager::DailyGameStarted(const std::string& lang, int day) {
+  DailyEvent("daily_game_started", lang, day);
+}
 void AnalyticsManager::DailyGameWon(const std::string& lang, int day) { DailyEvent("daily_game_won", lang, day); }
 void AnalyticsManager::DailyGameLost(const std::string& lang, int day) { DailyEvent("daily_game_lost", lang, day); }
 void AnalyticsManager::LevelGameStarted(const std::string& lang, int level, int letterCount) {
@@ -56,13 +58,19 @@ void AnalyticsManager::LevelGameWon(const std::string& lang, int level, int lett
 void AnalyticsManager::LevelGameLost(const std::string& lang, int level, int letterCount) {
   LevelEvent("level_game_lost", lang, level, letterCount);
 }
-void AnalyticsManager::MultiplayerGameStarted(bool isPrivate) { MultiplayerEvent("multiplayer_game_started", isPrivate); }
+void AnalyticsManager::MultiplayerGameStarted(bool isPrivate) {
+  MultiplayerEvent("multiplayer_game_started", isPrivate);
+}
 void AnalyticsManager::MultiplayerGameWon(bool isPrivate) { MultiplayerEvent("multiplayer_game_won", isPrivate); }
 void AnalyticsManager::MultiplayerGameLost(bool isPrivate) { MultiplayerEvent("multiplayer_game_lost", isPrivate); }
 void AnalyticsManager::MultiplayerGameDraw(bool isPrivate) { MultiplayerEvent("multiplayer_game_draw", isPrivate); }
-void AnalyticsManager::DailyChallengeClicked(const std::string& lang) { LanguageEvent("daily_challenge_clicked", lang); }
+void AnalyticsManager::DailyChallengeClicked(const std::string& lang) {
+  LanguageEvent("daily_challenge_clicked", lang);
+}
 void AnalyticsManager::DailyChallengeClicked() { DailyChallengeClicked(PrefsManager::GetSelectedLanguage()); }
-void AnalyticsManager::SingleplayerLevelClicked(const std::string& lang) { LanguageEvent("singleplayer_clicked", lang); }
+void AnalyticsManager::SingleplayerLevelClicked(const std::string& lang) {
+  LanguageEvent("singleplayer_clicked", lang);
+}
 void AnalyticsManager::SingleplayerLevelClicked() { SingleplayerLevelClicked(PrefsManager::GetSelectedLanguage()); }
 void AnalyticsManager::MultiplayerClicked(const std::string& lang) { LanguageEvent("multiplayer_clicked", lang); }
 void AnalyticsManager::MultiplayerClicked() { MultiplayerClicked(PrefsManager::GetSelectedLanguage()); }

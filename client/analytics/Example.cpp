@@ -21,7 +21,10 @@ glimbo::Routine Example::SendTestEventAfter(double seconds) {
 
 void Example::SendTestEvent() {
   if (auto event = Analytics::CreateEvent("Test")) {
-    event->AddParameter("level", 1).AddParameter("points", 15.5f).AddParameter("date", LocalDateTimeWithOffset()).Send();
+    event->AddParameter("level", 1)
+        .AddParameter("points", 15.5f)
+        .AddParameter("date", LocalDateTimeWithOffset())
+        .Send();
   }
 }
 
@@ -33,9 +36,9 @@ std::string Example::LocalDateTimeWithOffset() {
   const int offsetMinutes = static_cast<int>(local.tm_gmtoff / 60);
   const int absolute = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
   char text[64];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", local.tm_year + 1900,
-                local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
-                offsetMinutes < 0 ? '-' : '+', absolute / 60, absolute % 60);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
+                local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, offsetMinutes < 0 ? '-' : '+', absolute / 60,
+                absolute % 60);
   return text;
 }
 

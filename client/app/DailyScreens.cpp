@@ -94,7 +94,8 @@ void DailyScreens::ShowCalendar(PlayerActions& player) {
   const std::string language = PrefsManager::GetSelectedLanguage();
   const auto date = [&](int day) { return TimeHelper::GetYearMonthDayFormatted(today.year, today.month, day); };
   PrefsManager::SetDailyChallengeCalendarFirstRecordedDay(language, date(3));
-  for (int day : {3, 5, 6, 8, 9, 10, 13, 14, 15, 17, 18}) PrefsManager::AddDailyChallengeCompletedDay(language, date(day));
+  for (int day : {3, 5, 6, 8, 9, 10, 13, 14, 15, 17, 18})
+    PrefsManager::AddDailyChallengeCompletedDay(language, date(day));
   for (int day : {7, 12, 16}) PrefsManager::AddDailyChallengeFailedDay(language, date(day));
   player.Tap("MainMenu/DailyCard/Buttons/CalendarButton");
 }

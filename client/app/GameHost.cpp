@@ -37,17 +37,19 @@ GameHost::GameHost(const Options& options) {
   http_ = std::make_unique<HttpClient>();
   // A headless game (a test, a screenshot) sets no timers on the machine it runs on.
   const auto pictures = options.contentDir / "pictures";
-  notifications_ = std::make_unique<LocalNotifications>(
-      *data_, std::make_unique<LibnotifyPresenter>("Glimbo", pictures),
-      options.headless ? nullptr : UserTimerService::Find("Glimbo", pictures));
-  share_ = options.headless ? std::make_unique<ShareSheet>(false, ShareSheet::Programs{}) : std::make_unique<ShareSheet>();
+  notifications_ =
+      std::make_unique<LocalNotifications>(*data_, std::make_unique<LibnotifyPresenter>("Glimbo", pictures),
+                                           options.headless ? nullptr : UserTimerService::Find("Glimbo", pictures));
+  share_ =
+      options.headless ? std::make_unique<ShareSheet>(false, ShareSheet::Programs{}) : std::make_unique<ShareSheet>();
   analytics_ = std::make_unique<PlatformAnalytics>(*data_);
-  Platform::Install({settings_.get(), data_.get(), audio_.get(), http_.get(), notifications_.get(), share_.get(),
-                     analytics_.get()});
+  Platform::Install(
+      {settings_.get(), data_.get(), audio_.get(), http_.get(), notifications_.get(), share_.get(), analytics_.get()});
 
   std::unique_ptr<Clock> clock;
   if (options.fakeClock) {
-    auto fake = options.wallClockStart ? std::make_unique<FakeClock>(*options.wallClockStart) : std::make_unique<FakeClock>();
+    auto fake =
+        options.wallClockStart ? std::make_unique<FakeClock>(*options.wallClockStart) : std::make_unique<FakeClock>();
     fakeClock_ = fake.get();
     clock = std::move(fake);
   }

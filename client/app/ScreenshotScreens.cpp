@@ -49,7 +49,9 @@ Request Parse(std::string name) {
 std::string Upper(const std::string& word) { return StringExtensions::ToUpperLocalized(word); }
 
 // The first five-letter level's answer and other words of the ladder to guess wrong with.
-std::vector<std::string> Ladder() { return LevelsManager::Instance->GetLevelsOfLanguage(PrefsManager::GetSelectedLanguage(), 5); }
+std::vector<std::string> Ladder() {
+  return LevelsManager::Instance->GetLevelsOfLanguage(PrefsManager::GetSelectedLanguage(), 5);
+}
 
 void ToMenu(PlayerActions& player, const Request& request) {
   player.Tap("LanguageSelection/Buttons/" + request.language);
@@ -109,35 +111,41 @@ const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>
          PlayWrongGuesses(player, 2);
          player.Guess(Upper(Ladder().at(1)));
        }},
-      {"daily", [](PlayerActions& player, const Request& request) {
+      {"daily",
+       [](PlayerActions& player, const Request& request) {
          ToMenu(player, request);
          DailyScreens::ShowReadyCard(player);
        }},
-      {"daily-offline", [](PlayerActions& player, const Request& request) {
-         DailyScreens::ShowOfflineCard(player, request.language);
-       }},
-      {"daily-won", [](PlayerActions& player, const Request& request) {
+      {"daily-offline",
+       [](PlayerActions& player, const Request& request) { DailyScreens::ShowOfflineCard(player, request.language); }},
+      {"daily-won",
+       [](PlayerActions& player, const Request& request) {
          ToMenu(player, request);
          DailyScreens::ShowResult(player, request.language, true);
        }},
-      {"daily-lost", [](PlayerActions& player, const Request& request) {
+      {"daily-lost",
+       [](PlayerActions& player, const Request& request) {
          ToMenu(player, request);
          DailyScreens::ShowResult(player, request.language, false);
        }},
-      {"notification", [](PlayerActions& player, const Request& request) {
+      {"notification",
+       [](PlayerActions& player, const Request& request) {
          ToMenu(player, request);
          DailyScreens::ShowNotificationRequest(player, request.language);
        }},
-      {"settings", [](PlayerActions& player, const Request& request) {
+      {"settings",
+       [](PlayerActions& player, const Request& request) {
          ToMenu(player, request);
          player.Tap("MainMenu/SettingsButton");
        }},
-      {"language-change", [](PlayerActions& player, const Request& request) {
+      {"language-change",
+       [](PlayerActions& player, const Request& request) {
          ToMenu(player, request);
          player.Tap("MainMenu/SettingsButton");
          player.Tap("SettingsPanel/Card/Language/LanguageButton");
        }},
-      {"connection-error", [](PlayerActions& player, const Request& request) {
+      {"connection-error",
+       [](PlayerActions& player, const Request& request) {
          ToMenu(player, request);
          FullscreenPopUpManager::Instance->Build()
              .SetIcon(FullscreenPopUpManager::IconType::WifiOff)
@@ -146,29 +154,36 @@ const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>
              .Show();
          player.Wait(0.1);
        }},
-      {"rate-us", [](PlayerActions& player, const Request& request) {
+      {"rate-us",
+       [](PlayerActions& player, const Request& request) {
          ToMenu(player, request);
          RateUsPanelManager::Instance->OpenPanel();
        }},
-      {"review", [](PlayerActions& player, const Request& request) {
+      {"review",
+       [](PlayerActions& player, const Request& request) {
          ToMenu(player, request);
          RateUsPanelManager::Instance->OpenPanel();
          player.Tap("RateUsPanel/Card/RatingStep/Star_3");
          player.Tap("RateUsPanel/Card/RatingStep/RateButton");
          // A review in the player's language, with a letter of its own in each.
-         static const std::map<std::string, std::string> reviews = {
-             {"English", "More words"}, {"Turkish", "Daha çok kelime"}, {"German", "Mehr Wörter"}, {"Spanish", "Más palabras"}};
+         static const std::map<std::string, std::string> reviews = {{"English", "More words"},
+                                                                    {"Turkish", "Daha çok kelime"},
+                                                                    {"German", "Mehr Wörter"},
+                                                                    {"Spanish", "Más palabras"}};
          player.Type(reviews.at(request.language));
        }},
-      {"daily-countdown", [](PlayerActions& player, const Request& request) {
+      {"daily-countdown",
+       [](PlayerActions& player, const Request& request) {
          ToMenu(player, request);
          DailyScreens::ShowCountdownCard(player, request.language);
        }},
-      {"calendar", [](PlayerActions& player, const Request& request) {
+      {"calendar",
+       [](PlayerActions& player, const Request& request) {
          ToMenu(player, request);
          DailyScreens::ShowCalendar(player);
        }},
-      {"stats", [](PlayerActions& player, const Request& request) {
+      {"stats",
+       [](PlayerActions& player, const Request& request) {
          ToMenu(player, request);
          DailyScreens::ShowStatistics(player);
        }},
@@ -209,11 +224,12 @@ void ScreenshotScreens::Prepare(GameHost::Options& options) {
 std::string ScreenshotScreens::Usage() {
   std::string text = "screens for --screen:";
   for (const std::string& name : Names()) text += " " + name;
-  return text + "  (add @Turkish, @German, @Spanish for a language, :night for the night theme,\n"
-                "  :contrast for the high-contrast marks; daily, daily-countdown and the daily result screens\n"
-                "  fetch the day's word from the game service; lobby, nickname, avatar-editor, my-stats,\n"
-                "  quick-match, room-create, room-join and the match screens play against it, match-draw\n"
-                "  until its match time is up)\n";
+  return text +
+         "  (add @Turkish, @German, @Spanish for a language, :night for the night theme,\n"
+         "  :contrast for the high-contrast marks; daily, daily-countdown and the daily result screens\n"
+         "  fetch the day's word from the game service; lobby, nickname, avatar-editor, my-stats,\n"
+         "  quick-match, room-create, room-join and the match screens play against it, match-draw\n"
+         "  until its match time is up)\n";
 }
 
 bool ScreenshotScreens::Show(GameHost& host, const std::string& name, double settleSeconds) {

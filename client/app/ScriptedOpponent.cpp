@@ -51,7 +51,8 @@ std::string ScriptedOpponent::Post(const std::string& endpoint,
 }
 
 void ScriptedOpponent::SetNickname(const std::string& nickname) {
-  const auto answer = Read<ResponseData::SetNicknameData>(Post(wire::kSetNickname, {{field::kUid, uid_}, {field::kNickname, nickname}}), wire::kSetNickname);
+  const auto answer = Read<ResponseData::SetNicknameData>(
+      Post(wire::kSetNickname, {{field::kUid, uid_}, {field::kNickname, nickname}}), wire::kSetNickname);
   if (!answer.succeed) throw std::runtime_error("the service refused the nickname \"" + nickname + "\"");
 }
 
@@ -79,14 +80,16 @@ bool ScriptedOpponent::Search(const std::optional<std::string>& room, bool quick
 ResponseData::GameSyncData ScriptedOpponent::Sync() {
   if (!gid_) throw std::logic_error("the scripted opponent polls a match before finding one");
   return Read<ResponseData::GameSyncResponseData>(
-             Post(wire::kGameSync, {{field::kLang, language_}, {field::kUid, uid_}, {field::kGid, *gid_}}), wire::kGameSync)
+             Post(wire::kGameSync, {{field::kLang, language_}, {field::kUid, uid_}, {field::kGid, *gid_}}),
+             wire::kGameSync)
       .sync_data;
 }
 
 ResponseData::SubmitWordData ScriptedOpponent::Submit(const std::string& word) {
   if (!gid_) throw std::logic_error("the scripted opponent guesses before finding a match");
   return Read<ResponseData::SubmitWordData>(
-      Post(wire::kSubmitWord, {{field::kLang, language_}, {field::kUid, uid_}, {field::kGid, *gid_}, {field::kWord, word}}),
+      Post(wire::kSubmitWord,
+           {{field::kLang, language_}, {field::kUid, uid_}, {field::kGid, *gid_}, {field::kWord, word}}),
       wire::kSubmitWord);
 }
 

@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   }
   if (std::error_code error; !std::filesystem::is_directory(line.contentDir, error)) {
-    std::cerr << "glimbo: no content folder at \"" << line.contentDir.string() << "\" (choose one with --content-dir)\n";
+    std::cerr << "glimbo: no content folder at \"" << line.contentDir.string()
+              << "\" (choose one with --content-dir)\n";
     return EXIT_FAILURE;
   }
   try {

@@ -36,7 +36,8 @@ void ResultGrid::BindResults(const std::vector<std::optional<WordSubmitResult>>&
   if (plate != nullptr) {
     const Vec2 cell = gridLayoutGroup->cellSize();
     const Vec2 gap = gridLayoutGroup->spacing();
-    plate->Rect().SetSizeDelta({columns * cell.x + (columns - 1) * gap.x + 2 * platePadding, plate->Rect().sizeDelta().y});
+    plate->Rect().SetSizeDelta(
+        {columns * cell.x + (columns - 1) * gap.x + 2 * platePadding, plate->Rect().sizeDelta().y});
   }
 
   for (int k = 0; k < cellCount && k < grid.ChildCount(); ++k) {
@@ -61,8 +62,7 @@ void ResultGrid::BindResults(const std::vector<std::optional<WordSubmitResult>>&
     face->UpdateComponentWithDataKey(keys.face);
     if (label != nullptr) {
       label->GetComponent<ThemeTextColor>()->UpdateComponentWithDataKey(keys.letter);
-      label->GetComponent<Text>()->SetText(
-          StringExtensions::ToUpperLocalized(Utf16LetterAt(results[r]->submitted, c)));
+      label->GetComponent<Text>()->SetText(StringExtensions::ToUpperLocalized(Utf16LetterAt(results[r]->submitted, c)));
       label->SetShown(bindLetters);
     }
   }

@@ -16,9 +16,12 @@ namespace {
 // spot, blue for another spot.
 const char* Square(Mark mark, bool highContrast) {
   switch (mark) {
-    case Mark::NoOccurance: return "\u2B1B";
-    case Mark::AnotherSpot: return highContrast ? "\U0001F7E6" : "\U0001F7E8";
-    case Mark::Correct: return highContrast ? "\U0001F7E7" : "\U0001F7E9";
+    case Mark::NoOccurance:
+      return "\u2B1B";
+    case Mark::AnotherSpot:
+      return highContrast ? "\U0001F7E6" : "\U0001F7E8";
+    case Mark::Correct:
+      return highContrast ? "\U0001F7E7" : "\U0001F7E9";
   }
   return "\u2B1B";
 }

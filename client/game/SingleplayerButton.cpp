@@ -29,17 +29,17 @@ void SingleplayerButton::Refresh() {
   const std::string language = PrefsManager::GetSelectedLanguage();
   const auto levels = LevelsManager::Instance->GetLevelsOfLanguage(language, letterCount);
   enum class Face { Available, Locked, NotAvailable };
-  const Face face = !HasLevels(levels)                                           ? Face::NotAvailable
+  const Face face = !HasLevels(levels)                                               ? Face::NotAvailable
                     : PrefsManager::GetIsSingleplayerUnlocked(language, letterCount) ? Face::Available
-                                                                                 : Face::Locked;
+                                                                                     : Face::Locked;
   const int levelCount = static_cast<int>(levels.size()) - 1;
   const int completed = PrefsManager::GetSingleplayerLastCompletedLevel(language, letterCount);
   const int remaining = LevelUnlockManager::Instance->GetRemainingLevelToUnlock(letterCount);
 
   activatedButtonText->UpdateText({std::to_string(letterCount)});
   lockedButtonText->UpdateText({std::to_string(letterCount)});
-  activatedButtonDescriptionText->UpdateText(
-      {std::to_string(completed), std::to_string(levelCount), std::to_string(CompletedPercentage(completed, levelCount))});
+  activatedButtonDescriptionText->UpdateText({std::to_string(completed), std::to_string(levelCount),
+                                              std::to_string(CompletedPercentage(completed, levelCount))});
   lockedButtonDescriptionText->UpdateText({std::to_string(remaining)});
   notAvailableDescriptionText->UpdateText({});
   completedSlider->SetValueWithoutNotify(levelCount > 0 ? static_cast<float>(completed) / levelCount : 0.0f);

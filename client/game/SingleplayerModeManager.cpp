@@ -122,7 +122,8 @@ void SingleplayerModeManager::WordSubmitted(WordManager& wordManager) {
 void SingleplayerModeManager::GameWon() {
   // The win is recorded the moment it is decided; the panel follows once the board is at rest.
   const bool daily = isDailyChallenge;
-  FinishGame(GameResult::Win, SoundNames::kWin, [daily] { NotificationRequestPanel::Instance->CheckShouldOpenPanel(daily); });
+  FinishGame(GameResult::Win, SoundNames::kWin,
+             [daily] { NotificationRequestPanel::Instance->CheckShouldOpenPanel(daily); });
   const std::string language = PrefsManager::GetSelectedLanguage();
   if (isDailyChallenge) {
     PrefsManager::SetLastCompletedDayNo(language, dayNo);
@@ -140,7 +141,8 @@ void SingleplayerModeManager::GameWon() {
 
 void SingleplayerModeManager::GameLost() {
   const bool daily = isDailyChallenge;
-  FinishGame(GameResult::Lose, SoundNames::kLose, [daily] { NotificationRequestPanel::Instance->CheckShouldOpenPanel(daily); });
+  FinishGame(GameResult::Lose, SoundNames::kLose,
+             [daily] { NotificationRequestPanel::Instance->CheckShouldOpenPanel(daily); });
   const std::string language = PrefsManager::GetSelectedLanguage();
   if (isDailyChallenge && PrefsManager::GetLastCompletedDayNo(language) < dayNo) {
     DailyStats::DailyChallengeFailed(language, dayNo);

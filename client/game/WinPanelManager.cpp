@@ -68,8 +68,12 @@ void WinPanelManager::OpenMultiplayer(GameResult gameResult, GameResultReason re
       SetStatement(*completeText, TranslatedStatement::YouWon_NewLine_ReasonX, reasonText);
       ConfettiManager::Instance->StartConfetti();
       break;
-    case GameResult::Draw: SetStatement(*completeText, TranslatedStatement::Draw_NewLine_ReasonX, reasonText); break;
-    case GameResult::Lose: SetStatement(*completeText, TranslatedStatement::YouLost_NewLine_ReasonX, reasonText); break;
+    case GameResult::Draw:
+      SetStatement(*completeText, TranslatedStatement::Draw_NewLine_ReasonX, reasonText);
+      break;
+    case GameResult::Lose:
+      SetStatement(*completeText, TranslatedStatement::YouLost_NewLine_ReasonX, reasonText);
+      break;
   }
 }
 
@@ -99,13 +103,15 @@ void WinPanelManager::OpenSingleplayer(GameResult gameResult) {
     shareButton->Object().Show();
     continueButton->Object().Hide();
     // In the language's capitals, as the keyboard writes it: a Turkish i stays dotted (İ).
-    SetStatement(*completeText, won ? TranslatedStatement::Daily_Challenge_NewLine_Completed : TranslatedStatement::AnswerIs_X,
+    SetStatement(*completeText,
+                 won ? TranslatedStatement::Daily_Challenge_NewLine_Completed : TranslatedStatement::AnswerIs_X,
                  StringExtensions::ToUpperLocalized(SingleplayerModeManager::word));
   } else {
     statsButton->Object().Hide();
     shareButton->Object().Hide();
     continueButton->Object().SetShown(won);
-    SetStatement(*completeText, won ? TranslatedStatement::Level_X_NewLine_Completed : TranslatedStatement::Level_X_NewLine_Failed,
+    SetStatement(*completeText,
+                 won ? TranslatedStatement::Level_X_NewLine_Completed : TranslatedStatement::Level_X_NewLine_Failed,
                  std::to_string(SingleplayerModeManager::levelNo));
   }
 }
@@ -128,7 +134,8 @@ void WinPanelManager::ShareClicked() {
 void WinPanelManager::ContinueClicked() {
   SoundManager::Instance->Play(SoundNames::kButtonTap);
   Object().Hide();
-  if (ModeManager::Current == SingleplayerModeManager::Instance) SingleplayerModeManager::Instance->GetNextLevelAndStartGame(-1);
+  if (ModeManager::Current == SingleplayerModeManager::Instance)
+    SingleplayerModeManager::Instance->GetNextLevelAndStartGame(-1);
 }
 
 void WinPanelManager::TryAgainClicked() {

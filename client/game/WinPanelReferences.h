@@ -21,7 +21,9 @@ class WinPanelReferences : public Component {
   };
 
   WinPanelReferences(Pictures pictures, Color localName, Color opponentName)
-      : pictures_(std::move(pictures)), localPlayerNameTextColor(localName), opponentPlayerNameTextColor(opponentName) {}
+      : pictures_(std::move(pictures)),
+        localPlayerNameTextColor(localName),
+        opponentPlayerNameTextColor(opponentName) {}
 
   const std::string& GetHeaderIcon(bool isSinglePlayer, GameResult result) const;
   Color GetNameTextColor(bool isLocalPlayer) const {

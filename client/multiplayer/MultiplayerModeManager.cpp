@@ -27,7 +27,8 @@ constexpr float kWordNotFoundSeconds = 1;
 
 // The guesses and marks of one player; the service always sends both lists, so an absent
 // one reads as no guesses.
-std::vector<WordSubmitResult> Records(const std::vector<std::string>* guesses, const std::vector<std::string>* results) {
+std::vector<WordSubmitResult> Records(const std::vector<std::string>* guesses,
+                                      const std::vector<std::string>* results) {
   if (results == nullptr) return {};
   static const std::vector<std::string> kNoGuesses;
   return WordSubmitResult::ConvertStringArrayToWordSubmitResult(guesses ? *guesses : kNoGuesses, *results);

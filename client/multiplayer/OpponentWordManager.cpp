@@ -9,7 +9,8 @@ void OpponentWordManager::ClearLetters() {
 }
 
 void OpponentWordManager::BindResults(const std::vector<WordSubmitResult::Result>& marks) {
-  for (size_t j = 0; j < marks.size() && j < opponentLetterBoxes.size(); ++j) opponentLetterBoxes[j]->SetResult(marks[j]);
+  for (size_t j = 0; j < marks.size() && j < opponentLetterBoxes.size(); ++j)
+    opponentLetterBoxes[j]->SetResult(marks[j]);
 }
 
 }  // namespace glimbo

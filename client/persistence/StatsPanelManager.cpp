@@ -43,9 +43,11 @@ void StatsPanelManager::UpdatePanel() {
     if (figure < figureCaptionTexts.size())
       figureCaptionTexts[figure]->SetText(lineEnd == std::string::npos ? "" : text.substr(lineEnd + 1));
   };
-  show(0, totalPlayedStatsText, TranslatedStatement::StatsTotalPlayedUppercase, std::to_string(stats.GetTotalGamesPlayed()));
+  show(0, totalPlayedStatsText, TranslatedStatement::StatsTotalPlayedUppercase,
+       std::to_string(stats.GetTotalGamesPlayed()));
   show(1, winPercentageStatsText, TranslatedStatement::StatsWinPercentageUppercase, stats.GetWinPercentage());
-  show(2, currentStreakStatsText, TranslatedStatement::StatsCurrentStreakUppercase, std::to_string(stats.GetCurrentStreak()));
+  show(2, currentStreakStatsText, TranslatedStatement::StatsCurrentStreakUppercase,
+       std::to_string(stats.GetCurrentStreak()));
   show(3, maxStreakStatsText, TranslatedStatement::StatsMaxStreakUppercase, std::to_string(stats.GetMaxStreak()));
 
   int most = 0;

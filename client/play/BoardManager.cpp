@@ -72,7 +72,8 @@ Routine BoardManager::SetUpRoutine(std::optional<LevelSaveData> saveData) {
 }
 
 bool BoardManager::AnyRowRevealing() const {
-  return std::any_of(wordManagers.begin(), wordManagers.end(), [](const WordManager* row) { return row->IsRevealing(); });
+  return std::any_of(wordManagers.begin(), wordManagers.end(),
+                     [](const WordManager* row) { return row->IsRevealing(); });
 }
 
 void BoardManager::WhenSettled(std::function<void()> then) {

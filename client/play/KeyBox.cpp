@@ -38,9 +38,15 @@ void KeyBox::SetResult(WordSubmitResult::Result result) {
   // the shown one is applied, a weaker one changes nothing.
   if (isResultBound && result < lastBoundResult) return;
   switch (result) {
-    case Mark::Correct: ApplyColours("keyboard_correct_spot_bg", "keyboard_correct_spot_text"); break;
-    case Mark::AnotherSpot: ApplyColours("keyboard_another_spot_bg", "keyboard_another_spot_text"); break;
-    case Mark::NoOccurance: ApplyColours("keyboard_wrong_bg", "keyboard_wrong_text"); break;
+    case Mark::Correct:
+      ApplyColours("keyboard_correct_spot_bg", "keyboard_correct_spot_text");
+      break;
+    case Mark::AnotherSpot:
+      ApplyColours("keyboard_another_spot_bg", "keyboard_another_spot_text");
+      break;
+    case Mark::NoOccurance:
+      ApplyColours("keyboard_wrong_bg", "keyboard_wrong_text");
+      break;
   }
   lastBoundResult = result;
   isResultBound = true;

@@ -14,9 +14,7 @@
 namespace glimbo {
 namespace {
 
-Vec2 CentreOf(SceneObject& object) {
-  return object.Rect().WorldMatrix().Apply(object.Rect().LocalRect().Center());
-}
+Vec2 CentreOf(SceneObject& object) { return object.Rect().WorldMatrix().Apply(object.Rect().LocalRect().Center()); }
 
 // Accented letters a language's words are written without (its keyboard has no key for
 // them): typed on a physical keyboard they reach the plain key. Spanish words drop the

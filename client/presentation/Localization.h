@@ -10,8 +10,7 @@ class Text;
 
 class Localization : public Component {
  public:
-  explicit Localization(TranslatedStatement statement = TranslatedStatement::Taslak)
-      : translatedStatement(statement) {}
+  explicit Localization(TranslatedStatement statement = TranslatedStatement::Taslak) : translatedStatement(statement) {}
   ~Localization() override;
 
   TranslatedStatement translatedStatement;

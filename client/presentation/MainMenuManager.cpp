@@ -78,7 +78,8 @@ void MainMenuManager::GameBackButtonClicked() {
 void MainMenuManager::GoBackToMenu() {
   Object().Show();
   gameContainer->Hide();
-  if (multiplayerModeManager != nullptr && ModeManager::Current == multiplayerModeManager) multiplayerModeManager->EndGame();
+  if (multiplayerModeManager != nullptr && ModeManager::Current == multiplayerModeManager)
+    multiplayerModeManager->EndGame();
 }
 
 void MainMenuManager::Close() { Object().Hide(); }
@@ -110,7 +111,8 @@ void MainMenuManager::SendDailyChallengeRequest() {
   if (requests.IsBusy(requests.getDailyChallengeRequest)) return;
   dailyRequestLanguage = PrefsManager::GetSelectedLanguage();
   dailyRequestSentAt = Time::realtimeSinceStartup();
-  requests.SendGetDailyChallengeRequest(*this, dailyRequestLanguage, static_cast<std::int64_t>(TimeHelper::GetDeviceTs()));
+  requests.SendGetDailyChallengeRequest(*this, dailyRequestLanguage,
+                                        static_cast<std::int64_t>(TimeHelper::GetDeviceTs()));
 }
 
 void MainMenuManager::GetDailyChallengeSucceed(const ResponseData::DailyChallengeData& data) {
@@ -162,7 +164,8 @@ std::int64_t MainMenuManager::RemainingSeconds() const {
   if (!dailyChallengeData) return 0;
   // The timestamps have ten digits: they are subtracted as integers, and only the elapsed
   // time since receipt, with its fraction, is a floating value.
-  const std::int64_t atReceipt = serverClientSecondsDiff + dailyChallengeData->next_word_ts - dailyChallengeData->current_ts;
+  const std::int64_t atReceipt =
+      serverClientSecondsDiff + dailyChallengeData->next_word_ts - dailyChallengeData->current_ts;
   const double elapsed = Time::realtimeSinceStartup() - dailyChallengeRetrieveTime;
   return static_cast<std::int64_t>(std::trunc(static_cast<double>(atReceipt) - elapsed));
 }
@@ -189,7 +192,8 @@ void MainMenuManager::UpdateDailyCard() {
     // The next word is due: ask at once, and while the service still hands out today's word,
     // again every interval, never every frame. After a failure the retry waiting its interval
     // asks next.
-    if (Time::realtimeSinceStartup() - dailyRequestSentAt >= dueWordRequestInterval - 1e-6) RequestDailyChallengeData(0);
+    if (Time::realtimeSinceStartup() - dailyRequestSentAt >= dueWordRequestInterval - 1e-6)
+      RequestDailyChallengeData(0);
     return;
   }
   remainingTimeText->SetText(TimeHelper::GetHoursWellFormatted(remaining) + ":" +

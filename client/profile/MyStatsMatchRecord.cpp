@@ -12,9 +12,12 @@ namespace {
 
 TranslatedStatement StatementOf(int result) {
   switch (result) {
-    case 1: return TranslatedStatement::MultiStatsMatchWin;
-    case 0: return TranslatedStatement::MultiStatsMatchTie;
-    case -1: return TranslatedStatement::MultiStatsMatchLoss;
+    case 1:
+      return TranslatedStatement::MultiStatsMatchWin;
+    case 0:
+      return TranslatedStatement::MultiStatsMatchTie;
+    case -1:
+      return TranslatedStatement::MultiStatsMatchLoss;
     default:
       Log::Error("Unknown result: " + std::to_string(result));
       return TranslatedStatement::Taslak;
@@ -25,9 +28,12 @@ TranslatedStatement StatementOf(int result) {
 
 std::string MyStatsMatchRecord::BackgroundOf(int result) const {
   switch (result) {
-    case 1: return winBackgroundSprite;
-    case 0: return tieBackgroundSprite;
-    case -1: return lossBackgroundSprite;
+    case 1:
+      return winBackgroundSprite;
+    case 0:
+      return tieBackgroundSprite;
+    case -1:
+      return lossBackgroundSprite;
     default:
       Log::Error("Unknown result: " + std::to_string(result));
       return "";

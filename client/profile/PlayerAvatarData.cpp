@@ -23,8 +23,8 @@ struct PartKind {
   int count;
 };
 // The parts in the order a generated avatar lists them.
-constexpr std::array<PartKind, 4> kParts = {{{"Bodies", "Body_", 3}, {"Kits", "Kit_", 17}, {"Hairs", "Hair_", 14},
-                                             {"Faces", "Face_", 3}}};
+constexpr std::array<PartKind, 4> kParts = {
+    {{"Bodies", "Body_", 3}, {"Kits", "Kit_", 17}, {"Hairs", "Hair_", 14}, {"Faces", "Face_", 3}}};
 
 }  // namespace
 

@@ -47,8 +47,9 @@ LetterBox& Tile(SceneObject& grid, int row, int column, const TileLook& look) {
   box.anim = &tile.AddComponent<AnimationPlayer>();
 
   // The front's outline frames the empty tile; the face sits inside it.
-  SceneObject& front = Side(tile, "Front", look, "letter_box_outline", "letter_box_empty_text", box.frontBackgroundImage,
-                            box.frontLetter, box.frontThemeImageColor, box.frontLetterThemeText);
+  SceneObject& front =
+      Side(tile, "Front", look, "letter_box_outline", "letter_box_empty_text", box.frontBackgroundImage,
+           box.frontLetter, box.frontThemeImageColor, box.frontLetterThemeText);
   SceneObject& inner = widgets::Stretched(front, "Face", look.outline);
   widgets::Fill(inner, "letter_box_empty_bg", look.radius - look.outline).SetRaycastTarget(false);
   inner.SetSiblingIndex(0);  // under the letter
@@ -68,8 +69,7 @@ BoardParts BoardView::Build(SceneObject& area, SceneObject& managers) {
   const int rows = values.Get<int>("rows");
   const int cellsPerRow = values.Get<int>("cellsPerRow");
   const float maxCellSize = values.Get<float>("maxCellSize");
-  const TileLook look{maxCellSize, values.Get<float>("cornerRadius"),
-                      values.Get<float>("outlineWidth"),
+  const TileLook look{maxCellSize, values.Get<float>("cornerRadius"), values.Get<float>("outlineWidth"),
                       maxCellSize * values.Get<float>("letterSizeRate")};
 
   auto& tiles = managers.AddComponent<LetterBoxReferences>();

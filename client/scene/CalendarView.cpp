@@ -55,8 +55,7 @@ DailyCalendar& CalendarView::Build(SceneObject& root) {
   const DesignTable values("ui/daily");
   const Style& style = Style::Get();
   const Vec2 size = values.Get<Vec2>("calendarCardSize");
-  const auto [panel, calendar, card] =
-      widgets::ClosablePanel(root, "DailyCalendar", size, &DailyCalendar::ClosePanel);
+  const auto [panel, calendar, card] = widgets::ClosablePanel(root, "DailyCalendar", size, &DailyCalendar::ClosePanel);
 
   // The month between its arrows.
   const float arrow = values.Get<float>("calendarArrowSize");
@@ -78,11 +77,12 @@ DailyCalendar& CalendarView::Build(SceneObject& root) {
   const float initials = values.Get<float>("calendarInitialsHeight");
   float top = style.iconButtonSize + style.gap + arrow + style.wideGap;
   for (int column = 0; column < kColumns; ++column) {
-    SceneObject& initial = widgets::Placed(card, "DayInitial_" + std::to_string(column + 1), {0, 0},
-                                           {left + static_cast<float>(column) * (cell.x + gap), top}, {cell.x, initials});
-    calendar.dayInitials.push_back(&widgets::Localized(initial,
-                                                       static_cast<TranslatedStatement>(kFirstDayInitialStatement + column),
-                                                       style.smallSize, true, "calendar_day_initial_text"));
+    SceneObject& initial =
+        widgets::Placed(card, "DayInitial_" + std::to_string(column + 1), {0, 0},
+                        {left + static_cast<float>(column) * (cell.x + gap), top}, {cell.x, initials});
+    calendar.dayInitials.push_back(
+        &widgets::Localized(initial, static_cast<TranslatedStatement>(kFirstDayInitialStatement + column),
+                            style.smallSize, true, "calendar_day_initial_text"));
   }
   top += initials + style.gap;
 
@@ -95,9 +95,8 @@ DailyCalendar& CalendarView::Build(SceneObject& root) {
   top += kRows * cell.y + (kRows - 1) * gap + style.gap;
 
   SceneObject& info = widgets::Strip(card, "BottomInfo", top, size.y - top - style.gap, style.margin);
-  calendar.bottomInfoTextLocalization =
-      &widgets::Localized(info, TranslatedStatement::DailyCalendarNotRecordedBeforeText, style.smallSize, false,
-                          "text_muted");
+  calendar.bottomInfoTextLocalization = &widgets::Localized(
+      info, TranslatedStatement::DailyCalendarNotRecordedBeforeText, style.smallSize, false, "text_muted");
   widgets::TextOf(*calendar.bottomInfoTextLocalization).SetWrap(true);
   panel.Hide();
   return calendar;

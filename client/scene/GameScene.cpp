@@ -91,11 +91,12 @@ MultiplayerModeManager& BuildMultiplayerMode(SceneObject& managers, GameContaine
 // player's language, under the panels (clear of the result card that shares).
 void BuildCopiedToast(SceneObject& root) {
   const DesignTable values("ui/game");
-  InGameMessageManager& toast = GameScreenView::BuildMessage(
-      root, "CopiedToast", {0.5f, 1}, -values.Get<float>("copiedToastBottom"));
+  InGameMessageManager& toast =
+      GameScreenView::BuildMessage(root, "CopiedToast", {0.5f, 1}, -values.Get<float>("copiedToastBottom"));
   const float seconds = values.Get<float>("copiedToastSeconds");
   Platform::Share().SetCopiedCallback([&toast, seconds] {
-    toast.ShowMessage("\u2713 " + LocalizationManager::GetLocalizedText(TranslatedStatement::CopiedToClipboard), seconds);
+    toast.ShowMessage("\u2713 " + LocalizationManager::GetLocalizedText(TranslatedStatement::CopiedToClipboard),
+                      seconds);
   });
 }
 

@@ -36,8 +36,8 @@ GameTopBarManager& TopBar(SceneObject& screen, const DesignTable& values) {
   const float middle = style.topBarHeight / 2 - icon / 2;
   widgets::IconButton(bar, "BackButton", "pictures/icons/back", "top_bar_icon", {0, 0}, {style.gap, middle}, icon,
                       [] { MainMenuManager::Instance->GameBackButtonClicked(); });
-  Button& theme = widgets::IconButton(bar, "ThemeButton", kDayIcon, "top_bar_icon", {1, 0}, {-style.gap, middle},
-                                      icon, [&topBar] { topBar.ThemeClicked(); });
+  Button& theme = widgets::IconButton(bar, "ThemeButton", kDayIcon, "top_bar_icon", {1, 0}, {-style.gap, middle}, icon,
+                                      [&topBar] { topBar.ThemeClicked(); });
   // Two icons on each side keep the title centred between them.
   widgets::IconButton(bar, "HelpButton", "pictures/icons/help", "top_bar_icon", {0, 0}, {style.gap + icon, middle},
                       icon, [&topBar] { topBar.HelpClicked(); });
@@ -49,12 +49,13 @@ GameTopBarManager& TopBar(SceneObject& screen, const DesignTable& values) {
 
   const Vec2 titleSize{values.Get<float>("topBarTitleWidth"), style.topBarHeight};
   SceneObject& daily = widgets::Placed(bar, "DailyChallengeText", {0.5f, 0}, {0, 0}, titleSize);
-  widgets::TextOf(widgets::Localized(daily, TranslatedStatement::DailyChallenge, style.headerSize, true, "top_bar_text"))
+  widgets::TextOf(
+      widgets::Localized(daily, TranslatedStatement::DailyChallenge, style.headerSize, true, "top_bar_text"))
       .SetMinFontSize(style.smallSize);
   topBar.dailyChallengeText = &daily;
   SceneObject& level = widgets::Placed(bar, "LevelText", {0.5f, 0}, {0, 0}, titleSize);
-  topBar.levelText = &widgets::Localized(level, TranslatedStatement::Level_X_Uppercase, style.headerSize, true,
-                                         "top_bar_text");
+  topBar.levelText =
+      &widgets::Localized(level, TranslatedStatement::Level_X_Uppercase, style.headerSize, true, "top_bar_text");
   widgets::TextOf(*topBar.levelText).SetMinFontSize(style.smallSize);
   return topBar;
 }
@@ -62,7 +63,7 @@ GameTopBarManager& TopBar(SceneObject& screen, const DesignTable& values) {
 }  // namespace
 
 InGameMessageManager& GameScreenView::BuildMessage(SceneObject& parent, const std::string& name, Vec2 anchor,
-                                                  float offset) {
+                                                   float offset) {
   const DesignTable values("ui/game");
   const Vec2 size = values.Get<Vec2>("messageSize");
   SceneObject& object = widgets::Placed(parent, name, anchor, {0, offset}, size);
@@ -70,7 +71,8 @@ InGameMessageManager& GameScreenView::BuildMessage(SceneObject& parent, const st
   object.AddComponent<CanvasGroup>().SetAlpha(0);
   widgets::Fill(object, "message_bg", size.y / 2).SetRaycastTarget(false);
   auto& message = object.AddComponent<InGameMessageManager>();
-  message.messageText = &widgets::Label(widgets::Stretched(object, "Text", values.Get<float>("messageTextInset")), Style::Get().bodySize, true, "message_text");
+  message.messageText = &widgets::Label(widgets::Stretched(object, "Text", values.Get<float>("messageTextInset")),
+                                        Style::Get().bodySize, true, "message_text");
   message.anim = &object.AddComponent<AnimationPlayer>();
   message.appearAnim = values.Clip("messageAppear");
   message.disappearAnim = values.Clip("messageDisappear");
@@ -105,8 +107,8 @@ GameScreenParts GameScreenView::Build(SceneObject& root, SceneObject& managers, 
   MatchView::BuildOpponentBoard(area, container);
 
   KeyboardManager& keyboard = KeyboardView::Build(screen);
-  InGameMessageManager& message = BuildMessage(
-      screen, "Message", {0.5f, 0}, Style::Get().topBarHeight + values.Get<float>("messageTop"));
+  InGameMessageManager& message =
+      BuildMessage(screen, "Message", {0.5f, 0}, Style::Get().topBarHeight + values.Get<float>("messageTop"));
   screen.Hide();
   return {&container, &topBar, &message, &keyboard};
 }

@@ -21,8 +21,8 @@ MarkThemeKeys KeysOfDigit(const std::string& digit) {
   return ThemeKeysOfMark(digit == "2" ? Mark::Correct : digit == "1" ? Mark::AnotherSpot : Mark::NoOccurance);
 }
 
-Text& TextLine(SceneObject& card, const std::string& name, const std::string& text, float top, float height,
-               float size, bool bold, const std::string& colorKey) {
+Text& TextLine(SceneObject& card, const std::string& name, const std::string& text, float top, float height, float size,
+               bool bold, const std::string& colorKey) {
   SceneObject& line = widgets::Strip(card, name, top, height, Style::Get().margin);
   Text& label = widgets::Label(line, size, bold, colorKey, TextAlign::Start);
   label.SetText(text);
@@ -49,9 +49,11 @@ float Example(SceneObject& card, int index, const DesignTable& example, float to
     SceneObject& cell = widgets::Placed(row, "Tile_" + std::to_string(i), {0, 0},
                                         {static_cast<float>(i) * (tile + tileGap), 0}, {tile, tile});
     const bool highlighted = i < marks.size() && (allWrong || marks[i] != "0");
-    widgets::Fill(cell, highlighted ? KeysOfDigit(marks[i]).face : "letter_box_outline", radius).SetRaycastTarget(false);
+    widgets::Fill(cell, highlighted ? KeysOfDigit(marks[i]).face : "letter_box_outline", radius)
+        .SetRaycastTarget(false);
     if (!highlighted) {
-      widgets::Fill(widgets::Stretched(cell, "Face", outline), "letter_box_empty_bg", faceRadius).SetRaycastTarget(false);
+      widgets::Fill(widgets::Stretched(cell, "Face", outline), "letter_box_empty_bg", faceRadius)
+          .SetRaycastTarget(false);
     }
     Text& letter = widgets::Label(widgets::Stretched(cell, "Letter"), letterSize, true,
                                   highlighted ? KeysOfDigit(marks[i]).letter : "letter_box_empty_text");
@@ -71,8 +73,7 @@ void LanguageCard(SceneObject& panel, const std::string& language, const DesignT
   const DesignTable help("help/" + language);
   const Vec2 size = values.Get<Vec2>("helpCardSize");
   SceneObject& container = panel.AddChild(language + " Card Container");
-  SceneObject& card =
-      widgets::ClosableCard(container, size, [&manager] { manager.CloseHelpPanel(); });
+  SceneObject& card = widgets::ClosableCard(container, size, [&manager] { manager.CloseHelpPanel(); });
   float top = style.wideGap;
   const float titleHeight = values.Get<float>("helpTitleHeight");
   TextLine(card, "Title", help.Get<std::string>("title"), top, titleHeight, style.headerSize, true, "panel_title_text");
@@ -80,7 +81,8 @@ void LanguageCard(SceneObject& panel, const std::string& language, const DesignT
   const float ruleHeight = values.Get<float>("helpRuleHeight");
   int index = 0;
   for (const auto& rule : help.Get<std::vector<std::string>>("rules")) {
-    Text& line = TextLine(card, "Rule_" + std::to_string(index++), rule, top, ruleHeight, style.bodySize, false, "panel_text");
+    Text& line =
+        TextLine(card, "Rule_" + std::to_string(index++), rule, top, ruleHeight, style.bodySize, false, "panel_text");
     line.SetWrap(true);
     line.SetMinFontSize(style.smallSize);
     top += ruleHeight + style.gap;

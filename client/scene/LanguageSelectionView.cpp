@@ -51,10 +51,10 @@ LanguageSelectionManager& LanguageSelectionView::Build(SceneObject& parent) {
   auto& references = parent.AddChild("LanguageReferences").AddComponent<LanguageReferences>();
 
   const Style& style = Style::Get();
-  manager.closeButton = &widgets::IconButton(panel, "CloseButton", "pictures/icons/close", "icon", {1, 0},
-                                             {-style.margin, style.margin}, style.iconButtonSize,
-                                             [&manager] { manager.CloseClicked(); })
-                             .Object();
+  manager.closeButton =
+      &widgets::IconButton(panel, "CloseButton", "pictures/icons/close", "icon", {1, 0}, {-style.margin, style.margin},
+                           style.iconButtonSize, [&manager] { manager.CloseClicked(); })
+           .Object();
 
   LogoContainerV2& logo = LogoView::Build(panel);
   logo.Rect().SetAnchoredPosition({0, values.Get<float>("logoTop")});

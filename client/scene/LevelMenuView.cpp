@@ -50,12 +50,11 @@ void LengthButton(SceneObject& list, int letterCount, float top, const DesignTab
   SceneObject& activated = widgets::Stretched(object, "Activated");
   widgets::Fill(activated, "card_bg", style.panelRadius);
   button.activatedButton = &activated;
-  button.activatedButtonText =
-      &Line(activated, "Title", TranslatedStatement::SingleplayerButtonUppercase, style.margin, titleHeight, style.headerSize, true,
-            "card_text");
-  button.activatedButtonDescriptionText = &Line(activated, "Progress", TranslatedStatement::SingleplayerButtonSliderText,
-                                                lineTop, values.Get<float>("progressHeight"), style.bodySize, false,
-                                                "card_muted_text");
+  button.activatedButtonText = &Line(activated, "Title", TranslatedStatement::SingleplayerButtonUppercase, style.margin,
+                                     titleHeight, style.headerSize, true, "card_text");
+  button.activatedButtonDescriptionText =
+      &Line(activated, "Progress", TranslatedStatement::SingleplayerButtonSliderText, lineTop,
+            values.Get<float>("progressHeight"), style.bodySize, false, "card_muted_text");
   SceneObject& bar = widgets::Strip(activated, "Bar", style.margin, barHeight, style.margin, true);
   widgets::Fill(bar, "progress_bar_bg", barHeight / 2).SetRaycastTarget(false);
   Image& fill = widgets::Fill(widgets::Stretched(bar, "Fill"), "progress_bar_fill", barHeight / 2);
@@ -67,14 +66,14 @@ void LengthButton(SceneObject& list, int letterCount, float top, const DesignTab
   SceneObject& locked = widgets::Stretched(object, "Locked");
   widgets::Fill(locked, "locked_card_bg", style.panelRadius);
   button.lockedButton = &locked;
-  button.lockedButtonText =
-      &Line(locked, "Title", TranslatedStatement::SingleplayerButtonUppercase, style.margin, titleHeight, style.headerSize, true,
-            "locked_card_text", lock + style.gap);
-  button.lockedButtonDescriptionText = &Line(locked, "Hint", TranslatedStatement::SingleplayerButtonLockedText,
-                                             lineTop, hintHeight, style.smallSize, false, "locked_card_text");
+  button.lockedButtonText = &Line(locked, "Title", TranslatedStatement::SingleplayerButtonUppercase, style.margin,
+                                  titleHeight, style.headerSize, true, "locked_card_text", lock + style.gap);
+  button.lockedButtonDescriptionText = &Line(locked, "Hint", TranslatedStatement::SingleplayerButtonLockedText, lineTop,
+                                             hintHeight, style.smallSize, false, "locked_card_text");
   widgets::TextOf(*button.lockedButtonDescriptionText).SetWrap(true);
-  button.notAvailableDescriptionText = &Line(locked, "NotAvailable", TranslatedStatement::SingleplayerButtonNotAvailableText,
-                                             lineTop, hintHeight, style.smallSize, false, "locked_card_text");
+  button.notAvailableDescriptionText =
+      &Line(locked, "NotAvailable", TranslatedStatement::SingleplayerButtonNotAvailableText, lineTop, hintHeight,
+            style.smallSize, false, "locked_card_text");
   SceneObject& lockObject = widgets::Placed(locked, "Lock", {1, 0}, {-style.margin, style.margin}, {lock, lock});
   button.lockImage = &widgets::Picture(lockObject, "pictures/icons/lock", "lock_icon");
 }
@@ -89,8 +88,9 @@ SingleplayerMenuManager& LevelMenuView::Build(SceneObject& root) {
   auto& manager = panel.AddComponent<SingleplayerMenuManager>();
 
   const float header = values.Get<float>("headerHeight");
-  widgets::IconButton(panel, "BackButton", "pictures/icons/back", "icon", {0, 0}, {style.gap, (header - style.iconButtonSize) / 2},
-                      style.iconButtonSize, [&manager] { manager.BackClicked(); });
+  widgets::IconButton(panel, "BackButton", "pictures/icons/back", "icon", {0, 0},
+                      {style.gap, (header - style.iconButtonSize) / 2}, style.iconButtonSize,
+                      [&manager] { manager.BackClicked(); });
   panel.AddComponent<BackKeyTarget>([&manager] { manager.BackClicked(); });
   SceneObject& title = widgets::Placed(panel, "Title", {0.5f, 0}, {0, 0}, {values.Get<float>("titleWidth"), header});
   widgets::Localized(title, TranslatedStatement::SingleplayerHeaderUppercase, style.headerSize, true, "header_text");

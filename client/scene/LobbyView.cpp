@@ -54,7 +54,8 @@ void BuildSearchScreen(SceneObject& lobby, MultiplayerLobbyManager& manager, con
   const float namesTop = top + size + style.gap;
   const float nameWidth = apart - style.gap;
   const float nameHeight = values.Get<float>("nameHeight");
-  SceneObject& local = widgets::Placed(search, "PlayerName", {0.5f, 0}, {-apart / 2, namesTop}, {nameWidth, nameHeight});
+  SceneObject& local =
+      widgets::Placed(search, "PlayerName", {0.5f, 0}, {-apart / 2, namesTop}, {nameWidth, nameHeight});
   manager.localPlayerNameText = &widgets::Label(local, style.bodySize, true, "player_name_local");
   SceneObject& opponent =
       widgets::Placed(search, "OpponentName", {0.5f, 0}, {apart / 2, namesTop}, {nameWidth, nameHeight});
@@ -81,9 +82,9 @@ void BuildNicknameBox(SceneObject& lobby, MultiplayerLobbyManager& manager, cons
   widgets::Localized(title, TranslatedStatement::TypeYourNickname, style.headerSize, true, "panel_title_text");
   top += line + style.wideGap;
   const float input = values.Get<float>("inputHeight");
-  manager.nicknameInput = &widgets::TextField(card, "NicknameInput", {0, top}, {inner, input},
-                                              TranslatedStatement::EnterNicknameHelperText,
-                                              values.Get<int>("nicknameCharacterLimit"));
+  manager.nicknameInput =
+      &widgets::TextField(card, "NicknameInput", {0, top}, {inner, input}, TranslatedStatement::EnterNicknameHelperText,
+                          values.Get<int>("nicknameCharacterLimit"));
   top += input + style.gap;
   // Room for an error of two lines in any language.
   SceneObject& error = widgets::Strip(card, "Error", top, 2 * line, style.margin);
@@ -93,15 +94,16 @@ void BuildNicknameBox(SceneObject& lobby, MultiplayerLobbyManager& manager, cons
   const float buttonTop = size.y - style.wideGap - style.buttonHeight;
   const float buttonWidth = (inner - style.wideGap) / 2;
   const float apart = (buttonWidth + style.wideGap) / 2;
-  manager.nicknameCloseButton = &widgets::TextButton(
-      card, "CloseButton", TranslatedStatement::CloseUppercase, "secondary_button_bg", "secondary_button_text",
-      {0.5f, 0}, {-apart, buttonTop}, {buttonWidth, style.buttonHeight}, [&manager] { manager.SetNicknameCloseClicked(); });
+  manager.nicknameCloseButton =
+      &widgets::TextButton(card, "CloseButton", TranslatedStatement::CloseUppercase, "secondary_button_bg",
+                           "secondary_button_text", {0.5f, 0}, {-apart, buttonTop}, {buttonWidth, style.buttonHeight},
+                           [&manager] { manager.SetNicknameCloseClicked(); });
   manager.nicknameOkButton = &widgets::TextButton(
       card, "OkButton", TranslatedStatement::OkUppercase, "accent_button_bg", "accent_button_text", {0.5f, 0},
       {apart, buttonTop}, {buttonWidth, style.buttonHeight}, [&manager] { manager.SetNicknameOkClicked(); });
   const float spinner = values.Get<float>("spinnerSize");
-  manager.nicknameLoadingIndicator = &widgets::Spinner(
-      card, "Loading", {0.5f, 0}, {0, buttonTop + (style.buttonHeight - spinner) / 2}, spinner);
+  manager.nicknameLoadingIndicator =
+      &widgets::Spinner(card, "Loading", {0.5f, 0}, {0, buttonTop + (style.buttonHeight - spinner) / 2}, spinner);
   manager.nicknameLoadingIndicator->Hide();
   box.Hide();
   manager.nicknameContainer = &box;
@@ -125,8 +127,8 @@ LobbyParts LobbyView::Build(SceneObject& root, MultiplayerModeManager& match) {
   manager.multiplayerModeManager = &match;
   manager.lobbySyncInternal = values.Get<float>("lobbySyncInterval");
 
-  SceneObject& title = widgets::Strip(lobby, "Title", values.Get<float>("titleTop"),
-                                      values.Get<float>("titleHeight"), style.margin);
+  SceneObject& title =
+      widgets::Strip(lobby, "Title", values.Get<float>("titleTop"), values.Get<float>("titleHeight"), style.margin);
   widgets::Localized(title, TranslatedStatement::WelcomeUppercase, style.titleSize, true, "title_text");
   const float avatar = values.Get<float>("avatarSize");
   const float avatarTop = values.Get<float>("avatarTop");
@@ -139,8 +141,8 @@ LobbyParts LobbyView::Build(SceneObject& root, MultiplayerModeManager& match) {
   manager.menuNickname = &widgets::Label(nickname, style.headerSize, true, "text");
   manager.menuNickname->SetWrap(false);
   const float edit = values.Get<float>("editButtonSize");
-  Button& editButton = widgets::IconButton(lobby, "EditNicknameButton", "pictures/icons/edit", "icon",
-                                           {0.5f, 0}, {avatar * 0.35f, avatarTop + avatar - edit}, edit,
+  Button& editButton = widgets::IconButton(lobby, "EditNicknameButton", "pictures/icons/edit", "icon", {0.5f, 0},
+                                           {avatar * 0.35f, avatarTop + avatar - edit}, edit,
                                            [&manager] { manager.NicknameEditClicked(); });
   widgets::Fill(editButton.Object(), "secondary_button_bg", edit / 2);
   manager.menuSetNicknameButton = &editButton;
@@ -160,8 +162,8 @@ LobbyParts LobbyView::Build(SceneObject& root, MultiplayerModeManager& match) {
               [&manager] { manager.JoinRoomClicked(); });
   LobbyButton(lobby, "MyStatsButton", TranslatedStatement::MyStatsUppercase, false, values.Get<float>("myStatsTop"),
               width, [&manager] { manager.MyStatsClicked(); });
-  LobbyButton(lobby, "MainMenuButton", TranslatedStatement::MainMenuUppercase, false,
-              values.Get<float>("mainMenuTop"), width, [&manager] { manager.MainMenuClicked(); });
+  LobbyButton(lobby, "MainMenuButton", TranslatedStatement::MainMenuUppercase, false, values.Get<float>("mainMenuTop"),
+              width, [&manager] { manager.MainMenuClicked(); });
 
   BuildSearchScreen(lobby, manager, values);
   manager.quickMatchSearchContainer->Hide();

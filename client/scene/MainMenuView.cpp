@@ -24,8 +24,7 @@ void BuildDailyCard(SceneObject& menu, MainMenuManager& manager) {
   const Style& style = Style::Get();
   manager.dailyRequestRetryInterval = values.Get<float>("dailyRequestRetryInterval");
   const Vec2 size = values.Get<Vec2>("cardSize");
-  SceneObject& card = widgets::Placed(menu, "DailyCard", {0.5f, 0},
-                                      {0, values.Get<float>("cardTop")}, size);
+  SceneObject& card = widgets::Placed(menu, "DailyCard", {0.5f, 0}, {0, values.Get<float>("cardTop")}, size);
   widgets::Fill(card, "card_bg", style.panelRadius).SetRaycastTarget(false);
 
   const float titleHeight = values.Get<float>("cardTitleHeight");
@@ -43,8 +42,8 @@ void BuildDailyCard(SceneObject& menu, MainMenuManager& manager) {
   // No answer from the service: say so, and offer to ask again at once.
   SceneObject& offline = widgets::Strip(card, "Offline", middleTop, middleHeight);
   const float lineHeight = values.Get<float>("offlineLineHeight");
-  widgets::Localized(widgets::Strip(offline, "Text", 0, lineHeight), TranslatedStatement::ConnectionError, style.bodySize,
-                     false, "card_muted_text");
+  widgets::Localized(widgets::Strip(offline, "Text", 0, lineHeight), TranslatedStatement::ConnectionError,
+                     style.bodySize, false, "card_muted_text");
   widgets::IconButton(offline, "RetryButton", "pictures/icons/replay", "icon", {0.5f, 0}, {0, lineHeight},
                       middleHeight - lineHeight, [&manager] { manager.DailyRetryClicked(); });
   manager.offlineContainer = &offline;
@@ -59,8 +58,8 @@ void BuildDailyCard(SceneObject& menu, MainMenuManager& manager) {
   const float countdownGap = values.Get<float>("countdownGap");
   SceneObject& time = widgets::Strip(notReady, "RemainingTime", 0, countdown + countdownGap);
   manager.remainingTimeText = &widgets::Label(time, countdown, true, "countdown_text");
-  SceneObject& until = widgets::Strip(notReady, "UntilNewChallenge", countdown + countdownGap,
-                                       middleHeight - countdown - countdownGap);
+  SceneObject& until =
+      widgets::Strip(notReady, "UntilNewChallenge", countdown + countdownGap, middleHeight - countdown - countdownGap);
   widgets::Localized(until, TranslatedStatement::UntilNewChallengeLowercase, style.smallSize, false, "card_muted_text");
   manager.notReadyContainer = &notReady;
 
@@ -72,8 +71,8 @@ void BuildDailyCard(SceneObject& menu, MainMenuManager& manager) {
   row.spacing = style.wideGap;
   row.controlChildSizeAlongAxis = false;
   row.fillAcrossAxis = false;
-  manager.dailyStatsButton = &widgets::IconButton(buttons, "StatsButton", "pictures/icons/stats", "icon", {0, 0}, {0, 0},
-                                                  icon, [] { StatsPanelManager::Instance->OpenPanel(); });
+  manager.dailyStatsButton = &widgets::IconButton(buttons, "StatsButton", "pictures/icons/stats", "icon", {0, 0},
+                                                  {0, 0}, icon, [] { StatsPanelManager::Instance->OpenPanel(); });
   widgets::IconButton(buttons, "CalendarButton", "pictures/icons/calendar", "icon", {0, 0}, {0, 0}, icon,
                       [] { DailyCalendar::Instance->OpenPanel(); });
 }
@@ -97,12 +96,12 @@ MainMenuManager& MainMenuView::Build(SceneObject& root, SceneObject& gameScreen)
   manager.languageSelectionImage = &badge;
   widgets::IconButton(menu, "SettingsButton", "pictures/icons/settings", "icon", {1, 0}, {-style.margin, style.margin},
                       icon, [] { SettingsPanelManager::Instance->OpenPanel(); });
-  manager.shareAppButton = &widgets::IconButton(menu, "ShareButton", "pictures/icons/share", "icon", {1, 0},
-                                                {-style.margin - icon, style.margin}, icon,
-                                                [&manager] { manager.ShareAppClicked(); });
+  manager.shareAppButton =
+      &widgets::IconButton(menu, "ShareButton", "pictures/icons/share", "icon", {1, 0},
+                           {-style.margin - icon, style.margin}, icon, [&manager] { manager.ShareAppClicked(); });
 
-    SceneObject& logo = widgets::Placed(menu, "Logo", {0.5f, 0}, {0, values.Get<float>("logoTop")},
-                                      values.Get<Vec2>("logoSize"));
+  SceneObject& logo =
+      widgets::Placed(menu, "Logo", {0.5f, 0}, {0, values.Get<float>("logoTop")}, values.Get<Vec2>("logoSize"));
   LogoView::Build(logo);
   manager.mainMenuLogoContainer = &logo;
 

@@ -111,7 +111,8 @@ void MatchView::BuildOpponentBoard(SceneObject& area, GameContainerManager& cont
   auto& board = column.AddComponent<OpponentBoardManager>();
   SceneObject& grid = widgets::Placed(column, "Grid", {0.5f, 0.5f}, {0, 0}, size);
   for (int r = 0; r < rows; ++r) {
-    SceneObject& rowObject = widgets::Placed(grid, "Row_" + std::to_string(r), {0, 0}, {0, r * (cell + gap)}, {size.x, cell});
+    SceneObject& rowObject =
+        widgets::Placed(grid, "Row_" + std::to_string(r), {0, 0}, {0, r * (cell + gap)}, {size.x, cell});
     auto& row = rowObject.AddComponent<OpponentWordManager>();
     for (int c = 0; c < columns; ++c) row.opponentLetterBoxes.push_back(&Cell(rowObject, c, cell, gap, radius));
     board.opponentWordManagers.push_back(&row);

@@ -22,8 +22,8 @@ Text& Figure(SceneObject& counts, const std::string& name, TranslatedStatement c
   const Style& style = Style::Get();
   SceneObject& figure = widgets::Placed(counts, name, {0, 0}, {left, 0}, size);
   const float valueHeight = values.Get<float>("statsValueHeight");
-  Text& value = widgets::Label(widgets::Strip(figure, "Value", 0, valueHeight), style.titleSize, true,
-                               "stats_value_text");
+  Text& value =
+      widgets::Label(widgets::Strip(figure, "Value", 0, valueHeight), style.titleSize, true, "stats_value_text");
   Text& label = widgets::TextOf(widgets::Localized(widgets::Strip(figure, "Caption", valueHeight, size.y - valueHeight),
                                                    caption, style.smallSize, true, "stats_label_text"));
   label.SetWrap(false);
@@ -66,8 +66,7 @@ MyStatsMatchRecord& MatchRow(SceneObject& card, int index, float top, const Desi
   SceneObject& content = widgets::Stretched(row, "Content");
   record.content = &content;
   record.resultText = &RowText(content, "Result", {inset, 0}, {result, height}, style.bodySize, true);
-  record.localPlayerNameText =
-      &RowText(content, "LocalName", {left, inset / 4}, {names, half}, style.smallSize, true);
+  record.localPlayerNameText = &RowText(content, "LocalName", {left, inset / 4}, {names, half}, style.smallSize, true);
   record.opponentNameText =
       &RowText(content, "OpponentName", {left + names + style.gap, inset / 4}, {names, half}, style.smallSize, true);
   record.dateTimeText = &RowText(row, "Date", {left, height / 2}, {width - left - inset, half}, style.smallSize, false);
@@ -103,7 +102,8 @@ MyStatsPanelManager& MyStatsPanelView::Build(SceneObject& lobby) {
   const Vec2 figure{countsWidth / 3, figureHeight - line};
   manager.winCountText = &Figure(counts, "Wins", TranslatedStatement::MultiStatsWins, 0, figure, values);
   manager.drawCountText = &Figure(counts, "Draws", TranslatedStatement::MultiStatsDraw, figure.x, figure, values);
-  manager.lossCountText = &Figure(counts, "Losses", TranslatedStatement::MultiStatsLosses, 2 * figure.x, figure, values);
+  manager.lossCountText =
+      &Figure(counts, "Losses", TranslatedStatement::MultiStatsLosses, 2 * figure.x, figure, values);
   SceneObject& total = widgets::Strip(counts, "Total", figureHeight - line + style.gap, line);
   manager.totalGamesLocalization =
       &widgets::Localized(total, TranslatedStatement::MultiStatsGamesInTotal, style.bodySize, true, "panel_text");

@@ -32,7 +32,8 @@ struct GridLook {
 };
 
 GridLook ReadGridLook(const DesignTable& values, const std::string& prefix, int cells) {
-  return {values.Get<Vec2>(prefix + "Size"), values.Get<float>(prefix + "Cell"), values.Get<float>(prefix + "Gap"), cells};
+  return {values.Get<Vec2>(prefix + "Size"), values.Get<float>(prefix + "Cell"), values.Get<float>(prefix + "Gap"),
+          cells};
 }
 
 ResultGrid& Grid(SceneObject& parent, const DesignTable& values, const std::string& name, Vec2 anchor, Vec2 position,
@@ -74,8 +75,8 @@ float BuildMatchResult(SceneObject& card, WinPanelManager& panel, const DesignTa
   const float namesTop = top + line + style.gap;
   for (int i = 0; i < 2; ++i) {
     const float x = i == 0 ? -apart : apart;
-    SceneObject& name = widgets::Placed(match, "PlayerName_" + std::to_string(i), {0.5f, 0}, {x, namesTop},
-                                        {look.size.x, line});
+    SceneObject& name =
+        widgets::Placed(match, "PlayerName_" + std::to_string(i), {0.5f, 0}, {x, namesTop}, {look.size.x, line});
     Text& label = name.AddComponent<Text>();
     label.SetFontSize(style.bodySize);
     label.SetBold(true);
@@ -139,7 +140,8 @@ ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers
   row.spacing = style.wideGap;
   row.controlChildSizeAlongAxis = false;
   row.fillAcrossAxis = false;
-  const auto add = [&](const std::string& name, const std::string& picture, bool primary, std::function<void()> onClick) {
+  const auto add = [&](const std::string& name, const std::string& picture, bool primary,
+                       std::function<void()> onClick) {
     const std::string face = primary ? "accent_button_bg" : "secondary_button_bg";
     const std::string ink = primary ? "accent_button_text" : "secondary_button_text";
     SceneObject& object = buttons.AddChild(name);

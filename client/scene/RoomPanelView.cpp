@@ -55,8 +55,8 @@ Text& RoomCode(SceneObject& row, float size) {
 CreateRoomPanelManager& RoomPanelView::BuildCreatePanel(SceneObject& lobby) {
   const DesignTable values(kFile);
   const Style& style = Style::Get();
-  const auto [panel, manager, card] = widgets::ClosablePanel(lobby, "CreateRoomPanel", values.Get<Vec2>("createRoomCardSize"),
-                                                             &CreateRoomPanelManager::CloseClicked);
+  const auto [panel, manager, card] = widgets::ClosablePanel(
+      lobby, "CreateRoomPanel", values.Get<Vec2>("createRoomCardSize"), &CreateRoomPanelManager::CloseClicked);
   const float line = values.Get<float>("panelLineHeight");
   Rows rows(card);
   Line(rows.Next("Header", line), TranslatedStatement::YourRoomCodeIs, style.headerSize, true, "panel_title_text");
@@ -69,8 +69,8 @@ CreateRoomPanelManager& RoomPanelView::BuildCreatePanel(SceneObject& lobby) {
 
   const float spinner = values.Get<float>("spinnerSize");
   widgets::Spinner(card, "Spinner", {0.5f, 1}, {0, -(style.wideGap + line + style.gap)}, spinner);
-  Line(widgets::Strip(card, "Waiting", style.wideGap, line, style.margin, true), TranslatedStatement::WaitingForOpponent,
-       style.bodySize, false, "text_muted");
+  Line(widgets::Strip(card, "Waiting", style.wideGap, line, style.margin, true),
+       TranslatedStatement::WaitingForOpponent, style.bodySize, false, "text_muted");
   panel.Hide();
   return manager;
 }
@@ -89,10 +89,10 @@ JoinRoomPanelManager& RoomPanelView::BuildJoinPanel(SceneObject& lobby) {
       &widgets::TextField(card, "RoomCodeInput", {0, rows.Top()}, {size.x - 2 * style.margin, input},
                           TranslatedStatement::RoomCodeHelperText, values.Get<int>("roomCodeCharacterLimit"), true);
   rows.Next("RoomCodeInputRow", input);
-  manager.searchStopButton = &widgets::TextButton(
-      card, "SearchStopButton", TranslatedStatement::SearchUppercase, "accent_button_bg", "accent_button_text",
-      {0.5f, 0}, {0, rows.Top()}, {style.panelButtonWidth, style.buttonHeight},
-      [&manager] { manager.SearchStopButtonClicked(); });
+  manager.searchStopButton = &widgets::TextButton(card, "SearchStopButton", TranslatedStatement::SearchUppercase,
+                                                  "accent_button_bg", "accent_button_text", {0.5f, 0}, {0, rows.Top()},
+                                                  {style.panelButtonWidth, style.buttonHeight},
+                                                  [&manager] { manager.SearchStopButtonClicked(); });
   manager.searchStopButtonText = manager.searchStopButton->Object().GetComponentInChildren<Localization>();
   rows.Next("SearchStopButtonRow", style.buttonHeight + style.gap);
 

@@ -30,9 +30,9 @@ StatsPanelManager& StatsPanelView::Build(SceneObject& root) {
   // The header keeps clear of the language badge on its left and the close control on its right.
   const float headerHeight = values.Get<float>("statsHeaderHeight");
   // Up to three lines (the Spanish title has three), shrinking if a language needs more.
-  widgets::TextOf(widgets::Localized(widgets::Strip(card, "Header", top, headerHeight, values.Get<float>("statsHeaderInset")),
-                                     TranslatedStatement::StatsStatisticsUppercase, style.headerSize, true,
-                                     "panel_title_text"))
+  widgets::TextOf(
+      widgets::Localized(widgets::Strip(card, "Header", top, headerHeight, values.Get<float>("statsHeaderInset")),
+                         TranslatedStatement::StatsStatisticsUppercase, style.headerSize, true, "panel_title_text"))
       .SetMinFontSize(style.smallSize);
   top += headerHeight + style.wideGap;
 
@@ -43,11 +43,11 @@ StatsPanelManager& StatsPanelView::Build(SceneObject& root) {
   const char* names[kFigures] = {"TotalPlayed", "WinPercentage", "CurrentStreak", "MaxStreak"};
   const float figureHeight = values.Get<float>("statsFigureHeight");
   for (int i = 0; i < kFigures; ++i) {
-    SceneObject& figure = widgets::Placed(card, names[i], {0, 0},
-                                          {style.margin + static_cast<float>(i) * figureWidth, top}, {figureWidth, figureHeight});
+    SceneObject& figure = widgets::Placed(
+        card, names[i], {0, 0}, {style.margin + static_cast<float>(i) * figureWidth, top}, {figureWidth, figureHeight});
     const float valueHeight = values.Get<float>("statsValueHeight");
-    *figures[i] = &widgets::Label(widgets::Strip(figure, "Value", 0, valueHeight, 0), style.titleSize, true,
-                                  "stats_value_text");
+    *figures[i] =
+        &widgets::Label(widgets::Strip(figure, "Value", 0, valueHeight, 0), style.titleSize, true, "stats_value_text");
     Text& caption = widgets::Label(widgets::Strip(figure, "Caption", valueHeight, figureHeight - valueHeight, 0),
                                    style.smallSize, true, "stats_value_text");
     caption.SetWrap(true);
@@ -67,7 +67,8 @@ StatsPanelManager& StatsPanelView::Build(SceneObject& root) {
   const float barRadius = values.Get<float>("statsBarRadius");
   manager.minBarWidth = values.Get<float>("statsBarMinWidth");
   for (int guess = 1; guess <= kGuesses; ++guess) {
-    SceneObject& row = widgets::Strip(card, "Guess_" + std::to_string(guess), top, bar, style.margin + values.Get<float>("statsBarInset"));
+    SceneObject& row = widgets::Strip(card, "Guess_" + std::to_string(guess), top, bar,
+                                      style.margin + values.Get<float>("statsBarInset"));
     SceneObject& number = row.AddChild("Number");
     number.Rect().SetAnchors({0, 0}, {0, 1});
     number.Rect().SetPivot({0, 0.5f});

@@ -67,13 +67,13 @@ MultiplayerVersusStatsUi& VersusStatsView::Build(SceneObject& parent, float top,
   float y = line + style.gap / 2;
   ui.localPlayerWinLocalization = &Count(figures, "LocalWins", TranslatedStatement::VersusStatsWinUppercase, {0, y},
                                          {label, line}, TextAlign::Start, "player_name_local");
-  ui.localPlayerSlider = &Bar(figures, "LocalBar", {barLeft, y + (line - bar) / 2}, width - barLeft, values,
-                              "versus_bar_local");
+  ui.localPlayerSlider =
+      &Bar(figures, "LocalBar", {barLeft, y + (line - bar) / 2}, width - barLeft, values, "versus_bar_local");
   y += line + style.gap / 2;
   ui.opponentWinLocalization = &Count(figures, "OpponentWins", TranslatedStatement::VersusStatsLossUppercase, {0, y},
                                       {label, line}, TextAlign::Start, "player_name_opponent");
-  ui.opponentSlider = &Bar(figures, "OpponentBar", {barLeft, y + (line - bar) / 2}, width - barLeft, values,
-                           "versus_bar_opponent");
+  ui.opponentSlider =
+      &Bar(figures, "OpponentBar", {barLeft, y + (line - bar) / 2}, width - barLeft, values, "versus_bar_opponent");
   ui.localPlayerWinText = &widgets::TextOf(*ui.localPlayerWinLocalization);
   ui.opponentWinText = &widgets::TextOf(*ui.opponentWinLocalization);
   ui.tieText = &widgets::TextOf(*ui.tieLocalization);

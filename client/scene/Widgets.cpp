@@ -79,15 +79,15 @@ Button& TextButton(SceneObject& parent, const std::string& name, TranslatedState
   Fill(object, faceKey, Style::Get().buttonRadius);
   Button& button = object.AddComponent<Button>();
   button.AddListener(std::move(onClick));
-  Text& text = TextOf(
-      Localized(Stretched(object, "Label", Style::Get().buttonLabelInset), caption, Style::Get().buttonTextSize, true, textKey));
+  Text& text = TextOf(Localized(Stretched(object, "Label", Style::Get().buttonLabelInset), caption,
+                                Style::Get().buttonTextSize, true, textKey));
   text.SetMinFontSize(Style::Get().smallSize);
   text.SetWrap(false);
   return button;
 }
 
-Button& IconButton(SceneObject& parent, const std::string& name, const std::string& picture,
-                   const std::string& iconKey, Vec2 anchor, Vec2 position, float size, std::function<void()> onClick) {
+Button& IconButton(SceneObject& parent, const std::string& name, const std::string& picture, const std::string& iconKey,
+                   Vec2 anchor, Vec2 position, float size, std::function<void()> onClick) {
   SceneObject& object = Placed(parent, name, anchor, position, {size, size});
   Button& button = object.AddComponent<Button>();
   button.AddListener(std::move(onClick));
@@ -112,8 +112,8 @@ ToggleSwitch& Switch(SceneObject& parent, const std::string& name, Vec2 anchor, 
   return toggle;
 }
 
-InputField& TextField(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
-                      TranslatedStatement hint, int limit, bool monospace) {
+InputField& TextField(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size, TranslatedStatement hint,
+                      int limit, bool monospace) {
   const Style& style = Style::Get();
   SceneObject& field = Placed(parent, name, {0.5f, 0}, position, size);
   Fill(field, "input_bg", style.buttonRadius);

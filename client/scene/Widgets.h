@@ -49,8 +49,8 @@ Button& TextButton(SceneObject& parent, const std::string& name, TranslatedState
                    const std::string& faceKey, const std::string& textKey, Vec2 anchor, Vec2 position, Vec2 size,
                    std::function<void()> onClick);
 // A round button with an icon.
-Button& IconButton(SceneObject& parent, const std::string& name, const std::string& picture,
-                   const std::string& iconKey, Vec2 anchor, Vec2 position, float size, std::function<void()> onClick);
+Button& IconButton(SceneObject& parent, const std::string& name, const std::string& picture, const std::string& iconKey,
+                   Vec2 anchor, Vec2 position, float size, std::function<void()> onClick);
 
 // An on/off switch of the given size whose taps call onClick (which sets its new state).
 ToggleSwitch& Switch(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
@@ -58,8 +58,8 @@ ToggleSwitch& Switch(SceneObject& parent, const std::string& name, Vec2 anchor, 
 
 // A one-line text field with a localized hint while it is empty, holding at most `limit`
 // UTF-16 code units.
-InputField& TextField(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
-                      TranslatedStatement hint, int limit, bool monospace = false);
+InputField& TextField(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size, TranslatedStatement hint,
+                      int limit, bool monospace = false);
 
 // A loading spinner turning in the theme's spinner colour.
 SceneObject& Spinner(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, float size);

@@ -8,11 +8,16 @@ namespace {
 
 std::string ReasonName(GameResultReason reason) {
   switch (reason) {
-    case GameResultReason::OutOfTime: return "OutOfTime";
-    case GameResultReason::CorrectAnswer: return "CorrectAnswer";
-    case GameResultReason::OutOfGuess: return "OutOfGuess";
-    case GameResultReason::Disconnected: return "Disconnected";
-    case GameResultReason::Unknown: return "Unknown";
+    case GameResultReason::OutOfTime:
+      return "OutOfTime";
+    case GameResultReason::CorrectAnswer:
+      return "CorrectAnswer";
+    case GameResultReason::OutOfGuess:
+      return "OutOfGuess";
+    case GameResultReason::Disconnected:
+      return "Disconnected";
+    case GameResultReason::Unknown:
+      return "Unknown";
   }
   return std::to_string(static_cast<int>(reason));
 }
@@ -35,7 +40,8 @@ std::string GameResultReasonExtensions::ConvertToReadable(GameResultReason resul
     return LocalizationManager::GetLocalizedText(statement, {opponentNickname});
   };
   switch (resultReason) {
-    case GameResultReason::OutOfTime: return text(TranslatedStatement::ReasonTimeIsUp);
+    case GameResultReason::OutOfTime:
+      return text(TranslatedStatement::ReasonTimeIsUp);
     case GameResultReason::CorrectAnswer:
       return lost ? naming(TranslatedStatement::ReasonOpponentFoundAnswer)
                   : text(TranslatedStatement::ReasonYouFoundAnswer);
@@ -45,7 +51,8 @@ std::string GameResultReasonExtensions::ConvertToReadable(GameResultReason resul
     case GameResultReason::Disconnected:
       return lost ? text(TranslatedStatement::ReasonYouAreDisconnected)
                   : naming(TranslatedStatement::ReasonOpponentIsDisconnected);
-    case GameResultReason::Unknown: break;
+    case GameResultReason::Unknown:
+      break;
   }
   Log::Error("Unrecognized gameResultReason: " + ReasonName(resultReason));
   return "";

@@ -18,12 +18,18 @@ std::unique_ptr<GameSyncEventDetails> Parsed(std::string_view event_raw) {
 std::unique_ptr<GameSyncEventDetails> GameSyncEventDetails::ConvertToGameSyncEvent(std::string_view event_raw,
                                                                                    int event_code) {
   switch (event_code) {
-    case 0: return std::make_unique<GameSyncTickEventDetails>();
-    case 100: return Parsed<GameSyncEventDetailsStartGame>(event_raw);
-    case 200: return Parsed<WordSubmitEventDetails>(event_raw);
-    case 201: return std::make_unique<WordSubmitNotFoundEventDetails>();
-    case 300: return Parsed<GameSyncEventDetailsWin>(event_raw);
-    default: return nullptr;
+    case 0:
+      return std::make_unique<GameSyncTickEventDetails>();
+    case 100:
+      return Parsed<GameSyncEventDetailsStartGame>(event_raw);
+    case 200:
+      return Parsed<WordSubmitEventDetails>(event_raw);
+    case 201:
+      return std::make_unique<WordSubmitNotFoundEventDetails>();
+    case 300:
+      return Parsed<GameSyncEventDetailsWin>(event_raw);
+    default:
+      return nullptr;
   }
 }
 

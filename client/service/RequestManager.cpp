@@ -135,19 +135,29 @@ void RequestManager::SendLobbySyncRequest(CB::LobbySyncCallback& callback, const
                                           const std::string& uid, const std::optional<std::string>& roomId,
                                           bool autoMatch, bool isSearching) {
   static const Endpoint<RD::LobbySyncResponseData, CB::LobbySyncCallback> endpoint{
-      &RequestManager::lobbySyncRequest, &RequestUriHelper::GetLobbySyncUrl, &CB::LobbySyncCallback::LobbySyncSucceed,
-      &CB::LobbySyncCallback::LobbySyncFailed, Diagnostics::ErrorText, Pace::Poll};
+      &RequestManager::lobbySyncRequest,
+      &RequestUriHelper::GetLobbySyncUrl,
+      &CB::LobbySyncCallback::LobbySyncSucceed,
+      &CB::LobbySyncCallback::LobbySyncFailed,
+      Diagnostics::ErrorText,
+      Pace::Poll};
   const std::string room = roomId && !roomId->empty() ? *roomId : field::kNoRoom;
   Send(*this, endpoint, callback,
-       {{field::kLang, lang}, {field::kUid, uid}, {field::kRoomId, room}, {field::kAutoMatch, Flag(autoMatch)},
+       {{field::kLang, lang},
+        {field::kUid, uid},
+        {field::kRoomId, room},
+        {field::kAutoMatch, Flag(autoMatch)},
         {field::kIsSearching, Flag(isSearching)}});
 }
 
 void RequestManager::SendGameSyncRequest(CB::GameSyncCallback& callback, const std::string& lang,
                                          const std::string& uid, const std::string& gid) {
-  static const Endpoint<RD::GameSyncResponseData, CB::GameSyncCallback> endpoint{
-      &RequestManager::gameSyncRequest, &RequestUriHelper::GetSyncGameUrl, &CB::GameSyncCallback::GameSyncSucceed,
-      &CB::GameSyncCallback::GameSyncFailed, Diagnostics::None, Pace::Poll};
+  static const Endpoint<RD::GameSyncResponseData, CB::GameSyncCallback> endpoint{&RequestManager::gameSyncRequest,
+                                                                                 &RequestUriHelper::GetSyncGameUrl,
+                                                                                 &CB::GameSyncCallback::GameSyncSucceed,
+                                                                                 &CB::GameSyncCallback::GameSyncFailed,
+                                                                                 Diagnostics::None,
+                                                                                 Pace::Poll};
   Send(*this, endpoint, callback, {{field::kLang, lang}, {field::kUid, uid}, {field::kGid, gid}});
 }
 
@@ -172,7 +182,8 @@ void RequestManager::SendGetDailyChallengeRequest(CB::GetDailyChallengeCallback&
                                                   std::int64_t device_ts) {
   static const Endpoint<RD::DailyChallengeData, CB::GetDailyChallengeCallback> endpoint{
       &RequestManager::getDailyChallengeRequest, &RequestUriHelper::GetDailyChallengeUrl,
-      &CB::GetDailyChallengeCallback::GetDailyChallengeSucceed, &CB::GetDailyChallengeCallback::GetDailyChallengeFailed};
+      &CB::GetDailyChallengeCallback::GetDailyChallengeSucceed,
+      &CB::GetDailyChallengeCallback::GetDailyChallengeFailed};
   Send(*this, endpoint, callback, {{field::kLang, lang}, {field::kDeviceTs, std::to_string(device_ts)}});
 }
 
@@ -188,7 +199,8 @@ void RequestManager::SendGetOpponentAvatarRequest(CB::GetOpponentAvatarCallback&
                                                   const std::string& uid, const std::string& gid, float delay) {
   static const Endpoint<RD::GetOpponentAvatarResponseData, CB::GetOpponentAvatarCallback> endpoint{
       &RequestManager::getOpponentAvatarRequest, &RequestUriHelper::GetOpponentAvatarUrl,
-      &CB::GetOpponentAvatarCallback::GetOpponentAvatarSucceed, &CB::GetOpponentAvatarCallback::GetOpponentAvatarFailed};
+      &CB::GetOpponentAvatarCallback::GetOpponentAvatarSucceed,
+      &CB::GetOpponentAvatarCallback::GetOpponentAvatarFailed};
   Send(*this, endpoint, callback, {{field::kUid, uid}, {field::kGid, gid}, {field::kLang, lang}}, delay);
 }
 

@@ -47,8 +47,8 @@ class RequestManager : public Component {
   void SendLobbySyncRequest(RequestCallback::LobbySyncCallback& callback, const std::string& lang,
                             const std::string& uid, const std::optional<std::string>& roomId, bool autoMatch,
                             bool isSearching);
-  void SendGameSyncRequest(RequestCallback::GameSyncCallback& callback, const std::string& lang,
-                           const std::string& uid, const std::string& gid);
+  void SendGameSyncRequest(RequestCallback::GameSyncCallback& callback, const std::string& lang, const std::string& uid,
+                           const std::string& gid);
   void SendSubmitWordRequest(RequestCallback::SubmitWordCallback& callback, const std::string& lang,
                              const std::string& gid, const std::string& uid, const std::string& word);
   void SendSetNicknameRequest(RequestCallback::SetNicknameCallback& callback, const std::string& uid,

@@ -15,7 +15,8 @@ std::optional<std::string> RequestUriHelper::NormalizeBaseUrl(const std::string&
 std::string RequestUriHelper::ChooseBaseUrl(const std::optional<std::string>& commandLineUrl) {
   const auto choose = [](const std::string& url, const std::string& source) {
     const auto normalized = NormalizeBaseUrl(url);
-    if (!normalized) throw std::invalid_argument(source + " must be an http:// or https:// address, not \"" + url + "\"");
+    if (!normalized)
+      throw std::invalid_argument(source + " must be an http:// or https:// address, not \"" + url + "\"");
     return *normalized;
   };
   if (commandLineUrl) return choose(*commandLineUrl, "--service-url");

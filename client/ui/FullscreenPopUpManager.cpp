@@ -25,9 +25,15 @@ FullscreenPopUpManager& FullscreenPopUpManager::Build() {
 FullscreenPopUpManager& FullscreenPopUpManager::SetIcon(IconType iconType) {
   iconContainer->Show();
   switch (iconType) {
-    case IconType::Update: icon->SetPicture(updateSprite); break;
-    case IconType::WifiOff: icon->SetPicture(wifiOffSprite); break;
-    case IconType::None: icon->SetPicture(""); break;
+    case IconType::Update:
+      icon->SetPicture(updateSprite);
+      break;
+    case IconType::WifiOff:
+      icon->SetPicture(wifiOffSprite);
+      break;
+    case IconType::None:
+      icon->SetPicture("");
+      break;
   }
   // An image without a picture would draw a plain filled box, so "no picture" hides it.
   icon->Object().SetShown(!icon->picture().empty());

@@ -23,8 +23,8 @@ const SoundManager::Sound* SoundManager::PlayFromGroup(const std::string& name) 
     return nullptr;
   }
   const auto& entries = group->second;
-  const Sound& sound = entries.size() == 1 ? entries.front()
-                                           : entries[Random::Range(0, static_cast<int>(entries.size()))];
+  const Sound& sound =
+      entries.size() == 1 ? entries.front() : entries[Random::Range(0, static_cast<int>(entries.size()))];
   if (audioSource != nullptr && sound.audioClip != nullptr) {
     audioSource->PlayOneShot(*sound.audioClip, sound.volume * PrefsManager::GetSoundLevel());
   }

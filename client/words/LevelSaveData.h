@@ -9,9 +9,9 @@
 namespace glimbo {
 
 struct LevelSaveData {
-  int levelNo = 0;   // -1 for a daily challenge
-  int dayNo = 0;     // -1 for a level
-  std::string word;  // the answer
+  int levelNo = 0;                   // -1 for a daily challenge
+  int dayNo = 0;                     // -1 for a level
+  std::string word;                  // the answer
   std::vector<std::string> guesses;  // as typed: the keys' upper-case captions
   std::vector<std::string> results;  // the marks of each guess, one digit per letter
 

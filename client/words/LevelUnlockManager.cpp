@@ -18,10 +18,14 @@ void LevelUnlockManager::CheckLevelUnlock(const std::string& language) {
 
 int LevelUnlockManager::GetRequiredLevelToUnlock(int letterCount) const {
   switch (letterCount) {
-    case 4: return letterFourUnlockLevel;
-    case 5: return 0;
-    case 6: return letterSixUnlockLevel;
-    case 7: return letterSevenUnlockLevel;
+    case 4:
+      return letterFourUnlockLevel;
+    case 5:
+      return 0;
+    case 6:
+      return letterSixUnlockLevel;
+    case 7:
+      return letterSevenUnlockLevel;
     default:
       Log::Error("Undefined letterCount: " + std::to_string(letterCount));
       return 0;

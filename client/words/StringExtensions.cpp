@@ -23,7 +23,8 @@ std::string StringExtensions::ToUpperLocalized(const std::string& str, const std
 
 std::string StringExtensions::GenerateRandomAsciText(int length) {
   std::string text;
-  for (int i = 0; i < length; ++i) text += kRoomCodeAlphabet[Random::Range(0, static_cast<int>(kRoomCodeAlphabet.size()))];
+  for (int i = 0; i < length; ++i)
+    text += kRoomCodeAlphabet[Random::Range(0, static_cast<int>(kRoomCodeAlphabet.size()))];
   return text;
 }
 

@@ -9,8 +9,7 @@ namespace glimbo {
 namespace {
 
 // Splits a length's words into lists by first letter, in the order the letters first appear.
-WordList::WordsWithLength GroupByFirstLetter(const std::string& language, int length,
-                                             std::vector<std::string> words) {
+WordList::WordsWithLength GroupByFirstLetter(const std::string& language, int length, std::vector<std::string> words) {
   WordList::WordsWithLength group;
   group.length = length;
   std::map<std::string, size_t> listOfLetter;

@@ -8,9 +8,12 @@ namespace glimbo {
 
 const char* ResultName(WordSubmitResult::Result result) {
   switch (result) {
-    case Mark::NoOccurance: return "NoOccurance";
-    case Mark::AnotherSpot: return "AnotherSpot";
-    case Mark::Correct: return "Correct";
+    case Mark::NoOccurance:
+      return "NoOccurance";
+    case Mark::AnotherSpot:
+      return "AnotherSpot";
+    case Mark::Correct:
+      return "Correct";
   }
   return "NoOccurance";
 }

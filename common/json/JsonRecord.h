@@ -56,8 +56,7 @@ namespace json_fields {
 
 inline void RequireObject(const nlohmann::ordered_json& json, const char* recordName) {
   if (!json.is_object()) {
-    throw JsonRecordError(std::string("a ") + recordName + " must be a JSON object, not " +
-                          json.type_name());
+    throw JsonRecordError(std::string("a ") + recordName + " must be a JSON object, not " + json.type_name());
   }
 }
 
@@ -99,7 +98,8 @@ void Read(const nlohmann::ordered_json& json, const char* name, Value& value) {
   if (found == json.end() || found->is_null()) return;
   if constexpr (std::is_integral_v<Value> && !std::is_same_v<Value, bool>) {
     if (!FitsInteger<Value>(*found)) {
-      throw JsonRecordError(std::string("field \"") + name + "\": " + found->dump() + " is not a whole number in range");
+      throw JsonRecordError(std::string("field \"") + name + "\": " + found->dump() +
+                            " is not a whole number in range");
     }
   }
   try {
@@ -124,12 +124,12 @@ void Read(const nlohmann::ordered_json& json, const char* name, std::optional<Va
 #define GLIMBO_JSON_READ_FIELD(field) glimbo::json_fields::Read(glimboJson, #field, glimboRecord.field);
 
 // Defines to_json and from_json for the record, once, in a source file in the record's namespace.
-#define GLIMBO_JSON_RECORD(Type, ...)                                                         \
-  [[maybe_unused]] void to_json(nlohmann::ordered_json& glimboJson, const Type& glimboRecord) { \
-    glimboJson = nlohmann::ordered_json::object();                                           \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(GLIMBO_JSON_WRITE_FIELD, __VA_ARGS__))          \
-  }                                                                                          \
+#define GLIMBO_JSON_RECORD(Type, ...)                                                             \
+  [[maybe_unused]] void to_json(nlohmann::ordered_json& glimboJson, const Type& glimboRecord) {   \
+    glimboJson = nlohmann::ordered_json::object();                                                \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(GLIMBO_JSON_WRITE_FIELD, __VA_ARGS__))               \
+  }                                                                                               \
   [[maybe_unused]] void from_json(const nlohmann::ordered_json& glimboJson, Type& glimboRecord) { \
-    glimbo::json_fields::RequireObject(glimboJson, #Type);                                   \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(GLIMBO_JSON_READ_FIELD, __VA_ARGS__))           \
+    glimbo::json_fields::RequireObject(glimboJson, #Type);                                        \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(GLIMBO_JSON_READ_FIELD, __VA_ARGS__))                \
   }

@@ -4,6 +4,6 @@
 // with GLIMBO_JSON_RECORD (common/json/JsonRecord.h).
 #include <nlohmann/json_fwd.hpp>
 
-#define GLIMBO_JSON_RECORD_DECLARE(Type)                                   \
+#define GLIMBO_JSON_RECORD_DECLARE(Type)                                      \
   void to_json(nlohmann::ordered_json& glimboJson, const Type& glimboRecord); \
   void from_json(const nlohmann::ordered_json& glimboJson, Type& glimboRecord);

@@ -11,9 +11,12 @@ namespace {
 
 JsonValue PlainValue(const std::string& key, const nlohmann::ordered_json& json) {
   switch (json.type()) {
-    case nlohmann::ordered_json::value_t::null: return nullptr;
-    case nlohmann::ordered_json::value_t::boolean: return json.get<bool>();
-    case nlohmann::ordered_json::value_t::number_integer: return json.get<std::int64_t>();
+    case nlohmann::ordered_json::value_t::null:
+      return nullptr;
+    case nlohmann::ordered_json::value_t::boolean:
+      return json.get<bool>();
+    case nlohmann::ordered_json::value_t::number_integer:
+      return json.get<std::int64_t>();
     case nlohmann::ordered_json::value_t::number_unsigned: {
       const auto value = json.get<std::uint64_t>();
       if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
@@ -21,8 +24,10 @@ JsonValue PlainValue(const std::string& key, const nlohmann::ordered_json& json)
       }
       return static_cast<double>(value);
     }
-    case nlohmann::ordered_json::value_t::number_float: return json.get<double>();
-    case nlohmann::ordered_json::value_t::string: return json.get<std::string>();
+    case nlohmann::ordered_json::value_t::number_float:
+      return json.get<double>();
+    case nlohmann::ordered_json::value_t::string:
+      return json.get<std::string>();
     default:
       throw JsonRecordError("field \"" + key + "\": a flat map holds no " + json.type_name());
   }
@@ -75,8 +80,6 @@ JsonValueMap JsonValueMap::FromJson(const nlohmann::ordered_json& json) {
   return map;
 }
 
-JsonValueMap JsonValueMap::FromJsonText(std::string_view text) {
-  return FromJson(ParseJsonText(text));
-}
+JsonValueMap JsonValueMap::FromJsonText(std::string_view text) { return FromJson(ParseJsonText(text)); }
 
 }  // namespace glimbo

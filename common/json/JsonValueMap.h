@@ -27,10 +27,8 @@ class JsonValueMap {
   void Set(std::string_view key, JsonValue value);
   // Only an exact float takes this path; doubles, integers and bools keep their own type.
   template <typename Float>
-    requires std::same_as<Float, float>
-  void Set(std::string_view key, Float value) {
-    Set(key, JsonValue(ShortestDouble(value)));
-  }
+  requires std::same_as<Float, float>
+  void Set(std::string_view key, Float value) { Set(key, JsonValue(ShortestDouble(value))); }
   const std::vector<Entry>& Entries() const { return entries_; }
 
   nlohmann::ordered_json ToJson() const;

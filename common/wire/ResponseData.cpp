@@ -46,8 +46,8 @@ GLIMBO_JSON_RECORD(ResponseData::GameSyncData, opponent_results, player_results,
 GLIMBO_JSON_RECORD(ResponseData::GameSyncResponseData, succeed, sync_data)
 GLIMBO_JSON_RECORD(ResponseData::SubmitWordData, succeed, word_exists, sync_data, error)
 GLIMBO_JSON_RECORD(ResponseData::SetNicknameData, succeed, nickname, error)
-GLIMBO_JSON_RECORD(ResponseData::DailyChallengeData::ChallengeData, word, activate_ts, current_ts, next_word_ts,
-                   day_no, dt)
+GLIMBO_JSON_RECORD(ResponseData::DailyChallengeData::ChallengeData, word, activate_ts, current_ts, next_word_ts, day_no,
+                   dt)
 GLIMBO_JSON_RECORD(ResponseData::DailyChallengeData, succeed, error, data)
 GLIMBO_JSON_RECORD(ResponseData::SetAvatarResponseData, succeed, error, avatar)
 GLIMBO_JSON_RECORD(ResponseData::GetVersusStatsResponseData::VersusData, win, tie, lose)

@@ -4,8 +4,6 @@
 
 namespace glimbo {
 
-void CanvasGroup::SetAlpha(float alpha) {
-  Redraw::Assign(alpha_, alpha);
-}
+void CanvasGroup::SetAlpha(float alpha) { Redraw::Assign(alpha_, alpha); }
 
 }  // namespace glimbo

@@ -12,11 +12,13 @@ Clock::WallTime SystemClock::WallNow() const { return std::chrono::system_clock:
 FakeClock::FakeClock(WallTime start) : start_(start) {}
 
 Clock::WallTime FakeClock::WallNow() const {
-  return start_ + std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(elapsed_));
+  return start_ +
+         std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(elapsed_));
 }
 
 void FakeClock::SetWallNow(WallTime now) {
-  start_ = now - std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(elapsed_));
+  start_ =
+      now - std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(elapsed_));
 }
 
 }  // namespace glimbo

@@ -15,8 +15,7 @@ Engine* current = nullptr;
 }  // namespace
 
 Engine::Engine(std::unique_ptr<Clock> clock, Vec2 canvasSize)
-    : clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()),
-      root_(std::make_unique<SceneObject>("Root")) {
+    : clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()), root_(std::make_unique<SceneObject>("Root")) {
   if (current != nullptr) throw std::logic_error("only one engine may run at a time");
   current = this;
   Time::time_ = 0;

@@ -33,7 +33,8 @@ std::optional<fs::path> Resources::Find(std::string_view path, std::initializer_
   return std::nullopt;
 }
 
-std::optional<std::string> Resources::ReadText(std::string_view path, std::initializer_list<std::string_view> extensions) {
+std::optional<std::string> Resources::ReadText(std::string_view path,
+                                               std::initializer_list<std::string_view> extensions) {
   const auto file = Find(path, extensions);
   if (!file) return std::nullopt;
   std::ifstream in(*file, std::ios::binary);

@@ -22,8 +22,8 @@ class AsyncOperation;
 struct RoutineWait {
   enum class Kind { None, NextFrame, EndOfFrame, Seconds, Until };
   Kind kind = Kind::None;
-  double resumeAt = 0;               // Seconds: the engine time to resume at
-  std::function<bool()> condition;   // Until: resume once it holds
+  double resumeAt = 0;              // Seconds: the engine time to resume at
+  std::function<bool()> condition;  // Until: resume once it holds
 };
 
 class Routine {

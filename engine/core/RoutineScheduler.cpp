@@ -88,10 +88,14 @@ bool RoutineScheduler::IsReady(const Entry& entry, Phase phase) const {
   if (entry.suspendedFrame >= frame) return false;
   switch (wait.kind) {
     case RoutineWait::Kind::None:
-    case RoutineWait::Kind::NextFrame: return true;
-    case RoutineWait::Kind::Seconds: return Time::time() + kTimeTolerance >= wait.resumeAt;
-    case RoutineWait::Kind::Until: return !wait.condition || wait.condition();
-    case RoutineWait::Kind::EndOfFrame: return false;
+    case RoutineWait::Kind::NextFrame:
+      return true;
+    case RoutineWait::Kind::Seconds:
+      return Time::time() + kTimeTolerance >= wait.resumeAt;
+    case RoutineWait::Kind::Until:
+      return !wait.condition || wait.condition();
+    case RoutineWait::Kind::EndOfFrame:
+      return false;
   }
   return false;
 }

@@ -80,16 +80,13 @@ DataFolder::DataFolder(const std::optional<std::filesystem::path>& overridePath)
 
 std::filesystem::path DataFolder::PathOf(std::string_view fileName) const {
   const std::filesystem::path name(fileName);
-  if (fileName.empty() || name.has_parent_path() || name.is_absolute() || fileName == "." ||
-      fileName == "..") {
+  if (fileName.empty() || name.has_parent_path() || name.is_absolute() || fileName == "." || fileName == "..") {
     throw DataFolderError(path_ / name, "not a plain file name");
   }
   return path_ / name;
 }
 
-bool DataFolder::Exists(std::string_view fileName) const {
-  return std::filesystem::exists(PathOf(fileName));
-}
+bool DataFolder::Exists(std::string_view fileName) const { return std::filesystem::exists(PathOf(fileName)); }
 
 void DataFolder::WriteTextAtomically(std::string_view fileName, std::string_view text) const {
   const std::filesystem::path target = PathOf(fileName);

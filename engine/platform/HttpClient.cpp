@@ -113,14 +113,13 @@ struct HttpClient::Impl {
   std::map<CURL*, std::unique_ptr<Transfer>> transfers;
   std::shared_ptr<Certificates> extraCertificates;
 
-  std::shared_ptr<HttpExchange> Start(std::unique_ptr<Transfer> transfer, std::string_view url,
-                                      HttpTimeLimits limits, Completion onDone);
+  std::shared_ptr<HttpExchange> Start(std::unique_ptr<Transfer> transfer, std::string_view url, HttpTimeLimits limits,
+                                      Completion onDone);
   std::unique_ptr<Transfer> Detach(CURL* easy);
 };
 
-std::shared_ptr<HttpExchange> HttpClient::Impl::Start(std::unique_ptr<Transfer> transfer,
-                                                      std::string_view url, HttpTimeLimits limits,
-                                                      Completion onDone) {
+std::shared_ptr<HttpExchange> HttpClient::Impl::Start(std::unique_ptr<Transfer> transfer, std::string_view url,
+                                                      HttpTimeLimits limits, Completion onDone) {
   CURL* easy = transfer->easy;
   const std::string urlText(url);
   curl_easy_setopt(easy, CURLOPT_URL, urlText.c_str());
@@ -178,8 +177,7 @@ void HttpClient::SetExtraCaFile(const std::filesystem::path& pemFile) {
   impl_->extraCertificates = std::make_shared<Certificates>(ReadPemCertificates(pemFile));
 }
 
-std::shared_ptr<HttpExchange> HttpClient::PostForm(std::string_view url,
-                                                   const std::vector<HttpFormField>& fields,
+std::shared_ptr<HttpExchange> HttpClient::PostForm(std::string_view url, const std::vector<HttpFormField>& fields,
                                                    HttpTimeLimits limits, Completion onDone) {
   auto transfer = std::make_unique<Transfer>();
   transfer->easy = curl_easy_init();
@@ -193,14 +191,13 @@ std::shared_ptr<HttpExchange> HttpClient::PostForm(std::string_view url,
   return impl_->Start(std::move(transfer), url, limits, std::move(onDone));
 }
 
-std::shared_ptr<HttpExchange> HttpClient::PostRaw(std::string_view url, std::string body,
-                                                  HttpTimeLimits limits, Completion onDone) {
+std::shared_ptr<HttpExchange> HttpClient::PostRaw(std::string_view url, std::string body, HttpTimeLimits limits,
+                                                  Completion onDone) {
   auto transfer = std::make_unique<Transfer>();
   transfer->easy = curl_easy_init();
   transfer->rawBody = std::move(body);
   curl_easy_setopt(transfer->easy, CURLOPT_POST, 1L);
-  curl_easy_setopt(transfer->easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                   static_cast<curl_off_t>(transfer->rawBody.size()));
+  curl_easy_setopt(transfer->easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->rawBody.size()));
   curl_easy_setopt(transfer->easy, CURLOPT_POSTFIELDS, transfer->rawBody.data());
   // curl would otherwise label the body as a url-encoded form.
   transfer->headers = curl_slist_append(transfer->headers, "Content-Type:");

@@ -17,7 +17,9 @@ LibnotifyPresenter::~LibnotifyPresenter() {
   if (initialized_) notify_uninit();
 }
 
-std::string LibnotifyPresenter::IconFor(const std::string& name) const { return NotificationIconFor(iconFolder_, name); }
+std::string LibnotifyPresenter::IconFor(const std::string& name) const {
+  return NotificationIconFor(iconFolder_, name);
+}
 
 void LibnotifyPresenter::WarnOnce(const std::string& reason) {
   if (warned_) return;

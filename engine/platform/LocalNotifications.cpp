@@ -70,7 +70,8 @@ std::string LocalNotifications::TimerUnitFor(const LocalNotification& notificati
   char folder[17];
   std::snprintf(folder, sizeof folder, "%016zx", std::hash<std::string>{}(folder_.Path().string()));
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(notification.fireTime.time_since_epoch());
-  return "glimbo-" + std::string(folder) + "-" + UnitNamePart(notification.channelId) + "-" + std::to_string(ms.count());
+  return "glimbo-" + std::string(folder) + "-" + UnitNamePart(notification.channelId) + "-" +
+         std::to_string(ms.count());
 }
 
 void LocalNotifications::Load() {
@@ -107,9 +108,8 @@ void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
 }
 
 void LocalNotifications::Send(const LocalNotification& notification) {
-  const bool registered = std::any_of(channels_.begin(), channels_.end(), [&](const NotificationChannel& c) {
-    return c.id == notification.channelId;
-  });
+  const bool registered = std::any_of(channels_.begin(), channels_.end(),
+                                      [&](const NotificationChannel& c) { return c.id == notification.channelId; });
   if (!registered) {
     Log::Warning("Notification channel " + notification.channelId + " is not registered; dropped \"" +
                  notification.title + "\"");

@@ -42,8 +42,8 @@ bool NetworkReachability::HasNonLoopbackInterface() {
   for (const ifaddrs* entry = interfaces; entry != nullptr && !found; entry = entry->ifa_next) {
     const bool up = (entry->ifa_flags & IFF_UP) != 0 && (entry->ifa_flags & IFF_RUNNING) != 0;
     const bool loopback = (entry->ifa_flags & IFF_LOOPBACK) != 0;
-    const bool hasAddress = entry->ifa_addr != nullptr &&
-                            (entry->ifa_addr->sa_family == AF_INET || entry->ifa_addr->sa_family == AF_INET6);
+    const bool hasAddress =
+        entry->ifa_addr != nullptr && (entry->ifa_addr->sa_family == AF_INET || entry->ifa_addr->sa_family == AF_INET6);
     found = up && !loopback && hasAddress;
   }
   freeifaddrs(interfaces);

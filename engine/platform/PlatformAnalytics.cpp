@@ -35,8 +35,7 @@ bool CanAppendTo(const DataFolder& folder) {
   const auto path = folder.PathOf(PlatformAnalytics::kEventsFileName);
   const FileDescriptor file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
   if (!file.IsOpen()) {
-    Log::Warning("Platform analytics cannot write " + path.string() + ": " +
-                 std::generic_category().message(errno));
+    Log::Warning("Platform analytics cannot write " + path.string() + ": " + std::generic_category().message(errno));
   }
   return file.IsOpen();
 }
@@ -45,8 +44,10 @@ bool CanAppendTo(const DataFolder& folder) {
 
 std::string_view ToString(AnalyticsDependencyStatus status) {
   switch (status) {
-    case AnalyticsDependencyStatus::Available: return "Available";
-    case AnalyticsDependencyStatus::UnavailablePermission: return "UnavailablePermission";
+    case AnalyticsDependencyStatus::Available:
+      return "Available";
+    case AnalyticsDependencyStatus::UnavailablePermission:
+      return "UnavailablePermission";
   }
   return "UnavailablePermission";
 }
@@ -62,7 +63,8 @@ std::shared_ptr<const AnalyticsDependencyCheck> PlatformAnalytics::CheckDependen
 void PlatformAnalytics::Pump() {
   if (checks_.empty()) return;
   available_ = CanAppendTo(folder_);
-  const auto result = available_ ? AnalyticsDependencyStatus::Available : AnalyticsDependencyStatus::UnavailablePermission;
+  const auto result =
+      available_ ? AnalyticsDependencyStatus::Available : AnalyticsDependencyStatus::UnavailablePermission;
   for (const auto& check : checks_) {
     check->result_ = result;
     check->Complete();

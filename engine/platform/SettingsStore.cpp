@@ -18,8 +18,7 @@ constexpr int kBusyTimeoutMs = 5000;
 // Errors that mean the file's content is not a settings store we can read.
 bool IsUnreadableContent(int code) {
   const int primary = code & 0xFF;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
-         primary == SQLITE_FORMAT;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR || primary == SQLITE_FORMAT;
 }
 
 class OpenFailure : public std::runtime_error {
@@ -49,8 +48,7 @@ sqlite3_stmt* PrepareStatement(sqlite3* db, const char* sql) {
 void CheckIntegrity(sqlite3* db) {
   sqlite3_stmt* check = PrepareStatement(db, "PRAGMA quick_check");
   const int code = sqlite3_step(check);
-  const std::string result =
-      code == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : "";
+  const std::string result = code == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : "";
   sqlite3_finalize(check);
   if (code != SQLITE_ROW) throw OpenFailure(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
   if (result != "ok") throw OpenFailure(SQLITE_CORRUPT, result);
@@ -99,8 +97,7 @@ SettingsStore::~SettingsStore() { Close(); }
 
 bool SettingsStore::Open() {
   try {
-    const int openCode = sqlite3_open_v2(file_.c_str(), &db_,
-                                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int openCode = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (openCode != SQLITE_OK) {
       throw OpenFailure(openCode, db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(openCode));
     }
@@ -108,8 +105,9 @@ bool SettingsStore::Open() {
     // WAL with synchronous=FULL syncs every commit before it returns: each write is durable.
     Execute(db_, "PRAGMA journal_mode=WAL");
     Execute(db_, "PRAGMA synchronous=FULL");
-    Execute(db_, "CREATE TABLE IF NOT EXISTS settings("
-                 "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+    Execute(db_,
+            "CREATE TABLE IF NOT EXISTS settings("
+            "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
     CheckIntegrity(db_);
     read_ = PrepareStatement(db_, "SELECT kind, value FROM settings WHERE key = ?1");
     write_ = PrepareStatement(db_,
@@ -148,8 +146,8 @@ void SettingsStore::MoveFileAside(const std::string& reason) {
   // The write-ahead log belongs to the unreadable file; the shared-memory index is rebuilt.
   std::filesystem::rename(WithSuffix(file_, "-wal"), WithSuffix(aside, "-wal"), error);
   std::filesystem::remove(WithSuffix(file_, "-shm"), error);
-  Log::Error("Settings file " + file_.string() + " cannot be read (" + reason + "); moved it to " +
-             aside.string() + " and started with empty settings");
+  Log::Error("Settings file " + file_.string() + " cannot be read (" + reason + "); moved it to " + aside.string() +
+             " and started with empty settings");
 }
 
 bool SettingsStore::Find(std::string_view key, Kind kind) const {
@@ -180,8 +178,7 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
   ResetOnExit reset(read_);
   if (!Find(key, Kind::Text)) return std::string(defaultValue);
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(read_, 1));
-  return text != nullptr ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(read_, 1)))
-                         : std::string();
+  return text != nullptr ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(read_, 1))) : std::string();
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
@@ -211,8 +208,7 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
   });
 }
 
-void SettingsStore::Write(std::string_view key, Kind kind,
-                          const std::function<void(sqlite3_stmt*)>& bindValue) {
+void SettingsStore::Write(std::string_view key, Kind kind, const std::function<void(sqlite3_stmt*)>& bindValue) {
   ResetOnExit reset(write_);
   BindKey(write_, key);
   sqlite3_bind_int(write_, 2, static_cast<int>(kind));

@@ -46,8 +46,7 @@ bool ShareSheet::DisplayAvailable() { return IsSet("DISPLAY") || IsSet("WAYLAND_
 
 ShareSheet::ShareSheet() : ShareSheet(DisplayAvailable(), Programs{}) {}
 
-ShareSheet::ShareSheet(bool useDesktop, Programs programs)
-    : useDesktop_(useDesktop), programs_(std::move(programs)) {}
+ShareSheet::ShareSheet(bool useDesktop, Programs programs) : useDesktop_(useDesktop), programs_(std::move(programs)) {}
 
 void ShareSheet::Share(std::string_view text, std::string_view address) {
   const std::string whole = ShareText(text, address);

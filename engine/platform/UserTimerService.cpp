@@ -34,8 +34,7 @@ bool UserManagerRuns() {
 
 // A calendar time as systemd reads it: "2024-03-05 23:00:00 UTC".
 std::string CalendarText(std::chrono::system_clock::time_point moment) {
-  const std::time_t seconds =
-      std::chrono::system_clock::to_time_t(std::chrono::ceil<std::chrono::seconds>(moment));
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::ceil<std::chrono::seconds>(moment));
   std::tm utc{};
   gmtime_r(&seconds, &utc);
   char text[32];
@@ -78,7 +77,8 @@ bool UserTimerService::Start(const std::string& unit, const LocalNotification& n
   const std::string image = NotificationIconFor(iconFolder_, notification.largeIcon);
   if (!image.empty()) command.push_back("--hint=string:image-path:" + image);
   // Title and text may start with a dash: after "--" they are never read as options.
-  for (const std::string& argument : {std::string("--"), notification.title, notification.text}) command.push_back(argument);
+  for (const std::string& argument : {std::string("--"), notification.title, notification.text})
+    command.push_back(argument);
   return Run(std::move(command), unit);
 }
 

@@ -117,8 +117,8 @@ void SceneRenderer::DrawImage(cairo_t* cr, const Image& image, const Rect& rect,
     Rect box = rect;
     if (image.preserveAspect() && native->x > 0 && native->y > 0) {
       const float fit = std::min(rect.width / native->x, rect.height / native->y);
-      box = {rect.x + (rect.width - native->x * fit) / 2, rect.y + (rect.height - native->y * fit) / 2,
-             native->x * fit, native->y * fit};
+      box = {rect.x + (rect.width - native->x * fit) / 2, rect.y + (rect.height - native->y * fit) / 2, native->x * fit,
+             native->y * fit};
     }
     int pw = 0, ph = 0;
     PixelSize(cr, box, pw, ph);

@@ -25,8 +25,8 @@ PangoContext* SharedContext() {
   return context;
 }
 
-PangoLayout* MakeLayout(const std::string& text, float fontSize, bool bold, bool monospace,
-                        float wrapWidth, TextAlign align) {
+PangoLayout* MakeLayout(const std::string& text, float fontSize, bool bold, bool monospace, float wrapWidth,
+                        TextAlign align) {
   PangoLayout* layout = pango_layout_new(SharedContext());
 
   PangoFontDescription* font = pango_font_description_new();
@@ -41,9 +41,9 @@ PangoLayout* MakeLayout(const std::string& text, float fontSize, bool bold, bool
     pango_layout_set_width(layout, static_cast<int>(wrapWidth * PANGO_SCALE));
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
   }
-  pango_layout_set_alignment(layout, align == TextAlign::Start    ? PANGO_ALIGN_LEFT
-                                     : align == TextAlign::End    ? PANGO_ALIGN_RIGHT
-                                                                  : PANGO_ALIGN_CENTER);
+  pango_layout_set_alignment(layout, align == TextAlign::Start ? PANGO_ALIGN_LEFT
+                                     : align == TextAlign::End ? PANGO_ALIGN_RIGHT
+                                                               : PANGO_ALIGN_CENTER);
   return layout;
 }
 
@@ -55,9 +55,12 @@ Vec2 LayoutSize(PangoLayout* layout) {
 
 float AlignOffset(TextAlign align, float room, float used) {
   switch (align) {
-    case TextAlign::Start: return 0;
-    case TextAlign::Center: return (room - used) / 2;
-    case TextAlign::End: return room - used;
+    case TextAlign::Start:
+      return 0;
+    case TextAlign::Center:
+      return (room - used) / 2;
+    case TextAlign::End:
+      return room - used;
   }
   return 0;
 }
@@ -69,7 +72,8 @@ TextPainter::Fit TextPainter::FitInto(const Text& text, Vec2 room) {
   const float wrapWidth = text.wrap() ? room.x : -1;
   // Shrink step by step until the text fits, when the label allows it.
   while (true) {
-    PangoLayout* layout = MakeLayout(text.text(), size, text.bold(), text.monospace(), wrapWidth, text.horizontalAlign());
+    PangoLayout* layout =
+        MakeLayout(text.text(), size, text.bold(), text.monospace(), wrapWidth, text.horizontalAlign());
     const Vec2 used = LayoutSize(layout);
     g_object_unref(layout);
     const bool fits = used.x <= room.x + 0.5f && used.y <= room.y + 0.5f;

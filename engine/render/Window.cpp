@@ -20,14 +20,21 @@ constexpr double kIdleWakeSeconds = 0.1;
 Key ToKey(SDL_Keycode code) {
   switch (code) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Escape;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_TAB: return Key::Tab;
-    default: return Key::Other;
+    case SDLK_AC_BACK:
+      return Key::Escape;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_TAB:
+      return Key::Tab;
+    default:
+      return Key::Other;
   }
 }
 }  // namespace
@@ -86,7 +93,9 @@ Vec2 Window::ToCanvas(int x, int y) const {
 void Window::HandleEvent(const SDL_Event& event, Engine& engine) {
   Input& input = engine.GetInput();
   switch (event.type) {
-    case SDL_QUIT: engine.Quit(); break;
+    case SDL_QUIT:
+      engine.Quit();
+      break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED) {
         UpdateCanvas(engine);
@@ -111,8 +120,11 @@ void Window::HandleEvent(const SDL_Event& event, Engine& engine) {
     case SDL_KEYDOWN:
       if (const Key key = ToKey(event.key.keysym.sym); key != Key::Other) input.QueueKey(key);
       break;
-    case SDL_TEXTINPUT: input.QueueText(event.text.text); break;
-    default: break;
+    case SDL_TEXTINPUT:
+      input.QueueText(event.text.text);
+      break;
+    default:
+      break;
   }
 }
 
@@ -132,8 +144,8 @@ void Window::Present(Engine& engine, SceneRenderer& renderer) {
   void* pixels = nullptr;
   int pitch = 0;
   if (texture_ == nullptr || SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
-                                                                 CAIRO_FORMAT_ARGB32, texW, texH, pitch);
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, texW, texH, pitch);
   cairo_t* cr = cairo_create(surface);
   renderer.Draw(cr, engine, texW / engine.CanvasSize().x);
   cairo_destroy(cr);

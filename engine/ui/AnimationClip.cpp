@@ -7,11 +7,16 @@ namespace {
 
 float Ease(Easing easing, float t) {
   switch (easing) {
-    case Easing::Linear: return t;
-    case Easing::EaseOut: return 1 - (1 - t) * (1 - t);
-    case Easing::EaseIn: return t * t;
-    case Easing::EaseInOut: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-    case Easing::Step: return t < 1 ? 0.0f : 1.0f;
+    case Easing::Linear:
+      return t;
+    case Easing::EaseOut:
+      return 1 - (1 - t) * (1 - t);
+    case Easing::EaseIn:
+      return t * t;
+    case Easing::EaseInOut:
+      return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case Easing::Step:
+      return t < 1 ? 0.0f : 1.0f;
   }
   return t;
 }

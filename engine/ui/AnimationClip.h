@@ -9,7 +9,7 @@
 namespace glimbo {
 
 enum class AnimatedProperty {
-  OffsetX,    // added to the laid-out position (a shake, a slide)
+  OffsetX,  // added to the laid-out position (a shake, a slide)
   OffsetY,
   ScaleX,
   ScaleY,
@@ -17,7 +17,7 @@ enum class AnimatedProperty {
   RotationX,  // degrees; drawn as a vertical squeeze by |cos|
   RotationY,  // degrees; drawn as a horizontal squeeze by |cos| (a flip)
   RotationZ,
-  Opacity,    // the canvas group's alpha
+  Opacity,  // the canvas group's alpha
 };
 
 enum class Easing { Linear, EaseOut, EaseIn, EaseInOut, Step };

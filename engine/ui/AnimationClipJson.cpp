@@ -37,8 +37,8 @@ ClipRef AnimationClipFromJson(const nlohmann::ordered_json& json) {
     clip->name = json.value("name", "");
     clip->length = json.at("length").get<float>();
     for (const auto& trackJson : json.at("tracks")) {
-      AnimationTrack track{PropertyNamed(trackJson.at("property").get<std::string>()), {},
-                           trackJson.value("target", "")};
+      AnimationTrack track{
+          PropertyNamed(trackJson.at("property").get<std::string>()), {}, trackJson.value("target", "")};
       for (const auto& key : trackJson.at("keys")) {
         Keyframe frame{key.at(0).get<float>(), key.at(1).get<float>()};
         if (key.size() > 2) frame.easing = EasingNamed(key.at(2).get<std::string>());

@@ -14,14 +14,37 @@ void Apply(SceneObject& target, AnimatedProperty property, float v) {
   Vec3 scale = rect.localScale();
   Vec3 rotation = rect.localEulerAngles();
   switch (property) {
-    case AnimatedProperty::OffsetX: offset.x = v; rect.SetAnimationOffset(offset); break;
-    case AnimatedProperty::OffsetY: offset.y = v; rect.SetAnimationOffset(offset); break;
-    case AnimatedProperty::ScaleX: scale.x = v; rect.SetLocalScale(scale); break;
-    case AnimatedProperty::ScaleY: scale.y = v; rect.SetLocalScale(scale); break;
-    case AnimatedProperty::Scale: rect.SetLocalScale({v, v, scale.z}); break;
-    case AnimatedProperty::RotationX: rotation.x = v; rect.SetLocalEulerAngles(rotation); break;
-    case AnimatedProperty::RotationY: rotation.y = v; rect.SetLocalEulerAngles(rotation); break;
-    case AnimatedProperty::RotationZ: rotation.z = v; rect.SetLocalEulerAngles(rotation); break;
+    case AnimatedProperty::OffsetX:
+      offset.x = v;
+      rect.SetAnimationOffset(offset);
+      break;
+    case AnimatedProperty::OffsetY:
+      offset.y = v;
+      rect.SetAnimationOffset(offset);
+      break;
+    case AnimatedProperty::ScaleX:
+      scale.x = v;
+      rect.SetLocalScale(scale);
+      break;
+    case AnimatedProperty::ScaleY:
+      scale.y = v;
+      rect.SetLocalScale(scale);
+      break;
+    case AnimatedProperty::Scale:
+      rect.SetLocalScale({v, v, scale.z});
+      break;
+    case AnimatedProperty::RotationX:
+      rotation.x = v;
+      rect.SetLocalEulerAngles(rotation);
+      break;
+    case AnimatedProperty::RotationY:
+      rotation.y = v;
+      rect.SetLocalEulerAngles(rotation);
+      break;
+    case AnimatedProperty::RotationZ:
+      rotation.z = v;
+      rect.SetLocalEulerAngles(rotation);
+      break;
     case AnimatedProperty::Opacity: {
       auto* group = target.GetComponent<CanvasGroup>();
       if (group == nullptr) group = &target.AddComponent<CanvasGroup>();

@@ -30,9 +30,7 @@ void Image::SetOutline(float width, Color color) {
   Redraw::Assign(outlineColor_, color);
 }
 
-void Image::SetFillAmount(float amount) {
-  Redraw::Assign(fillAmount_, std::clamp(amount, 0.0f, 1.0f));
-}
+void Image::SetFillAmount(float amount) { Redraw::Assign(fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
 
 void Image::SetPreserveAspect(bool preserve) { Redraw::Assign(preserveAspect_, preserve); }
 

@@ -9,7 +9,7 @@ namespace glimbo {
 namespace {
 // Shown after the text while the field has the focus.
 constexpr const char* kCaret = "|";
-}
+}  // namespace
 
 void InputField::SetText(std::string text) {
   if (characterLimit_ > 0) {

@@ -24,8 +24,14 @@ class InputField : public Component, public PointerTarget, public TextReceiver {
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable) { interactable_ = interactable; }
 
-  void SetTextComponent(Text* text) { textComponent_ = text; Refresh(); }
-  void SetPlaceholder(Text* placeholder) { placeholder_ = placeholder; Refresh(); }
+  void SetTextComponent(Text* text) {
+    textComponent_ = text;
+    Refresh();
+  }
+  void SetPlaceholder(Text* placeholder) {
+    placeholder_ = placeholder;
+    Refresh();
+  }
   void AddValueChangedListener(std::function<void(const std::string&)> handler) {
     valueChanged_.push_back(std::move(handler));
   }

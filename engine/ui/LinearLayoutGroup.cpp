@@ -55,8 +55,8 @@ void LinearLayoutGroup::LayoutStep() {
   for (float length : lengths) used += length;
   const float alignAlong = vertical_ ? childAlignment.y : childAlignment.x;
   const float alignAcross = vertical_ ? childAlignment.x : childAlignment.y;
-  float cursor = (vertical_ ? inner.y : inner.x) +
-                 std::max(0.0f, (vertical_ ? inner.height : inner.width) - used) * alignAlong;
+  float cursor =
+      (vertical_ ? inner.y : inner.x) + std::max(0.0f, (vertical_ ? inner.height : inner.width) - used) * alignAlong;
 
   for (size_t i = 0; i < children.size(); ++i) {
     SceneObject& child = *children[i];

@@ -24,8 +24,14 @@ class Slider : public Component, public PointerTarget {
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable) { interactable_ = interactable; }
 
-  void SetFill(Image* fill) { fill_ = fill; Refresh(); }
-  void SetHandle(SceneObject* handle) { handle_ = handle; Refresh(); }
+  void SetFill(Image* fill) {
+    fill_ = fill;
+    Refresh();
+  }
+  void SetHandle(SceneObject* handle) {
+    handle_ = handle;
+    Refresh();
+  }
   void AddListener(std::function<void(float)> handler) { handlers_.push_back(std::move(handler)); }
 
   bool BlocksPointer() const override { return true; }

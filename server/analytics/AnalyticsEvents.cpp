@@ -55,7 +55,8 @@ std::vector<AnalyticsEventRow> ReadAnalyticsEvents(std::string_view body, bool b
   }
   if (!parsed.is_array()) throw RequestError(400, "not_an_array", "a batch must be a JSON array of events");
   if (parsed.size() > kMostEventsPerBatch) {
-    throw RequestError(413, "too_many_events", "a batch holds at most " + std::to_string(kMostEventsPerBatch) + " events");
+    throw RequestError(413, "too_many_events",
+                       "a batch holds at most " + std::to_string(kMostEventsPerBatch) + " events");
   }
   rows.reserve(parsed.size());
   for (const auto& event : parsed) rows.push_back(RowOf(event));

@@ -132,8 +132,8 @@ std::optional<std::string> BotBrain::NextGuess(const std::vector<SeenGuess>& see
   if (fitting.size() > 1 && Chance(habits_.plainChoice, random)) return words_[AnyOf(fitting, random)];
   const std::vector<double> scores = Scores(fitting, fitting);
   const bool waste = fitting.size() > 2 && Chance(habits_.wastedGuess, random);
-  const double target = waste ? *std::min_element(scores.begin(), scores.end())
-                              : *std::max_element(scores.begin(), scores.end());
+  const double target =
+      waste ? *std::min_element(scores.begin(), scores.end()) : *std::max_element(scores.begin(), scores.end());
   std::vector<std::uint32_t> best;
   for (std::size_t i = 0; i < fitting.size(); ++i) {
     if (scores[i] == target) best.push_back(fitting[i]);

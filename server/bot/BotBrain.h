@@ -29,8 +29,7 @@ struct SeenGuess {
 
 class BotBrain {
  public:
-  BotBrain(const std::vector<std::string>& accepted, const std::unordered_set<std::string>& familiar,
-           BotHabits habits);
+  BotBrain(const std::vector<std::string>& accepted, const std::unordered_set<std::string>& familiar, BotHabits habits);
 
   // Nothing when no accepted word fits the marks (the answer is a word the bot does not know).
   std::optional<std::string> NextGuess(const std::vector<SeenGuess>& seen, std::mt19937_64& random) const;

@@ -24,7 +24,8 @@ std::int64_t BotPace::FirstGuessDelayMs(std::mt19937_64& random) const {
 }
 
 std::int64_t BotPace::NextGuessDelayMs(int guessesMade, std::mt19937_64& random) const {
-  const std::size_t turn = static_cast<std::size_t>(std::clamp(guessesMade, 0, static_cast<int>(kUsualShare.size()) - 1));
+  const std::size_t turn =
+      static_cast<std::size_t>(std::clamp(guessesMade, 0, static_cast<int>(kUsualShare.size()) - 1));
   double share = kUsualShare[turn] * std::lognormal_distribution<double>(0.0, 0.5)(random);
   if (std::uniform_real_distribution<double>(0.0, 1.0)(random) < kLongThinkChance) share *= kLongThinkFactor;
   return Share(std::clamp(share, 0.02, 0.45));

@@ -28,8 +28,7 @@ class BotPlayer {
   // Plays the turn of player `bot`: settles the match first, then guesses. Returns when the
   // next turn is due, or nothing when the bot is done (the match is over, or no word it
   // knows fits the marks and it waits for the end).
-  std::optional<std::int64_t> TakeTurn(MatchRecord& match, int bot, std::int64_t nowMs,
-                                       std::mt19937_64& random) const;
+  std::optional<std::int64_t> TakeTurn(MatchRecord& match, int bot, std::int64_t nowMs, std::mt19937_64& random) const;
 
  private:
   std::map<std::string, BotBrain, std::less<>> brains_;

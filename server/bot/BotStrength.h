@@ -10,8 +10,8 @@ namespace glimbo::service {
 enum class BotStrength { Easy, Normal, Hard };
 
 struct BotHabits {
-  double plainChoice = 0;   // chance of a turn taking any fitting word instead of the most telling one
-  double wastedGuess = 0;   // chance of a turn taking the least telling fitting word
+  double plainChoice = 0;  // chance of a turn taking any fitting word instead of the most telling one
+  double wastedGuess = 0;  // chance of a turn taking the least telling fitting word
   // How much more it weighs an everyday word than a rare one it also knows; answers are
   // everyday words, so this makes the biggest difference.
   double familiarPull = 0;

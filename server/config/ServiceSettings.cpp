@@ -37,7 +37,8 @@ std::string SetSeconds(double& target, const std::string& text, ZeroSeconds zero
 
 std::string SetInteger(std::int64_t& target, const std::string& text, std::int64_t lowest, std::int64_t highest) {
   const auto value = ParseInteger(text);
-  if (!value || *value < lowest || *value > highest) return fmt::format("needs a whole number from {} to {}", lowest, highest);
+  if (!value || *value < lowest || *value > highest)
+    return fmt::format("needs a whole number from {} to {}", lowest, highest);
   target = *value;
   return {};
 }
@@ -82,16 +83,19 @@ std::function<std::string(ServiceSettings&, const std::string&)> TextInto(T Serv
 
 const std::vector<Option>& Options() {
   static const std::vector<Option> options = {
-      {"--address", "GLIMBO_ADDRESS", "IP", "address to listen on (default 127.0.0.1)", TextInto(&ServiceSettings::address)},
+      {"--address", "GLIMBO_ADDRESS", "IP", "address to listen on (default 127.0.0.1)",
+       TextInto(&ServiceSettings::address)},
       {"--port", "GLIMBO_PORT", "N", "port to listen on (default 8470)", IntegerInto(&ServiceSettings::port, 1, 65535)},
-      {"--data-dir", "GLIMBO_DATA_DIR", "DIR", "folder of the service's own files, such as the SQLite store (default .)",
-       TextInto(&ServiceSettings::dataDir)},
-      {"--content-dir", "GLIMBO_CONTENT_DIR", "DIR", "folder of the word content (default: the one installed with the service)",
+      {"--data-dir", "GLIMBO_DATA_DIR", "DIR",
+       "folder of the service's own files, such as the SQLite store (default .)", TextInto(&ServiceSettings::dataDir)},
+      {"--content-dir", "GLIMBO_CONTENT_DIR", "DIR",
+       "folder of the word content (default: the one installed with the service)",
        TextInto(&ServiceSettings::contentDir)},
       {"--store", "GLIMBO_STORE", "URL",
        "postgresql://... for PostgreSQL, sqlite:PATH for a SQLite file (default: SQLite in the data folder)",
        TextInto(&ServiceSettings::store)},
-      {"--store-pool-size", "GLIMBO_STORE_POOL_SIZE", "N", "store connections per instance; on SQLite, reading ones beside the one writer (default 8)",
+      {"--store-pool-size", "GLIMBO_STORE_POOL_SIZE", "N",
+       "store connections per instance; on SQLite, reading ones beside the one writer (default 8)",
        IntegerInto(&ServiceSettings::storePoolSize, 1, 1000)},
       {"--store-timeout-seconds", "GLIMBO_STORE_TIMEOUT_SECONDS", "S",
        "longest wait for the store (connecting, a statement, a free connection); then 503 (default 5)",
@@ -152,9 +156,11 @@ const std::vector<Option>& Options() {
        "analytics each client address may post per second, beyond it 429 (default 64; 0: no limit)",
        AmountInto(&ServiceSettings::analyticsRateKb, true)},
       {"--analytics-burst-kb", "GLIMBO_ANALYTICS_BURST_KB", "KB",
-       "analytics a client address may post at once (default 2048)", AmountInto(&ServiceSettings::analyticsBurstKb, false)},
+       "analytics a client address may post at once (default 2048)",
+       AmountInto(&ServiceSettings::analyticsBurstKb, false)},
       {"--analytics-retention-days", "GLIMBO_ANALYTICS_RETENTION_DAYS", "D",
-       "analytics older than this are deleted (default 90)", AmountInto(&ServiceSettings::analyticsRetentionDays, false)},
+       "analytics older than this are deleted (default 90)",
+       AmountInto(&ServiceSettings::analyticsRetentionDays, false)},
       {"--analytics-max-mb", "GLIMBO_ANALYTICS_MAX_MB", "MB",
        "the oldest analytics events are deleted beyond this much raw JSON (default 1024)",
        AmountInto(&ServiceSettings::analyticsMaxMb, false)},
@@ -168,7 +174,8 @@ const std::vector<Option>& Options() {
          settings.logLevel = *level;
          return std::string();
        }},
-      {"--log-format", "GLIMBO_LOG_FORMAT", "FORMAT", "text (one readable line per event, the default) or json (one JSON object per line)",
+      {"--log-format", "GLIMBO_LOG_FORMAT", "FORMAT",
+       "text (one readable line per event, the default) or json (one JSON object per line)",
        [](ServiceSettings& settings, const std::string& text) {
          const auto format = ParseLogFormat(text);
          if (!format) return std::string("needs text or json");
@@ -182,7 +189,8 @@ const std::vector<Option>& Options() {
 std::string HelpText() {
   std::string text =
       "glimbo-service: the Glimbo game service (/pemble-app-v2/) and analytics service (/pemble-app/analytics/)\n"
-      "also /healthz and Prometheus metrics at /metrics\n\nusage: glimbo-service [options]\n\noptions (environment variable in brackets):\n";
+      "also /healthz and Prometheus metrics at /metrics\n\nusage: glimbo-service [options]\n\noptions (environment "
+      "variable in brackets):\n";
   for (const Option& option : Options()) {
     const std::string left = fmt::format("{} {}", option.flag, option.valueName ? option.valueName : "");
     text += fmt::format("  {:<32} {} [{}]\n", left, option.help, option.variable);
@@ -220,10 +228,14 @@ SettingsOutcome ParseServiceSettings(int argc, const char* const* argv, const En
     }
     if (!match) return fail(fmt::format("glimbo-service: unknown option {} (see --help)\n", argument));
     std::string value;
-    if (!match->valueName) value = inlineValue.value_or("1");
-    else if (inlineValue) value = *inlineValue;
-    else if (i + 1 < argc) value = argv[++i];
-    else return fail(fmt::format("glimbo-service: {} needs a value\n", match->flag));
+    if (!match->valueName)
+      value = inlineValue.value_or("1");
+    else if (inlineValue)
+      value = *inlineValue;
+    else if (i + 1 < argc)
+      value = argv[++i];
+    else
+      return fail(fmt::format("glimbo-service: {} needs a value\n", match->flag));
     if (std::string error = match->apply(settings, value); !error.empty()) {
       return fail(fmt::format("glimbo-service: {} {}\n", match->flag, error));
     }

@@ -122,7 +122,8 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
   poll.searching = Flag(form, field::kIsSearching);
   const bool noRoom = room.empty() || room == field::kNoRoom;
   if (!noRoom && !IsValidRoomCode(room)) {
-    throw RequestError(400, "invalid_field", fmt::format("a room code has 1 to {} printable characters", kLongestRoomCode));
+    throw RequestError(400, "invalid_field",
+                       fmt::format("a room code has 1 to {} printable characters", kLongestRoomCode));
   }
   // A quick match ignores the room; a room search without a code searches nothing.
   if (!poll.autoMatch) {
@@ -229,7 +230,8 @@ Reply GameEndpoints::GetDailyChallenge(const FormFields& form) {
   });
   // Day numbers stay far inside an int: device_ts is bounded above.
   return JsonReply(RD::DailyChallengeData{
-      true, "",
+      true,
+      "",
       {word, moment->activateTs, moment->currentTs, moment->nextWordTs, static_cast<int>(moment->dayNo), moment->dt}});
 }
 

@@ -20,8 +20,7 @@ bool HasInvisibleCharacter(std::u16string_view units) {
     UChar32 c = 0;
     U16_NEXT(units.data(), i, units.size(), c);
     const auto type = static_cast<UCharCategory>(u_charType(c));
-    if (type == U_FORMAT_CHAR || type == U_CONTROL_CHAR || type == U_LINE_SEPARATOR ||
-        type == U_PARAGRAPH_SEPARATOR) {
+    if (type == U_FORMAT_CHAR || type == U_CONTROL_CHAR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR) {
       return true;
     }
   }

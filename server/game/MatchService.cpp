@@ -62,7 +62,7 @@ void MatchService::ReportEnding(const MatchRecord& match) {
                             {"bot", bot >= 0},
                             {"seconds", (match.finishedMs - match.createdMs) / 1000.0}});
   if (bot >= 0) {
-    metrics_.RecordBotMatchEnded(match.winner < 0        ? BotMatchOutcome::Draw
+    metrics_.RecordBotMatchEnded(match.winner < 0      ? BotMatchOutcome::Draw
                                  : match.winner == bot ? BotMatchOutcome::BotWon
                                                        : BotMatchOutcome::PlayerWon);
   }
@@ -187,7 +187,8 @@ int MatchService::PlayDueBotTurns(int limit) {
       });
     } catch (const std::exception& error) {
       // One line when the turns start failing, not one every beat while the store is away.
-      if (!botTurnsFailing_.exchange(true)) log_.Warning("bot_turn_failed", {{"gid", claimed}, {"error", error.what()}});
+      if (!botTurnsFailing_.exchange(true))
+        log_.Warning("bot_turn_failed", {{"gid", claimed}, {"error", error.what()}});
       if (!claimed.empty()) {
         try {
           store_.PostponeBotTurn(claimed, now + kFailedBotTurnRetryMs);

@@ -32,7 +32,6 @@ void Respond(Request& request, const Reply& reply, bool closeConnection) {
   response.done();
 }
 
-
 }  // namespace
 
 template <typename Request>
@@ -69,8 +68,8 @@ void HttpServer::Serve(Configure&& configure) {
     restinio::asio_ns::post(workers, [this, request, &inFlight] {
       const std::string contentType = request->header().get_field_or(restinio::http_field::content_type, "");
       const std::string client = ClientAddress(*request);
-      const HttpRequest http{request->header().method().c_str(), request->header().path(), contentType,
-                             request->body(), client};
+      const HttpRequest http{request->header().method().c_str(), request->header().path(), contentType, request->body(),
+                             client};
       const Reply reply = router_.Handle(http);
       try {
         Respond(request, reply, false);

@@ -10,10 +10,14 @@ std::string Escaped(std::string_view value) {
   std::string text;
   text.reserve(value.size());
   for (const char c : value) {
-    if (c == '\\') text += "\\\\";
-    else if (c == '"') text += "\\\"";
-    else if (c == '\n') text += "\\n";
-    else text += c;
+    if (c == '\\')
+      text += "\\\\";
+    else if (c == '"')
+      text += "\\\"";
+    else if (c == '\n')
+      text += "\\n";
+    else
+      text += c;
   }
   return text;
 }

@@ -12,27 +12,36 @@ constexpr std::array<const char*, 4> kMatchEndings = {"correct_answer", "out_of_
 
 const char* OutcomeName(AnalyticsOutcome outcome) {
   switch (outcome) {
-    case AnalyticsOutcome::Accepted: return "accepted";
-    case AnalyticsOutcome::Duplicate: return "duplicate";
-    case AnalyticsOutcome::Refused: return "refused";
+    case AnalyticsOutcome::Accepted:
+      return "accepted";
+    case AnalyticsOutcome::Duplicate:
+      return "duplicate";
+    case AnalyticsOutcome::Refused:
+      return "refused";
   }
   return "refused";
 }
 
 const char* BotOutcomeName(BotMatchOutcome outcome) {
   switch (outcome) {
-    case BotMatchOutcome::BotWon: return "bot_won";
-    case BotMatchOutcome::PlayerWon: return "player_won";
-    case BotMatchOutcome::Draw: return "draw";
+    case BotMatchOutcome::BotWon:
+      return "bot_won";
+    case BotMatchOutcome::PlayerWon:
+      return "player_won";
+    case BotMatchOutcome::Draw:
+      return "draw";
   }
   return "draw";
 }
 
 const char* ErrorKindName(StoreErrorKind kind) {
   switch (kind) {
-    case StoreErrorKind::Unavailable: return "unavailable";
-    case StoreErrorKind::Conflict: return "conflict";
-    case StoreErrorKind::Failed: return "failed";
+    case StoreErrorKind::Unavailable:
+      return "unavailable";
+    case StoreErrorKind::Conflict:
+      return "conflict";
+    case StoreErrorKind::Failed:
+      return "failed";
   }
   return "failed";
 }
@@ -50,9 +59,10 @@ Metrics::Metrics()
                                            {"language", "kind"})),
       matchesFinished_(registry_.AddCounter("glimbo_matches_finished_total",
                                             "Matches ended by this instance, by the reason they ended.", {"reason"})),
-      botMatchesStarted_(registry_.AddCounter("glimbo_bot_matches_started_total", "Quick matches given a bot opponent.")),
-      botMatchesEnded_(registry_.AddCounter("glimbo_bot_matches_ended_total", "Bot matches that ended, by outcome.",
-                                            {"outcome"})),
+      botMatchesStarted_(
+          registry_.AddCounter("glimbo_bot_matches_started_total", "Quick matches given a bot opponent.")),
+      botMatchesEnded_(
+          registry_.AddCounter("glimbo_bot_matches_ended_total", "Bot matches that ended, by outcome.", {"outcome"})),
       botGuesses_(registry_.AddCounter("glimbo_bot_guesses_total", "Guesses that bots played.")),
       analyticsEvents_(registry_.AddCounter(
           "glimbo_analytics_events_total",

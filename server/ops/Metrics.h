@@ -1,9 +1,9 @@
 #pragma once
 // What an operator sees of one service instance at /metrics: requests by endpoint and status
 // with their latency, matches started and finished, the bot matches and their guesses,
-// analytics events, store errors and waits for a store connection. The gauges that describe the whole service (matches running,
-// players polling, the store) come from the store at scrape time, so every instance reports
-// the same shared figures. More families are added through Registry().
+// analytics events, store errors and waits for a store connection. The gauges that describe the whole service (matches
+// running, players polling, the store) come from the store at scrape time, so every instance reports the same shared
+// figures. More families are added through Registry().
 #include <array>
 #include <cstdint>
 #include <mutex>

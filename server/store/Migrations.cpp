@@ -87,12 +87,13 @@ int ApplyMigrations(SqlConnection& connection) {
   if (postgres) connection.Exec("SELECT pg_advisory_lock($1)", {kMigrationLockKey});
   int applied = 0;
   try {
-    connection.Exec("CREATE TABLE IF NOT EXISTS schema_migrations (number INTEGER PRIMARY KEY, applied_ms BIGINT NOT NULL)");
+    connection.Exec(
+        "CREATE TABLE IF NOT EXISTS schema_migrations (number INTEGER PRIMARY KEY, applied_ms BIGINT NOT NULL)");
     for (const Migration& migration : AllMigrations()) {
       connection.Exec(postgres ? "BEGIN" : "BEGIN IMMEDIATE");
       try {
-        const auto done = connection.Exec("SELECT number FROM schema_migrations WHERE number = $1",
-                                          {std::int64_t{migration.number}});
+        const auto done =
+            connection.Exec("SELECT number FROM schema_migrations WHERE number = $1", {std::int64_t{migration.number}});
         if (done.empty()) {
           for (const std::string& statement : migration.statements) {
             connection.Exec(ForDialect(statement, connection.Dialect()));

@@ -27,8 +27,10 @@ std::unique_ptr<Store> OpenStore(const StoreLocation& location, Metrics& metrics
   } else {
     backend = "sqlite";
     file = location.dataDir / "glimbo-service.db";
-    if (location.setting.rfind("sqlite:", 0) == 0) file = location.setting.substr(7);
-    else if (!location.setting.empty()) throw std::invalid_argument("unknown store setting (use postgresql://... or sqlite:PATH)");
+    if (location.setting.rfind("sqlite:", 0) == 0)
+      file = location.setting.substr(7);
+    else if (!location.setting.empty())
+      throw std::invalid_argument("unknown store setting (use postgresql://... or sqlite:PATH)");
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     factory = [file] { return std::make_unique<SqliteConnection>(file); };
   }

@@ -98,9 +98,12 @@ SqlRows PostgresConnection::Run(std::string_view sql, const SqlParams& params) {
   std::vector<std::string> texts;
   texts.reserve(params.size());
   for (const SqlValue& value : params) {
-    if (const auto* number = std::get_if<std::int64_t>(&value)) texts.push_back(std::to_string(*number));
-    else if (const auto* text = std::get_if<std::string>(&value)) texts.push_back(*text);
-    else texts.emplace_back();
+    if (const auto* number = std::get_if<std::int64_t>(&value))
+      texts.push_back(std::to_string(*number));
+    else if (const auto* text = std::get_if<std::string>(&value))
+      texts.push_back(*text);
+    else
+      texts.emplace_back();
   }
   std::vector<const char*> pointers;
   pointers.reserve(params.size());
@@ -121,8 +124,10 @@ SqlRows PostgresConnection::Run(std::string_view sql, const SqlParams& params) {
       std::vector<std::optional<std::string>> fields;
       fields.reserve(row.size());
       for (const auto& field : row) {
-        if (field.is_null()) fields.emplace_back(std::nullopt);
-        else fields.emplace_back(std::string(field.c_str(), field.size()));
+        if (field.is_null())
+          fields.emplace_back(std::nullopt);
+        else
+          fields.emplace_back(std::string(field.c_str(), field.size()));
       }
       rows.emplace_back(std::move(fields));
     }

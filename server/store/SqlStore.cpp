@@ -51,12 +51,12 @@ MatchRecord MatchFromRow(const SqlRow& row) {
 
 // The match with its guesses, locked until the transaction ends; nothing when there is none.
 std::optional<MatchRecord> LoadMatch(SqlConnection& db, const std::string& gid) {
-  const auto rows = db.Exec("SELECT " + std::string(kMatchColumns) + " FROM matches WHERE gid = $1" +
-                                Locking(db, "FOR UPDATE"),
-                            {gid});
+  const auto rows = db.Exec(
+      "SELECT " + std::string(kMatchColumns) + " FROM matches WHERE gid = $1" + Locking(db, "FOR UPDATE"), {gid});
   if (rows.empty()) return std::nullopt;
   MatchRecord match = MatchFromRow(rows.front());
-  for (const auto& row : db.Exec("SELECT player, word, marks FROM guesses WHERE gid = $1 ORDER BY player, seq", {gid})) {
+  for (const auto& row :
+       db.Exec("SELECT player, word, marks FROM guesses WHERE gid = $1 ORDER BY player, seq", {gid})) {
     MatchPlayer& player = match.players.at(static_cast<std::size_t>(row.Int(0)));
     player.guesses.push_back(row.Text(1));
     player.marks.push_back(row.Text(2));
@@ -298,7 +298,8 @@ std::optional<MatchRecord> SqlStore::ReadMatch(const std::string& gid) {
     for (auto at = columns.find(", "); at != std::string::npos; at = columns.find(", ", at + 2)) {
       columns.insert(at + 2, "m.");
     }
-    return "SELECT " + columns + ", g.player, g.word, g.marks FROM matches m LEFT JOIN guesses g ON g.gid = m.gid "
+    return "SELECT " + columns +
+           ", g.player, g.word, g.marks FROM matches m LEFT JOIN guesses g ON g.gid = m.gid "
            "WHERE m.gid = $1 ORDER BY g.player, g.seq";
   }();
   const auto rows = Read(select, {gid});
@@ -350,8 +351,10 @@ std::optional<PlayedBotTurn> SqlStore::PlayBotTurn(
       SaveMatch(db, *turn.before, *match);
       turn.after = std::move(match);
     }
-    if (next) db.Exec("UPDATE bot_turns SET due_ms = $2 WHERE gid = $1", {turn.gid, *next});
-    else db.Exec("DELETE FROM bot_turns WHERE gid = $1", {turn.gid});
+    if (next)
+      db.Exec("UPDATE bot_turns SET due_ms = $2 WHERE gid = $1", {turn.gid, *next});
+    else
+      db.Exec("DELETE FROM bot_turns WHERE gid = $1", {turn.gid});
     return turn;
   });
 }
@@ -389,7 +392,7 @@ std::optional<BridgedOutage> SqlStore::NoteHearing(const Hearing& hearing) {
           "last_poll0 = CASE WHEN last_poll0 < $2 THEN $2 ELSE last_poll0 END, "
           "last_poll1 = CASE WHEN last_poll1 < $2 THEN $2 ELSE last_poll1 END "
           "WHERE status = 0 AND created_ms + added_ms > $3 AND (last_poll0 > $4 OR bot_player = 0) "
-           "AND (last_poll1 > $4 OR bot_player = 1) RETURNING gid",
+          "AND (last_poll1 > $4 OR bot_player = 1) RETURNING gid",
           {outage.outageMs, hearing.nowMs, heard - hearing.matchMs, heard - hearing.silenceMs});
       outage.matches = static_cast<std::int64_t>(changed.size());
       bridged = outage;
@@ -404,8 +407,8 @@ std::vector<std::string> SqlStore::OverdueMatches(std::int64_t createdBeforeMs, 
   std::vector<std::string> gids;
   // A bot never polls, so only its opponent can fall silent.
   for (const auto& row : Read("SELECT gid FROM matches WHERE status = 0 AND (created_ms + added_ms <= $1 OR "
-                             "(last_poll0 <= $2 AND bot_player <> 0) OR (last_poll1 <= $2 AND bot_player <> 1))",
-                             {createdBeforeMs, silentBeforeMs})) {
+                              "(last_poll0 <= $2 AND bot_player <> 0) OR (last_poll1 <= $2 AND bot_player <> 1))",
+                              {createdBeforeMs, silentBeforeMs})) {
     gids.push_back(row.Text(0));
   }
   return gids;
@@ -435,8 +438,7 @@ Tally SqlStore::TotalTally(const std::string& uid, const std::string& language) 
   return TallyFromRow(rows.front());
 }
 
-std::vector<MatchHistoryEntry> SqlStore::LatestMatches(const std::string& uid, const std::string& language,
-                                                       int limit) {
+std::vector<MatchHistoryEntry> SqlStore::LatestMatches(const std::string& uid, const std::string& language, int limit) {
   const auto rows = Read(
       "SELECT opponent, result, created_ms FROM ("
       "SELECT nickname1 AS opponent, CASE WHEN winner = 0 THEN 1 WHEN winner = 1 THEN -1 ELSE 0 END AS result, "
@@ -459,9 +461,10 @@ std::string SqlStore::DailyWord(const std::string& language, std::int64_t dayNo,
   if (auto rows = Read(select, {language, dayNo}); !rows.empty()) return rows.front().Text(0);
   const std::string candidate = choose();
   return InTransaction([&](SqlConnection& db) {
-    db.Exec("INSERT INTO daily_words (language, day_no, word) VALUES ($1, $2, $3) "
-            "ON CONFLICT (language, day_no) DO NOTHING",
-            {language, dayNo, candidate});
+    db.Exec(
+        "INSERT INTO daily_words (language, day_no, word) VALUES ($1, $2, $3) "
+        "ON CONFLICT (language, day_no) DO NOTHING",
+        {language, dayNo, candidate});
     return db.Exec(select, {language, dayNo}).front().Text(0);
   });
 }
@@ -525,7 +528,8 @@ std::int64_t SqlStore::LobbyPlayerCount(std::int64_t activeSinceMs) {
 }
 
 std::int64_t SqlStore::MatchPlayerCount(std::int64_t activeSinceMs) {
-  return Read("SELECT COALESCE(SUM(CASE WHEN seen0 = 1 AND last_poll0 >= $1 THEN 1 ELSE 0 END + "
+  return Read(
+             "SELECT COALESCE(SUM(CASE WHEN seen0 = 1 AND last_poll0 >= $1 THEN 1 ELSE 0 END + "
              "CASE WHEN seen1 = 1 AND last_poll1 >= $1 THEN 1 ELSE 0 END), 0) FROM matches WHERE status = 0",
              {activeSinceMs})
       .front()

@@ -46,8 +46,7 @@ class SqlStore final : public Store {
 
   Tally VersusTally(const std::string& uid, const std::string& opponentUid, const std::string& language) override;
   Tally TotalTally(const std::string& uid, const std::string& language) override;
-  std::vector<MatchHistoryEntry> LatestMatches(const std::string& uid, const std::string& language,
-                                               int limit) override;
+  std::vector<MatchHistoryEntry> LatestMatches(const std::string& uid, const std::string& language, int limit) override;
 
   std::string DailyWord(const std::string& language, std::int64_t dayNo,
                         const std::function<std::string()>& choose) override;
@@ -66,7 +65,6 @@ class SqlStore final : public Store {
   enum class UserColumn { Nickname, Avatar };
   std::string UserText(const std::string& uid, UserColumn column);
   void SetUserText(const std::string& uid, UserColumn column, const std::string& value);
-
 
   // Runs `work` inside one transaction, again when another transaction got in the way, and
   // on a fresh connection when the borrowed one turned out to be lost before anything ran.

@@ -16,8 +16,8 @@ constexpr std::uintmax_t kLargestLogBytes = 16 * 1024 * 1024;
 }  // namespace
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& file) : walFile_(file.string() + "-wal") {
-  const int code = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                   nullptr);
+  const int code =
+      sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (code != SQLITE_OK) {
     const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
     sqlite3_close(db_);

@@ -54,8 +54,10 @@ void StatementWatchdog::Run() {
         next = std::min(next, watched.deadline);
       }
     }
-    if (next == std::chrono::steady_clock::time_point::max()) changed_.wait(lock);
-    else changed_.wait_until(lock, next);
+    if (next == std::chrono::steady_clock::time_point::max())
+      changed_.wait(lock);
+    else
+      changed_.wait_until(lock, next);
   }
 }
 

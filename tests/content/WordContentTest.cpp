@@ -136,8 +136,10 @@ TEST_P(LanguageContent, NoAnswerIsBlockedOrALeftOutWord) {
   std::vector<std::string> stems;
   std::unordered_set<std::string> refused;
   for (const auto& entry : ReaderList(GetParam(), "offensive.txt")) {
-    if (entry.ends_with('*')) stems.push_back(entry.substr(0, entry.size() - 1));
-    else refused.insert(entry);
+    if (entry.ends_with('*'))
+      stems.push_back(entry.substr(0, entry.size() - 1));
+    else
+      refused.insert(entry);
   }
   ASSERT_FALSE(stems.empty() && refused.empty());
   for (const auto& list : {"rejected.txt", "clipped.txt"})
@@ -155,7 +157,9 @@ TEST(AcceptedGuesses, TakeInflectedFormsAndRefuseAbbreviationsAndNames) {
     std::vector<std::string> accepted, refused;
   };
   const std::vector<Case> cases = {
-      {"English", {"dogs", "walked", "taking"}, {"asap", "govt", "dept", "ibid", "info", "promo", "gonna", "paris", "google"}},
+      {"English",
+       {"dogs", "walked", "taking"},
+       {"asap", "govt", "dept", "ibid", "info", "promo", "gonna", "paris", "google"}},
       {"German", {"katzen", "ging", "gesagt", "bunte"}, {"inkl", "evtl", "bspw", "berlin", "goethe"}},
       {"Spanish", {"dije", "mala", "perros", "dejado"}, {"srta", "avda", "sres", "españa", "carlos"}},
       {"Turkish", {"evler", "geldi", "kitabı"}, {"ankara"}}};

@@ -41,8 +41,8 @@ TEST_F(ComponentLifecycleTest, TheRegistryIsCreatedBeforeEveryOtherComponent) {
   engine.Root().AddChild("Registry").AddComponent<Probe>("registry", Component::kRegistryCreationOrder);
   engine.Start();
   // Hidden objects are created too, so they can register with their managers.
-  EXPECT_EQ(events, (std::vector<std::string>{"registry.awake", "menu.awake", "board.awake", "board.shown",
-                                              "registry.shown"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"registry.awake", "menu.awake", "board.awake", "board.shown", "registry.shown"}));
 }
 
 TEST_F(ComponentLifecycleTest, OnlyObjectsShownInTheHierarchyTakePartInFrames) {

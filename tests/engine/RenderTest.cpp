@@ -50,7 +50,9 @@ TEST_F(SmallScreenTest, AHeadlessFrameIsWrittenAtTheCanvasSizeWithTheButtonDrawn
   EXPECT_EQ(cairo_image_surface_get_height(png), 1720);
   const unsigned char* data = cairo_image_surface_get_data(png);
   const int stride = cairo_image_surface_get_stride(png);
-  const auto pixel = [&](int x, int y) { return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF; };
+  const auto pixel = [&](int x, int y) {
+    return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF;
+  };
   // The button's blue at its left edge (x 100, y 310 in layout units), the background beside it.
   EXPECT_EQ(pixel(220, 620), 0x3D7BF7u);
   EXPECT_EQ(pixel(100, 620), 0xF7F5F0u);

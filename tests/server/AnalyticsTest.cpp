@@ -41,7 +41,8 @@ TEST_P(ServiceTest, AResentEventIsStoredOnce) {
   EXPECT_EQ(PostRaw(service.AnalyticsUrl() + "events.php", "[]").status, 200) << "an empty queue is fine";
 
   const auto rows = OpenStoreDatabase()->Exec(
-      "SELECT event_name, session_id, offline_session_id, device_ts, raw_json FROM analytics_events ORDER BY device_ts");
+      "SELECT event_name, session_id, offline_session_id, device_ts, raw_json FROM analytics_events ORDER BY "
+      "device_ts");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].Text(0), "level_start");
   EXPECT_TRUE(rows[0].IsNull(1));
@@ -79,8 +80,8 @@ std::string Batch(const std::string& prefix, int count, std::size_t bytes = 100)
 }
 
 TEST_P(ServiceTest, EachAddressPostsAnalyticsAtItsRateAndBatchesAreBounded) {
-  auto& service = StartService({"--analytics-rate-kb", "1", "--analytics-burst-kb", "512", "--trusted-proxies",
-                                "127.0.0.1"});
+  auto& service =
+      StartService({"--analytics-rate-kb", "1", "--analytics-burst-kb", "512", "--trusted-proxies", "127.0.0.1"});
   const std::string events = service.AnalyticsUrl() + "events.php";
   const std::string batch = Batch("a", 50, 4000);  // about 200 KB
   auto post = [&](const std::string& body, const std::string& client) {

@@ -33,8 +33,9 @@ TEST_P(BalancerTest, AMatchThroughTheBalancerOutlivesAStoppedInstance) {
   Through(balancer, "set_nickname.php", {{"uid", first}, {"nickname", "First Player"}});
   Through(balancer, "set_nickname.php", {{"uid", second}, {"nickname", "Second Player"}});
   auto poll = [&](const std::string& uid) {
-    return Through(balancer, "lobby_sync.php",
-                   {{"lang", "English"}, {"uid", uid}, {"room_id", "Bal4nc"}, {"auto_match", "0"}, {"is_searching", "1"}});
+    return Through(
+        balancer, "lobby_sync.php",
+        {{"lang", "English"}, {"uid", uid}, {"room_id", "Bal4nc"}, {"auto_match", "0"}, {"is_searching", "1"}});
   };
   auto sync = [&](const std::string& uid, const std::string& gid) {
     return Through(balancer, "game_sync.php", {{"lang", "English"}, {"uid", uid}, {"gid", gid}})["sync_data"];

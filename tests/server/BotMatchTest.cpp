@@ -28,11 +28,11 @@ TEST_P(ServiceTest, AQuickMatchAloneGetsABotAfterTheWaitAndARoomNever) {
   const std::string alone = NewUid(), inRoom = NewUid(), withoutBots = NewUid();
   Call(service, "set_nickname.php", {{"uid", alone}, {"nickname", "Lonely One"}});
   auto pollAll = [&] {
-    const FormList room = {{"lang", "English"}, {"uid", inRoom}, {"room_id", "Qr5tZ1"}, {"auto_match", "0"},
-                           {"is_searching", "1"}};
+    const FormList room = {
+        {"lang", "English"}, {"uid", inRoom}, {"room_id", "Qr5tZ1"}, {"auto_match", "0"}, {"is_searching", "1"}};
     // In another language, so that the two searchers do not simply meet each other.
-    const FormList quick = {{"lang", "Turkish"}, {"uid", withoutBots}, {"room_id", "_"}, {"auto_match", "1"},
-                            {"is_searching", "1"}};
+    const FormList quick = {
+        {"lang", "Turkish"}, {"uid", withoutBots}, {"room_id", "_"}, {"auto_match", "1"}, {"is_searching", "1"}};
     EXPECT_FALSE(Call(service, "lobby_sync.php", room)["is_found"].get<bool>()) << "a room never gets a bot";
     EXPECT_FALSE(Call(botsOff, "lobby_sync.php", quick)["is_found"].get<bool>()) << "a wait of 0 turns bots off";
     return SearchQuickMatch(service, alone, 0);
@@ -58,8 +58,8 @@ TEST_P(ServiceTest, ABotMatchPlaysToItsEndAndCountsInTheStatistics) {
   const std::string gid = found["gid"];
   const std::string botName = found["opponent_nickname"];
   const FormList ofMatch = {{"uid", uid}, {"gid", gid}, {"lang", "English"}};
-  const auto avatar = nlohmann::json::parse(Call(service, "get_opponent_avatar.php", ofMatch)["avatar"].get<std::string>(),
-                                            nullptr, false);
+  const auto avatar = nlohmann::json::parse(
+      Call(service, "get_opponent_avatar.php", ofMatch)["avatar"].get<std::string>(), nullptr, false);
   EXPECT_EQ(avatar.value("version", ""), "AvatarV1") << "the game draws the bot's face";
   EXPECT_EQ(OpenStoreDatabase()->Exec("SELECT bot_player FROM matches WHERE gid = $1", {gid}).front().Int(0), 1);
 

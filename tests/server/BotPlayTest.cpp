@@ -84,9 +84,9 @@ Tally PlayBotGames(const std::string& language, BotStrength strength, int games,
 }
 
 std::string Describe(const Tally& t) {
-  return std::to_string(t.solved) + "/" + std::to_string(t.games) + " solved, " +
-         std::to_string(t.solvedInFourOrFive) + " in four or five guesses, " + std::to_string(t.outOfGuesses) +
-         " out of guesses, " + std::to_string(t.outOfTime) + " out of time, " +
+  return std::to_string(t.solved) + "/" + std::to_string(t.games) + " solved, " + std::to_string(t.solvedInFourOrFive) +
+         " in four or five guesses, " + std::to_string(t.outOfGuesses) + " out of guesses, " +
+         std::to_string(t.outOfTime) + " out of time, " +
          std::to_string(t.solved ? static_cast<double>(t.guessesOfSolved) / t.solved : 0.0) + " guesses a solve";
 }
 

@@ -21,7 +21,8 @@ TEST_P(ServiceTest, ConcurrentWritesAnsweredBeforeACrashAreAllKept) {
   for (int w = 0; w < kWriters; ++w) {
     writers.emplace_back([&, w] {
       for (int i = 0; i < kEach; ++i) {
-        const HttpAnswer answer = Send(service, "set_nickname.php", {{"uid", uids[w][i]}, {"nickname", nickname(w, i)}});
+        const HttpAnswer answer =
+            Send(service, "set_nickname.php", {{"uid", uids[w][i]}, {"nickname", nickname(w, i)}});
         answered[w][i] = answer.status == 200;
       }
     });

@@ -64,13 +64,15 @@ TEST_P(ServiceTest, RequestsBeyondTheLimitsAreAnsweredBeforeTheConnectionCloses)
   };
   const std::vector<Case> cases = {
       {"a 20 KB URL", "GET /" + std::string(20'000, 'u') + " HTTP/1.1\r\nHost: glimbo\r\n\r\n", 414, "url_too_long"},
-      {"a 20 KB header", "GET /healthz HTTP/1.1\r\nHost: glimbo\r\nX-Big: " + std::string(20'000, 'h') + "\r\n\r\n", 431,
+      {"a 20 KB header", "GET /healthz HTTP/1.1\r\nHost: glimbo\r\nX-Big: " + std::string(20'000, 'h') + "\r\n\r\n",
+       431, "headers_too_large"},
+      {"300 header fields", "GET /healthz HTTP/1.1\r\nHost: glimbo\r\n" + manyFields + "\r\n", 431,
        "headers_too_large"},
-      {"300 header fields", "GET /healthz HTTP/1.1\r\nHost: glimbo\r\n" + manyFields + "\r\n", 431, "headers_too_large"},
       {"a 36 KB header block", "GET /healthz HTTP/1.1\r\nHost: glimbo\r\n" + bulkyFields + "\r\n", 431,
        "headers_too_large"},
-      {"a 5 MB body", "POST /pemble-app/analytics/events.php HTTP/1.1\r\nHost: glimbo\r\nContent-Length: 5000000\r\n\r\n" +
-                          std::string(200'000, '['),
+      {"a 5 MB body",
+       "POST /pemble-app/analytics/events.php HTTP/1.1\r\nHost: glimbo\r\nContent-Length: 5000000\r\n\r\n" +
+           std::string(200'000, '['),
        413, "body_too_large"},
       {"not HTTP at all", "HELLO THERE\r\n\r\n", 400, "bad_request"},
   };
@@ -78,8 +80,8 @@ TEST_P(ServiceTest, RequestsBeyondTheLimitsAreAnsweredBeforeTheConnectionCloses)
     const std::string answer = Exchange(service.Port(), test.request);
     EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 " + std::to_string(test.status)) << test.what << ": " << answer;
     EXPECT_NE(answer.find("Connection: close"), std::string::npos) << test.what;
-    const auto body = nlohmann::json::parse(answer.substr(std::min(answer.size(), answer.find("\r\n\r\n") + 4)),
-                                            nullptr, false);
+    const auto body =
+        nlohmann::json::parse(answer.substr(std::min(answer.size(), answer.find("\r\n\r\n") + 4)), nullptr, false);
     EXPECT_EQ(body.is_object() ? body["error"] : nlohmann::json(), test.error) << test.what << ": " << answer;
   }
   EXPECT_EQ(Get(service.BaseUrl() + "/healthz").status, 200);
@@ -92,10 +94,11 @@ TEST_P(ServiceTest, AFloodOfConnectionsPastTheDescriptorLimitLeavesTheServiceSer
     const char* what;
     bool beforeStart;  // the service then holds fewer connections than it has descriptors
   };
-  for (const Lowering lowering : {Lowering{"limit lowered while running", false}, Lowering{"limit low from the start", true}}) {
+  for (const Lowering lowering :
+       {Lowering{"limit lowered while running", false}, Lowering{"limit low from the start", true}}) {
     SCOPED_TRACE(lowering.what);
-    auto& service = StartService({}, lowering.beforeStart ? std::vector<std::string>{"prlimit", limit, "--"}
-                                                          : std::vector<std::string>{});
+    auto& service = StartService(
+        {}, lowering.beforeStart ? std::vector<std::string>{"prlimit", limit, "--"} : std::vector<std::string>{});
     if (!lowering.beforeStart) {
       ASSERT_EQ(std::system(("prlimit --pid " + std::to_string(service.Pid()) + " " + limit).c_str()), 0);
     }

@@ -87,7 +87,8 @@ TEST_P(ServiceTest, EveryInstanceHandsOutTheSameDailyWord) {
 
 TEST_P(ServiceTest, NoDailyChallengeBeforeTheLaunchDate) {
   auto& service = StartService({"--launch-date", "2999-01-01"});
-  const auto answer = Call(service, "get_daily_challenge.php", {{"lang", "English"}, {"device_ts", std::to_string(UtcNow())}});
+  const auto answer =
+      Call(service, "get_daily_challenge.php", {{"lang", "English"}, {"device_ts", std::to_string(UtcNow())}});
   EXPECT_FALSE(answer["succeed"].get<bool>());
   EXPECT_EQ(answer["error"], "not_started");
 }

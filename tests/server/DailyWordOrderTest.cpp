@@ -15,7 +15,8 @@ namespace {
 
 std::vector<std::size_t> FirstCycle(const DailyWordOrder& order, std::size_t size) {
   std::vector<std::size_t> indices;
-  for (std::size_t day = 1; day <= size; ++day) indices.push_back(order.IndexForDay("English", static_cast<std::int64_t>(day), size));
+  for (std::size_t day = 1; day <= size; ++day)
+    indices.push_back(order.IndexForDay("English", static_cast<std::int64_t>(day), size));
   return indices;
 }
 
@@ -54,7 +55,8 @@ TEST(DailyWordOrderTest, NoWordComesBackWithinSixtyDaysAcrossTheTurnOfACycle) {
           lastDay[index] = day++;
         }
       }
-      EXPECT_EQ(order.IndexForDay(language, static_cast<std::int64_t>(size) + 5, size), order.CycleOrder(language, 1, size)[4]);
+      EXPECT_EQ(order.IndexForDay(language, static_cast<std::int64_t>(size) + 5, size),
+                order.CycleOrder(language, 1, size)[4]);
     }
   }
 }

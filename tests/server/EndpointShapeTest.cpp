@@ -46,9 +46,9 @@ TEST_P(ServiceTest, EveryEndpointAnswersExactlyTheFieldsTheGameReads) {
                lobbyRefusal, "lobby_sync in a language without match words");
 
   const std::string gid = StartRoomMatch(service, a, b);
-  const Fields syncFields = {{"opponent_results", S}, {"player_results", S}, {"player_guesses", S},
-                             {"opponent_guesses", S}, {"result", I},         {"result_reason", S},
-                             {"answer", S},           {"win", B}};
+  const Fields syncFields = {
+      {"opponent_results", S}, {"player_results", S}, {"player_guesses", S}, {"opponent_guesses", S},
+      {"result", I},           {"result_reason", S},  {"answer", S},         {"win", B}};
   const auto sync = Sync(service, a, gid);
   ExpectFields(sync, {{"succeed", B}, {"sync_data", O}}, "game_sync");
   ExpectFields(sync["sync_data"], syncFields, "game_sync.sync_data");

@@ -103,7 +103,8 @@ TEST_P(ServiceTest, OnlyThePlayersOfAMatchMayReadOrPlayIt) {
     EXPECT_EQ(answer.status, 404) << endpoint;
     EXPECT_EQ(answer.body.find("apple"), std::string::npos) << endpoint;
   }
-  const auto submit = Send(service, "submit_word.php", {{"lang", "English"}, {"uid", stranger}, {"gid", gid}, {"word", "crane"}});
+  const auto submit =
+      Send(service, "submit_word.php", {{"lang", "English"}, {"uid", stranger}, {"gid", gid}, {"word", "crane"}});
   EXPECT_EQ(submit.status, 404);
   const auto inAnotherLanguage = Send(service, "game_sync.php", {{"lang", "German"}, {"uid", a}, {"gid", gid}});
   EXPECT_EQ(inAnotherLanguage.status, 404);

@@ -24,7 +24,8 @@ TEST_P(ServiceTest, LogLinesAreWellFormedAndNameNoPlayerOrSession) {
   for (const std::string format : {"text", "json"}) {
     SCOPED_TRACE(format);
     const std::filesystem::path logFile = NewLogFile();
-    ServiceProcess service({.arguments = ServiceArguments({"--log-format", format, "--log-level", "debug"}), .logFile = logFile});
+    ServiceProcess service(
+        {.arguments = ServiceArguments({"--log-format", format, "--log-level", "debug"}), .logFile = logFile});
     const std::string first = NewUid(), second = NewUid();
     const std::string gid = StartRoomMatch(service, first, second);
     Submit(service, first, gid, "crane");

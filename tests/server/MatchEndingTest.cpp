@@ -60,7 +60,8 @@ TEST_P(ServiceTest, AGuessThatFindsTheAnswerWinsTheMatch) {
   EXPECT_EQ(history[0]["opponent_nickname"], "First Player");
   EXPECT_EQ(history[0]["result"], -1);
   auto otherLanguage = Call(service, "get_multiplayer_stats.php", {{"uid", a}, {"lang", "German"}})["data"];
-  EXPECT_EQ(otherLanguage, (nlohmann::ordered_json{{"win", 0}, {"tie", 0}, {"lose", 0}})) << "statistics are per language";
+  EXPECT_EQ(otherLanguage, (nlohmann::ordered_json{{"win", 0}, {"tie", 0}, {"lose", 0}}))
+      << "statistics are per language";
 }
 
 TEST_P(ServiceTest, TurkishGuessesAreLowerCasedWithTurkishRules) {

@@ -49,18 +49,22 @@ NginxProcess::NginxProcess(const std::filesystem::path& folder, const std::vecto
   std::ofstream(folder_ / "glimbo-balancer.conf") << site;
 
   const std::string dir = folder_.string();
-  std::ofstream(folder_ / "nginx.conf")
-      << "daemon off;\nworker_processes 1;\npid " << dir << "/nginx.pid;\nerror_log " << dir << "/error.log;\n"
-      << (geteuid() == 0 ? "user root;\n" : "") << "events { worker_connections 256; }\n"
-      << "http {\n  access_log " << dir << "/access.log;\n"
-      << "  client_body_temp_path " << dir << "/body;\n  proxy_temp_path " << dir << "/proxy;\n"
-      << "  fastcgi_temp_path " << dir << "/fastcgi;\n  uwsgi_temp_path " << dir << "/uwsgi;\n"
-      << "  scgi_temp_path " << dir << "/scgi;\n  include " << dir << "/glimbo-balancer.conf;\n}\n";
+  std::ofstream(folder_ / "nginx.conf") << "daemon off;\nworker_processes 1;\npid " << dir << "/nginx.pid;\nerror_log "
+                                        << dir << "/error.log;\n"
+                                        << (geteuid() == 0 ? "user root;\n" : "")
+                                        << "events { worker_connections 256; }\n"
+                                        << "http {\n  access_log " << dir << "/access.log;\n"
+                                        << "  client_body_temp_path " << dir << "/body;\n  proxy_temp_path " << dir
+                                        << "/proxy;\n"
+                                        << "  fastcgi_temp_path " << dir << "/fastcgi;\n  uwsgi_temp_path " << dir
+                                        << "/uwsgi;\n"
+                                        << "  scgi_temp_path " << dir << "/scgi;\n  include " << dir
+                                        << "/glimbo-balancer.conf;\n}\n";
 
   const pid_t child = fork();
   if (child == 0) {
-    execlp("nginx", "nginx", "-e", (dir + "/error.log").c_str(), "-p", dir.c_str(), "-c",
-           (dir + "/nginx.conf").c_str(), static_cast<char*>(nullptr));
+    execlp("nginx", "nginx", "-e", (dir + "/error.log").c_str(), "-p", dir.c_str(), "-c", (dir + "/nginx.conf").c_str(),
+           static_cast<char*>(nullptr));
     _exit(127);
   }
   pid_ = child;

@@ -65,12 +65,15 @@ TEST_P(ServiceTest, SigtermStopsTheServiceCleanlyAndItsDataStays) {
 TEST_P(ServiceTest, WithACertificateTheServiceSpeaksOnlyHttps) {
   const auto certificate = folder_ / "service.crt";
   const auto key = folder_ / "service.key";
-  Shell("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
-        "-keyout " + key.string() + " -out " + certificate.string() + " 2>/dev/null");
+  Shell(
+      "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
+      "-keyout " +
+      key.string() + " -out " + certificate.string() + " 2>/dev/null");
   TrustCertificate(certificate.string());
-  const ServiceProcess service({.arguments = ServiceArguments({"--tls-cert", certificate.string(), "--tls-key", key.string()}),
-                                .logFile = NewLogFile(),
-                                .https = true});
+  const ServiceProcess service(
+      {.arguments = ServiceArguments({"--tls-cert", certificate.string(), "--tls-key", key.string()}),
+       .logFile = NewLogFile(),
+       .https = true});
   const auto check = Call(service, "server_check.php", {{"lang", "English"}, {"app_version", "3"}});
   EXPECT_EQ(check["can_play"], true);
   const HttpAnswer plain = Get("http://127.0.0.1:" + std::to_string(service.Port()) + "/healthz");
@@ -79,13 +82,15 @@ TEST_P(ServiceTest, WithACertificateTheServiceSpeaksOnlyHttps) {
 
 TEST(ServiceCommandTest, HelpNamesTheSettings) {
   const std::string help = Shell(ServiceProcess::Executable().string() + " --help");
-  for (const char* flag : {"--port", "--store", "--tls-cert", "--match-seconds", "--silence-seconds", "--daily-key",
-                           "--launch-date", "--min-app-version", "--maintenance", "--bot-wait-seconds", "--bot-strength"}) {
+  for (const char* flag :
+       {"--port", "--store", "--tls-cert", "--match-seconds", "--silence-seconds", "--daily-key", "--launch-date",
+        "--min-app-version", "--maintenance", "--bot-wait-seconds", "--bot-strength"}) {
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   }
   for (const char* wrong : {"--port 0", "--log-format xml", "--log-level loud"}) {
     const std::string flag = std::string(wrong).substr(0, std::string(wrong).find(' '));
-    EXPECT_NE(Shell(ServiceProcess::Executable().string() + " " + wrong + " 2>&1").find(flag), std::string::npos) << wrong;
+    EXPECT_NE(Shell(ServiceProcess::Executable().string() + " " + wrong + " 2>&1").find(flag), std::string::npos)
+        << wrong;
   }
 }
 

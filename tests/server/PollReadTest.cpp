@@ -16,8 +16,8 @@ class PollReadTest : public ServiceTest {
  protected:
   // Changes whenever anyone commits a write to the store, and only then.
   std::int64_t WriteMark(SqlConnection& db) const {
-    const char* sql = GetParam() == Backend::Postgres ? "SELECT txid_snapshot_xmax(txid_current_snapshot())"
-                                                      : "PRAGMA data_version";
+    const char* sql =
+        GetParam() == Backend::Postgres ? "SELECT txid_snapshot_xmax(txid_current_snapshot())" : "PRAGMA data_version";
     return db.Exec(sql).front().Int(0);
   }
 

@@ -17,21 +17,23 @@ TEST_P(ServiceTest, NicknamesAreCountedInUtf16UnitsAndRefusalsKeepTheHeldOne) {
       {"Short", "nickname_too_short"},
       {"SixteenLettersXY", "nickname_too_long"},
       {"FifteenLetters1", nullptr},
-      {"      ", nullptr},                                 // six spaces, as typed
+      {"      ", nullptr},                                            // six spaces, as typed
       {"\xc3\xa7\xc4\x9f\xc4\xb1\xc3\xb6\xc5\x9f\xc3\xbc", nullptr},  // çğıöşü: six letters in twelve bytes
       {"\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80", nullptr},  // three emoji, six UTF-16 units
       {"Tab\tbed name", "nickname_invalid"},
       {"broken\xff\xfeutf8", "nickname_invalid"},
       // Characters that show nothing themselves but change what the name looks like.
-      {"Admin\xe2\x80\xaenimda", "nickname_invalid"},         // right-to-left override
+      {"Admin\xe2\x80\xaenimda", "nickname_invalid"},          // right-to-left override
       {"Jas\xe2\x81\xa6per\xe2\x81\xa9", "nickname_invalid"},  // left-to-right isolate
       {"Jas\xe2\x80\x8bper", "nickname_invalid"},              // zero-width space
       {"Jas\xe2\x80\x8dper", "nickname_invalid"},              // zero-width joiner
       {"\xef\xbb\xbfJasper", "nickname_invalid"},              // byte-order mark
-      {"Jas\xc2\xadper", "nickname_invalid"},                   // soft hyphen
+      {"Jas\xc2\xadper", "nickname_invalid"},                  // soft hyphen
       {"Jasper\xe2\x80\xa8Two", "nickname_invalid"},           // line separator
-      {"No\xc2\xa0" "break", nullptr},                        // no-break space
-      {"Wide\xe3\x80\x80space", nullptr},                      // ideographic space
+      {"No\xc2\xa0"
+       "break",
+       nullptr},                           // no-break space
+      {"Wide\xe3\x80\x80space", nullptr},  // ideographic space
   };
   std::string held;
   for (const Case& test : cases) {

@@ -55,7 +55,8 @@ PrometheusText::PrometheusText(const std::string& text) {
     } catch (const std::exception&) {
       used = 0;
     }
-    if (used != static_cast<std::size_t>(match[5].length()) && match[5] != "+Inf") problems_.push_back("not a number: " + line);
+    if (used != static_cast<std::size_t>(match[5].length()) && match[5] != "+Inf")
+      problems_.push_back("not a number: " + line);
     const std::string series = line.substr(0, line.size() - match[5].length() - 1);
     if (!values_.emplace(series, value).second) problems_.push_back("series twice: " + series);
     samples_.emplace_back(series, value);

@@ -12,7 +12,8 @@
 namespace glimbo::service::testing {
 namespace {
 
-const std::filesystem::path kFixtureContent = std::filesystem::path(GLIMBO_SOURCE_ROOT) / "tests" / "server" / "fixtures" / "content";
+const std::filesystem::path kFixtureContent =
+    std::filesystem::path(GLIMBO_SOURCE_ROOT) / "tests" / "server" / "fixtures" / "content";
 
 std::string RandomText(std::size_t length, std::string_view alphabet) {
   static thread_local std::mt19937_64 generator{std::random_device{}()};
@@ -57,9 +58,12 @@ void ServiceTest::TearDown() {
 }
 
 std::vector<std::string> ServiceTest::ServiceArguments(const std::vector<std::string>& extra) const {
-  std::vector<std::string> arguments = {"--data-dir", (folder_ / "data").string(), "--content-dir",
-                                        kFixtureContent.string(), "--store", store_, "--daily-key", "test-key",
-                                        "--workers", "4", "--io-threads", "1"};
+  std::vector<std::string> arguments = {"--data-dir",    (folder_ / "data").string(),
+                                        "--content-dir", kFixtureContent.string(),
+                                        "--store",       store_,
+                                        "--daily-key",   "test-key",
+                                        "--workers",     "4",
+                                        "--io-threads",  "1"};
   arguments.insert(arguments.end(), extra.begin(), extra.end());
   return arguments;
 }
@@ -85,7 +89,7 @@ std::int64_t ServiceTest::CountRows(const std::string& table) const {
 }
 
 nlohmann::ordered_json ServiceTest::Call(const ServiceProcess& service, const std::string& endpoint,
-                                        const FormList& fields) {
+                                         const FormList& fields) {
   const HttpAnswer answer = Send(service, endpoint, fields);
   EXPECT_EQ(answer.status, 200) << endpoint << ": " << answer.body << answer.error;
   auto parsed = nlohmann::ordered_json::parse(answer.body, nullptr, false);
@@ -101,12 +105,13 @@ double ServiceTest::Metric(const ServiceProcess& service, const std::string& ser
   return at == std::string::npos ? -1 : std::stod(text.substr(at + series.size() + 2));
 }
 
-nlohmann::ordered_json ServiceTest::SearchQuickMatch(const ServiceProcess& service, const std::string& uid,
-                                                     int limitMs, const std::string& language) {
+nlohmann::ordered_json ServiceTest::SearchQuickMatch(const ServiceProcess& service, const std::string& uid, int limitMs,
+                                                     const std::string& language) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
   for (;;) {
-    auto answer = Call(service, "lobby_sync.php",
-                       {{"lang", language}, {"uid", uid}, {"room_id", "_"}, {"auto_match", "1"}, {"is_searching", "1"}});
+    auto answer =
+        Call(service, "lobby_sync.php",
+             {{"lang", language}, {"uid", uid}, {"room_id", "_"}, {"auto_match", "1"}, {"is_searching", "1"}});
     if (answer.value("is_found", false) || std::chrono::steady_clock::now() >= until) return answer;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
@@ -133,12 +138,13 @@ std::string ServiceTest::StartRoomMatch(const ServiceProcess& service, const std
 }
 
 nlohmann::ordered_json ServiceTest::Sync(const ServiceProcess& service, const std::string& uid, const std::string& gid,
-                                 const std::string& language) {
+                                         const std::string& language) {
   return Call(service, "game_sync.php", {{"lang", language}, {"uid", uid}, {"gid", gid}});
 }
 
-nlohmann::ordered_json ServiceTest::Submit(const ServiceProcess& service, const std::string& uid, const std::string& gid,
-                                   const std::string& word, const std::string& language) {
+nlohmann::ordered_json ServiceTest::Submit(const ServiceProcess& service, const std::string& uid,
+                                           const std::string& gid, const std::string& word,
+                                           const std::string& language) {
   return Call(service, "submit_word.php", {{"lang", language}, {"uid", uid}, {"gid", gid}, {"word", word}});
 }
 

@@ -47,10 +47,10 @@ class ServiceTest : public ::testing::TestWithParam<Backend> {
   // The --store setting the services get.
   const std::string& StoreSetting() const { return store_; }
 
-
  public:
   // Posts a form and expects HTTP 200 with a JSON object, its keys in the order of the wire.
-  static nlohmann::ordered_json Call(const ServiceProcess& service, const std::string& endpoint, const FormList& fields);
+  static nlohmann::ordered_json Call(const ServiceProcess& service, const std::string& endpoint,
+                                     const FormList& fields);
   static HttpAnswer Send(const ServiceProcess& service, const std::string& endpoint, const FormList& fields) {
     return PostForm(service.GameUrl() + endpoint, fields);
   }
@@ -71,13 +71,12 @@ class ServiceTest : public ::testing::TestWithParam<Backend> {
 
  public:
   static nlohmann::ordered_json Sync(const ServiceProcess& service, const std::string& uid, const std::string& gid,
-                             const std::string& language = "English");
+                                     const std::string& language = "English");
   static nlohmann::ordered_json Submit(const ServiceProcess& service, const std::string& uid, const std::string& gid,
-                               const std::string& word, const std::string& language = "English");
-
+                                       const std::string& word, const std::string& language = "English");
 
  protected:
-  std::filesystem::path folder_;  // the test's own temporary folder
+  std::filesystem::path folder_;              // the test's own temporary folder
   std::unique_ptr<PostgresCluster> cluster_;  // only on PostgreSQL
 
  private:

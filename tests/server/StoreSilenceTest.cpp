@@ -21,8 +21,8 @@ TEST_P(StoreSilenceTest, ASilentStoreGetsQuick503sAndTheServiceRecovers) {
   std::smatch port;
   ASSERT_TRUE(std::regex_search(StoreSetting(), port, std::regex(":([0-9]+)/")));
   StallingProxy proxy(std::stoi(port[1]));
-  const std::string throughProxy = std::regex_replace(StoreSetting(), std::regex(":[0-9]+/"),
-                                                      ":" + std::to_string(proxy.Port()) + "/");
+  const std::string throughProxy =
+      std::regex_replace(StoreSetting(), std::regex(":[0-9]+/"), ":" + std::to_string(proxy.Port()) + "/");
   auto& service = StartService({"--store", throughProxy, "--store-timeout-seconds", "1"});
   const std::string uid = NewUid();
   Call(service, "set_nickname.php", {{"uid", uid}, {"nickname", "Before Silence"}});

@@ -47,8 +47,10 @@ class Transfer {
   HttpAnswer Perform() {
     if (mime_) curl_easy_setopt(curl_, CURLOPT_MIMEPOST, mime_);
     const CURLcode code = curl_easy_perform(curl_);
-    if (code != CURLE_OK) answer_.error = curl_easy_strerror(code);
-    else curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &answer_.status);
+    if (code != CURLE_OK)
+      answer_.error = curl_easy_strerror(code);
+    else
+      curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &answer_.status);
     return answer_;
   }
 

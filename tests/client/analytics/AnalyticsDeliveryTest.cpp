@@ -90,8 +90,8 @@ std::vector<StoredEvent> StoredEvents(const LocalService& service) {
   for (const auto& row : Query(service,
                                "SELECT event_name, event_id, session_id, offline_session_id, raw_json "
                                "FROM analytics_events ORDER BY row_id")) {
-    events.push_back({*row[0], row[1].value_or(""), row[2], row[3].value_or(""),
-                      nlohmann::ordered_json::parse(*row[4])});
+    events.push_back(
+        {*row[0], row[1].value_or(""), row[2], row[3].value_or(""), nlohmann::ordered_json::parse(*row[4])});
   }
   return events;
 }

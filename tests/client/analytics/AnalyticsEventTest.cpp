@@ -81,8 +81,7 @@ TEST_F(AnalyticsEventTest, JsonHasNoWhitespaceKeepsOrderAndWholeFloats) {
   EXPECT_EQ(event.GetEventId().size(), 34u);
   EXPECT_EQ(AnalyticsEvent::ConvertToJson(event),
             R"({"event":"Test","device_ts":)" + std::string(kStartTimestamp) +
-                R"(,"session_id":null,"offline_session_id":")" + offlineId + R"(","event_id":")" +
-                event.GetEventId() +
+                R"(,"session_id":null,"offline_session_id":")" + offlineId + R"(","event_id":")" + event.GetEventId() +
                 R"(","level":1,"big":9007199254740993,"points":15.5,"whole":2.0,"won":true,"lost":false,)"
                 R"("date":"Çay \"sıcak\""})");
   EXPECT_NE(Analytics::CreateEvent("Test")->GetEventId(), event.GetEventId());

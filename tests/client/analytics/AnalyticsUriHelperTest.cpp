@@ -21,7 +21,8 @@ TEST(AnalyticsUriHelper, TheFlagBeatsTheEnvironmentWhichBeatsTheLocalService) {
   const Case cases[] = {
       {std::nullopt, nullptr, "http://127.0.0.1:8470/pemble-app/analytics/"},
       {std::nullopt, "", "http://127.0.0.1:8470/pemble-app/analytics/"},
-      {std::nullopt, "https://stats.example.org/pemble-app/analytics", "https://stats.example.org/pemble-app/analytics/"},
+      {std::nullopt, "https://stats.example.org/pemble-app/analytics",
+       "https://stats.example.org/pemble-app/analytics/"},
       {"http://127.0.0.1:8540/pemble-app/analytics/", "https://stats.example.org/pemble-app/analytics/",
        "http://127.0.0.1:8540/pemble-app/analytics/"},
   };

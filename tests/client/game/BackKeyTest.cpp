@@ -41,7 +41,8 @@ TEST_F(BackKeyTest, ClosesTheTopmostPanelAndLeavesTheGameOnlyFromTheBareMenu) {
       {"StatsPanel", [] { StatsPanelManager::Instance->OpenPanel(); }},
       {"RateUsPanel", [] { RateUsPanelManager::Instance->OpenPanel(); }},
       {"HelpPanel", [] { HelpPanelManager::Instance->OpenHelpPanel(); }},
-      {"FullscreenPopUp", [] { FullscreenPopUpManager::Instance->Build().SetText("Connection Error").SetOkButton().Show(); }},
+      {"FullscreenPopUp",
+       [] { FullscreenPopUpManager::Instance->Build().SetText("Connection Error").SetOkButton().Show(); }},
       {"LanguageSelection", [this] { Player().Tap("MainMenu/LanguageButton"); }},
       {"LevelMenu", [this] { Player().Tap("MainMenu/SingleplayerButton"); }},
   };

@@ -160,8 +160,8 @@ TEST_F(SingleplayerTest, ALostDailyShowsTheAnswerAndGuessesInTheLanguagesCapital
     const char* shown;
   };
   const Case cases[] = {
-      {"Turkish", "verim", "VER\u0130M"},       {"Turkish", "k\u0131l\u0131\u00e7", "KILI\u00c7"},
-      {"English", "civil", "CIVIL"},            {"German", "liebe", "LIEBE"},
+      {"Turkish", "verim", "VER\u0130M"}, {"Turkish", "k\u0131l\u0131\u00e7", "KILI\u00c7"},
+      {"English", "civil", "CIVIL"},      {"German", "liebe", "LIEBE"},
       {"Spanish", "libro", "LIBRO"},
   };
   PrefsManager::SetNotificationPermissionAsked(true);
@@ -188,7 +188,8 @@ TEST_F(SingleplayerTest, ALostDailyShowsTheAnswerAndGuessesInTheLanguagesCapital
     EXPECT_NE(sentence.find(c.shown), std::string::npos) << c.language << ": " << sentence;
     // The grid's first row spells the first guess as it was typed.
     std::string firstRow;
-    for (int cell = 0; cell < 5; ++cell) firstRow += LabelAt("ResultPanel/Card/PlayerResult/Grid/Cell_" + std::to_string(cell) + "/Letter");
+    for (int cell = 0; cell < 5; ++cell)
+      firstRow += LabelAt("ResultPanel/Card/PlayerResult/Grid/Cell_" + std::to_string(cell) + "/Letter");
     EXPECT_EQ(firstRow, wrong[0]) << c.language;
     ASSERT_TRUE(Player().Tap("ResultPanel/Card/Buttons/HomeButton"));
   }
@@ -198,7 +199,8 @@ TEST_F(SingleplayerTest, TheShareTextOfADailyChallenge) {
   SingleplayerModeManager::isDailyChallenge = true;
   SingleplayerModeManager::dayNo = 812;
   ModeManager::Current = SingleplayerModeManager::Instance;
-  auto records = WordSubmitResult::ConvertStringArrayToWordSubmitResult({"crane", "plate", "plant"}, {"01002", "21022", "22222"});
+  auto records =
+      WordSubmitResult::ConvertStringArrayToWordSubmitResult({"crane", "plate", "plant"}, {"01002", "21022", "22222"});
   std::vector<std::optional<WordSubmitResult>> rows(records.begin(), records.end());
   rows.resize(6);
   EXPECT_EQ(ShareHelper::BuildResultText(rows),
@@ -262,8 +264,9 @@ TEST_F(SingleplayerTest, EventsBeforeTheAnalyticsCheckAreDroppedAndLaterOnesLogg
   Player().Wait(1);
   const std::string events = PlatformEvents();
   EXPECT_EQ(events.find("\"level_game_started\""), std::string::npos) << events;
-  EXPECT_NE(events.find("{\"name\":\"level_game_won\",\"params\":{\"level\":1,\"letter_count\":5,\"lang\":\"English\"}"),
-            std::string::npos)
+  EXPECT_NE(
+      events.find("{\"name\":\"level_game_won\",\"params\":{\"level\":1,\"letter_count\":5,\"lang\":\"English\"}"),
+      std::string::npos)
       << events;
 }
 

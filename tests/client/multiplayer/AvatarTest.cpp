@@ -20,21 +20,26 @@ constexpr const char* kGenerated =
     R"({"version":"AvatarV1","extras":"","backgroundColor":"#8549CB","data":[{"key":"Bodies","value":"Body_3","color":"","extras":""},{"key":"Kits","value":"Kit_9","color":"","extras":""},{"key":"Hairs","value":"Hair_4","color":"","extras":""},{"key":"Faces","value":"Face_1","color":"","extras":""}]})";
 
 TEST(AvatarJsonTest, ARecordIsWrittenBackByteForByte) {
-  for (const std::string& text :
-       {std::string(kGenerated), std::string(R"({"version":"","extras":"","backgroundColor":"","data":[]})"),
-        std::string(R"({"version":"AvatarV2","extras":"crown","backgroundColor":"#FFFFFF","data":[{"key":"Hats","value":"Hat_1","color":"#FF0000","extras":"tilted"}]})")}) {
+  for (
+      const std::string& text :
+      {std::string(kGenerated), std::string(R"({"version":"","extras":"","backgroundColor":"","data":[]})"),
+       std::string(
+           R"({"version":"AvatarV2","extras":"crown","backgroundColor":"#FFFFFF","data":[{"key":"Hats","value":"Hat_1","color":"#FF0000","extras":"tilted"}]})")}) {
     const auto record = PlayerAvatarData::ConvertFromJson(text);
     ASSERT_TRUE(record.has_value()) << text;
     EXPECT_EQ(PlayerAvatarData::ConvertToJson(*record), text);
   }
-  EXPECT_EQ(PlayerAvatarData::ConvertToJson(PlayerAvatarData{}), R"({"version":"","extras":"","backgroundColor":"","data":[]})");
+  EXPECT_EQ(PlayerAvatarData::ConvertToJson(PlayerAvatarData{}),
+            R"({"version":"","extras":"","backgroundColor":"","data":[]})");
   // Other fields are dropped, missing ones read as empty; no text or broken text is no avatar.
   const auto extra = PlayerAvatarData::ConvertFromJson(R"({"version":"AvatarV1","size":3,"data":[{"key":"Faces"}]})");
   ASSERT_TRUE(extra.has_value());
-  EXPECT_EQ(PlayerAvatarData::ConvertToJson(*extra),
-            R"({"version":"AvatarV1","extras":"","backgroundColor":"","data":[{"key":"Faces","value":"","color":"","extras":""}]})");
-  for (const std::optional<std::string>& nothing : {std::optional<std::string>(), std::optional<std::string>(""),
-                                                   std::optional<std::string>("{\"version\":"), std::optional<std::string>("[1]")}) {
+  EXPECT_EQ(
+      PlayerAvatarData::ConvertToJson(*extra),
+      R"({"version":"AvatarV1","extras":"","backgroundColor":"","data":[{"key":"Faces","value":"","color":"","extras":""}]})");
+  for (const std::optional<std::string>& nothing :
+       {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("{\"version\":"),
+        std::optional<std::string>("[1]")}) {
     EXPECT_FALSE(PlayerAvatarData::ConvertFromJson(nothing).has_value()) << nothing.value_or("none");
   }
 }
@@ -70,7 +75,8 @@ TEST(AvatarJsonTest, RandomAvatarsTakeEveryPartFromItsRange) {
   EXPECT_EQ(seen["background"].size(), colours.size());
 
   const PlayerAvatarData other = PlayerAvatarData::GenerateRandomAvatarData("AvatarV2");
-  EXPECT_EQ(PlayerAvatarData::ConvertToJson(other), R"({"version":"AvatarV2","extras":"","backgroundColor":"","data":[]})");
+  EXPECT_EQ(PlayerAvatarData::ConvertToJson(other),
+            R"({"version":"AvatarV2","extras":"","backgroundColor":"","data":[]})");
 }
 
 TEST(AvatarJsonTest, APartIsReplacedInItsPlace) {
@@ -125,7 +131,8 @@ TEST_F(AvatarBuilderTest, ARecordShowsItsPartsOrTheStandByPicture) {
   EXPECT_EQ(Builder().kitImage->picture(), "AvatarV1/Kits/Kit_17");
 
   // A part without a picture shows the stand-by picture, never half an avatar.
-  for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{{"Kits", "Kit_18"}, {"Hats", "Hat_1"}}) {
+  for (const auto& [key, value] :
+       std::vector<std::pair<std::string, std::string>>{{"Kits", "Kit_18"}, {"Hats", "Hat_1"}}) {
     Builder().BuildAvatar(reversed);
     auto broken = reversed;
     broken.SetProperty(key, value, "", "");

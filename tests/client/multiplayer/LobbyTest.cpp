@@ -45,7 +45,10 @@ TEST_F(LobbyTest, NicknamesAreCountedInUtf16UnitsAndSentAsTyped) {
       {"Robin", "Nickname must have more than 6 characters"},
       {"\xF0\x9F\xA6\x8A\xF0\x9F\xA6\x8A", "Nickname must have more than 6 characters"},  // two foxes: 4 units
       {"Robins", ""},
-      {"\xC3\x87" "a\xC4\x9F" "lar", ""},  // Çağlar: 6 units, 8 bytes
+      {"\xC3\x87"
+       "a\xC4\x9F"
+       "lar",
+       ""},  // Çağlar: 6 units, 8 bytes
       {"Abcdefghijklmno", ""},
       {"Abcdefghijklmnop", "Nickname must have less than 15 characters"},
       {"      ", ""},
@@ -237,12 +240,15 @@ TEST_P(ServerCheckTest, ARefusalShowsItsPopUpAndGoesBackToTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, ServerCheckTest,
-    ::testing::Values(
-        Refusal{"OldClient", {"--min-app-version", "2"}, false,
-                "Game version is old. Please update the game to continue playing in multiplayer mode.", true, false},
-        Refusal{"Maintenance", {"--maintenance"}, false, "Server is in maintenance.", true, true},
-        Refusal{"NoService", {}, false, "Connection Error", false, true},
-        Refusal{"NoAnswer", {}, true, "Connection Error", false, true}),
+    ::testing::Values(Refusal{"OldClient",
+                              {"--min-app-version", "2"},
+                              false,
+                              "Game version is old. Please update the game to continue playing in multiplayer mode.",
+                              true,
+                              false},
+                      Refusal{"Maintenance", {"--maintenance"}, false, "Server is in maintenance.", true, true},
+                      Refusal{"NoService", {}, false, "Connection Error", false, true},
+                      Refusal{"NoAnswer", {}, true, "Connection Error", false, true}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -24,9 +24,7 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr auto kOpponentPollEvery = std::chrono::milliseconds(300);
 }  // namespace
 
-MatchFixture::~MatchFixture() {
-  opponent_.reset();
-}
+MatchFixture::~MatchFixture() { opponent_.reset(); }
 
 void MatchFixture::StartAgainst(const std::vector<std::string>& serviceArguments) {
   std::vector<std::string> arguments = {"--data-dir", serviceFolder_.Path().string(), "--content-dir",
@@ -116,7 +114,8 @@ std::string MatchFixture::ResultSentence() { return LabelAt("ResultPanel/Card/Co
 
 std::string MatchFixture::OpponentCell(int row, int column) {
   OpponentLetterBox& box =
-      *GameContainerManager::Instance->opponentBoardManager->opponentWordManagers.at(row)->opponentLetterBoxes.at(column);
+      *GameContainerManager::Instance->opponentBoardManager->opponentWordManagers.at(row)->opponentLetterBoxes.at(
+          column);
   if (!box.backImage->Object().IsShown()) return "";
   return box.backThemeImageColor->dataKey;
 }

@@ -141,35 +141,43 @@ TEST_P(MatchEndingTest, EachSideIsToldHowTheMatchEnded) {
 const std::vector<std::string> kLong = {"--match-seconds", "120", "--silence-seconds", "60"};
 const std::vector<std::string> kWrongWords = {"apple", "berry", "cargo", "delta", "eagle", "fable"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, MatchEndingTest,
-    ::testing::Values(
-        Ending{"OpponentFindsTheAnswer", kLong, [](MatchTest& t) { t.Opponent().Submit("crane"); }, GameResult::Lose,
-               "You lost\nQuickfox found the answer."},
-        Ending{"PlayerRunsOutOfGuesses", kLong,
-               [](MatchTest& t) {
-                 for (const auto& word : kWrongWords) t.Guess(word);
-               },
-               GameResult::Lose, "You lost\nYou are out of guess."},
-        Ending{"OpponentRunsOutOfGuesses", kLong,
-               [](MatchTest& t) {
-                 for (const auto& word : kWrongWords) t.Opponent().Submit(word);
-               },
-               GameResult::Win, "You won!\nOpponent is out of guess."},
-        Ending{"TimeIsUp", {"--match-seconds", "3", "--silence-seconds", "60"},
-               [](MatchTest& t) { t.Guess("apple"); }, GameResult::Draw, "Draw!\nTime is up!"},
-        Ending{"OpponentGoesSilent", {"--match-seconds", "120", "--silence-seconds", "2"},
-               [](MatchTest& t) { t.opponentPolls = false; }, GameResult::Win, "You won!\nOpponent is disconnected."},
-        Ending{"PlayerGoesSilent", {"--match-seconds", "120", "--silence-seconds", "2"},
-               [](MatchTest& t) {
-                 // The player's line is cut for longer than the service waits for a poll.
-                 testing::SilentListener silent;
-                 t.CutTheLine(silent);
-                 t.PlayUntil([] { return false; }, 3);
-                 t.Reconnect();
-               },
-               GameResult::Lose, "You lost\nYou were disconnected."}),
-    [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Endings, MatchEndingTest,
+                         ::testing::Values(Ending{"OpponentFindsTheAnswer", kLong,
+                                                  [](MatchTest& t) { t.Opponent().Submit("crane"); }, GameResult::Lose,
+                                                  "You lost\nQuickfox found the answer."},
+                                           Ending{"PlayerRunsOutOfGuesses", kLong,
+                                                  [](MatchTest& t) {
+                                                    for (const auto& word : kWrongWords) t.Guess(word);
+                                                  },
+                                                  GameResult::Lose, "You lost\nYou are out of guess."},
+                                           Ending{"OpponentRunsOutOfGuesses", kLong,
+                                                  [](MatchTest& t) {
+                                                    for (const auto& word : kWrongWords) t.Opponent().Submit(word);
+                                                  },
+                                                  GameResult::Win, "You won!\nOpponent is out of guess."},
+                                           Ending{"TimeIsUp",
+                                                  {"--match-seconds", "3", "--silence-seconds", "60"},
+                                                  [](MatchTest& t) { t.Guess("apple"); },
+                                                  GameResult::Draw,
+                                                  "Draw!\nTime is up!"},
+                                           Ending{"OpponentGoesSilent",
+                                                  {"--match-seconds", "120", "--silence-seconds", "2"},
+                                                  [](MatchTest& t) { t.opponentPolls = false; },
+                                                  GameResult::Win,
+                                                  "You won!\nOpponent is disconnected."},
+                                           Ending{"PlayerGoesSilent",
+                                                  {"--match-seconds", "120", "--silence-seconds", "2"},
+                                                  [](MatchTest& t) {
+                                                    // The player's line is cut for longer than the service waits for a
+                                                    // poll.
+                                                    testing::SilentListener silent;
+                                                    t.CutTheLine(silent);
+                                                    t.PlayUntil([] { return false; }, 3);
+                                                    t.Reconnect();
+                                                  },
+                                                  GameResult::Lose,
+                                                  "You lost\nYou were disconnected."}),
+                         [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 TEST_F(MatchTest, AStateThatArrivesAfterTheEndChangesNothing) {
   StartLongMatchService();
@@ -262,11 +270,18 @@ TEST_F(MatchTest, TheCountDownShowsTheServicesMatchLengthAndLeavesTheEndToTheSer
   const double started = 120 - timer.GetRemainingTime();
   Play(30.7 - started);
   EXPECT_EQ(LabelAt("Game/MatchPlayers/RemainingTime/Seconds"), "89");
-  EXPECT_NEAR(GameContainerManager::Instance->Object().Find("MatchPlayers/RemainingTime/Bar/Fill")->GetComponent<Image>()->fillAmount(),
+  EXPECT_NEAR(GameContainerManager::Instance->Object()
+                  .Find("MatchPlayers/RemainingTime/Bar/Fill")
+                  ->GetComponent<Image>()
+                  ->fillAmount(),
               89.3 / 120, 0.003);
   Play(125 - 30.7);
   EXPECT_EQ(LabelAt("Game/MatchPlayers/RemainingTime/Seconds"), "0");
-  EXPECT_EQ(GameContainerManager::Instance->Object().Find("MatchPlayers/RemainingTime/Bar/Fill")->GetComponent<Image>()->fillAmount(), 0);
+  EXPECT_EQ(GameContainerManager::Instance->Object()
+                .Find("MatchPlayers/RemainingTime/Bar/Fill")
+                ->GetComponent<Image>()
+                ->fillAmount(),
+            0);
   EXPECT_TRUE(IsMatchRunning());
   EXPECT_FALSE(IsShown("ResultPanel"));
   Guess("apple");

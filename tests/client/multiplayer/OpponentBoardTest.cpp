@@ -46,7 +46,8 @@ class OpponentBoardTest : public testing::GameFixture {
 };
 
 TEST_F(OpponentBoardTest, EveryStateRebindsTheRowsOfTheGuessesAndBlanksTheRest) {
-  const auto wrong = Guess({Mark::NoOccurance, Mark::NoOccurance, Mark::NoOccurance, Mark::NoOccurance, Mark::NoOccurance});
+  const auto wrong =
+      Guess({Mark::NoOccurance, Mark::NoOccurance, Mark::NoOccurance, Mark::NoOccurance, Mark::NoOccurance});
   Board().BindResults({wrong, wrong, wrong});
   for (int row = 0; row < 6; ++row) EXPECT_EQ(IsMarked(row), row < 3) << row;
 
@@ -72,7 +73,8 @@ TEST_F(OpponentBoardTest, EveryStateRebindsTheRowsOfTheGuessesAndBlanksTheRest) 
 
 TEST_F(OpponentBoardTest, TheFaceFollowsTheCardsTurn) {
   OpponentLetterBox& box = Cell(2, 2);
-  for (const auto& [degrees, back] : std::vector<std::pair<float, bool>>{{100, true}, {80, false}, {269, true}, {271, false}, {-100, true}}) {
+  for (const auto& [degrees, back] :
+       std::vector<std::pair<float, bool>>{{100, true}, {80, false}, {269, true}, {271, false}, {-100, true}}) {
     box.rectTransform->SetLocalEulerAngles({0, degrees, 0});
     Player().Wait(1.0 / 60);
     EXPECT_EQ(box.backImage->Object().IsShown(), back) << degrees;

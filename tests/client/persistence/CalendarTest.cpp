@@ -57,7 +57,10 @@ class CalendarTest : public testing::GameFixture {
         continue;
       }
       cells += LabelAt(path + "/DayOfMonth");
-      cells += IsShown(path + "/Solved") ? "S" : IsShown(path + "/Failed") ? "F" : IsShown(path + "/Missed") ? "M" : "N";
+      cells += IsShown(path + "/Solved")   ? "S"
+               : IsShown(path + "/Failed") ? "F"
+               : IsShown(path + "/Missed") ? "M"
+                                           : "N";
     }
     return cells;
   }
@@ -111,7 +114,8 @@ TEST_F(CalendarTest, EachLanguageShowsItsMonthsAndStartsTheWeekOnItsOwnDay) {
     Open();
     EXPECT_EQ(Title(), c.title);
     std::string initials;
-    for (int column = 1; column <= 7; ++column) initials += LabelAt("DailyCalendar/Card/DayInitial_" + std::to_string(column));
+    for (int column = 1; column <= 7; ++column)
+      initials += LabelAt("DailyCalendar/Card/DayInitial_" + std::to_string(column));
     EXPECT_EQ(initials, c.initials) << c.language;
     EXPECT_EQ(Cells(), Expected(c.leading, 29, [](int day) { return day <= 15 ? 'M' : 'N'; })) << c.language;
     ASSERT_TRUE(Player().Tap("DailyCalendar/Card/CloseButton"));
@@ -129,8 +133,8 @@ TEST_F(CalendarTest, TheCellsLookAsTheirStateSays) {
     bool reacts;
   };
   // A day outside the month, not recorded, solved, failed, missed, not ready.
-  for (const Look look : {Look{0, 0.2f, false}, Look{4, 1, false}, Look{5, 1, true}, Look{6, 1, false}, Look{7, 1, true},
-                          Look{20, 1, false}}) {
+  for (const Look look : {Look{0, 0.2f, false}, Look{4, 1, false}, Look{5, 1, true}, Look{6, 1, false},
+                          Look{7, 1, true}, Look{20, 1, false}}) {
     const auto* cell = Host().GetEngine().Root().Find("DailyCalendar/Card/Days/Day_" + std::to_string(look.cell));
     ASSERT_NE(cell, nullptr);
     EXPECT_FLOAT_EQ(cell->GetComponent<CanvasGroup>()->alpha(), look.opacity) << look.cell;

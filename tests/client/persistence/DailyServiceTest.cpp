@@ -33,8 +33,8 @@
 namespace glimbo {
 namespace {
 
-using ::testing::MatchesRegex;
 using std::chrono::system_clock;
+using ::testing::MatchesRegex;
 
 // A wall-clock moment whose device timestamp (local time read as UTC) lies `before` seconds
 // ahead of a midnight within twelve hours of now, so the service takes the device's zone as
@@ -51,8 +51,8 @@ system_clock::time_point ShortlyBeforeADeviceMidnight(std::chrono::seconds befor
 // The game's real content on a service of its own, with a throw-away data folder.
 struct LocalService {
   explicit LocalService(int port = 0)
-      : process({.arguments = {"--data-dir", folder.Path().string(), "--content-dir", GLIMBO_CONTENT_DIR,
-                               "--log-level", "warning"},
+      : process({.arguments = {"--data-dir", folder.Path().string(), "--content-dir", GLIMBO_CONTENT_DIR, "--log-level",
+                               "warning"},
                  .logFile = folder.Path() / "service.log",
                  .port = port}) {}
   testing::TempFolder folder;
@@ -146,9 +146,9 @@ TEST_F(DailyServiceTest, APlayedDailyRecordsTheStatisticsAndTheCalendarDayAndCou
   const std::int64_t remaining = MainMenuManager::Instance->RemainingSeconds();
   EXPECT_GT(remaining, 0);
   EXPECT_THAT(LabelAt("MainMenu/DailyCard/NotReady/RemainingTime"), MatchesRegex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]"));
-  EXPECT_EQ(LabelAt("MainMenu/DailyCard/NotReady/RemainingTime"), TimeHelper::GetHoursWellFormatted(remaining) + ":" +
-                                                                        TimeHelper::GetMinutesWellFormatted(remaining) +
-                                                                        ":" + TimeHelper::GetSecondsWellFormatted(remaining));
+  EXPECT_EQ(LabelAt("MainMenu/DailyCard/NotReady/RemainingTime"),
+            TimeHelper::GetHoursWellFormatted(remaining) + ":" + TimeHelper::GetMinutesWellFormatted(remaining) + ":" +
+                TimeHelper::GetSecondsWellFormatted(remaining));
 
   ASSERT_TRUE(Player().Tap("MainMenu/DailyCard/Buttons/CalendarButton"));
   const int today = std::stoi(date.substr(8));
@@ -172,7 +172,8 @@ TEST_F(DailyServiceTest, TheCountdownEndsInTheNextDaysWord) {
   const std::int64_t remaining = MainMenuManager::Instance->RemainingSeconds();
   ASSERT_GT(remaining, 60);
   ASSERT_LE(remaining, 90);
-  EXPECT_EQ(LabelAt("MainMenu/DailyCard/NotReady/RemainingTime"), "00:01:" + TimeHelper::GetSecondsWellFormatted(remaining));
+  EXPECT_EQ(LabelAt("MainMenu/DailyCard/NotReady/RemainingTime"),
+            "00:01:" + TimeHelper::GetSecondsWellFormatted(remaining));
 
   RunGame(static_cast<double>(remaining) - 1, 0.25);
   EXPECT_EQ(CardState(), "NotReady");

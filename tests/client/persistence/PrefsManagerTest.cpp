@@ -127,7 +127,8 @@ TEST_F(PrefsManagerTest, TheAvatarIsKeptAsReceived) {
   const auto avatar = PrefsManager::GetPlayerAvatarData();
   ASSERT_TRUE(avatar);
   EXPECT_EQ(avatar->backgroundColor, "#8549CB");
-  EXPECT_EQ(PlayerAvatarData::ConvertToJson(PlayerAvatarData{}), R"({"version":"","extras":"","backgroundColor":"","data":[]})");
+  EXPECT_EQ(PlayerAvatarData::ConvertToJson(PlayerAvatarData{}),
+            R"({"version":"","extras":"","backgroundColor":"","data":[]})");
 }
 
 }  // namespace

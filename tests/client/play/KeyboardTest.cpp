@@ -179,7 +179,8 @@ TEST_F(KeyboardTest, ShortCanvasesSqueezeTheKeysButNotTheirCaptions) {
   };
   // 1 - 200 / 1400; at half the threshold or less the rule would reach 0, the keyboard stops
   // at its smallest scale.
-  const Case cases[] = {{1400, 1 - 200.0f / 1400}, {1600, 1}, {1800, 1}, {700, scaler.minimumScale}, {400, scaler.minimumScale}};
+  const Case cases[] = {
+      {1400, 1 - 200.0f / 1400}, {1600, 1}, {1800, 1}, {700, scaler.minimumScale}, {400, scaler.minimumScale}};
   for (const Case& c : cases) {
     engine.SetCanvasSize({420, c.canvasHeight});
     engine.Step(0.016);

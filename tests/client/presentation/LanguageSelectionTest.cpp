@@ -57,7 +57,8 @@ TEST_F(LanguageSelectionTest, OnceChosenThePanelMarksTheLanguageAndClosesWithout
 
   ASSERT_TRUE(Player().Tap("MainMenu/LanguageButton"));
   for (const char* language : {"English", "Turkish", "German", "Spanish"}) {
-    EXPECT_EQ(IsShown(std::string("LanguageSelection/Buttons/") + language + "/Current"), language == std::string("Spanish"))
+    EXPECT_EQ(IsShown(std::string("LanguageSelection/Buttons/") + language + "/Current"),
+              language == std::string("Spanish"))
         << language;
   }
   ASSERT_TRUE(Player().Tap("LanguageSelection/CloseButton"));

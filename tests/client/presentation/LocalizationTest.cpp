@@ -55,7 +55,9 @@ TEST_F(LocalizationTest, TextsAreMadeInTheDisplayLanguageWithTheirPlaceholdersFi
       {"English", TranslatedStatement::StatsTotalPlayedUppercase, {"12"}, "12\nTOTAL\nPLAYED"},
       {"English", TranslatedStatement::Level_X, {"1", "2"}, "Level 1"},
       {"English", TranslatedStatement::AnswerIs_X, {std::nullopt}, "Answer was "},
-      {"Turkish", TranslatedStatement::X_WonTheGame_NewLine_ReasonX, {"Ada", "Time is up!"},
+      {"Turkish",
+       TranslatedStatement::X_WonTheGame_NewLine_ReasonX,
+       {"Ada", "Time is up!"},
        "Ada oyunu kazandı!\nTime is up!"},
       {"Klingon", TranslatedStatement::Level_X, {"2"}, "Level 2"},
       {"", TranslatedStatement::OkUppercase, {}, "OK"},
@@ -131,7 +133,8 @@ TEST(StatementTableTest, NamesEveryStatementInTableOrder) {
 
   // The calendar finds the month of m as 9200 + m.
   for (int m = 1; m <= 12; ++m) {
-    EXPECT_EQ(TranslatedStatementName(static_cast<TranslatedStatement>(9200 + m)), "MonthUppercase" + std::to_string(m));
+    EXPECT_EQ(TranslatedStatementName(static_cast<TranslatedStatement>(9200 + m)),
+              "MonthUppercase" + std::to_string(m));
   }
 }
 

@@ -37,8 +37,9 @@ TEST_F(SettingsPanelTest, EachSwitchTakesEffectAtOnceAndHoldsAfterARestart) {
   EXPECT_TRUE(ThemeManager::Instance->HighContrastMarks());
   // The mark colours are the night theme's high-contrast twins now.
   EXPECT_NE(ThemeManager::Instance->GetColor("letter_box_correct_spot_bg"), dayGreen);
-  EXPECT_EQ(ThemeManager::Instance->GetColor("letter_box_correct_spot_bg"),
-            ThemeManager::Instance->GetColor(std::string("letter_box_correct_spot_bg") + ThemeManager::kHighContrastSuffix));
+  EXPECT_EQ(
+      ThemeManager::Instance->GetColor("letter_box_correct_spot_bg"),
+      ThemeManager::Instance->GetColor(std::string("letter_box_correct_spot_bg") + ThemeManager::kHighContrastSuffix));
 
   Restart();
   Player().Wait(0.5);

@@ -62,7 +62,8 @@ class AvatarEditorTest : public MatchFixture {
   std::string Hair() { return Editor().playerAvatarData.FindProperty("Hairs")->value; }
   void Apply() {
     ASSERT_TRUE(Player().Tap(std::string(kEditor) + "ApplyButton"));
-    ASSERT_TRUE(PlayUntil([] { return !RequestManager::Instance->IsBusy(RequestManager::Instance->setAvatarRequest); }));
+    ASSERT_TRUE(
+        PlayUntil([] { return !RequestManager::Instance->IsBusy(RequestManager::Instance->setAvatarRequest); }));
   }
 };
 

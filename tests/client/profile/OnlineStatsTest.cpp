@@ -65,7 +65,8 @@ class OnlineStatsTest : public MatchFixture {
     EnterLobby();
     ASSERT_TRUE(Player().Tap("Lobby/MyStatsButton"));
     ASSERT_TRUE(PlayUntil([this] { return IsShown(std::string(kPanel) + "Counts"); }));
-    ASSERT_TRUE(PlayUntil([] { return !RequestManager::Instance->IsBusy(RequestManager::Instance->getLatestMatchesRequest); }));
+    ASSERT_TRUE(
+        PlayUntil([] { return !RequestManager::Instance->IsBusy(RequestManager::Instance->getLatestMatchesRequest); }));
   }
   std::string Count(const std::string& name) { return LabelAt(std::string(kPanel) + "Counts/" + name + "/Value"); }
   std::string Row(int i, const std::string& label) {
@@ -93,8 +94,8 @@ TEST_F(OnlineStatsTest, ThePanelShowsTheServicesCountsAndTheMatchesNewestFirst) 
   EXPECT_EQ(Count("Draws"), "1");
   EXPECT_EQ(Count("Losses"), "1");
   EXPECT_EQ(LabelAt(std::string(kPanel) + "Counts/Total"), "3 GAMES IN TOTAL");
-  const std::vector<std::pair<std::string, std::string>> rows = {{"TIE", "Quickfox"}, {"LOSS", "Barnowl1"},
-                                                                 {"WIN", "Quickfox"}};
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"TIE", "Quickfox"}, {"LOSS", "Barnowl1"}, {"WIN", "Quickfox"}};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(Row(i, "Content/Result"), rows[i].first) << i;
     EXPECT_EQ(Row(i, "Content/LocalName"), kNickname) << i;

@@ -17,13 +17,14 @@ namespace {
 using ::testing::ElementsAre;
 
 TEST(GameSyncTest, TheMatchListsOfASyncBecomeResultRecordsPairedByPosition) {
-  const auto data = FromJsonText<ResponseData::GameSyncData>(R"({"player_results":"","opponent_results":"20110,22222"})");
+  const auto data =
+      FromJsonText<ResponseData::GameSyncData>(R"({"player_results":"","opponent_results":"20110,22222"})");
   // An empty list still gives one result record, with no marks.
   const auto none = WordSubmitResult::ConvertStringArrayToWordSubmitResult({}, *data.GetPlayerResultsArray());
   ASSERT_EQ(none.size(), 1u);
   EXPECT_TRUE(none[0].results.empty());
-  const auto paired = WordSubmitResult::ConvertStringArrayToWordSubmitResult({"crane", "slate"},
-                                                                            *data.GetOpponentResultsArray());
+  const auto paired =
+      WordSubmitResult::ConvertStringArrayToWordSubmitResult({"crane", "slate"}, *data.GetOpponentResultsArray());
   ASSERT_EQ(paired.size(), 2u);
   EXPECT_EQ(paired[0].submitted, "crane");
   EXPECT_EQ(paired[1].submitted, "slate");
@@ -32,9 +33,12 @@ TEST(GameSyncTest, TheMatchListsOfASyncBecomeResultRecordsPairedByPosition) {
 
 TEST(GameSyncTest, ResultReasonTextsAreExact) {
   const std::vector<std::pair<std::string, GameResultReason>> cases = {
-      {"correct_answer", GameResultReason::CorrectAnswer}, {"out_of_guess", GameResultReason::OutOfGuess},
-      {"out_of_time", GameResultReason::OutOfTime},        {"disconnected", GameResultReason::Disconnected},
-      {"Correct_Answer", GameResultReason::Unknown},      {"", GameResultReason::Unknown},
+      {"correct_answer", GameResultReason::CorrectAnswer},
+      {"out_of_guess", GameResultReason::OutOfGuess},
+      {"out_of_time", GameResultReason::OutOfTime},
+      {"disconnected", GameResultReason::Disconnected},
+      {"Correct_Answer", GameResultReason::Unknown},
+      {"", GameResultReason::Unknown},
       {"draw", GameResultReason::Unknown}};
   for (const auto& [text, reason] : cases) {
     EXPECT_EQ(GameResultReasonExtensions::ConvertStringToGameResultReason(text), reason) << text;
@@ -84,8 +88,8 @@ TEST(GameSyncTest, TheEventDecoderMakesTheRecordOfEachCode) {
   EXPECT_THAT(started->nicknames, ElementsAre("A", "B"));
   EXPECT_TRUE(GameSyncEventDetailsStartGame().ids.empty());
 
-  const auto win = GameSyncEventDetails::ConvertToGameSyncEvent(
-      R"({"reason":"out_of_time","winnerId":"u2","answer":"crane"})", 300);
+  const auto win =
+      GameSyncEventDetails::ConvertToGameSyncEvent(R"({"reason":"out_of_time","winnerId":"u2","answer":"crane"})", 300);
   const auto* won = dynamic_cast<GameSyncEventDetailsWin*>(win.get());
   ASSERT_NE(won, nullptr);
   EXPECT_EQ(won->reason + "/" + won->winnerId + "/" + won->answer, "out_of_time/u2/crane");

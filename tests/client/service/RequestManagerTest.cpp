@@ -77,7 +77,9 @@ struct Recorder : RequestCallback::ServerCheckCallback,
     Note("GetOpponentAvatarSucceed");
   }
   void GetOpponentAvatarFailed(const std::string& e) override { Note("GetOpponentAvatarFailed: " + e); }
-  void GetVersusStatsSucceed(const ResponseData::GetVersusStatsResponseData&) override { Note("GetVersusStatsSucceed"); }
+  void GetVersusStatsSucceed(const ResponseData::GetVersusStatsResponseData&) override {
+    Note("GetVersusStatsSucceed");
+  }
   void GetVersusStatsFailed(const std::string& e) override { Note("GetVersusStatsFailed: " + e); }
   void GetMultiplayerStatsSucceed(const ResponseData::MultiplayerStatsResponseData&) override {
     Note("GetMultiplayerStatsSucceed");
@@ -124,9 +126,7 @@ class RequestManagerTest : public ::testing::Test {
   }
 
   // How the server answers from now on: "ok", "fail", "garbage" or "silent".
-  void Answering(const std::string& mode) {
-    RequestUriHelper::BASE_URL = server_->Url("/" + mode + "/pemble-app-v2/");
-  }
+  void Answering(const std::string& mode) { RequestUriHelper::BASE_URL = server_->Url("/" + mode + "/pemble-app-v2/"); }
   void Run(double seconds) { testing::RunWithNetwork(*engine_, seconds); }
 
   std::vector<Received> Requests() const {
@@ -157,37 +157,76 @@ struct OperationCase {
 
 TEST_F(RequestManagerTest, EveryOperationPostsItsFieldsInWireOrderAndCallsItsSuccess) {
   const std::vector<OperationCase> cases = {
-      {"server check", [](RequestManager& m, Recorder& r) { m.SendServerCheckRequest(r, "English", 7); },
-       "server_check.php", {{"lang", "English"}, {"app_version", "7"}}, "ServerCheckSucceed"},
-      {"join lobby", [](RequestManager& m, Recorder& r) { m.SendJoinLobbyRequest(r, "German", "u1"); },
-       "join_lobby.php", {{"lang", "German"}, {"uid", "u1"}}, "JoinLobbySucceed"},
-      {"lobby sync, absent room", [](RequestManager& m, Recorder& r) { m.SendLobbySyncRequest(r, "English", "u1", std::nullopt, true, false); },
-       "lobby_sync.php", {{"lang", "English"}, {"uid", "u1"}, {"room_id", "_"}, {"auto_match", "1"}, {"is_searching", "0"}},
+      {"server check",
+       [](RequestManager& m, Recorder& r) { m.SendServerCheckRequest(r, "English", 7); },
+       "server_check.php",
+       {{"lang", "English"}, {"app_version", "7"}},
+       "ServerCheckSucceed"},
+      {"join lobby",
+       [](RequestManager& m, Recorder& r) { m.SendJoinLobbyRequest(r, "German", "u1"); },
+       "join_lobby.php",
+       {{"lang", "German"}, {"uid", "u1"}},
+       "JoinLobbySucceed"},
+      {"lobby sync, absent room",
+       [](RequestManager& m, Recorder& r) { m.SendLobbySyncRequest(r, "English", "u1", std::nullopt, true, false); },
+       "lobby_sync.php",
+       {{"lang", "English"}, {"uid", "u1"}, {"room_id", "_"}, {"auto_match", "1"}, {"is_searching", "0"}},
        "LobbySyncSucceed"},
-      {"lobby sync, empty room", [](RequestManager& m, Recorder& r) { m.SendLobbySyncRequest(r, "English", "u1", "", false, true); },
-       "lobby_sync.php", {{"lang", "English"}, {"uid", "u1"}, {"room_id", "_"}, {"auto_match", "0"}, {"is_searching", "1"}},
+      {"lobby sync, empty room",
+       [](RequestManager& m, Recorder& r) { m.SendLobbySyncRequest(r, "English", "u1", "", false, true); },
+       "lobby_sync.php",
+       {{"lang", "English"}, {"uid", "u1"}, {"room_id", "_"}, {"auto_match", "0"}, {"is_searching", "1"}},
        "LobbySyncSucceed"},
-      {"lobby sync, room code", [](RequestManager& m, Recorder& r) { m.SendLobbySyncRequest(r, "English", "u1", "AbC123", false, true); },
-       "lobby_sync.php", {{"lang", "English"}, {"uid", "u1"}, {"room_id", "AbC123"}, {"auto_match", "0"}, {"is_searching", "1"}},
+      {"lobby sync, room code",
+       [](RequestManager& m, Recorder& r) { m.SendLobbySyncRequest(r, "English", "u1", "AbC123", false, true); },
+       "lobby_sync.php",
+       {{"lang", "English"}, {"uid", "u1"}, {"room_id", "AbC123"}, {"auto_match", "0"}, {"is_searching", "1"}},
        "LobbySyncSucceed"},
-      {"game sync", [](RequestManager& m, Recorder& r) { m.SendGameSyncRequest(r, "English", "u1", "g1"); },
-       "game_sync.php", {{"lang", "English"}, {"uid", "u1"}, {"gid", "g1"}}, "GameSyncSucceed"},
-      {"submit word", [](RequestManager& m, Recorder& r) { m.SendSubmitWordRequest(r, "Turkish", "g1", "u1", "kıyı"); },
-       "submit_word.php", {{"lang", "Turkish"}, {"uid", "u1"}, {"gid", "g1"}, {"word", "kıyı"}}, "SubmitWordSucceed"},
-      {"set nickname", [](RequestManager& m, Recorder& r) { m.SendSetNicknameRequest(r, "u1", "Player One"); },
-       "set_nickname.php", {{"uid", "u1"}, {"nickname", "Player One"}}, "SetNicknameSucceed"},
-      {"daily challenge", [](RequestManager& m, Recorder& r) { m.SendGetDailyChallengeRequest(r, "Spanish", 1798046776123); },
-       "get_daily_challenge.php", {{"lang", "Spanish"}, {"device_ts", "1798046776123"}}, "GetDailyChallengeSucceed"},
-      {"set avatar", [](RequestManager& m, Recorder& r) { m.SendSetAvatarRequest(r, "u1", R"({"hair":3})"); },
-       "set_avatar.php", {{"uid", "u1"}, {"avatar", R"({"hair":3})"}}, "SetAvatarSucceed"},
-      {"opponent avatar", [](RequestManager& m, Recorder& r) { m.SendGetOpponentAvatarRequest(r, "English", "u1", "g1", 0); },
-       "get_opponent_avatar.php", {{"uid", "u1"}, {"gid", "g1"}, {"lang", "English"}}, "GetOpponentAvatarSucceed"},
-      {"versus stats", [](RequestManager& m, Recorder& r) { m.SendGetVersusStatsRequest(r, "English", "g1", "u1", -1); },
-       "get_versus_stats.php", {{"uid", "u1"}, {"gid", "g1"}, {"lang", "English"}}, "GetVersusStatsSucceed"},
-      {"multiplayer stats", [](RequestManager& m, Recorder& r) { m.SendMultiplayerStatsRequest(r, "English", "u1", 0); },
-       "get_multiplayer_stats.php", {{"uid", "u1"}, {"lang", "English"}}, "GetMultiplayerStatsSucceed"},
-      {"latest matches", [](RequestManager& m, Recorder& r) { m.SendLatestMatchesRequest(r, "English", "u1", 0); },
-       "get_latest_matches.php", {{"uid", "u1"}, {"lang", "English"}}, "GetLatestMatchesSucceed"},
+      {"game sync",
+       [](RequestManager& m, Recorder& r) { m.SendGameSyncRequest(r, "English", "u1", "g1"); },
+       "game_sync.php",
+       {{"lang", "English"}, {"uid", "u1"}, {"gid", "g1"}},
+       "GameSyncSucceed"},
+      {"submit word",
+       [](RequestManager& m, Recorder& r) { m.SendSubmitWordRequest(r, "Turkish", "g1", "u1", "kıyı"); },
+       "submit_word.php",
+       {{"lang", "Turkish"}, {"uid", "u1"}, {"gid", "g1"}, {"word", "kıyı"}},
+       "SubmitWordSucceed"},
+      {"set nickname",
+       [](RequestManager& m, Recorder& r) { m.SendSetNicknameRequest(r, "u1", "Player One"); },
+       "set_nickname.php",
+       {{"uid", "u1"}, {"nickname", "Player One"}},
+       "SetNicknameSucceed"},
+      {"daily challenge",
+       [](RequestManager& m, Recorder& r) { m.SendGetDailyChallengeRequest(r, "Spanish", 1798046776123); },
+       "get_daily_challenge.php",
+       {{"lang", "Spanish"}, {"device_ts", "1798046776123"}},
+       "GetDailyChallengeSucceed"},
+      {"set avatar",
+       [](RequestManager& m, Recorder& r) { m.SendSetAvatarRequest(r, "u1", R"({"hair":3})"); },
+       "set_avatar.php",
+       {{"uid", "u1"}, {"avatar", R"({"hair":3})"}},
+       "SetAvatarSucceed"},
+      {"opponent avatar",
+       [](RequestManager& m, Recorder& r) { m.SendGetOpponentAvatarRequest(r, "English", "u1", "g1", 0); },
+       "get_opponent_avatar.php",
+       {{"uid", "u1"}, {"gid", "g1"}, {"lang", "English"}},
+       "GetOpponentAvatarSucceed"},
+      {"versus stats",
+       [](RequestManager& m, Recorder& r) { m.SendGetVersusStatsRequest(r, "English", "g1", "u1", -1); },
+       "get_versus_stats.php",
+       {{"uid", "u1"}, {"gid", "g1"}, {"lang", "English"}},
+       "GetVersusStatsSucceed"},
+      {"multiplayer stats",
+       [](RequestManager& m, Recorder& r) { m.SendMultiplayerStatsRequest(r, "English", "u1", 0); },
+       "get_multiplayer_stats.php",
+       {{"uid", "u1"}, {"lang", "English"}},
+       "GetMultiplayerStatsSucceed"},
+      {"latest matches",
+       [](RequestManager& m, Recorder& r) { m.SendLatestMatchesRequest(r, "English", "u1", 0); },
+       "get_latest_matches.php",
+       {{"uid", "u1"}, {"lang", "English"}},
+       "GetLatestMatchesSucceed"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -19,7 +19,8 @@ std::vector<std::string> WrongGuesses(int level, int count, int length, const st
   for (size_t i = 1; i < ladder.size() && static_cast<int>(words.size()) < count; ++i) {
     const std::string& word = ladder[i];
     if (word == answer) continue;
-    const bool sharesLetter = std::any_of(word.begin(), word.end(), [&](char c) { return answer.find(c) != std::string::npos; });
+    const bool sharesLetter =
+        std::any_of(word.begin(), word.end(), [&](char c) { return answer.find(c) != std::string::npos; });
     if (!sharesLetter) words.push_back(StringExtensions::ToUpperLocalized(word, language));
   }
   return words;

@@ -79,8 +79,8 @@ TEST_F(DecorationTest, AMenuLetterShowsTheSideThatFacesThePlayer) {
     bool front;
   };
   // The tile's turn counts its parent's: 60 + 30 is edge-on.
-  const Case cases[] = {{0, 0, true},     {0, 45, true},   {60, 30, false}, {0, 180, false},
-                        {0, 270, false},  {200, 100, true}, {0, -45, true},  {0, 89.5f, true}};
+  const Case cases[] = {{0, 0, true},    {0, 45, true},    {60, 30, false}, {0, 180, false},
+                        {0, 270, false}, {200, 100, true}, {0, -45, true},  {0, 89.5f, true}};
   for (const Case& c : cases) {
     turn.Rect().SetLocalEulerAngles({0, c.parentY, 0});
     tile.Rect().SetLocalEulerAngles({0, c.tileY, 0});

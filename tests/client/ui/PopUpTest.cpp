@@ -69,8 +69,10 @@ TEST_F(PopUpTest, TheOkAndCloseButtonsTapAndCloseThePanel) {
   for (const char* button : {"Ok", "Close"}) {
     popUp->Build().SetText("x").SetOkButton().SetCloseButton().Show();
     engine.Step(0.016);
-    EXPECT_EQ(engine.Root().Find(std::string("FullscreenPopUp/Card/Buttons/") + button + "/Label")
-                  ->GetComponent<Text>()->text(),
+    EXPECT_EQ(engine.Root()
+                  .Find(std::string("FullscreenPopUp/Card/Buttons/") + button + "/Label")
+                  ->GetComponent<Text>()
+                  ->text(),
               std::string(button) == "Ok" ? "OK" : "CLOSE");
     LogCapture log;
     ASSERT_TRUE(engine.Click(std::string("FullscreenPopUp/Card/Buttons/") + button));

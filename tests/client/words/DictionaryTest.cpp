@@ -46,9 +46,9 @@ TEST_F(DictionaryTest, CasingWithoutAChosenLanguage) {
 TEST_F(DictionaryTest, MissingWordDataCountsAsNotAWordAndIsLogged) {
   PrefsManager::SetSelectedLanguage("English");
   LogCapture log;
-  EXPECT_FALSE(WordReferences::IsWordInSelectedLanguage("zebra"));  // no list for z
+  EXPECT_FALSE(WordReferences::IsWordInSelectedLanguage("zebra"));      // no list for z
   EXPECT_FALSE(WordReferences::IsWordInSelectedLanguage("hellooooo"));  // no length 9
-  EXPECT_FALSE(WordReferences::IsWordInSelectedLanguage("hellp"));  // a list, not in it: not an error
+  EXPECT_FALSE(WordReferences::IsWordInSelectedLanguage("hellp"));      // a list, not in it: not an error
   EXPECT_EQ(log.Count(LogLevel::Error), 2);
   PrefsManager::SetSelectedLanguage("Klingon");
   EXPECT_FALSE(WordReferences::IsWordInSelectedLanguage("hello"));

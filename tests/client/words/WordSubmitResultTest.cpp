@@ -14,7 +14,8 @@ class CompareTest : public ::testing::Test {
  protected:
   void SetUp() override {
     references.wordList.languages = {WordList::BuildLanguage(
-        "English", {"hello", "level", "lllll", "ollie", "these", "geese", "adddd", "dddda", "kazak", "kayak", "abbey"})};
+        "English",
+        {"hello", "level", "lllll", "ollie", "these", "geese", "adddd", "dddda", "kazak", "kayak", "abbey"})};
     references.oldLanguageNames = {"English"};
     WordReferences::Instance = &references;
     PrefsManager::SetSelectedLanguage("English");
@@ -64,7 +65,8 @@ TEST_F(CompareTest, DifferentLengthsGiveNothingAndAreLogged) {
 
 TEST(WordSubmitResult, RebuildsRecordsFromDigitTexts) {
   LogCapture log;
-  const auto records = WordSubmitResult::ConvertStringArrayToWordSubmitResult({"LEVEL"}, {"", "22222", "22a22", "12001"});
+  const auto records =
+      WordSubmitResult::ConvertStringArrayToWordSubmitResult({"LEVEL"}, {"", "22222", "22a22", "12001"});
   ASSERT_EQ(records.size(), 4u);
   EXPECT_TRUE(records[0].results.empty());
   EXPECT_TRUE(records[0].isCorrectAnswer);
@@ -81,8 +83,9 @@ TEST(WordSubmitResult, RebuildsRecordsFromDigitTexts) {
 }
 
 TEST(WordSubmitResult, DescribesItselfOnOneLine) {
-  const WordSubmitResult result({Mark::AnotherSpot, Mark::Correct, Mark::NoOccurance, Mark::NoOccurance, Mark::AnotherSpot},
-                                "level", true, false);
+  const WordSubmitResult result(
+      {Mark::AnotherSpot, Mark::Correct, Mark::NoOccurance, Mark::NoOccurance, Mark::AnotherSpot}, "level", true,
+      false);
   EXPECT_EQ(result.ToString(),
             "{WordExists: True, Submitted: level, IsCorrectAnswer: False, Result: "
             "[AnotherSpot,Correct,NoOccurance,NoOccurance,AnotherSpot]}");

@@ -36,8 +36,7 @@ struct MatchState {
 GLIMBO_JSON_RECORD(MatchState, guesses, result, parts)
 
 TEST(JsonRecord, ASavedGameRoundTripsByteForByte) {
-  const std::string text =
-      R"({"levelNo":12,"dayNo":-1,"word":"hello","guesses":["LEVEL"],"results":["12001"]})";
+  const std::string text = R"({"levelNo":12,"dayNo":-1,"word":"hello","guesses":["LEVEL"],"results":["12001"]})";
   const auto game = FromJsonText<SavedGame>(text);
   EXPECT_EQ(game.levelNo, 12);
   EXPECT_EQ(game.dayNo, -1);
@@ -50,9 +49,8 @@ TEST(JsonRecord, WritesFieldsInDeclarationOrderWithNestedRecords) {
   avatar.data = {{"Hair", "Hair_11"}, {"Face", "Ömer"}};
   avatar.background = {"bg", "#FFAA00"};
   const std::string text = ToJsonText(avatar);
-  EXPECT_EQ(text,
-            R"({"version":"v1","visible":true,"data":[{"key":"Hair","value":"Hair_11"},)"
-            R"({"key":"Face","value":"Ömer"}],"background":{"key":"bg","value":"#FFAA00"}})");
+  EXPECT_EQ(text, R"({"version":"v1","visible":true,"data":[{"key":"Hair","value":"Hair_11"},)"
+                  R"({"key":"Face","value":"Ömer"}],"background":{"key":"bg","value":"#FFAA00"}})");
   const auto back = FromJsonText<Avatar>(text);
   ASSERT_EQ(back.data.size(), 2u);
   EXPECT_EQ(back.data[1].value, "Ömer");

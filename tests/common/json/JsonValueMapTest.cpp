@@ -19,14 +19,13 @@ TEST(JsonValueMap, WritesMixedValuesInInsertionOrder) {
   map.Set("big", std::int64_t{9007199254740993});
   map.Set("won", true);
   map.Set("level", 2);  // replaced in place
-  EXPECT_EQ(map.ToJsonText(),
-            R"({"event":"Test","device_ts":1712345678,"session_id":null,"level":2,"points":15.5,)"
-            R"("ratio":0.1,"whole":15.0,"big":9007199254740993,"won":true})");
+  EXPECT_EQ(map.ToJsonText(), R"({"event":"Test","device_ts":1712345678,"session_id":null,"level":2,"points":15.5,)"
+                              R"("ratio":0.1,"whole":15.0,"big":9007199254740993,"won":true})");
 }
 
 TEST(JsonValueMap, ReadsBackIntegersAsInt64AndOtherNumbersAsDouble) {
-  const auto map = JsonValueMap::FromJsonText(
-      R"({"z":1,"a":"text","n":null,"f":2.5,"w":3.0,"b":false,"u":18446744073709551615})");
+  const auto map =
+      JsonValueMap::FromJsonText(R"({"z":1,"a":"text","n":null,"f":2.5,"w":3.0,"b":false,"u":18446744073709551615})");
   std::vector<std::string> keys;
   for (const auto& [key, value] : map.Entries()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"z", "a", "n", "f", "w", "b", "u"}));

@@ -55,8 +55,8 @@ TEST(ResponseDataTest, EveryRecordReadsEachOfItsWireFields) {
 
   EXPECT_TRUE(FromJsonText<RD::JoinLobbyResponseData>(R"({"succeed":true})").succeed);
 
-  const auto lobby =
-      FromJsonText<RD::LobbySyncResponseData>(R"({"succeed":true,"is_found":true,"gid":"g7","opponent_nickname":"Rival"})");
+  const auto lobby = FromJsonText<RD::LobbySyncResponseData>(
+      R"({"succeed":true,"is_found":true,"gid":"g7","opponent_nickname":"Rival"})");
   EXPECT_TRUE(lobby.succeed && lobby.is_found);
   EXPECT_EQ(lobby.gid, "g7");
   EXPECT_EQ(lobby.opponent_nickname, "Rival");
@@ -91,10 +91,12 @@ TEST(ResponseDataTest, EveryRecordReadsEachOfItsWireFields) {
   EXPECT_FALSE(noWord.succeed);
   EXPECT_EQ(noWord.data.word, "");
 
-  const auto avatar = FromJsonText<RD::GetOpponentAvatarResponseData>(R"({"succeed":true,"error":"","avatar":"{\"a\":1}"})");
+  const auto avatar =
+      FromJsonText<RD::GetOpponentAvatarResponseData>(R"({"succeed":true,"error":"","avatar":"{\"a\":1}"})");
   EXPECT_EQ(avatar.avatar, R"({"a":1})");
 
-  const auto versus = FromJsonText<RD::GetVersusStatsResponseData>(R"({"succeed":true,"data":{"win":4,"tie":1,"lose":2}})");
+  const auto versus =
+      FromJsonText<RD::GetVersusStatsResponseData>(R"({"succeed":true,"data":{"win":4,"tie":1,"lose":2}})");
   EXPECT_EQ(versus.data.win * 100 + versus.data.tie * 10 + versus.data.lose, 412);
   const auto stats = FromJsonText<RD::MultiplayerStatsResponseData>(R"({"data":{"win":9,"tie":8,"lose":7}})");
   EXPECT_EQ(stats.data.win * 100 + stats.data.tie * 10 + stats.data.lose, 987);

@@ -62,7 +62,8 @@ TEST(DataFolder, WritesAppendsAndReadsLines) {
   // A line cut short by a crash stays a line of its own; the next append starts afresh.
   folder.WriteTextAtomically("torn.txt", "{\"event\":\"a\"}\n{\"eve");
   folder.AppendLine("torn.txt", "{\"event\":\"b\"}");
-  EXPECT_EQ(folder.ReadLines("torn.txt"), (std::vector<std::string>{"{\"event\":\"a\"}", "{\"eve", "{\"event\":\"b\"}"}));
+  EXPECT_EQ(folder.ReadLines("torn.txt"),
+            (std::vector<std::string>{"{\"event\":\"a\"}", "{\"eve", "{\"event\":\"b\"}"}));
 }
 
 TEST(DataFolder, RefusesNamesOutsideTheFolderAndReportsMissingFiles) {

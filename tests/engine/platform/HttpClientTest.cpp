@@ -155,9 +155,10 @@ TEST(HttpsClient, TrustsASelfSignedServiceOnlyThroughTheExtraCaFile) {
   testing::TempFolder temp;
   const auto cert = temp.Path() / "cert.pem";
   const auto key = temp.Path() / "key.pem";
-  const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
-                              "-subj /CN=localhost -addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '" +
-                              key.string() + "' -out '" + cert.string() + "' 2>/dev/null";
+  const std::string command =
+      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+      "-subj /CN=localhost -addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '" +
+      key.string() + "' -out '" + cert.string() + "' 2>/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
   testing::LoopbackServer server({"--cert", cert.string(), "--key", key.string()});
   const std::string url = "https://127.0.0.1:" + std::to_string(server.Port()) + "/echo";
@@ -181,8 +182,8 @@ TEST(HttpsClient, TrustsASelfSignedServiceOnlyThroughTheExtraCaFile) {
 }
 
 TEST(NetworkReachability, AddressesOnThisMachineAreAlwaysReachable) {
-  for (const char* url : {"http://127.0.0.1:8080/pemble-app/analytics/event.php", "https://localhost/x",
-                          "http://[::1]:9000/"}) {
+  for (const char* url :
+       {"http://127.0.0.1:8080/pemble-app/analytics/event.php", "https://localhost/x", "http://[::1]:9000/"}) {
     EXPECT_TRUE(NetworkReachability::IsReachable(url)) << url;
   }
   EXPECT_EQ(NetworkReachability::IsReachable("https://analytics.example.com/"),

@@ -4,7 +4,6 @@
 
 #include <cctype>
 
-
 #include "engine/core/Log.h"
 #include "tests/support/TempFolder.h"
 
@@ -40,7 +39,8 @@ TEST_F(PlatformAnalyticsTest, EventsAfterTheCheckAreWrittenAsOrderedJsonLines) {
   analytics.LogEvent("multiplayer_game_started", {{"is_private", 1}});
   const auto lines = folder_.ReadLines(PlatformAnalytics::kEventsFileName);
   ASSERT_EQ(lines.size(), 2u);
-  const std::string start = R"({"name":"level_game_won","params":{"level":3,"letter_count":5,"lang":"Türkçe"},"time":")";
+  const std::string start =
+      R"({"name":"level_game_won","params":{"level":3,"letter_count":5,"lang":"Türkçe"},"time":")";
   ASSERT_TRUE(lines[0].starts_with(start) && lines[0].ends_with("\"}")) << lines[0];
   EXPECT_TRUE(MatchesTimeShape(lines[0].substr(start.size(), lines[0].size() - start.size() - 2))) << lines[0];
   EXPECT_TRUE(lines[1].starts_with(R"({"name":"multiplayer_game_started","params":{"is_private":1},)")) << lines[1];

@@ -79,8 +79,12 @@ TEST_F(SettingsStoreTest, AKeyReadAsAnotherTypeGivesTheDefault) {
 }
 
 TEST_F(SettingsStoreTest, FloatsReadBackBitForBit) {
-  const float values[] = {0.1f, -0.0f, 1e-38f, std::numeric_limits<float>::max(),
-                          std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::infinity()};
+  const float values[] = {0.1f,
+                          -0.0f,
+                          1e-38f,
+                          std::numeric_limits<float>::max(),
+                          std::numeric_limits<float>::denorm_min(),
+                          std::numeric_limits<float>::infinity()};
   {
     SettingsStore store(File());
     for (std::size_t i = 0; i < std::size(values); ++i) store.SetFloat("f" + std::to_string(i), values[i]);
@@ -130,8 +134,7 @@ TEST_F(SettingsStoreTest, AWriterKilledMidWriteLeavesEveryReturnedWrite) {
   const std::int32_t last = reported.back();
   for (std::int32_t n = std::max(0, last - 499); n <= last; ++n) {
     const std::int32_t stored = store.GetInt("key" + std::to_string(n % 500), -1);
-    EXPECT_TRUE(stored == n || (n + 500 == last + 1 && stored == last + 1))
-        << "key" << n % 500 << " holds " << stored;
+    EXPECT_TRUE(stored == n || (n + 500 == last + 1 && stored == last + 1)) << "key" << n % 500 << " holds " << stored;
   }
 }
 
@@ -172,8 +175,7 @@ struct UnreadableFile {
 
 void PrintTo(const UnreadableFile& file, std::ostream* out) { *out << file.name; }
 
-class SettingsStoreUnreadableTest : public SettingsStoreTest,
-                                    public ::testing::WithParamInterface<UnreadableFile> {};
+class SettingsStoreUnreadableTest : public SettingsStoreTest, public ::testing::WithParamInterface<UnreadableFile> {};
 
 TEST_P(SettingsStoreUnreadableTest, IsMovedAsideAndDefaultsComeBack) {
   GetParam().make(File());
@@ -192,28 +194,30 @@ TEST_P(SettingsStoreUnreadableTest, IsMovedAsideAndDefaultsComeBack) {
   EXPECT_EQ(SettingsStore(File()).GetInt("sessionCount", 0), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, SettingsStoreUnreadableTest,
-    ::testing::Values(
-        UnreadableFile{"Garbage",
-                       [](const std::filesystem::path& file) {
-                         std::ofstream(file) << std::string(8192, 'g');
-                       }},
-        UnreadableFile{"Truncated",
-                       [](const std::filesystem::path& file) {
-                         {
-                           SettingsStore store(file);
-                           for (int n = 0; n < 2000; ++n) store.SetString("k" + std::to_string(n), std::string(50, 'v'));
-                         }
-                         std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
-                       }},
-        UnreadableFile{"ForeignSchema",
-                       [](const std::filesystem::path& file) {
-                         const std::string command = "sqlite3 '" + file.string() +
-                                                     "' 'CREATE TABLE settings(name TEXT, data BLOB)'";
-                         ASSERT_EQ(std::system(command.c_str()), 0);
-                       }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, SettingsStoreUnreadableTest,
+                         ::testing::Values(UnreadableFile{"Garbage",
+                                                          [](const std::filesystem::path& file) {
+                                                            std::ofstream(file) << std::string(8192, 'g');
+                                                          }},
+                                           UnreadableFile{"Truncated",
+                                                          [](const std::filesystem::path& file) {
+                                                            {
+                                                              SettingsStore store(file);
+                                                              for (int n = 0; n < 2000; ++n)
+                                                                store.SetString("k" + std::to_string(n),
+                                                                                std::string(50, 'v'));
+                                                            }
+                                                            std::filesystem::resize_file(
+                                                                file, std::filesystem::file_size(file) / 2);
+                                                          }},
+                                           UnreadableFile{"ForeignSchema",
+                                                          [](const std::filesystem::path& file) {
+                                                            const std::string command =
+                                                                "sqlite3 '" + file.string() +
+                                                                "' 'CREATE TABLE settings(name TEXT, data BLOB)'";
+                                                            ASSERT_EQ(std::system(command.c_str()), 0);
+                                                          }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsStoreTest, AFileThatCannotBeCreatedThrowsAndMovesNothing) {
   std::ofstream(folder_.Path() / "plain-file") << "x";

@@ -38,16 +38,15 @@ TEST(ShareSheet, WithoutADisplayRecordsSharesAndTellsTheGameOnTheNextPump) {
   EXPECT_EQ(copied, 0);
   sheet.Pump();
   EXPECT_EQ(copied, 2);
-  EXPECT_EQ(sheet.RecordedShares(),
-            (std::vector<std::string>{"Day 812\n⬛🟨⬛⬛🟩\n🟩🟩🟩🟩🟩\n",
-                                      std::string("Play Glimbo with me!\n") + kStoreAddress}));
+  EXPECT_EQ(sheet.RecordedShares(), (std::vector<std::string>{"Day 812\n⬛🟨⬛⬛🟩\n🟩🟩🟩🟩🟩\n",
+                                                              std::string("Play Glimbo with me!\n") + kStoreAddress}));
 }
 
 TEST(ShareSheet, OpensOnlyWebAddresses) {
   ShareSheet sheet(false, {});
   LogCapture log;
-  for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "market://details?id=com.glimbo.game",
-                              "", "no address", "https://exa mple.com/"}) {
+  for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "market://details?id=com.glimbo.game", "",
+                              "no address", "https://exa mple.com/"}) {
     EXPECT_FALSE(sheet.OpenAddress(refused)) << refused;
   }
   EXPECT_EQ(log.Count(LogLevel::Warning), 6);

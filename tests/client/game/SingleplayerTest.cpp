@@ -36,6 +36,17 @@ class SingleplayerTest : public testing::GameFixture {
     return text.str();
   }
   bool RowEvaluated(int row) { return BoardManager::Instance->wordManagers.at(row)->result.has_value(); }
+  // Opens the daily challenge of 5 March 2024 with the answer as the service would send it.
+  void StartDailyChallenge(const std::string& word, int dayNo) {
+    ResponseData::DailyChallengeData::ChallengeData challenge;
+    challenge.word = word;
+    challenge.day_no = dayNo;
+    challenge.dt = "2024-03-05 00:00:00";
+    MainMenuManager::Instance->dailyChallengeData = challenge;
+    MainMenuManager::Instance->Close();
+    SingleplayerModeManager::Instance->StartDailyChallenge();
+    Player().Wait(0.8);
+  }
 };
 
 TEST_F(SingleplayerTest, AWonLevelAdvancesTheLadderAndOffersTheNextLevel) {
@@ -90,16 +101,9 @@ TEST_F(SingleplayerTest, ALevelLeftAfterThreeGuessesResumesWithThem) {
 }
 
 TEST_F(SingleplayerTest, ADailyChallengeWonInFourGuessesRecordsFourAndTheDay) {
-  ResponseData::DailyChallengeData::ChallengeData challenge;
-  challenge.word = "plant";
-  challenge.day_no = 812;
-  challenge.dt = "2024-03-05 00:00:00";
   // The first finished daily challenge asks about notifications; that has its own tests.
   PrefsManager::SetNotificationPermissionAsked(true);
-  MainMenuManager::Instance->dailyChallengeData = challenge;
-  MainMenuManager::Instance->Close();
-  SingleplayerModeManager::Instance->StartDailyChallenge();
-  Player().Wait(0.8);
+  StartDailyChallenge("plant", 812);
   for (const char* guess : {"HOUSE", "BRICK", "WORLD"}) Player().Guess(guess);
   Player().Guess("PLANT");
   Player().Wait(1);
@@ -120,15 +124,8 @@ TEST_F(SingleplayerTest, ADailyChallengeWonInFourGuessesRecordsFourAndTheDay) {
 }
 
 TEST_F(SingleplayerTest, AWinningGuessCountsOnceAndItsRowTakesNoMoreKeys) {
-  ResponseData::DailyChallengeData::ChallengeData challenge;
-  challenge.word = "plant";
-  challenge.day_no = 812;
-  challenge.dt = "2024-03-05 00:00:00";
   PrefsManager::SetNotificationPermissionAsked(true);
-  MainMenuManager::Instance->dailyChallengeData = challenge;
-  MainMenuManager::Instance->Close();
-  SingleplayerModeManager::Instance->StartDailyChallenge();
-  Player().Wait(0.8);
+  StartDailyChallenge("plant", 812);
   Player().Guess("HOUSE");
   Player().Type("PLANT");
   Input& input = Host().GetEngine().GetInput();
@@ -168,19 +165,12 @@ TEST_F(SingleplayerTest, ALostDailyShowsTheAnswerAndGuessesInTheLanguagesCapital
   int dayNo = 800;
   for (const Case& c : cases) {
     PrefsManager::SetSelectedLanguage(c.language);
-    ResponseData::DailyChallengeData::ChallengeData challenge;
-    challenge.word = c.answer;
-    challenge.day_no = ++dayNo;
-    challenge.dt = "2024-03-05 00:00:00";
     // Five wrong guesses are already played; the sixth loses.
     const auto wrong = testing::WrongGuesses(1, 6, 5, c.language);
-    LevelSaveData save(c.answer, -1, dayNo);
+    LevelSaveData save(c.answer, -1, ++dayNo);
     for (int i = 0; i < 5; ++i) save.AddGuessAndResult(wrong[i], "00000");
     PrefsManager::SaveLevelData(c.language, true, 5, save);
-    MainMenuManager::Instance->dailyChallengeData = challenge;
-    MainMenuManager::Instance->Close();
-    SingleplayerModeManager::Instance->StartDailyChallenge();
-    Player().Wait(0.8);
+    StartDailyChallenge(c.answer, dayNo);
     Player().Guess(wrong[5]);
     Player().Wait(1);
     ASSERT_TRUE(IsShown("ResultPanel")) << c.answer;

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "tests/server/ServiceTest.h"
+#include "tests/support/LoopbackAddress.h"
 
 namespace glimbo::service::testing {
 namespace {
@@ -24,19 +25,11 @@ int OpenSocket() {
   return fd;
 }
 
-sockaddr_in Loopback(int port) {
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(static_cast<std::uint16_t>(port));
-  return address;
-}
-
 // Sends the bytes as they are and reads the answer until the service closes the connection.
 // Sending stops early when the service has closed its side meanwhile.
 std::string Exchange(int port, const std::string& request) {
   const int fd = OpenSocket();
-  const sockaddr_in address = Loopback(port);
+  const sockaddr_in address = glimbo::testing::LoopbackAddress(port);
   std::string answer;
   if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
     for (std::size_t sent = 0; sent < request.size();) {
@@ -102,7 +95,7 @@ TEST_P(ServiceTest, AFloodOfConnectionsPastTheDescriptorLimitLeavesTheServiceSer
     if (!lowering.beforeStart) {
       ASSERT_EQ(std::system(("prlimit --pid " + std::to_string(service.Pid()) + " " + limit).c_str()), 0);
     }
-    const sockaddr_in address = Loopback(service.Port());
+    const sockaddr_in address = glimbo::testing::LoopbackAddress(service.Port());
     std::vector<int> flood;
     auto openMore = [&](int count) {
       for (int i = 0; i < count; ++i) {

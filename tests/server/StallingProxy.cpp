@@ -8,16 +8,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tests/support/LoopbackAddress.h"
+
 namespace glimbo::service::testing {
 namespace {
-
-sockaddr_in Loopback(int port) {
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(static_cast<std::uint16_t>(port));
-  return address;
-}
 
 // Passes what `from` has to `to`; false when either side is done.
 bool Pass(int from, int to) {
@@ -36,7 +30,7 @@ bool Pass(int from, int to) {
 
 StallingProxy::StallingProxy(int targetPort) : targetPort_(targetPort) {
   listener_ = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address = Loopback(0);
+  sockaddr_in address = glimbo::testing::LoopbackAddress(0);
   socklen_t length = sizeof address;
   if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener_, 64) != 0 ||
       getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
@@ -73,7 +67,7 @@ void StallingProxy::Run() {
     if (watched[0].revents & POLLIN) {
       const int client = accept(listener_, nullptr, nullptr);
       const int server = socket(AF_INET, SOCK_STREAM, 0);
-      const sockaddr_in target = Loopback(targetPort_);
+      const sockaddr_in target = glimbo::testing::LoopbackAddress(targetPort_);
       if (client >= 0 && connect(server, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0) {
         links.push_back({client, server});
       } else {

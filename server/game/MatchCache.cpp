@@ -16,7 +16,7 @@ std::optional<MatchRecord> MatchCache::Find(const std::string& gid, std::int64_t
   const Shard& shard = ShardOf(gid);
   std::lock_guard lock(shard.mutex);
   const auto found = shard.entries.find(gid);
-  if (found == shard.entries.end() || nowMs - found->second.readMs >= lifeMs_) return std::nullopt;
+  if (found == shard.entries.end() || nowMs >= found->second.expiresMs) return std::nullopt;
   return found->second.match;
 }
 
@@ -29,6 +29,8 @@ void MatchCache::Put(const MatchRecord& match, std::uint64_t mark, std::int64_t 
   if (readMs < entry.readMs) return;
   entry.match = match;
   entry.readMs = readMs;
+  const auto spread = static_cast<std::int64_t>(std::hash<std::string>{}(match.gid) / kShards) % (lifeMs_ / 2 + 1);
+  entry.expiresMs = readMs + lifeMs_ - spread;
 }
 
 void MatchCache::Changed(const std::string& gid) {
@@ -58,7 +60,7 @@ void MatchCache::ForgetAll() {
 void MatchCache::DropExpired(std::int64_t nowMs) {
   for (Shard& shard : shards_) {
     std::lock_guard lock(shard.mutex);
-    std::erase_if(shard.entries, [&](const auto& item) { return nowMs - item.second.readMs >= lifeMs_; });
+    std::erase_if(shard.entries, [&](const auto& item) { return nowMs >= item.second.expiresMs; });
   }
 }
 

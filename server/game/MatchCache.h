@@ -7,8 +7,9 @@
 //
 // An entry also lives at most `lifeMs`: the poll times that other instances write in batches
 // are not news, and an entry that old is read again so that the opponent's last poll stays
-// recent. Only answers come from here; a decision that writes (a first poll, a guess, an
-// ending) reads the store afresh.
+// recent. (Each match's entry lives between half and all of that, so that matches read
+// together, as after a restart, are not all read again at one moment.) Only answers come from here; a decision that
+// writes (a first poll, a guess, an ending) reads the store afresh.
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -44,6 +45,7 @@ class MatchCache {
   struct Entry {
     MatchRecord match;
     std::int64_t readMs = 0;
+    std::int64_t expiresMs = 0;
   };
   // Polls of many matches run at once on several threads: each shard has its own lock, and
   // counts the changes heard of its matches.

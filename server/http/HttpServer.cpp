@@ -59,8 +59,10 @@ void HttpServer::Serve(Configure&& configure) {
       Respond(request, ErrorReply(503, "stopping", "the service is stopping"), true);
       return restinio::request_accepted();
     }
-    const HttpRequest head{request->header().method().c_str(), request->header().path(), {}, {}, {}};
-    if (const auto reply = router_.Immediate(head)) {
+    const std::string contentType = request->header().get_field_or(restinio::http_field::content_type, "");
+    const HttpRequest whole{
+        request->header().method().c_str(), request->header().path(), contentType, request->body(), {}};
+    if (const auto reply = router_.Immediate(whole)) {
       Respond(request, *reply, false);
       return restinio::request_accepted();
     }

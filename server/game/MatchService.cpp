@@ -10,10 +10,14 @@
 namespace glimbo::service {
 namespace {
 
-// How long a match read from the store answers polls at most: a third of the silence time,
-// so the poll times other instances wrote meanwhile are never old enough to end a match on
-// their own (an ending read from memory is checked against the store before it is written).
-constexpr std::int64_t kCacheLifeShareOfSilence = 3;
+// How long a match read from the store answers polls at most. Where other instances write
+// too, a third of the silence time: the poll times they wrote meanwhile are never old enough
+// to end a match on their own (an ending read from memory is checked against the store
+// before it is written). Where this process is the only writer it hears every poll itself,
+// and an entry may live as long as a match.
+std::int64_t CacheLifeMs(const Store& store, const MatchTimings& timings) {
+  return store.SoleWriter() ? timings.matchMs : timings.silenceMs / 3;
+}
 
 // A bot turn that failed is tried again after this long, so it holds up no other turn.
 constexpr std::int64_t kFailedBotTurnRetryMs = 5000;
@@ -62,7 +66,8 @@ MatchService::MatchService(Store& store, const WordBank& words, MatchReferee ref
       bots_(bots),
       metrics_(metrics),
       log_(log),
-      cache_(referee.Timings().silenceMs / kCacheLifeShareOfSilence),
+      heard_(CacheLifeMs(store, referee.Timings())),
+      cache_(CacheLifeMs(store, referee.Timings())),
       watch_(store.WatchMatchChanges(
           {[this](const std::string& gid) { cache_.Changed(gid); }, [this](bool on) { OnListening(on); }})) {}
 

@@ -19,6 +19,8 @@ constexpr auto kDrainLimit = std::chrono::seconds(10);
 // server, which holds that count, is still there.
 class DroppableIoContext : public restinio::asio_ns::io_context {
  public:
+  // One thread runs each loop: what that thread queues for itself needs no lock.
+  DroppableIoContext() : restinio::asio_ns::io_context(1) {}
   using restinio::asio_ns::io_context::shutdown;
 };
 

@@ -41,6 +41,7 @@ class SqlStore final : public Store {
   std::optional<MatchRecord> UpdateMatch(const std::string& gid,
                                          const std::function<bool(MatchRecord&)>& change) override;
   std::unique_ptr<MatchChangeWatch> WatchMatchChanges(MatchChangeHandlers handlers) override;
+  bool SoleWriter() const override { return !watch_; }
   void NoteHeard(const HeardBatch& heard) override;
   std::optional<BridgedOutage> NoteHearing(const Hearing& hearing) override;
   std::vector<std::string> OverdueMatches(std::int64_t createdBeforeMs, std::int64_t silentBeforeMs) override;

@@ -191,6 +191,9 @@ class Store {
   // own. A store whose only writer is this process reports itself listening at once and
   // tells nothing more: the service knows its own changes.
   virtual std::unique_ptr<MatchChangeWatch> WatchMatchChanges(MatchChangeHandlers handlers) = 0;
+  // Whether this process is the store's only writer (SQLite): every poll of a match and every
+  // change of it is then this process's own.
+  virtual bool SoleWriter() const = 0;
   // Notes that the service hears its players now, for every instance to see. When the last
   // note is older than the gap (the service, or its store, was down meanwhile), every match
   // that was still undecided when the outage began gets the outage added to its match time,

@@ -1,5 +1,6 @@
 #include "engine/platform/AudioPlayer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -68,6 +69,20 @@ TEST_F(AudioPlayerTest, WithoutADeviceKnowsLengthsPlaysNothingAndWarnsOnce) {
   player.StopAll();
   EXPECT_EQ(player.PlayingCount(), 0);
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+TEST_F(AudioPlayerTest, ASilentPlayerOpensNoDeviceWhereOneIsAndPlaysNothingQuietly) {
+  const ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  LogCapture log;
+  AudioPlayer player(AudioPlayer::Output::Silent);
+  EXPECT_FALSE(player.HasDevice());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  const AudioClip& clip = player.LoadClip(clipFile_);
+  EXPECT_FLOAT_EQ(clip.LengthSeconds(), 0.5f);
+  player.PlayOneShot(clip, 1.0f);
+  EXPECT_EQ(player.PlayingCount(), 0);
+  player.StopAll();
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }
 
 TEST_F(AudioPlayerTest, AFileThatIsNotAWavIsAnError) {

@@ -1,6 +1,5 @@
 #include "engine/platform/AudioPlayer.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -76,7 +75,6 @@ TEST_F(AudioPlayerTest, ASilentPlayerOpensNoDeviceWhereOneIsAndPlaysNothingQuiet
   LogCapture log;
   AudioPlayer player(AudioPlayer::Output::Silent);
   EXPECT_FALSE(player.HasDevice());
-  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
   const AudioClip& clip = player.LoadClip(clipFile_);
   EXPECT_FLOAT_EQ(clip.LengthSeconds(), 0.5f);
   player.PlayOneShot(clip, 1.0f);

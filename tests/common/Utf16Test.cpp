@@ -8,9 +8,21 @@ namespace {
 // Lengths and letters agree with the text's UTF-16 form, letter by letter, for the letters of
 // the four languages, a letter outside the 16-bit range and bytes that are not UTF-8.
 TEST(Utf16, LengthAndLettersFollowTheUtf16Form) {
-  const char* const texts[] = {"",       "kiwi",      "ışık",   "iğne",         "straße", "grüße",
-                               "ñandú",  "árbol",     "İÇÖŞÜĞ", "a\xF0\x9F\x98\x80" "b",
-                               "\xFFok", "ab\xC3",    "\xE2\x82", "\xED\xA0\x80x"};
+  const char* const texts[] = {"",
+                               "kiwi",
+                               "ışık",
+                               "iğne",
+                               "straße",
+                               "grüße",
+                               "ñandú",
+                               "árbol",
+                               "İÇÖŞÜĞ",
+                               "a\xF0\x9F\x98\x80"
+                               "b",
+                               "\xFFok",
+                               "ab\xC3",
+                               "\xE2\x82",
+                               "\xED\xA0\x80x"};
   for (const char* text : texts) {
     const std::u16string units = ToUtf16(text);
     ASSERT_EQ(Utf16Length(text), static_cast<int>(units.size())) << text;

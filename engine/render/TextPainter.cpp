@@ -3,6 +3,9 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
 #include "engine/ui/Text.h"
 
@@ -25,8 +28,8 @@ PangoContext* SharedContext() {
   return context;
 }
 
-PangoLayout* MakeLayout(const std::string& text, float fontSize, bool bold, bool monospace, float wrapWidth,
-                        TextAlign align) {
+PangoLayout* NewLayout(const std::string& text, float fontSize, bool bold, bool monospace, float wrapWidth,
+                       TextAlign align) {
   PangoLayout* layout = pango_layout_new(SharedContext());
 
   PangoFontDescription* font = pango_font_description_new();
@@ -44,6 +47,48 @@ PangoLayout* MakeLayout(const std::string& text, float fontSize, bool bold, bool
   pango_layout_set_alignment(layout, align == TextAlign::Start ? PANGO_ALIGN_LEFT
                                      : align == TextAlign::End ? PANGO_ALIGN_RIGHT
                                                                : PANGO_ALIGN_CENTER);
+  return layout;
+}
+
+// Labels are drawn again frame after frame (an animated title, a count-down's neighbours):
+// their layouts are kept, so a frame shapes only text it has not shown before. A layout
+// handed out is the cache's and stays valid until the next one is asked for.
+struct LayoutKey {
+  std::string text;
+  float fontSize;
+  bool bold;
+  bool monospace;
+  float wrapWidth;
+  TextAlign align;
+  friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
+};
+
+struct LayoutKeyHash {
+  size_t operator()(const LayoutKey& key) const {
+    size_t hash = std::hash<std::string>()(key.text);
+    for (size_t part : {std::hash<float>()(key.fontSize), std::hash<float>()(key.wrapWidth),
+                        static_cast<size_t>(key.bold) | static_cast<size_t>(key.monospace) << 1 |
+                            static_cast<size_t>(key.align) << 2}) {
+      hash ^= part + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    }
+    return hash;
+  }
+};
+
+// Enough for every label of a screen and its panels; a fuller cache starts again.
+constexpr size_t kKeptLayouts = 512;
+
+PangoLayout* KeptLayout(const std::string& text, float fontSize, bool bold, bool monospace, float wrapWidth,
+                        TextAlign align) {
+  static std::unordered_map<LayoutKey, PangoLayout*, LayoutKeyHash> kept;
+  LayoutKey key{text, fontSize, bold, monospace, wrapWidth, align};
+  if (const auto found = kept.find(key); found != kept.end()) return found->second;
+  if (kept.size() >= kKeptLayouts) {
+    for (auto& [unused, layout] : kept) g_object_unref(layout);
+    kept.clear();
+  }
+  PangoLayout* layout = NewLayout(text, fontSize, bold, monospace, wrapWidth, align);
+  kept.emplace(std::move(key), layout);
   return layout;
 }
 
@@ -65,22 +110,29 @@ float AlignOffset(TextAlign align, float room, float used) {
   return 0;
 }
 
-}  // namespace
+// The label laid out at the size it is drawn at (the cache's layout), and that fit.
+struct FittedLayout {
+  PangoLayout* layout;
+  TextPainter::Fit fit;
+};
 
-TextPainter::Fit TextPainter::FitInto(const Text& text, Vec2 room) {
+FittedLayout LayOutToFit(const Text& text, Vec2 room) {
   float size = text.fontSize();
   const float wrapWidth = text.wrap() ? room.x : -1;
   // Shrink step by step until the text fits, when the label allows it.
   while (true) {
     PangoLayout* layout =
-        MakeLayout(text.text(), size, text.bold(), text.monospace(), wrapWidth, text.horizontalAlign());
+        KeptLayout(text.text(), size, text.bold(), text.monospace(), wrapWidth, text.horizontalAlign());
     const Vec2 used = LayoutSize(layout);
-    g_object_unref(layout);
     const bool fits = used.x <= room.x + 0.5f && used.y <= room.y + 0.5f;
-    if (fits || text.minFontSize() <= 0 || size <= text.minFontSize()) return {size, used};
+    if (fits || text.minFontSize() <= 0 || size <= text.minFontSize()) return {layout, {size, used}};
     size = std::max(text.minFontSize(), size - 1);
   }
 }
+
+}  // namespace
+
+TextPainter::Fit TextPainter::FitInto(const Text& text, Vec2 room) { return LayOutToFit(text, room).fit; }
 
 float TextPainter::WidestWord(const Text& text, float fontSize) {
   float widest = 0;
@@ -91,9 +143,8 @@ float TextPainter::WidestWord(const Text& text, float fontSize) {
     if (end == std::string::npos) end = all.size();
     if (end > start) {
       PangoLayout* layout =
-          MakeLayout(all.substr(start, end - start), fontSize, text.bold(), text.monospace(), -1, TextAlign::Start);
+          KeptLayout(all.substr(start, end - start), fontSize, text.bold(), text.monospace(), -1, TextAlign::Start);
       widest = std::max(widest, LayoutSize(layout).x);
-      g_object_unref(layout);
     }
     start = end + 1;
   }
@@ -107,10 +158,8 @@ Rect TextPainter::Placed(const Text& text, const Rect& box, Vec2 used) {
 
 void TextPainter::Draw(cairo_t* cr, const Text& text, const Rect& rect, float alpha) const {
   if (text.text().empty()) return;
-  const Fit fit = FitInto(text, {rect.width, rect.height});
-  const float wrapWidth = text.wrap() ? rect.width : -1;
-  PangoLayout* layout =
-      MakeLayout(text.text(), fit.fontSize, text.bold(), text.monospace(), wrapWidth, text.horizontalAlign());
+  // The layout that was measured to fit is the one drawn.
+  const auto [layout, fit] = LayOutToFit(text, {rect.width, rect.height});
   // A wrapped layout aligns its lines inside the box's width itself.
   const float x = rect.x + (text.wrap() ? 0 : AlignOffset(text.horizontalAlign(), rect.width, fit.size.x));
   const float y = rect.y + AlignOffset(text.verticalAlign(), rect.height, fit.size.y);
@@ -118,14 +167,11 @@ void TextPainter::Draw(cairo_t* cr, const Text& text, const Rect& rect, float al
   cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
   cairo_move_to(cr, x, y);
   pango_cairo_show_layout(cr, layout);
-  g_object_unref(layout);
 }
 
 Vec2 TextPainter::Measure(const std::string& text, float fontSize, bool bold, float maxWidth) {
-  PangoLayout* layout = MakeLayout(text, fontSize, bold, false, maxWidth, TextAlign::Start);
-  const Vec2 size = LayoutSize(layout);
-  g_object_unref(layout);
-  return size;
+  PangoLayout* layout = KeptLayout(text, fontSize, bold, false, maxWidth, TextAlign::Start);
+  return LayoutSize(layout);
 }
 
 }  // namespace glimbo

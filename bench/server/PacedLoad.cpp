@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <queue>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -44,6 +45,7 @@ struct Player {
   Clock::time_point due{};      // when the next poll is due
   Clock::time_point sentDue{};  // when the poll in flight was due
   bool waiting = false;
+  bool overdue = false;  // a poll fell due while the last answer was awaited: it goes out with that answer
   std::string received;
 };
 
@@ -76,47 +78,78 @@ int Connect(const std::string& host, int port) {
   return fd;
 }
 
+// Sends the connection's first poll and waits for its answer.
+void ProveConnection(Player& player) {
+  const std::string& request = player.requests.front();
+  if (write(player.fd, request.data(), request.size()) != static_cast<ssize_t>(request.size())) {
+    throw std::runtime_error("cannot send: " + std::string(std::strerror(errno)));
+  }
+  char buffer[8192];
+  std::string received;
+  while (!WholeAnswer(received)) {
+    const ssize_t got = read(player.fd, buffer, sizeof buffer);
+    if (got <= 0) throw std::runtime_error("the connection closed before its first answer");
+    received.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+void Send(Player& player, ThreadFigures& figures) {
+  player.sentDue = player.due;
+  player.due += player.period;
+  player.waiting = true;
+  ++figures.sent;
+  const std::string& request = player.requests[player.nextRequest];
+  player.nextRequest = (player.nextRequest + 1) % player.requests.size();
+  if (write(player.fd, request.data(), request.size()) != static_cast<ssize_t>(request.size())) {
+    ++figures.failed;
+    player.waiting = false;
+  }
+}
+
 void Drive(std::vector<Player>& players, Clock::time_point end, ThreadFigures& figures) {
   const int poller = epoll_create1(0);
+  // The connections by the moment their next poll is due, soonest first: connections carry
+  // different numbers of players, so their periods differ and their order changes.
+  using Due = std::pair<Clock::time_point, std::size_t>;
+  std::priority_queue<Due, std::vector<Due>, std::greater<>> schedule;
   for (std::size_t i = 0; i < players.size(); ++i) {
     epoll_event event{};
     event.events = EPOLLIN;
     event.data.u64 = i;
     epoll_ctl(poller, EPOLL_CTL_ADD, players[i].fd, &event);
+    schedule.emplace(players[i].due, i);
   }
-  // Players are due in order of their moment in the second, so one pass finds the next.
-  std::size_t next = 0;
   std::vector<epoll_event> events(256);
   char buffer[8192];
   while (Clock::now() < end) {
     const auto now = Clock::now();
-    for (std::size_t checked = 0; checked < players.size(); ++checked, next = (next + 1) % players.size()) {
-      Player& player = players[next];
-      if (player.due > now) break;
-      // Still waiting for the last answer: this poll goes out on the next round, and counts
-      // as late by all that time.
-      if (player.waiting) continue;
-      player.sentDue = player.due;
-      player.due += player.period;
-      player.waiting = true;
-      ++figures.sent;
-      const std::string& request = player.requests[player.nextRequest];
-      player.nextRequest = (player.nextRequest + 1) % player.requests.size();
-      if (write(player.fd, request.data(), request.size()) != static_cast<ssize_t>(request.size())) {
-        ++figures.failed;
-        player.waiting = false;
+    while (!schedule.empty() && schedule.top().first <= now) {
+      const std::size_t index = schedule.top().second;
+      schedule.pop();
+      Player& player = players[index];
+      // Still waiting for the last answer: this poll goes out with it, and counts as late
+      // by all that time.
+      if (player.waiting) {
+        player.overdue = true;
+        continue;
       }
+      Send(player, figures);
+      schedule.emplace(player.due, index);
     }
-    const auto untilNext = std::chrono::duration_cast<std::chrono::milliseconds>(players[next].due - Clock::now());
+    const auto untilNext =
+        schedule.empty() ? std::chrono::milliseconds(5)
+                         : std::chrono::duration_cast<std::chrono::milliseconds>(schedule.top().first - Clock::now());
     const int timeout = static_cast<int>(std::clamp<std::int64_t>(untilNext.count(), 0, 5));
     const int ready = epoll_wait(poller, events.data(), static_cast<int>(events.size()), timeout);
     for (int e = 0; e < ready; ++e) {
-      Player& player = players[events[static_cast<std::size_t>(e)].data.u64];
+      const std::size_t index = events[static_cast<std::size_t>(e)].data.u64;
+      Player& player = players[index];
       const ssize_t got = read(player.fd, buffer, sizeof buffer);
       if (got <= 0) {
         ++figures.failed;
         epoll_ctl(poller, EPOLL_CTL_DEL, player.fd, nullptr);
-        player.due = end + std::chrono::hours(1);
+        player.waiting = true;  // nothing more goes out on it
+        player.overdue = false;
         continue;
       }
       player.received.append(buffer, static_cast<std::size_t>(got));
@@ -126,6 +159,11 @@ void Drive(std::vector<Player>& players, Clock::time_point end, ThreadFigures& f
       player.waiting = false;
       figures.latenciesUs.push_back(
           std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - player.sentDue).count());
+      if (player.overdue) {
+        player.overdue = false;
+        Send(player, figures);
+        schedule.emplace(player.due, index);
+      }
     }
   }
   close(poller);
@@ -143,10 +181,17 @@ int RunPacedLoad(const PacedLoadOptions& options) {
   }
   if (count < options.players) throw std::runtime_error("the players file has fewer players");
   std::vector<std::vector<Player>> shares(static_cast<std::size_t>(options.threads));
-  const auto start = Clock::now() + std::chrono::seconds(2);
+  // Each connection is made and carries one poll before the next is made: a burst of
+  // thousands of connects would overflow the server's listen queue, and the connections it
+  // dropped would wait a second or more for the handshake to be sent again.
+  for (Player& player : links) {
+    player.fd = Connect(options.host, options.port);
+    ProveConnection(player);
+  }
+  // The clock starts once every connection is made, however long that took.
+  const auto start = Clock::now() + std::chrono::milliseconds(500);
   for (int c = 0; c < connections; ++c) {
     Player& player = links[static_cast<std::size_t>(c)];
-    player.fd = Connect(options.host, options.port);
     player.period = std::chrono::microseconds(1'000'000 / static_cast<std::int64_t>(player.requests.size()));
     // The connections' first polls spread evenly over one period.
     player.due = start + std::chrono::microseconds(1'000'000LL * c / options.players);

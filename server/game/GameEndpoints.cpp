@@ -173,13 +173,27 @@ MatchView GameEndpoints::PlayersMatch(const FormFields& form) {
   return *view;
 }
 
+Reply GameEndpoints::SyncReply(const MatchView& view) {
+  return JsonReply(RD::GameSyncResponseData{true, SyncDataFor(view.match, view.player)});
+}
+
 Reply GameEndpoints::GameSync(const FormFields& form) {
   const std::string language = Language(form);
   const std::string uid = UserId(form);
   const std::string gid = GameId(form);
   const auto view = matches_.Sync(uid, gid, language);
   if (!view) throw RequestError(404, "unknown_match", "no match of this player has this gid");
-  return JsonReply(RD::GameSyncResponseData{true, SyncDataFor(view->match, view->player)});
+  return SyncReply(*view);
+}
+
+std::optional<Reply> GameEndpoints::AnswerFromMemory(std::string_view name, const FormFields& form) {
+  if (name != wire::kGameSync) return std::nullopt;
+  const std::string language = Language(form);
+  const std::string uid = UserId(form);
+  const std::string gid = GameId(form);
+  const auto view = matches_.SyncFromMemory(uid, gid, language);
+  if (!view) return std::nullopt;
+  return SyncReply(*view);
 }
 
 Reply GameEndpoints::SubmitWord(const FormFields& form) {

@@ -35,6 +35,9 @@ class GameEndpoints {
   bool Has(std::string_view name) const { return handlers_.count(name) > 0; }
   // Throws RequestError for input that cannot be served.
   Reply Handle(std::string_view name, const FormFields& form);
+  // The answer when memory alone can give it (a game_sync of a match read lately), or
+  // nothing. Never waits for the store, so a connection thread may ask; throws like Handle.
+  std::optional<Reply> AnswerFromMemory(std::string_view name, const FormFields& form);
 
  private:
   Reply ServerCheck(const FormFields& form);
@@ -50,6 +53,7 @@ class GameEndpoints {
   Reply GetMultiplayerStats(const FormFields& form);
   Reply GetLatestMatches(const FormFields& form);
 
+  static Reply SyncReply(const MatchView& view);
   // The match of the request's gid that the requesting player plays in; 404 otherwise.
   MatchView PlayersMatch(const FormFields& form);
 

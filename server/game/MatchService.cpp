@@ -10,6 +10,11 @@
 namespace glimbo::service {
 namespace {
 
+// How long a match read from the store answers polls at most: a third of the silence time,
+// so the poll times other instances wrote meanwhile are never old enough to end a match on
+// their own (an ending read from memory is checked against the store before it is written).
+constexpr std::int64_t kCacheLifeShareOfSilence = 3;
+
 // A bot turn that failed is tried again after this long, so it holds up no other turn.
 constexpr std::int64_t kFailedBotTurnRetryMs = 5000;
 
@@ -18,6 +23,22 @@ std::mt19937_64& BotRandom() {
   thread_local std::mt19937_64 random{static_cast<std::uint64_t>(SecureRandom::UniformInt(0, INT64_MAX))};
   return random;
 }
+
+// Whatever becomes of a transaction on a match, even one that failed after it may have
+// committed, memory forgets the match when it is over: the next poll reads it again.
+class ForgetWhenDone {
+ public:
+  ForgetWhenDone(MatchCache& cache, const std::string& gid) : cache_(cache), gid_(gid) {}
+  ForgetWhenDone(const ForgetWhenDone&) = delete;
+  ForgetWhenDone& operator=(const ForgetWhenDone&) = delete;
+  ~ForgetWhenDone() {
+    if (!gid_.empty()) cache_.Changed(gid_);
+  }
+
+ private:
+  MatchCache& cache_;
+  const std::string& gid_;
+};
 
 bool Ended(const MatchRecord& before, const MatchRecord& after) {
   return before.status == MatchStatus::Running && after.status == MatchStatus::Finished;
@@ -40,7 +61,17 @@ MatchService::MatchService(Store& store, const WordBank& words, MatchReferee ref
       outageGapMs_(std::min(3 * beatMs, referee.Timings().silenceMs / 2)),
       bots_(bots),
       metrics_(metrics),
-      log_(log) {}
+      log_(log),
+      cache_(referee.Timings().silenceMs / kCacheLifeShareOfSilence),
+      watch_(store.WatchMatchChanges(
+          {[this](const std::string& gid) { cache_.Changed(gid); }, [this](bool on) { OnListening(on); }})) {}
+
+void MatchService::OnListening(bool listening) {
+  cache_.SetListening(listening);
+  if (listening_.exchange(listening) && !listening) {
+    log_.Warning("match_changes_unheard", {{"effect", "every poll reads the store until they are heard again"}});
+  }
+}
 
 void MatchService::KeepHearing() {
   const std::int64_t failures = store_.Health().connectionFailures;
@@ -48,6 +79,7 @@ void MatchService::KeepHearing() {
   const auto bridged = store_.NoteHearing({NowMs(), outageGapMs_, timings.matchMs, timings.silenceMs});
   failuresHeardThrough_ = failures;
   if (bridged && bridged->matches > 0) {
+    cache_.Changed("");
     log_.Warning("outage_bridged", {{"outage_ms", bridged->outageMs}, {"matches", bridged->matches}});
   }
 }
@@ -75,36 +107,61 @@ std::optional<MatchView> MatchService::ForPlayer(const std::string& uid, const s
   int player = -1;
   // Set by the attempt that commits: a transaction run again must not report twice.
   bool ended = false;
-  const auto match = store_.UpdateMatch(gid, [&](MatchRecord& record) {
-    player = record.language == language ? record.PlayerIndex(uid) : -1;
-    ended = false;
-    if (player < 0) return false;
-    heard_.Overlay(record);
-    const MatchRecord before = record;
-    const bool changed = change(record, player);
-    ended = Ended(before, record);
-    return changed;
-  });
+  std::optional<MatchRecord> match;
+  {
+    const ForgetWhenDone forget(cache_, gid);
+    match = store_.UpdateMatch(gid, [&](MatchRecord& record) {
+      player = record.language == language ? record.PlayerIndex(uid) : -1;
+      ended = false;
+      if (player < 0) return false;
+      heard_.Overlay(record);
+      const MatchRecord before = record;
+      const bool changed = change(record, player);
+      ended = Ended(before, record);
+      return changed;
+    });
+  }
   if (!match || player < 0) return std::nullopt;
   if (ended) ReportEnding(*match);
   return MatchView{*match, player};
 }
 
-std::optional<MatchView> MatchService::Sync(const std::string& uid, const std::string& gid,
-                                            const std::string& language) {
-  if (store_.Health().connectionFailures != failuresHeardThrough_) KeepHearing();
-  auto stored = store_.ReadMatch(gid);
-  const int player = stored && stored->language == language ? stored->PlayerIndex(uid) : -1;
-  if (player < 0) return std::nullopt;
-  heard_.Overlay(*stored);
-  MatchRecord polled = *stored;
+std::optional<MatchView> MatchService::PollWithoutWrite(MatchRecord stored, int player) {
+  heard_.Overlay(stored);
+  MatchRecord polled = stored;
   const std::int64_t now = NowMs();
   referee_.RecordPoll(polled, player, now);
   const auto p = static_cast<std::size_t>(player);
-  if (polled.status == stored->status && polled.players[p].seen == stored->players[p].seen) {
-    if (polled.status == MatchStatus::Running) heard_.NoteMatchPoll(gid, player, now);
-    return MatchView{std::move(polled), player};
-  }
+  if (polled.status != stored.status || polled.players[p].seen != stored.players[p].seen) return std::nullopt;
+  if (polled.status == MatchStatus::Running) heard_.NoteMatchPoll(polled.gid, player, now);
+  return MatchView{std::move(polled), player};
+}
+
+std::optional<MatchView> MatchService::SyncFromMemory(const std::string& uid, const std::string& gid,
+                                                      const std::string& language) {
+  // After a store failure the next match request notes the hearing first, which writes.
+  if (store_.Health().connectionFailures != failuresHeardThrough_) return std::nullopt;
+  auto cached = cache_.Find(gid, NowMs());
+  const int player = cached && cached->language == language ? cached->PlayerIndex(uid) : -1;
+  if (player < 0) return std::nullopt;
+  auto answered = PollWithoutWrite(std::move(*cached), player);
+  if (answered) metrics_.RecordMatchPoll(true);
+  return answered;
+}
+
+std::optional<MatchView> MatchService::Sync(const std::string& uid, const std::string& gid,
+                                            const std::string& language) {
+  if (store_.Health().connectionFailures != failuresHeardThrough_) KeepHearing();
+  if (auto answered = SyncFromMemory(uid, gid, language)) return answered;
+  metrics_.RecordMatchPoll(false);
+  const std::uint64_t mark = cache_.Mark(gid);
+  const std::int64_t readMs = NowMs();
+  auto stored = store_.ReadMatch(gid);
+  if (!stored) return std::nullopt;
+  cache_.Put(*stored, mark, readMs);
+  const int player = stored->language == language ? stored->PlayerIndex(uid) : -1;
+  if (player < 0) return std::nullopt;
+  if (auto answered = PollWithoutWrite(std::move(*stored), player)) return answered;
   // A first poll, or one that ends the match: written under the match's lock.
   return ForPlayer(uid, gid, language, [&](MatchRecord& match, int player) {
     referee_.RecordPoll(match, player, NowMs());
@@ -145,8 +202,10 @@ void MatchService::SettleOverdue() {
   const std::int64_t now = NowMs();
   const MatchTimings& timings = referee_.Timings();
   const std::int64_t silentBefore = now - timings.silenceMs - timings.heardLagMs;
+  cache_.DropExpired(now);
   for (const std::string& gid : store_.OverdueMatches(now - timings.matchMs, silentBefore)) {
     bool ended = false;
+    const ForgetWhenDone forget(cache_, gid);
     const auto match = store_.UpdateMatch(gid, [&](MatchRecord& record) {
       heard_.Overlay(record);
       const MatchRecord before = record;
@@ -179,6 +238,7 @@ int MatchService::PlayDueBotTurns(int limit) {
   while (played < limit) {
     const std::int64_t now = NowMs();
     std::string claimed;  // for postponing a turn that fails
+    const ForgetWhenDone forget(cache_, claimed);
     std::optional<PlayedBotTurn> turn;
     try {
       turn = store_.PlayBotTurn(now, [&](MatchRecord& match, int bot) {

@@ -1,13 +1,15 @@
 #pragma once
 // Match polls and guesses: the store keeps the record, the referee applies the rules, and
 // only the two players of a match may read it or play in it. Bots play their turns here too,
-// claimed from the store by whichever instance comes first.
+// claimed from the store by whichever instance comes first. A poll of a match that has not
+// changed is answered from memory (MatchCache).
 #include <atomic>
 #include <optional>
 #include <string>
 
-#include "server/game/HeardPolls.h"
 #include "server/bot/BotPlayer.h"
+#include "server/game/HeardPolls.h"
+#include "server/game/MatchCache.h"
 #include "server/game/MatchReferee.h"
 #include "server/game/WordBank.h"
 #include "server/ops/Log.h"
@@ -37,6 +39,9 @@ class MatchService {
   // poll that changes nothing but the player's poll time is answered from a read, and the
   // time goes to the store with the next flush of Heard().
   std::optional<MatchView> Sync(const std::string& uid, const std::string& gid, const std::string& language);
+  // The same poll when memory alone can answer it, without waiting for the store: nothing
+  // otherwise (Sync then answers it). For a connection thread, which must never wait.
+  std::optional<MatchView> SyncFromMemory(const std::string& uid, const std::string& gid, const std::string& language);
   // `word` is lower-cased already. A word outside the dictionary does not count as a guess.
   std::optional<SubmitAnswer> Submit(const std::string& uid, const std::string& gid, const std::string& language,
                                      const std::string& word);
@@ -72,6 +77,10 @@ class MatchService {
                                      const std::function<bool(MatchRecord&, int)>& change);
   // Logs and counts a match that ended, once its transaction is committed.
   void ReportEnding(const MatchRecord& match);
+  // The answer to `player`'s poll of `stored` when it changes nothing in the store but the
+  // player's poll time; nothing when it must be written.
+  std::optional<MatchView> PollWithoutWrite(MatchRecord stored, int player);
+  void OnListening(bool listening);
 
   Store& store_;
   const WordBank& words_;
@@ -86,6 +95,10 @@ class MatchService {
   Log& log_;
   HeardPolls heard_;
   std::atomic<bool> botTurnsFailing_{false};
+  MatchCache cache_;
+  std::atomic<bool> listening_{false};
+  // Last: telling the cache of changes stops before the cache goes.
+  std::unique_ptr<MatchChangeWatch> watch_;
 };
 
 }  // namespace glimbo::service

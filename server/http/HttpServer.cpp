@@ -22,6 +22,19 @@ class DroppableIoContext : public restinio::asio_ns::io_context {
   using restinio::asio_ns::io_context::shutdown;
 };
 
+// SO_REUSEPORT: the connection threads' listening sockets share one port.
+using SharedPort = restinio::asio_ns::detail::socket_option::boolean<SOL_SOCKET, SO_REUSEPORT>;
+
+void RefuseTakenPort(const std::string& address, int port) {
+  namespace ip = restinio::asio_ns::ip;
+  const ip::tcp::endpoint endpoint{ip::make_address(address == "localhost" ? "127.0.0.1" : address),
+                                   static_cast<std::uint16_t>(port)};
+  ip::tcp::acceptor probe(restinio::asio_ns::system_executor{});
+  probe.open(endpoint.protocol());
+  probe.set_option(ip::tcp::acceptor::reuse_address(true));
+  probe.bind(endpoint);
+}
+
 template <typename Request>
 void Respond(Request& request, const Reply& reply, bool closeConnection) {
   auto response = request->create_response(restinio::http_status_line_t{
@@ -49,7 +62,6 @@ std::string HttpServer::ClientAddress(const Request& request) const {
 
 template <typename Traits, typename Configure>
 void HttpServer::Serve(Configure&& configure) {
-  DroppableIoContext io;
   restinio::asio_ns::thread_pool workers(static_cast<std::size_t>(options_.workerThreads));
   std::atomic<int> inFlight{0};
   std::atomic<bool> draining{false};
@@ -59,8 +71,10 @@ void HttpServer::Serve(Configure&& configure) {
       Respond(request, ErrorReply(503, "stopping", "the service is stopping"), true);
       return restinio::request_accepted();
     }
-    const HttpRequest head{request->header().method().c_str(), request->header().path(), {}, {}, {}};
-    if (const auto reply = router_.Immediate(head)) {
+    const std::string contentType = request->header().get_field_or(restinio::http_field::content_type, "");
+    const HttpRequest whole{
+        request->header().method().c_str(), request->header().path(), contentType, request->body(), {}};
+    if (const auto reply = router_.Immediate(whole)) {
       Respond(request, *reply, false);
       return restinio::request_accepted();
     }
@@ -84,29 +98,46 @@ void HttpServer::Serve(Configure&& configure) {
 
   // The parser's limit on a request's start line and header block is one for the process.
   http_parser_set_max_header_size(kLargestHeaderBlock);
-  auto settings = restinio::server_settings_t<Traits>{};
-  settings.address(options_.address)
-      .port(static_cast<std::uint16_t>(options_.port))
-      .request_handler(std::move(handler))
-      .logger(log_)
-      .max_parallel_connections(static_cast<std::size_t>(options_.maxConnections))
-      .incoming_http_msg_limits(restinio::incoming_http_msg_limits_t{}
-                                    .max_url_size(kLongestUrl)
-                                    .max_field_name_size(kLongestHeaderName)
-                                    .max_field_value_size(kLongestHeaderValue)
-                                    .max_field_count(kMostHeaders)
-                                    .max_body_size(kLargestBody));
-  configure(settings);
-  restinio::http_server_t<Traits> server{restinio::external_io_context(io), std::move(settings)};
-  server.open_sync();
+  // Every loop's socket may share the port with the others, so they cannot tell that another
+  // program holds it: a plain bind first fails as it should then.
+  RefuseTakenPort(options_.address, options_.port);
+  const int loopCount = std::max(1, options_.ioThreads);
+  std::vector<std::unique_ptr<DroppableIoContext>> loops;
+  std::vector<std::unique_ptr<restinio::http_server_t<Traits>>> servers;
+  for (int i = 0; i < loopCount; ++i) {
+    loops.push_back(std::make_unique<DroppableIoContext>());
+    auto settings = restinio::server_settings_t<Traits>{};
+    settings.address(options_.address)
+        .port(static_cast<std::uint16_t>(options_.port))
+        .request_handler(handler)
+        .logger(log_)
+        .acceptor_options_setter([](restinio::acceptor_options_t& acceptor) {
+          acceptor.set_option(restinio::asio_ns::ip::tcp::acceptor::reuse_address(true));
+          acceptor.set_option(SharedPort(true));
+        })
+        .max_parallel_connections(static_cast<std::size_t>(std::max(1, options_.maxConnections / loopCount)))
+        .incoming_http_msg_limits(restinio::incoming_http_msg_limits_t{}
+                                      .max_url_size(kLongestUrl)
+                                      .max_field_name_size(kLongestHeaderName)
+                                      .max_field_value_size(kLongestHeaderValue)
+                                      .max_field_count(kMostHeaders)
+                                      .max_body_size(kLargestBody));
+    configure(settings);
+    servers.push_back(std::make_unique<restinio::http_server_t<Traits>>(restinio::external_io_context(*loops.back()),
+                                                                        std::move(settings)));
+    servers.back()->open_sync();
+  }
 
-  restinio::asio_ns::signal_set signals(io, SIGINT, SIGTERM);
+  restinio::asio_ns::signal_set signals(*loops.front(), SIGINT, SIGTERM);
   std::thread drainer;
   signals.async_wait([&](const std::error_code& error, int signal) {
     if (error) return;
     log_.Info("service_stopping", {{"signal", signal}});
     draining = true;
-    server.close_sync();
+    // Each server closes on its own loop.
+    for (std::size_t i = 0; i < servers.size(); ++i) {
+      restinio::asio_ns::post(*loops[i], [&server = *servers[i]] { server.close_sync(); });
+    }
     drainer = std::thread([&] {
       const auto deadline = std::chrono::steady_clock::now() + kDrainLimit;
       while (inFlight.load() > 0 && std::chrono::steady_clock::now() < deadline) {
@@ -114,22 +145,22 @@ void HttpServer::Serve(Configure&& configure) {
       }
       // The last answers are queued on their connections; give them a moment to leave.
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      io.stop();
+      for (auto& loop : loops) loop->stop();
     });
   });
 
   log_.Info("service_listening", {{"address", options_.address},
                                   {"port", options_.port},
                                   {"tls", !options_.tlsCertificate.empty()},
-                                  {"io_threads", options_.ioThreads},
+                                  {"io_threads", loopCount},
                                   {"workers", options_.workerThreads},
                                   {"max_connections", options_.maxConnections}});
   std::vector<std::thread> ioThreads;
-  for (int i = 0; i < options_.ioThreads; ++i) ioThreads.emplace_back([&io] { io.run(); });
+  for (auto& loop : loops) ioThreads.emplace_back([&io = *loop] { io.run(); });
   for (auto& thread : ioThreads) thread.join();
   if (drainer.joinable()) drainer.join();
   workers.join();
-  io.shutdown();
+  for (auto& loop : loops) loop->shutdown();
   log_.Info("service_stopped", {{"unfinished_requests", inFlight.load()}});
 }
 
@@ -139,12 +170,13 @@ void HttpServer::Run() {
     return;
   }
   namespace ssl = restinio::asio_ns::ssl;
-  ssl::context context(ssl::context::tls_server);
-  context.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
-                      ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1 | ssl::context::single_dh_use);
-  context.use_certificate_chain_file(options_.tlsCertificate);
-  context.use_private_key_file(options_.tlsKey, ssl::context::pem);
-  Serve<TlsServiceTraits>([&](auto& settings) { settings.tls_context(std::move(context)); });
+  // One context for the servers of every connection thread.
+  auto context = std::make_shared<ssl::context>(ssl::context::tls_server);
+  context->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
+                       ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1 | ssl::context::single_dh_use);
+  context->use_certificate_chain_file(options_.tlsCertificate);
+  context->use_private_key_file(options_.tlsKey, ssl::context::pem);
+  Serve<TlsServiceTraits>([&](auto& settings) { settings.tls_context(context); });
 }
 
 }  // namespace glimbo::service

@@ -1,7 +1,11 @@
 #pragma once
 // The HTTP(S) front of the service on RESTinio: a few connection threads hold every
-// keep-alive connection asynchronously, and a fixed pool of worker threads does the store
-// work, so a slow transaction never stalls another connection. SIGTERM (or SIGINT) stops
+// keep-alive connection asynchronously and answer what needs no store themselves
+// (RequestRouter::Immediate), and a fixed pool of worker threads does the store work, so a
+// slow transaction never stalls another connection. Each connection thread runs an event
+// loop of its own with its own listening socket on the port, and the kernel spreads new
+// connections over them: no thread waits for another's lock, and no thread is left with
+// most of the connections. SIGTERM (or SIGINT) stops
 // accepting, lets the requests in flight finish, and returns.
 #include <set>
 #include <string>

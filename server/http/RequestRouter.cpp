@@ -46,10 +46,24 @@ Reply RequestRouter::Handle(const HttpRequest& request) {
 }
 
 std::optional<Reply> RequestRouter::Immediate(const HttpRequest& request) {
-  if (request.path != "/healthz") return std::nullopt;
   const auto started = std::chrono::steady_clock::now();
-  Reply reply = Health();
-  Record("healthz", reply, started);
+  if (request.path == "/healthz") {
+    Reply reply = Health();
+    Record("healthz", reply, started);
+    return reply;
+  }
+  const std::string_view gameBase = wire::kGameBasePath;
+  if (!StartsWith(request.path, gameBase) || request.method != "POST" || request.body.size() > kLargestGameBody) {
+    return std::nullopt;
+  }
+  const std::string_view name = request.path.substr(gameBase.size());
+  std::optional<Reply> reply;
+  try {
+    reply = game_.AnswerFromMemory(name, FormFields::Parse(request.contentType, request.body));
+  } catch (const std::exception&) {
+    return std::nullopt;  // Handle gives the error its answer and its log line
+  }
+  if (reply) Record(std::string(name), *reply, started);
   return reply;
 }
 

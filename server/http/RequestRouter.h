@@ -2,7 +2,7 @@
 // Sends each request to its endpoint and turns every failure into a clear answer: unknown
 // paths 404, a wrong method 405, an oversize body 413, analytics beyond a client's rate 429,
 // bad input 4xx with an error code, a
-// store that cannot be reached 503. Runs on a worker thread, never on a connection thread.
+// store that cannot be reached 503. Handle runs on a worker thread, never on a connection thread.
 #include <chrono>
 #include <optional>
 #include <string_view>
@@ -44,9 +44,11 @@ class RequestRouter {
         silenceMs_(silenceMs) {}
 
   Reply Handle(const HttpRequest& request);
-  // The answer to a request that must not wait for a worker, or nothing: the health check,
-  // which load balancers poll while every worker may be waiting for the store. Runs on a
-  // connection thread and never touches the store.
+  // The answer to a request that needs no worker, or nothing: the health check, which load
+  // balancers poll while every worker may be waiting for the store, and a game poll that
+  // memory can answer (a hand-off to a worker would cost more than the answer). Runs on a
+  // connection thread and never waits for the store. Input it cannot answer, bad input
+  // included, is left to Handle. The request's client address may be empty here.
   std::optional<Reply> Immediate(const HttpRequest& request);
 
  private:

@@ -64,6 +64,10 @@ Metrics::Metrics()
       botMatchesEnded_(
           registry_.AddCounter("glimbo_bot_matches_ended_total", "Bot matches that ended, by outcome.", {"outcome"})),
       botGuesses_(registry_.AddCounter("glimbo_bot_guesses_total", "Guesses that bots played.")),
+      matchPolls_(registry_.AddCounter("glimbo_match_polls_total",
+                                       "Match polls, by where their answer came from: memory (the match read "
+                                       "lately and unchanged since) or the store.",
+                                       {"answered"})),
       analyticsEvents_(registry_.AddCounter(
           "glimbo_analytics_events_total",
           "Analytics events received: accepted (stored), duplicate (stored before), or refused (a post that "
@@ -115,6 +119,8 @@ void Metrics::RecordBotMatchStarted() { botMatchesStarted_.Increment(); }
 void Metrics::RecordBotMatchEnded(BotMatchOutcome outcome) { botMatchesEnded_.Increment({BotOutcomeName(outcome)}); }
 
 void Metrics::RecordBotGuess() { botGuesses_.Increment(); }
+
+void Metrics::RecordMatchPoll(bool fromMemory) { matchPolls_.Increment({fromMemory ? "memory" : "store"}); }
 
 void Metrics::RecordAnalyticsEvents(AnalyticsOutcome outcome, std::uint64_t count) {
   if (count > 0) analyticsEvents_.Increment({OutcomeName(outcome)}, count);

@@ -42,6 +42,8 @@ class Metrics {
   void RecordBotMatchStarted();
   void RecordBotMatchEnded(BotMatchOutcome outcome);
   void RecordBotGuess();
+  // A match poll answered from memory, or one that read the store.
+  void RecordMatchPoll(bool fromMemory);
   void RecordAnalyticsEvents(AnalyticsOutcome outcome, std::uint64_t count);
   // A store transaction that failed for good (after its retries).
   void RecordStoreError(StoreErrorKind kind);
@@ -62,6 +64,7 @@ class Metrics {
   Counter& botMatchesStarted_;
   Counter& botMatchesEnded_;
   Counter& botGuesses_;
+  Counter& matchPolls_;
   Counter& analyticsEvents_;
   Counter& storeErrors_;
   Histogram& poolWaitSeconds_;

@@ -1,6 +1,7 @@
 #include "server/store/OpenStore.h"
 
 #include "server/store/Migrations.h"
+#include "server/store/PostgresChangeListener.h"
 #include "server/store/PostgresConnection.h"
 #include "server/store/SqlStore.h"
 #include "server/store/SqliteConnection.h"
@@ -20,10 +21,15 @@ std::unique_ptr<Store> OpenStore(const StoreLocation& location, Metrics& metrics
   std::size_t poolSize = location.poolSize;
   std::unique_ptr<SqliteGroupCommit> writer;
   std::filesystem::path file;
+  SqlStore::Watcher watch;
   if (IsPostgresUrl(location.setting)) {
     backend = "postgresql";
     const PostgresTimeouts timeouts{location.timeLimit, std::make_shared<StatementWatchdog>()};
     factory = [url = location.setting, timeouts] { return std::make_unique<PostgresConnection>(url, timeouts); };
+    // Other instances may write the same database: their match changes come as notifications.
+    watch = [url = location.setting, limit = location.timeLimit](MatchChangeHandlers handlers) {
+      return std::make_unique<PostgresChangeListener>(url, limit, std::move(handlers));
+    };
   } else {
     backend = "sqlite";
     file = location.dataDir / "glimbo-service.db";
@@ -42,7 +48,7 @@ std::unique_ptr<Store> OpenStore(const StoreLocation& location, Metrics& metrics
   // writer commits the writes of concurrent requests together.
   if (backend == "sqlite") writer = std::make_unique<SqliteGroupCommit>(file);
   return std::make_unique<SqlStore>(backend, std::move(factory), poolSize, location.timeLimit, metrics,
-                                    std::move(writer));
+                                    std::move(writer), std::move(watch));
 }
 
 std::string RedactedStoreSetting(const std::string& setting) {

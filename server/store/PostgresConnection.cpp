@@ -18,10 +18,17 @@ bool IsCancelled(const std::string& state) { return state == "57014"; }
 // connection only this much later, when the server has not answered at all.
 constexpr std::chrono::milliseconds kWatchdogGrace{1000};
 
-// The URL with libpq's connection time limit and TCP keepalives added, unless it sets them
-// itself. They bound connecting and notice a peer that is gone; a peer that is there but
-// silent is the watchdog's business.
-std::string WithTimeouts(const std::string& url, std::chrono::milliseconds limit) {
+// The first line of a PostgreSQL error. The lines after it (DETAIL, the statement) can
+// hold the values of the row, such as a player's id, which must not reach a log line.
+std::string Headline(const char* message) {
+  std::string text(message);
+  if (const auto end = text.find('\n'); end != std::string::npos) text.resize(end);
+  return text;
+}
+
+}  // namespace
+
+std::string PostgresUrlWithTimeouts(const std::string& url, std::chrono::milliseconds limit) {
   const auto seconds = std::max<std::int64_t>(2, (limit.count() + 999) / 1000);
   const std::pair<const char*, std::string> parameters[] = {
       {"connect_timeout", std::to_string(seconds)},
@@ -39,16 +46,6 @@ std::string WithTimeouts(const std::string& url, std::chrono::milliseconds limit
   }
   return augmented;
 }
-
-// The first line of a PostgreSQL error. The lines after it (DETAIL, the statement) can
-// hold the values of the row, such as a player's id, which must not reach a log line.
-std::string Headline(const char* message) {
-  std::string text(message);
-  if (const auto end = text.find('\n'); end != std::string::npos) text.resize(end);
-  return text;
-}
-
-}  // namespace
 
 struct PostgresConnection::Session {
   explicit Session(const std::string& url) : connection(url) {}
@@ -68,7 +65,7 @@ struct PostgresConnection::Session {
 PostgresConnection::PostgresConnection(const std::string& url, PostgresTimeouts timeouts)
     : timeouts_(std::move(timeouts)) {
   try {
-    session_ = std::make_unique<Session>(WithTimeouts(url, timeouts_.limit));
+    session_ = std::make_unique<Session>(PostgresUrlWithTimeouts(url, timeouts_.limit));
   } catch (const pqxx::broken_connection& error) {
     throw StoreUnavailable(std::string("cannot connect to PostgreSQL: ") + error.what());
   }

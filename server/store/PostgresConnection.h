@@ -17,6 +17,11 @@ struct PostgresTimeouts {
   std::shared_ptr<StatementWatchdog> watchdog;
 };
 
+// The URL with libpq's connection time limit and TCP keepalives added, unless it sets them
+// itself. They bound connecting and notice a peer that is gone; a peer that is there but
+// silent is the watchdog's business.
+std::string PostgresUrlWithTimeouts(const std::string& url, std::chrono::milliseconds limit);
+
 class PostgresConnection final : public SqlConnection {
  public:
   // Throws StoreUnavailable when the database cannot be reached within the time limit:

@@ -1,6 +1,7 @@
 #include "server/store/SqlStore.h"
 
 #include "server/ops/Clock.h"
+#include "server/store/PostgresChangeListener.h"
 
 #include <algorithm>
 #include <chrono>
@@ -66,6 +67,13 @@ std::optional<MatchRecord> LoadMatch(SqlConnection& db, const std::string& gid) 
 
 // Writes what changed from `stored` to `match`: new guesses (guesses are only ever added),
 // the ending and the players' polls.
+// Tells the other instances, once the transaction commits, that `gid` changed (the empty
+// gid: any match). Only PostgreSQL has other instances to tell.
+void TellMatchChanged(SqlConnection& db, const std::string& gid) {
+  if (db.Dialect() == SqlDialect::Postgres)
+    db.Exec("SELECT pg_notify($1, $2)", {std::string(kMatchChangedChannel), gid});
+}
+
 void SaveMatch(SqlConnection& db, const MatchRecord& stored, const MatchRecord& match) {
   const std::int64_t now = NowMs();
   for (std::size_t p = 0; p < 2; ++p) {
@@ -95,6 +103,7 @@ void SaveMatch(SqlConnection& db, const MatchRecord& stored, const MatchRecord& 
     if (match.players[p].seen != stored.players[p].seen) set(kSeen[p], std::int64_t{match.players[p].seen ? 1 : 0});
   }
   if (!assignments.empty()) db.Exec("UPDATE matches SET " + assignments + " WHERE gid = $1", params);
+  TellMatchChanged(db, match.gid);
 }
 
 Tally TallyFromRow(const SqlRow& row) {
@@ -104,12 +113,20 @@ Tally TallyFromRow(const SqlRow& row) {
 }  // namespace
 
 SqlStore::SqlStore(std::string backendName, ConnectionPool::Factory factory, std::size_t poolSize,
-                   std::chrono::milliseconds timeLimit, Metrics& metrics, std::unique_ptr<SqliteGroupCommit> writer)
+                   std::chrono::milliseconds timeLimit, Metrics& metrics, std::unique_ptr<SqliteGroupCommit> writer,
+                   Watcher watch)
     : backendName_(std::move(backendName)),
       metrics_(metrics),
       pool_(std::move(factory), poolSize, timeLimit, std::min(timeLimit, kRetryPause),
             [&metrics](double seconds) { metrics.RecordPoolWait(seconds); }),
-      writer_(std::move(writer)) {}
+      writer_(std::move(writer)),
+      watch_(std::move(watch)) {}
+
+std::unique_ptr<MatchChangeWatch> SqlStore::WatchMatchChanges(MatchChangeHandlers handlers) {
+  if (watch_) return watch_(std::move(handlers));
+  handlers.listening(true);
+  return nullptr;
+}
 
 template <typename Work>
 auto SqlStore::InTransaction(Work&& work) {
@@ -395,6 +412,7 @@ std::optional<BridgedOutage> SqlStore::NoteHearing(const Hearing& hearing) {
           "AND (last_poll1 > $4 OR bot_player = 1) RETURNING gid",
           {outage.outageMs, hearing.nowMs, heard - hearing.matchMs, heard - hearing.silenceMs});
       outage.matches = static_cast<std::int64_t>(changed.size());
+      if (outage.matches > 0) TellMatchChanged(db, "");
       bridged = outage;
     }
     // Instances' clocks differ by a little: the note only ever moves forward.

@@ -15,9 +15,12 @@ class SqlStore final : public Store {
  public:
   // `timeLimit` bounds the wait for a free connection; errors and waits are counted in
   // `metrics`. With a `writer` (SQLite), the pool's connections only read and every write
-  // goes through the writer.
+  // goes through the writer. `watch` listens for the match changes of other instances; none:
+  // this process is the store's only writer.
+  using Watcher = std::function<std::unique_ptr<MatchChangeWatch>(MatchChangeHandlers)>;
   SqlStore(std::string backendName, ConnectionPool::Factory factory, std::size_t poolSize,
-           std::chrono::milliseconds timeLimit, Metrics& metrics, std::unique_ptr<SqliteGroupCommit> writer = nullptr);
+           std::chrono::milliseconds timeLimit, Metrics& metrics, std::unique_ptr<SqliteGroupCommit> writer = nullptr,
+           Watcher watch = nullptr);
 
   std::string BackendName() const override { return backendName_; }
 
@@ -37,6 +40,7 @@ class SqlStore final : public Store {
   std::optional<MatchRecord> ReadMatch(const std::string& gid) override;
   std::optional<MatchRecord> UpdateMatch(const std::string& gid,
                                          const std::function<bool(MatchRecord&)>& change) override;
+  std::unique_ptr<MatchChangeWatch> WatchMatchChanges(MatchChangeHandlers handlers) override;
   void NoteHeard(const HeardBatch& heard) override;
   std::optional<BridgedOutage> NoteHearing(const Hearing& hearing) override;
   std::vector<std::string> OverdueMatches(std::int64_t createdBeforeMs, std::int64_t silentBeforeMs) override;
@@ -82,6 +86,7 @@ class SqlStore final : public Store {
   Metrics& metrics_;
   ConnectionPool pool_;
   std::unique_ptr<SqliteGroupCommit> writer_;
+  Watcher watch_;
 };
 
 }  // namespace glimbo::service

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -141,6 +142,20 @@ struct LobbyEntry {
   std::string roomCode;
 };
 
+// What the store tells of the matches that any instance changes.
+struct MatchChangeHandlers {
+  // A change of one match was committed; the empty gid: any match may have changed.
+  std::function<void(const std::string& gid)> changed;
+  // Whether every committed change is told from now on.
+  std::function<void(bool)> listening;
+};
+
+// Telling of match changes stops when this is destroyed.
+class MatchChangeWatch {
+ public:
+  virtual ~MatchChangeWatch() = default;
+};
+
 struct StoreHealth {
   bool up = false;
   std::string error;
@@ -172,6 +187,10 @@ class Store {
   // `change` returns whether it changed anything. Nothing when the match does not exist.
   virtual std::optional<MatchRecord> UpdateMatch(const std::string& gid,
                                                  const std::function<bool(MatchRecord&)>& change) = 0;
+  // Tells `handlers` of every match change that any instance commits, from a thread of its
+  // own. A store whose only writer is this process reports itself listening at once and
+  // tells nothing more: the service knows its own changes.
+  virtual std::unique_ptr<MatchChangeWatch> WatchMatchChanges(MatchChangeHandlers handlers) = 0;
   // Notes that the service hears its players now, for every instance to see. When the last
   // note is older than the gap (the service, or its store, was down meanwhile), every match
   // that was still undecided when the outage began gets the outage added to its match time,

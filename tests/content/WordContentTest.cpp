@@ -184,6 +184,17 @@ std::string AnswerSpelling(const std::string& entry, std::string_view language) 
   return word;
 }
 
+// The match words are made from the reader's picks (match.txt): a pick that is no five-letter
+// answer was misspelt, or the lists were not made again after the picks changed.
+TEST_P(LanguageContent, EveryReadersMatchPickIsAFiveLetterAnswer) {
+  std::unordered_set<std::string> answers;
+  for (const auto& file : {content::MatchFile(kContent, GetParam()), content::DailyFile(kContent, GetParam()),
+                           content::LevelsFile(kContent, GetParam(), 5)})
+    for (auto& word : ReadLines(file)) answers.insert(std::move(word));
+  for (const auto& pick : ReaderList(GetParam(), "match.txt"))
+    EXPECT_TRUE(answers.count(AnswerSpelling(pick, GetParam()))) << pick;
+}
+
 // Where the dictionaries spell names with a capital, no answer is a word they know only with
 // a capital (Paris, Carter, Ankara). German spells every noun with a capital, so its names are
 // left to the generator.

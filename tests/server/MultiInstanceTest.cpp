@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <map>
 #include <mutex>
@@ -18,7 +19,21 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class MultiInstanceTest : public ServiceTest {};
+class MultiInstanceTest : public ServiceTest {
+ protected:
+  // The game polls once a second: a change made through one instance must show in the other
+  // instance's answers by then, even where that instance answered from memory before.
+  static nlohmann::ordered_json SyncUntil(const ServiceProcess& service, const std::string& uid, const std::string& gid,
+                                          const std::function<bool(const nlohmann::ordered_json&)>& shows) {
+    const auto deadline = std::chrono::steady_clock::now() + 1s;
+    nlohmann::ordered_json state = Sync(service, uid, gid)["sync_data"];
+    while (!shows(state) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(20ms);
+      state = Sync(service, uid, gid)["sync_data"];
+    }
+    return state;
+  }
+};
 
 TEST_P(MultiInstanceTest, ARoomMatchIsPlayedThroughTwoInstancesInTurn) {
   auto& a = StartService();
@@ -47,7 +62,7 @@ TEST_P(MultiInstanceTest, ARoomMatchIsPlayedThroughTwoInstancesInTurn) {
     const auto state = Submit(other, creator, gid, creatorGuesses[turn])["sync_data"];
     EXPECT_EQ(state["opponent_guesses"].get<std::string>().empty(), false);
   }
-  const auto end = Sync(a, joiner, gid)["sync_data"];
+  const auto end = SyncUntil(a, joiner, gid, [](const auto& state) { return state["result"] == 1; });
   EXPECT_EQ(end["result"], 1);
   EXPECT_EQ(end["result_reason"], "correct_answer");
   EXPECT_FALSE(end["win"].get<bool>());
@@ -163,6 +178,40 @@ TEST_P(MultiInstanceTest, APlayerHeardOnlyByAnotherInstanceIsNotSilent) {
   EXPECT_TRUE(state["win"].get<bool>());
   EXPECT_EQ(state["result_reason"], "disconnected");
   EXPECT_EQ(Sync(second, b, gid)["sync_data"]["result_reason"], "disconnected");
+}
+
+TEST_P(MultiInstanceTest, AChangeReachesTheOtherInstanceEvenAfterItsListeningConnectionWasCut) {
+  auto& first = StartService();
+  auto& second = StartService();
+  const std::string a = NewUid(), b = NewUid();
+  const std::string gid = StartRoomMatch(first, a, b);
+  Sync(first, a, gid);
+  Sync(second, b, gid);
+  auto opponentGuessed = [](std::size_t count) {
+    return [count](const nlohmann::ordered_json& state) {
+      const std::string guesses = state["opponent_guesses"];
+      return !guesses.empty() && static_cast<std::size_t>(std::count(guesses.begin(), guesses.end(), ',')) + 1 == count;
+    };
+  };
+  for (int i = 0; i < 3; ++i) Sync(first, a, gid);  // kept in the first instance's memory
+  Submit(second, b, gid, "apple");
+  EXPECT_EQ(SyncUntil(first, a, gid, opponentGuessed(1))["opponent_guesses"], "apple");
+
+  // Both instances lose the connections they listen on; a change made meanwhile still shows.
+  auto db = OpenStoreDatabase();
+  const char* listeners = "SELECT count(*) FROM pg_stat_activity WHERE query LIKE 'LISTEN%'";
+  ASSERT_EQ(db->Exec(listeners).front().Int(0), 2);
+  for (int i = 0; i < 3; ++i) Sync(first, a, gid);
+  db->Exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE query LIKE 'LISTEN%'");
+  Submit(second, b, gid, "berry");
+  EXPECT_EQ(SyncUntil(first, a, gid, opponentGuessed(2))["opponent_guesses"], "apple,berry");
+
+  // They listen again, and answer from memory again.
+  for (int i = 0; i < 50 && db->Exec(listeners).front().Int(0) < 2; ++i) std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(db->Exec(listeners).front().Int(0), 2);
+  for (int i = 0; i < 3; ++i) Sync(first, a, gid);
+  Submit(second, b, gid, "crane");
+  EXPECT_EQ(SyncUntil(first, a, gid, opponentGuessed(3))["opponent_guesses"], "apple,berry,crane");
 }
 
 TEST_P(MultiInstanceTest, ALostDatabaseIsReportedAndRecoveredWithoutACrash) {

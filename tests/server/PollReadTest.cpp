@@ -1,6 +1,7 @@
 // Match and lobby polls that change nothing but the time a player was heard are reads: the
 // store sees no write for them, and the heard time still reaches it within a moment, so
 // the silence rule and a restart keep their meaning.
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -56,6 +57,23 @@ TEST_P(PollReadTest, PollsWriteNothingAndTheirTimeStillReachesTheStore) {
   EXPECT_GE(match.front().Int(0), heardFrom) << "the match poll's time is in the store";
   EXPECT_LT(match.front().Int(1), heardFrom) << "the other player was not heard since";
   EXPECT_GE(db->Exec("SELECT last_seen_ms FROM lobby WHERE uid = $1", {a}).front().Int(0), heardFrom);
+}
+
+TEST_P(PollReadTest, AnUnchangedMatchIsAnsweredFromMemoryAndAChangeShowsAtOnce) {
+  auto& service = StartService();
+  const std::string a = NewUid(), b = NewUid();
+  const std::string gid = StartRoomMatch(service, a, b);
+  Sync(service, a, gid);
+  Sync(service, b, gid);
+  const std::string fromMemory = R"(glimbo_match_polls_total{answered="memory"})";
+  const double before = std::max(0.0, Metric(service, fromMemory));
+  for (int i = 0; i < 5; ++i) Sync(service, a, gid);
+  EXPECT_GE(Metric(service, fromMemory), before + 4) << "the match was read once and then kept";
+
+  // The guess is a change made here: the very next poll of either player shows it.
+  Submit(service, b, gid, "apple");
+  EXPECT_EQ(Sync(service, a, gid)["sync_data"]["opponent_guesses"], "apple");
+  EXPECT_EQ(Sync(service, b, gid)["sync_data"]["player_guesses"], "apple");
 }
 
 TEST_P(PollReadTest, AGracefulStopKeepsEveryHeardPoll) {

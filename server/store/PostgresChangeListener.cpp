@@ -1,0 +1,61 @@
+#include "server/store/PostgresChangeListener.h"
+
+#include <pqxx/pqxx>
+
+#include "server/store/PostgresConnection.h"
+
+namespace glimbo::service {
+namespace {
+
+// How often the listening thread looks up from its socket to see whether it must stop.
+constexpr long kStopCheckMicroseconds = 200'000;
+// The pause before a lost connection is made again.
+constexpr auto kReconnectPause = std::chrono::seconds(1);
+
+class Receiver final : public pqxx::notification_receiver {
+ public:
+  Receiver(pqxx::connection_base& connection, const MatchChangeHandlers& handlers)
+      : pqxx::notification_receiver(connection, kMatchChangedChannel), handlers_(handlers) {}
+  void operator()(const std::string& payload, int) override { handlers_.changed(payload); }
+
+ private:
+  const MatchChangeHandlers& handlers_;
+};
+
+}  // namespace
+
+PostgresChangeListener::PostgresChangeListener(std::string url, std::chrono::milliseconds timeLimit,
+                                               MatchChangeHandlers handlers)
+    : url_(PostgresUrlWithTimeouts(url, timeLimit)), handlers_(std::move(handlers)), thread_([this] { Run(); }) {}
+
+PostgresChangeListener::~PostgresChangeListener() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  thread_.join();
+}
+
+void PostgresChangeListener::Run() {
+  while (!stopping_) {
+    ListenOnce();
+    handlers_.listening(false);
+    std::unique_lock lock(mutex_);
+    wake_.wait_for(lock, kReconnectPause, [this] { return stopping_.load(); });
+  }
+}
+
+void PostgresChangeListener::ListenOnce() {
+  try {
+    pqxx::connection connection(url_);
+    Receiver receiver(connection, handlers_);
+    // The receiver's LISTEN has run: from here on no committed change goes unheard.
+    handlers_.listening(true);
+    while (!stopping_) connection.await_notification(0, kStopCheckMicroseconds);
+  } catch (const std::exception&) {
+    // The connection is lost or cannot be made; the caller reports it and tries again.
+  }
+}
+
+}  // namespace glimbo::service

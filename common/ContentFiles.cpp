@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 namespace glimbo {
 
@@ -30,12 +31,18 @@ fs::path KeyboardFile(const fs::path& root, std::string_view language) {
 }  // namespace content
 
 std::vector<std::string> ReadLines(const std::filesystem::path& path) {
-  std::vector<std::string> lines;
+  // Read whole and split in place: a word file has tens of thousands of lines, and reading
+  // them one by one into a growing list costs more than the reading itself.
   std::ifstream in(path, std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) lines.push_back(std::move(line));
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  for (size_t from = 0; from < text.size();) {
+    const size_t end = std::min(text.find('\n', from), text.size());
+    size_t length = end - from;
+    if (length > 0 && text[end - 1] == '\r') --length;
+    if (length > 0) lines.emplace_back(text, from, length);
+    from = end + 1;
   }
   return lines;
 }

@@ -93,7 +93,13 @@ std::string ToUtf8(std::u16string_view utf16) {
   return out;
 }
 
-int Utf16Length(std::string_view utf8) { return static_cast<int>(ToUtf16(utf8).size()); }
+// Counting and indexing decode in place: a dictionary of a few hundred thousand words asks
+// both of every word it loads, and a converted copy of each would cost more than the rest.
+int Utf16Length(std::string_view utf8) {
+  int units = 0;
+  for (size_t i = 0; i < utf8.size();) units += DecodeUtf8(utf8, i) < 0x10000 ? 1 : 2;
+  return units;
+}
 
 std::vector<std::string> Utf16Letters(std::string_view utf8) {
   std::vector<std::string> letters;
@@ -102,9 +108,19 @@ std::vector<std::string> Utf16Letters(std::string_view utf8) {
 }
 
 std::string Utf16LetterAt(std::string_view utf8, int index) {
-  const std::u16string units = ToUtf16(utf8);
-  if (index < 0 || index >= static_cast<int>(units.size())) return {};
-  return ToUtf8(std::u16string_view(&units[index], 1));
+  if (index < 0) return {};
+  int unit = 0;
+  for (size_t i = 0; i < utf8.size();) {
+    const char32_t cp = DecodeUtf8(utf8, i);
+    const int width = cp < 0x10000 ? 1 : 2;
+    if (index < unit + width) {
+      std::string letter;
+      AppendUtf8(letter, width == 1 ? cp : kReplacement);  // half of a surrogate pair
+      return letter;
+    }
+    unit += width;
+  }
+  return {};
 }
 
 }  // namespace glimbo

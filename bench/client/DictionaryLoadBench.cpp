@@ -1,10 +1,18 @@
 // What the game's start pays for its dictionaries: reading the word files of the four
 // languages from the content folder, and building the lookup set of every first-letter list
-// (which the first dictionary check of a list would otherwise build).
+// (which the first dictionary check of a list would otherwise build). The reference is a
+// plain program's way with the same files: read each whole, split it into lines and put them
+// in one hash set a file.
+// A benchmark named ...AtProcessStart is only one when it runs first in its process:
+// tools/bench/run-client-benchmarks runs each of the two alone, in processes of their own.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "client/words/WordList.h"
@@ -99,6 +107,42 @@ void BM_LoadFourDictionaries(benchmark::State& state) {
   Report(state, list);
 }
 BENCHMARK(BM_LoadFourDictionaries)->Unit(benchmark::kMillisecond);
+
+// The reference: every word file read whole, split at line ends and hashed, one set a file.
+long PlainReadSplitHash(std::vector<std::unordered_set<std::string>>& sets) {
+  long words = 0;
+  for (std::string_view language : kLanguageNames) {
+    for (int length = kShortestWordLength; length <= kLongestWordLength; ++length) {
+      std::ifstream in(content::WordsFile(kContentRoot, language, length), std::ios::binary);
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      std::unordered_set<std::string>& set = sets.emplace_back();
+      for (size_t from = 0; from < text.size();) {
+        const size_t end = std::min(text.find('\n', from), text.size());
+        if (end > from) set.emplace(text, from, end - from);
+        from = end + 1;
+      }
+      words += static_cast<long>(set.size());
+    }
+  }
+  return words;
+}
+
+void PlainReadSplitHashOfTheSameFiles(benchmark::State& state) {
+  std::vector<std::unordered_set<std::string>> sets;
+  long words = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    sets.clear();
+    state.ResumeTiming();
+    words = PlainReadSplitHash(sets);
+  }
+  if (words == 0) state.SkipWithError(("no word files under " + kContentRoot.string()).c_str());
+  state.counters["words"] = static_cast<double>(words);
+}
+void BM_PlainReadSplitHashAtProcessStart(benchmark::State& state) { PlainReadSplitHashOfTheSameFiles(state); }
+BENCHMARK(BM_PlainReadSplitHashAtProcessStart)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+void BM_PlainReadSplitHash(benchmark::State& state) { PlainReadSplitHashOfTheSameFiles(state); }
+BENCHMARK(BM_PlainReadSplitHash)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace glimbo

@@ -108,7 +108,7 @@ BENCHMARK(BM_DrawFirstFrame)->Unit(benchmark::kMillisecond);
 void BM_StepFrameWithoutChange(benchmark::State& state) {
   FrameScene scene;
   int draws = 0;
-  scene.engine().SetDrawStep([&] { ++draws; });
+  scene.engine().SetDrawStep([&](const std::optional<Rect>&) { ++draws; });
   scene.engine().Step(kFrameSeconds);
   draws = 0;
   for (auto _ : state) scene.engine().Step(kFrameSeconds);

@@ -33,7 +33,7 @@ GameHost::GameHost(const Options& options) {
   settings_ = std::make_unique<SettingsStore>(data_->PathOf(SettingsStore::kFileName));
   // A headless game makes no sound: SDL's silent driver spares it the search for a device.
   if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
-  audio_ = std::make_unique<AudioPlayer>();
+  audio_ = std::make_unique<AudioPlayer>(options.silent ? AudioPlayer::Output::Silent : AudioPlayer::Output::Device);
   http_ = std::make_unique<HttpClient>();
   // A headless game (a test, a screenshot) sets no timers on the machine it runs on.
   const auto pictures = options.contentDir / "pictures";

@@ -31,6 +31,8 @@ class GameHost {
     std::optional<Clock::WallTime> wallClockStart;
     // Tests and screenshots: nothing leaves the process (no clipboard, no browser).
     bool headless = false;
+    // Screenshots: no audio device is opened; sounds keep their lengths and play silent.
+    bool silent = false;
     // The analytics client's sample component joins the scene.
     bool analyticsSample = false;
     // Screenshots: every frame first lets the requests in flight finish (each within its time

@@ -218,6 +218,7 @@ std::vector<std::string> ScreenshotScreens::Names() {
 void ScreenshotScreens::Prepare(GameHost::Options& options) {
   options.fakeClock = true;
   options.headless = true;
+  options.silent = true;
   options.waitForAnswers = true;
 }
 

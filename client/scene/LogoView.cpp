@@ -1,6 +1,7 @@
 #include "client/scene/LogoView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "client/play/MarkThemeKeys.h"
@@ -10,12 +11,44 @@
 #include "client/ui/JumpingMenuLetters.h"
 #include "client/ui/LogoContainerV2.h"
 #include "common/Utf16.h"
+#include "engine/core/RedrawRegion.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/AnimationPlayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace glimbo {
+namespace {
+
+// How far a jump carries a tile beyond its place: its largest offset and half its largest
+// growth; a turn may swing a corner out by up to half a tile.
+float JumpReach(const AnimationClip& jump, float tile) {
+  float offset = 0, scale = 1, turn = 0;
+  for (const AnimationTrack& track : jump.tracks) {
+    for (const Keyframe& key : track.keys) {
+      switch (track.property) {
+        case AnimatedProperty::OffsetX:
+        case AnimatedProperty::OffsetY:
+          offset = std::max(offset, std::abs(key.value));
+          break;
+        case AnimatedProperty::Scale:
+        case AnimatedProperty::ScaleX:
+        case AnimatedProperty::ScaleY:
+          scale = std::max(scale, std::abs(key.value));
+          break;
+        case AnimatedProperty::RotationZ:
+          turn = tile / 2;
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  return offset + tile * (scale - 1) / 2 + turn;
+}
+
+}  // namespace
+
 LogoContainerV2& LogoView::Build(SceneObject& parent) {
   const DesignTable values("ui/logo");
   const auto letters = Utf16Letters(values.Get<std::string>("word"));
@@ -30,6 +63,8 @@ LogoContainerV2& LogoView::Build(SceneObject& parent) {
   SceneObject& logo = parent.AddChild("Logo");
   const float width = static_cast<float>(letters.size()) * tile + static_cast<float>(letters.size() - 1) * gap;
   logo.Rect().Place({0.5f, 0}, {0, 0}, {width, tile});
+  // The jumping letters redraw the title alone, not the screen under it.
+  logo.AddComponent<RedrawRegion>().margin = JumpReach(*jump, tile);
 
   for (size_t i = 0; i < letters.size(); ++i) {
     SceneObject& root = logo.AddChild(std::to_string(i) + letters[i]);

@@ -3,7 +3,10 @@
 namespace glimbo {
 
 bool LetterWordsList::DoesWordExist(const std::string& word) {
-  if (wordSet.empty()) wordSet.insert(words.begin(), words.end());
+  if (wordSet.empty()) {
+    wordSet.reserve(words.size());  // one allocation of buckets instead of a rehash per doubling
+    wordSet.insert(words.begin(), words.end());
+  }
   return wordSet.contains(word);
 }
 

@@ -22,7 +22,7 @@ struct WordList {
   std::vector<Language> languages;
 
   // One language's dictionary from its words, grouped by length (4 to 7) and first letter.
-  static Language BuildLanguage(const std::string& name, const std::vector<std::string>& words);
+  static Language BuildLanguage(const std::string& name, std::vector<std::string> words);
   // Reads the word files of these languages from the content folder (see common/ContentFiles.h).
   static WordList Load(const std::filesystem::path& contentRoot, const std::vector<std::string>& languageNames);
 };

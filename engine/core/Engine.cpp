@@ -111,7 +111,7 @@ void Engine::Step(double seconds) {
   for (Component* c : ShownComponents()) {
     if (c->IsShownInHierarchy()) c->LateUpdate();
   }
-  if (Redraw::Take() && draw_) draw_();
+  if (const Redraw::Asked asked = Redraw::Take(); asked.any && draw_) draw_(asked.area);
   routines_.ResumeEndOfFrameWaiters();
   if (SceneObject::pendingDestroys_ > 0) {
     SceneObject::pendingDestroys_ = 0;

@@ -8,6 +8,7 @@
 // There is one engine at a time; game code reaches it through Engine::Current().
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -50,8 +51,10 @@ class Engine {
   // A job run at the start of every frame, before input; returns an id to remove it with.
   int AddFrameJob(std::function<void()> job);
   void RemoveFrameJob(int id);
-  // The drawing step; the window or the headless renderer sets it.
-  void SetDrawStep(std::function<void()> draw) { draw_ = std::move(draw); }
+  // The drawing step; the window or the headless renderer sets it. It is given the part of
+  // the canvas to redraw, or nothing for the whole canvas.
+  using DrawStep = std::function<void(const std::optional<Rect>& area)>;
+  void SetDrawStep(DrawStep draw) { draw_ = std::move(draw); }
 
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
@@ -85,7 +88,7 @@ class Engine {
   Input input_;
   std::vector<std::pair<int, std::function<void()>>> frameJobs_;
   int nextJobId_ = 1;
-  std::function<void()> draw_;
+  DrawStep draw_;
   PointerTarget* pressed_ = nullptr;
   bool started_ = false;
   bool quitRequested_ = false;

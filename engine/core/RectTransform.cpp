@@ -4,11 +4,23 @@
 #include <cmath>
 
 #include "engine/core/Redraw.h"
+#include "engine/core/RedrawRegion.h"
 #include "engine/core/SceneObject.h"
 
 namespace glimbo {
 
-void RectTransform::Changed() { Redraw::Request(); }
+void RectTransform::Changed() {
+  // A whole redraw asked for already covers this change; otherwise a region above confines it.
+  if (!Redraw::WholeRequested()) {
+    for (const SceneObject* above = owner_.Parent(); above != nullptr; above = above->Parent()) {
+      if (const auto* region = above->GetComponent<RedrawRegion>()) {
+        Redraw::RequestArea(region->Area());
+        return;
+      }
+    }
+  }
+  Redraw::Request();
+}
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
   if (anchorMin_ == min && anchorMax_ == max) return;

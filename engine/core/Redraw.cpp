@@ -1,16 +1,32 @@
 #include "engine/core/Redraw.h"
 
+#include <algorithm>
+
 namespace glimbo::Redraw {
 namespace {
-bool requested = true;
+bool whole = true;
+std::optional<Rect> area;
+
+Rect Union(const Rect& a, const Rect& b) {
+  const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+  const float right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
+  return {left, top, right - left, bottom - top};
 }
+}  // namespace
 
-void Request() { requested = true; }
+void Request() { whole = true; }
 
-bool Take() {
-  const bool was = requested;
-  requested = false;
-  return was;
+void RequestArea(const Rect& canvasArea) { area = area ? Union(*area, canvasArea) : canvasArea; }
+
+bool WholeRequested() { return whole; }
+
+Asked Take() {
+  Asked asked;
+  asked.any = whole || area.has_value();
+  if (!whole) asked.area = area;
+  whole = false;
+  area.reset();
+  return asked;
 }
 
 }  // namespace glimbo::Redraw

@@ -19,7 +19,8 @@ constexpr int kVoices = 16;
 
 }  // namespace
 
-AudioPlayer::AudioPlayer() {
+AudioPlayer::AudioPlayer(Output output) {
+  if (output == Output::Silent) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning(std::string("No audio device, sounds are off: ") + SDL_GetError());
     return;

@@ -48,6 +48,16 @@ void PixelSize(cairo_t* cr, const Rect& r, int& w, int& h) {
   h = static_cast<int>(std::ceil(std::hypot(ex, ey)));
 }
 
+// Whether a rectangle of the current space, widened by `margin` on every side, reaches into
+// the area being drawn. A frame that redraws a part of the canvas skips laying out and
+// painting everything else.
+bool ReachesClip(cairo_t* cr, const Rect& r, float margin) {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  cairo_clip_extents(cr, &left, &top, &right, &bottom);
+  return r.x - margin < right && r.x + r.width + margin > left && r.y - margin < bottom &&
+         r.y + r.height + margin > top;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer() {
@@ -87,9 +97,10 @@ void SceneRenderer::DrawObject(cairo_t* cr, SceneObject& object, float alpha) {
   }
   for (const auto& component : object.Components()) {
     if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-      DrawImage(cr, *image, rect, alpha);
+      if (ReachesClip(cr, rect, 0)) DrawImage(cr, *image, rect, alpha);
     } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
-      text_.Draw(cr, *text, rect, alpha);
+      // Glyphs may reach a little beyond the label's box (accents, descenders, a long word).
+      if (ReachesClip(cr, rect, text->fontSize())) text_.Draw(cr, *text, rect, alpha);
     }
   }
   if (const auto* mask = object.GetComponent<RectMask>()) {

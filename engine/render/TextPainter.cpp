@@ -4,48 +4,11 @@
 
 #include <algorithm>
 
+#include "engine/render/TextLayouts.h"
 #include "engine/ui/Text.h"
 
 namespace glimbo {
 namespace {
-
-// One context for every label, made without the canvas's transform: a layout made from the
-// drawing context would carry its scale into Pango, and every new scale (a letter growing in
-// an animation) would leave another font behind in Pango's caches.
-PangoContext* SharedContext() {
-  static PangoContext* context = [] {
-    PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    pango_cairo_context_set_font_options(c, options);
-    cairo_font_options_destroy(options);
-    return c;
-  }();
-  return context;
-}
-
-PangoLayout* MakeLayout(const std::string& text, float fontSize, bool bold, bool monospace, float wrapWidth,
-                        TextAlign align) {
-  PangoLayout* layout = pango_layout_new(SharedContext());
-
-  PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family(font, monospace ? TextPainter::kMonospaceFamily : TextPainter::kFamily);
-  pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_absolute_size(font, fontSize * PANGO_SCALE);
-  pango_layout_set_font_description(layout, font);
-  pango_font_description_free(font);
-
-  pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
-  if (wrapWidth > 0) {
-    pango_layout_set_width(layout, static_cast<int>(wrapWidth * PANGO_SCALE));
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-  }
-  pango_layout_set_alignment(layout, align == TextAlign::Start ? PANGO_ALIGN_LEFT
-                                     : align == TextAlign::End ? PANGO_ALIGN_RIGHT
-                                                               : PANGO_ALIGN_CENTER);
-  return layout;
-}
 
 Vec2 LayoutSize(PangoLayout* layout) {
   PangoRectangle logical;
@@ -65,22 +28,29 @@ float AlignOffset(TextAlign align, float room, float used) {
   return 0;
 }
 
-}  // namespace
+// The label laid out at the size it is drawn at (the cache's layout), and that fit.
+struct FittedLayout {
+  PangoLayout* layout;
+  TextPainter::Fit fit;
+};
 
-TextPainter::Fit TextPainter::FitInto(const Text& text, Vec2 room) {
+FittedLayout LayOutToFit(const Text& text, Vec2 room) {
   float size = text.fontSize();
   const float wrapWidth = text.wrap() ? room.x : -1;
   // Shrink step by step until the text fits, when the label allows it.
   while (true) {
     PangoLayout* layout =
-        MakeLayout(text.text(), size, text.bold(), text.monospace(), wrapWidth, text.horizontalAlign());
+        TextLayouts::Get(text.text(), size, text.bold(), text.monospace(), wrapWidth, text.horizontalAlign());
     const Vec2 used = LayoutSize(layout);
-    g_object_unref(layout);
     const bool fits = used.x <= room.x + 0.5f && used.y <= room.y + 0.5f;
-    if (fits || text.minFontSize() <= 0 || size <= text.minFontSize()) return {size, used};
+    if (fits || text.minFontSize() <= 0 || size <= text.minFontSize()) return {layout, {size, used}};
     size = std::max(text.minFontSize(), size - 1);
   }
 }
+
+}  // namespace
+
+TextPainter::Fit TextPainter::FitInto(const Text& text, Vec2 room) { return LayOutToFit(text, room).fit; }
 
 float TextPainter::WidestWord(const Text& text, float fontSize) {
   float widest = 0;
@@ -90,10 +60,9 @@ float TextPainter::WidestWord(const Text& text, float fontSize) {
     size_t end = all.find_first_of(" \n", start);
     if (end == std::string::npos) end = all.size();
     if (end > start) {
-      PangoLayout* layout =
-          MakeLayout(all.substr(start, end - start), fontSize, text.bold(), text.monospace(), -1, TextAlign::Start);
+      PangoLayout* layout = TextLayouts::Get(all.substr(start, end - start), fontSize, text.bold(), text.monospace(),
+                                             -1, TextAlign::Start);
       widest = std::max(widest, LayoutSize(layout).x);
-      g_object_unref(layout);
     }
     start = end + 1;
   }
@@ -107,10 +76,8 @@ Rect TextPainter::Placed(const Text& text, const Rect& box, Vec2 used) {
 
 void TextPainter::Draw(cairo_t* cr, const Text& text, const Rect& rect, float alpha) const {
   if (text.text().empty()) return;
-  const Fit fit = FitInto(text, {rect.width, rect.height});
-  const float wrapWidth = text.wrap() ? rect.width : -1;
-  PangoLayout* layout =
-      MakeLayout(text.text(), fit.fontSize, text.bold(), text.monospace(), wrapWidth, text.horizontalAlign());
+  // The layout that was measured to fit is the one drawn.
+  const auto [layout, fit] = LayOutToFit(text, {rect.width, rect.height});
   // A wrapped layout aligns its lines inside the box's width itself.
   const float x = rect.x + (text.wrap() ? 0 : AlignOffset(text.horizontalAlign(), rect.width, fit.size.x));
   const float y = rect.y + AlignOffset(text.verticalAlign(), rect.height, fit.size.y);
@@ -118,14 +85,11 @@ void TextPainter::Draw(cairo_t* cr, const Text& text, const Rect& rect, float al
   cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
   cairo_move_to(cr, x, y);
   pango_cairo_show_layout(cr, layout);
-  g_object_unref(layout);
 }
 
 Vec2 TextPainter::Measure(const std::string& text, float fontSize, bool bold, float maxWidth) {
-  PangoLayout* layout = MakeLayout(text, fontSize, bold, false, maxWidth, TextAlign::Start);
-  const Vec2 size = LayoutSize(layout);
-  g_object_unref(layout);
-  return size;
+  PangoLayout* layout = TextLayouts::Get(text, fontSize, bold, false, maxWidth, TextAlign::Start);
+  return LayoutSize(layout);
 }
 
 }  // namespace glimbo

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Redraw.h"
@@ -60,11 +61,14 @@ Window::Window(const std::string& title, Vec2 size) : canvasWidth_(size.x) {
   sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (sdlRenderer_ == nullptr) sdlRenderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (sdlRenderer_ == nullptr) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  SDL_RendererInfo info{};
+  keepsShownPixels_ = SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && std::string_view(info.name) == "software";
   SDL_StartTextInput();
 }
 
 Window::~Window() {
   SDL_StopTextInput();
+  if (frame_ != nullptr) cairo_surface_destroy(frame_);
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (sdlRenderer_ != nullptr) SDL_DestroyRenderer(sdlRenderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -128,43 +132,67 @@ void Window::HandleEvent(const SDL_Event& event, Engine& engine) {
   }
 }
 
-void Window::Present(Engine& engine, SceneRenderer& renderer) {
+SDL_Rect Window::DamagedPixels(const std::optional<Rect>& area, double scale) const {
+  if (!area) return {0, 0, textureWidth_, textureHeight_};
+  // Widened by a pixel: edges drawn with antialiasing reach into the next pixel.
+  const int left = std::max(0, static_cast<int>(std::floor(area->x * scale)) - 1);
+  const int top = std::max(0, static_cast<int>(std::floor(area->y * scale)) - 1);
+  const int right = std::min(textureWidth_, static_cast<int>(std::ceil((area->x + area->width) * scale)) + 1);
+  const int bottom = std::min(textureHeight_, static_cast<int>(std::ceil((area->y + area->height) * scale)) + 1);
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+void Window::Present(Engine& engine, SceneRenderer& renderer, const std::optional<Rect>& asked) {
   int pw = 0, ph = 0, w = 0, h = 0;
   SDL_GetRendererOutputSize(sdlRenderer_, &pw, &ph);
   SDL_GetWindowSize(window_, &w, &h);
   const double density = w > 0 ? static_cast<double>(pw) / w : 1.0;
   const int texW = std::max(1, static_cast<int>(std::lround(viewport_.width * density)));
   const int texH = std::max(1, static_cast<int>(std::lround(viewport_.height * density)));
+  std::optional<Rect> area = asked;
   if (texture_ == nullptr || texW != textureWidth_ || texH != textureHeight_) {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    if (frame_ != nullptr) cairo_surface_destroy(frame_);
     texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, texW, texH);
+    frame_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, texW, texH);
     textureWidth_ = texW;
     textureHeight_ = texH;
+    area.reset();  // a new frame has nothing to keep
   }
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (texture_ == nullptr || SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-  cairo_surface_t* surface =
-      cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, texW, texH, pitch);
-  cairo_t* cr = cairo_create(surface);
-  renderer.Draw(cr, engine, texW / engine.CanvasSize().x);
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
-  SDL_UnlockTexture(texture_);
+  if (texture_ == nullptr || cairo_surface_status(frame_) != CAIRO_STATUS_SUCCESS) return;
+  const double scale = texW / engine.CanvasSize().x;
+  const SDL_Rect damaged = DamagedPixels(area, scale);
+  if (damaged.w == 0 || damaged.h == 0) return;
 
-  const Color clear = renderer.clearColor();
-  SDL_SetRenderDrawColor(sdlRenderer_, static_cast<Uint8>(clear.r * 255), static_cast<Uint8>(clear.g * 255),
-                         static_cast<Uint8>(clear.b * 255), 255);
-  SDL_RenderClear(sdlRenderer_);
-  const SDL_Rect target{static_cast<int>(std::lround(viewport_.x * density)),
+  cairo_t* cr = cairo_create(frame_);
+  cairo_rectangle(cr, damaged.x, damaged.y, damaged.w, damaged.h);
+  cairo_clip(cr);
+  renderer.Draw(cr, engine, scale);
+  cairo_destroy(cr);
+  cairo_surface_flush(frame_);
+  const int stride = cairo_image_surface_get_stride(frame_);
+  const unsigned char* pixels = cairo_image_surface_get_data(frame_) + damaged.y * stride + damaged.x * 4;
+  SDL_UpdateTexture(texture_, &damaged, pixels, stride);
+
+  const SDL_Rect canvas{static_cast<int>(std::lround(viewport_.x * density)),
                         static_cast<int>(std::lround(viewport_.y * density)), texW, texH};
-  SDL_RenderCopy(sdlRenderer_, texture_, nullptr, &target);
+  if (area && keepsShownPixels_) {
+    // The rest of the window still shows the previous frame: copy the redrawn part alone.
+    const SDL_Rect target{canvas.x + damaged.x, canvas.y + damaged.y, damaged.w, damaged.h};
+    SDL_RenderCopy(sdlRenderer_, texture_, &damaged, &target);
+  } else {
+    const Color clear = renderer.clearColor();
+    SDL_SetRenderDrawColor(sdlRenderer_, static_cast<Uint8>(clear.r * 255), static_cast<Uint8>(clear.g * 255),
+                           static_cast<Uint8>(clear.b * 255), 255);
+    SDL_RenderClear(sdlRenderer_);
+    SDL_RenderCopy(sdlRenderer_, texture_, nullptr, &canvas);
+  }
   SDL_RenderPresent(sdlRenderer_);
 }
 
 void Window::Run(Engine& engine, SceneRenderer& renderer) {
   UpdateCanvas(engine);
-  engine.SetDrawStep([&] { Present(engine, renderer); });
+  engine.SetDrawStep([&](const std::optional<Rect>& area) { Present(engine, renderer, area); });
   Clock& clock = engine.GetClock();
   double last = clock.MonotonicSeconds();
   while (!engine.QuitRequested()) {

@@ -3,7 +3,9 @@
 // phone's width-to-height range (0.45 to 0.62) and is letterboxed beyond it with the clear
 // colour; it is drawn at the window's pixel density, so HiDPI screens stay crisp.
 #include <SDL.h>
+#include <cairo.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -34,12 +36,19 @@ class Window {
  private:
   void HandleEvent(const SDL_Event& event, Engine& engine);
   void UpdateCanvas(Engine& engine);
-  void Present(Engine& engine, SceneRenderer& renderer);
+  void Present(Engine& engine, SceneRenderer& renderer, const std::optional<Rect>& area);
+  // The pixels of the frame to draw: all of them, or the part of the canvas asked for.
+  SDL_Rect DamagedPixels(const std::optional<Rect>& area, double scale) const;
   Vec2 ToCanvas(int x, int y) const;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  // The last frame drawn, kept so that a frame asked for a part of the canvas redraws only it.
+  cairo_surface_t* frame_ = nullptr;
+  // The software renderer draws on the window's own surface, which keeps what was shown: a
+  // part of the frame can be shown alone there.
+  bool keepsShownPixels_ = false;
   int textureWidth_ = 0;
   int textureHeight_ = 0;
   // Where the canvas sits in the window, in window points, and its layout width.

@@ -12,9 +12,12 @@ namespace {
 class DictionaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    references.wordList.languages = {WordList::BuildLanguage("Turkish", {"kıyı", "ikiz", "elma"}),
-                                     WordList::BuildLanguage("English", {"kiwi", "hello"})};
-    references.oldLanguageNames = {"Turkish", "English"};
+    references.wordList.languages = {
+        WordList::BuildLanguage("Turkish", {"kıyı", "ikiz", "elma", "ışık", "iğne", "çiçek", "öğle"}),
+        WordList::BuildLanguage("English", {"kiwi", "hello"}),
+        WordList::BuildLanguage("German", {"straße", "grüße", "äpfel", "über"}),
+        WordList::BuildLanguage("Spanish", {"ñandú", "árbol", "niño"})};
+    references.oldLanguageNames = {"Turkish", "English", "German", "Spanish"};
     WordReferences::Instance = &references;
   }
   void TearDown() override { WordReferences::Instance = nullptr; }
@@ -35,6 +38,25 @@ TEST_F(DictionaryTest, TypedWordsAreLowerCasedWithTheSelectedLanguagesRules) {
   PrefsManager::SetSelectedLanguage("English");
   EXPECT_EQ(StringExtensions::ToLowerLocalized("KIYI"), "kiyi");
   EXPECT_TRUE(IsWordTyped("KIWI"));
+}
+
+TEST_F(DictionaryTest, TypedWordsWithLettersBeyondAsciiAreFoundInTheirLanguageOnly) {
+  struct Case {
+    const char* language;
+    const char* typed;
+    bool found;
+  };
+  const Case cases[] = {
+      {"Turkish", "IŞIK", true},  {"Turkish", "İĞNE", true},  {"Turkish", "ÇİÇEK", true},   {"Turkish", "ÖĞLE", true},
+      {"Turkish", "ISIK", false}, {"Turkish", "İŞİK", false}, {"German", "STRAßE", true},   {"German", "GRÜßE", true},
+      {"German", "ÄPFEL", true},  {"German", "ÜBER", true},   {"German", "STRASSE", false}, {"Spanish", "ÑANDÚ", true},
+      {"Spanish", "ÁRBOL", true}, {"Spanish", "NIÑO", true},  {"Spanish", "NANDU", false},  {"English", "ÄPFEL", false},
+  };
+  LogCapture log;  // a word with no list of its first letter is logged, not found
+  for (const Case& c : cases) {
+    PrefsManager::SetSelectedLanguage(c.language);
+    EXPECT_EQ(IsWordTyped(c.typed), c.found) << c.language << " " << c.typed;
+  }
 }
 
 TEST_F(DictionaryTest, CasingWithoutAChosenLanguage) {

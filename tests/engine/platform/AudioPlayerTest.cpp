@@ -70,6 +70,19 @@ TEST_F(AudioPlayerTest, WithoutADeviceKnowsLengthsPlaysNothingAndWarnsOnce) {
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }
 
+TEST_F(AudioPlayerTest, ASilentPlayerOpensNoDeviceWhereOneIsAndPlaysNothingQuietly) {
+  const ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  LogCapture log;
+  AudioPlayer player(AudioPlayer::Output::Silent);
+  EXPECT_FALSE(player.HasDevice());
+  const AudioClip& clip = player.LoadClip(clipFile_);
+  EXPECT_FLOAT_EQ(clip.LengthSeconds(), 0.5f);
+  player.PlayOneShot(clip, 1.0f);
+  EXPECT_EQ(player.PlayingCount(), 0);
+  player.StopAll();
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
 TEST_F(AudioPlayerTest, AFileThatIsNotAWavIsAnError) {
   const ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
   std::ofstream(folder_.Path() / "broken.wav") << "not a wav";

@@ -131,13 +131,14 @@ std::optional<MatchView> MatchService::ForPlayer(const std::string& uid, const s
   return MatchView{*match, player};
 }
 
-std::optional<MatchView> MatchService::PollWithoutWrite(MatchRecord stored, int player) {
-  heard_.Overlay(stored);
-  MatchRecord polled = stored;
+std::optional<MatchView> MatchService::PollWithoutWrite(MatchRecord polled, int player) {
+  heard_.Overlay(polled);
+  const auto p = static_cast<std::size_t>(player);
+  const MatchStatus statusBefore = polled.status;
+  const bool seenBefore = polled.players[p].seen;
   const std::int64_t now = NowMs();
   referee_.RecordPoll(polled, player, now);
-  const auto p = static_cast<std::size_t>(player);
-  if (polled.status != stored.status || polled.players[p].seen != stored.players[p].seen) return std::nullopt;
+  if (polled.status != statusBefore || polled.players[p].seen != seenBefore) return std::nullopt;
   if (polled.status == MatchStatus::Running) heard_.NoteMatchPoll(polled.gid, player, now);
   return MatchView{std::move(polled), player};
 }

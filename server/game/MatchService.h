@@ -77,9 +77,9 @@ class MatchService {
                                      const std::function<bool(MatchRecord&, int)>& change);
   // Logs and counts a match that ended, once its transaction is committed.
   void ReportEnding(const MatchRecord& match);
-  // The answer to `player`'s poll of `stored` when it changes nothing in the store but the
-  // player's poll time; nothing when it must be written.
-  std::optional<MatchView> PollWithoutWrite(MatchRecord stored, int player);
+  // The answer to `player`'s poll of the match as read when it changes nothing in the store
+  // but the player's poll time; nothing when it must be written.
+  std::optional<MatchView> PollWithoutWrite(MatchRecord polled, int player);
   void OnListening(bool listening);
 
   Store& store_;

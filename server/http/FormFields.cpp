@@ -7,6 +7,7 @@
 #include <restinio/helpers/multipart_body.hpp>
 
 #include "server/http/Reply.h"
+#include "server/http/SimpleForm.h"
 
 namespace glimbo::service {
 namespace {
@@ -37,7 +38,21 @@ std::string BoundaryMark(std::string_view contentType) {
 
 }  // namespace
 
+void FormFields::Add(std::string_view name, std::string_view value) {
+  if (!fields_.emplace(std::string(name), std::string(value)).second) {
+    throw RequestError(400, "duplicate_field", "the form names the field \"" + std::string(name) + "\" twice");
+  }
+}
+
 FormFields FormFields::Parse(std::string_view contentType, std::string_view body) {
+  const auto simple = ReadSimpleForm(contentType, body);
+  if (!simple) return ParseAnyShape(contentType, body);
+  FormFields form;
+  for (const auto& [name, value] : *simple) form.Add(name, value);
+  return form;
+}
+
+FormFields FormFields::ParseAnyShape(std::string_view contentType, std::string_view body) {
   FormFields form;
   const std::string mark = BoundaryMark(contentType);
   const auto parts = mp::split_multipart_body(body, mark);
@@ -53,9 +68,7 @@ FormFields FormFields::Parse(std::string_view contentType, std::string_view body
     }
     const auto name = hfp::find_first(parsed->parameters, "name");
     if (!name) throw RequestError(400, "malformed_form", "a part of the form has no name");
-    if (!form.fields_.emplace(std::string(*name), std::string(part->body)).second) {
-      throw RequestError(400, "duplicate_field", "the form names the field \"" + std::string(*name) + "\" twice");
-    }
+    form.Add(*name, part->body);
   }
   return form;
 }

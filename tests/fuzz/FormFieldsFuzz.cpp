@@ -1,8 +1,11 @@
 // The multipart form reader: any body, under the boundary the game's HTTP client would use
-// and under one taken from the input itself.
+// and under one taken from the input itself. The reader of the game's own shape of form and
+// the general reader must give the same fields, or refuse with the same error.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <variant>
 
 #include "server/http/FormFields.h"
 #include "server/http/Reply.h"
@@ -14,11 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view contentType =
       newline == std::string_view::npos ? "multipart/form-data; boundary=glimbo" : input.substr(0, newline);
   const std::string_view body = newline == std::string_view::npos ? input : input.substr(newline + 1);
-  try {
-    const auto form = glimbo::service::FormFields::Parse(contentType, body);
-    (void)form.Optional("uid");
-  } catch (const glimbo::service::RequestError&) {
-    // A refusal is the expected answer to most inputs.
-  }
+  using glimbo::service::FormFields;
+  using glimbo::service::RequestError;
+  // A refusal is the expected answer to most inputs.
+  auto read = [&](FormFields (*parse)(std::string_view, std::string_view)) -> std::variant<FormFields, std::string> {
+    try {
+      return parse(contentType, body);
+    } catch (const RequestError& error) {
+      return error.Code() + ": " + error.what();
+    }
+  };
+  if (read(&FormFields::Parse) != read(&FormFields::ParseAnyShape)) __builtin_trap();
   return 0;
 }

@@ -76,25 +76,25 @@ TEST_P(PollReadTest, AnUnchangedMatchIsAnsweredFromMemoryAndAChangeShowsAtOnce) 
   EXPECT_EQ(Sync(service, b, gid)["sync_data"]["player_guesses"], "apple");
 }
 
-// Polls that go on for longer than the silence time keep a match running, while their own
-// times stay in memory; where the service is the store's only writer, the match itself stays
-// there all along.
+// Polls that go on for many silence times keep a match running, while their own times stay
+// in memory; where the service is the store's only writer, the match itself stays there all
+// along.
 TEST_P(PollReadTest, PlayersPollingThroughSilenceTimesStayInAMatchKeptInMemory) {
-  auto& service = StartService({"--silence-seconds", "1.5"});
+  auto& service = StartService({"--silence-seconds", "1"});
   const std::string a = NewUid(), b = NewUid();
   const std::string gid = StartRoomMatch(service, a, b);
-  const std::string fromMemory = R"(glimbo_match_polls_total{answered="memory"})";
   const std::string fromStore = R"(glimbo_match_polls_total{answered="store"})";
-  const double memoryBefore = std::max(0.0, Metric(service, fromMemory));
   const double storeBefore = std::max(0.0, Metric(service, fromStore));
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < 40; ++i) {
     EXPECT_EQ(Sync(service, a, gid)["sync_data"]["result"], -1) << "poll " << i;
     EXPECT_EQ(Sync(service, b, gid)["sync_data"]["result"], -1) << "poll " << i;
     std::this_thread::sleep_for(200ms);
   }
+  // Each first poll is a write, after which the match is read again: three reads in all.
+  // Memory that lost the poll times it wrote would take the players for silent every second
+  // or so and read the match again each time.
   if (GetParam() == Backend::Sqlite) {
-    EXPECT_GE(Metric(service, fromMemory) - memoryBefore, 36) << "of 40 polls over four seconds";
-    EXPECT_LE(Metric(service, fromStore) - storeBefore, 4);
+    EXPECT_LE(Metric(service, fromStore) - storeBefore, 5) << "of 80 polls";
   }
 }
 

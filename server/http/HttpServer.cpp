@@ -73,7 +73,7 @@ void HttpServer::Serve(Configure&& configure) {
       Respond(request, ErrorReply(503, "stopping", "the service is stopping"), true);
       return restinio::request_accepted();
     }
-    const std::string contentType = request->header().get_field_or(restinio::http_field::content_type, "");
+    std::string contentType = request->header().get_field_or(restinio::http_field::content_type, "");
     const HttpRequest whole{
         request->header().method().c_str(), request->header().path(), contentType, request->body(), {}};
     if (const auto reply = router_.Immediate(whole)) {
@@ -81,8 +81,7 @@ void HttpServer::Serve(Configure&& configure) {
       return restinio::request_accepted();
     }
     ++inFlight;
-    restinio::asio_ns::post(workers, [this, request, &inFlight] {
-      const std::string contentType = request->header().get_field_or(restinio::http_field::content_type, "");
+    restinio::asio_ns::post(workers, [this, request, contentType = std::move(contentType), &inFlight] {
       const std::string client = ClientAddress(*request);
       const HttpRequest http{request->header().method().c_str(), request->header().path(), contentType, request->body(),
                              client};

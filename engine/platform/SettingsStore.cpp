@@ -14,6 +14,7 @@ namespace {
 // Long enough for another game process to finish its write; short enough not to hang a frame
 // for good when a process holds the lock forever.
 constexpr int kBusyTimeoutMs = 5000;
+constexpr int kBusyRetryMs = 10;
 
 // Errors that mean the file's content is not a settings store we can read.
 bool IsUnreadableContent(int code) {
@@ -27,9 +28,19 @@ class OpenFailure : public std::runtime_error {
   int code;
 };
 
+// Runs one statement of the opening. Two games opening a new file at once can meet in a lock
+// that SQLite answers with BUSY at once instead of waiting (both asking to change the journal
+// or to write the table): the one told to give way sleeps a little and tries again, as long as
+// the busy timeout would have waited.
 void Execute(sqlite3* db, const char* sql) {
   char* message = nullptr;
-  const int code = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+  int code = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+  for (int waitedMs = 0; (code & 0xFF) == SQLITE_BUSY && waitedMs < kBusyTimeoutMs; waitedMs += kBusyRetryMs) {
+    sqlite3_free(message);
+    message = nullptr;
+    sqlite3_sleep(kBusyRetryMs);
+    code = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+  }
   if (code != SQLITE_OK) {
     const std::string text = message != nullptr ? message : sqlite3_errstr(code);
     sqlite3_free(message);

@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <set>
@@ -147,9 +148,14 @@ TEST_F(SettingsStoreTest, TwoProcessesWritingOneFileLoseNothing) {
     if (child == 0) {
       Log::SetEchoToStderr(false);
       LogCapture log;
-      {
+      // A child never returns into the test: its fixture would remove the folder under the
+      // other writer.
+      try {
         SettingsStore store(File());
         for (int n = 0; n < kWrites; ++n) store.SetInt("w" + std::to_string(writer) + "_" + std::to_string(n), n);
+      } catch (const std::exception& error) {
+        std::fprintf(stderr, "writer %d: %s\n", writer, error.what());
+        _exit(2);
       }
       _exit(log.Count(LogLevel::Error) == 0 ? 0 : 1);
     }

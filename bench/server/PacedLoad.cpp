@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <iostream>
 #include <queue>
@@ -36,17 +37,25 @@ std::string GameSyncRequest(const std::string& host, const std::string& uid, con
          "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
-// One connection and the players it carries, each polling once a second, one after the other.
-struct Player {
+// One keep-alive connection and the players it carries. Each player polls at its own moment
+// of the second; a poll that falls due while the connection still awaits an answer waits in
+// line behind it, and its latency counts from when it fell due.
+struct Connection {
   int fd = -1;
-  std::vector<std::string> requests;
-  std::size_t nextRequest = 0;
-  Clock::duration period{};
-  Clock::time_point due{};      // when the next poll is due
+  std::vector<std::string> requests;  // one per player
+  std::deque<std::pair<Clock::time_point, std::size_t>> fallenDue;  // polls not yet sent: due, player
   Clock::time_point sentDue{};  // when the poll in flight was due
   bool waiting = false;
-  bool overdue = false;  // a poll fell due while the last answer was awaited: it goes out with that answer
+  bool broken = false;
   std::string received;
+};
+
+// A player's next poll.
+struct DuePoll {
+  Clock::time_point due;
+  std::uint32_t connection;
+  std::uint32_t player;
+  bool operator>(const DuePoll& other) const { return due > other.due; }
 };
 
 // The answer is complete once its headers and Content-Length bytes have arrived.
@@ -79,91 +88,80 @@ int Connect(const std::string& host, int port) {
 }
 
 // Sends the connection's first poll and waits for its answer.
-void ProveConnection(Player& player) {
-  const std::string& request = player.requests.front();
-  if (write(player.fd, request.data(), request.size()) != static_cast<ssize_t>(request.size())) {
+void ProveConnection(Connection& link) {
+  const std::string& request = link.requests.front();
+  if (write(link.fd, request.data(), request.size()) != static_cast<ssize_t>(request.size())) {
     throw std::runtime_error("cannot send: " + std::string(std::strerror(errno)));
   }
   char buffer[8192];
   std::string received;
   while (!WholeAnswer(received)) {
-    const ssize_t got = read(player.fd, buffer, sizeof buffer);
+    const ssize_t got = read(link.fd, buffer, sizeof buffer);
     if (got <= 0) throw std::runtime_error("the connection closed before its first answer");
     received.append(buffer, static_cast<std::size_t>(got));
   }
 }
 
-void Send(Player& player, ThreadFigures& figures) {
-  player.sentDue = player.due;
-  player.due += player.period;
-  player.waiting = true;
+// Sends the oldest poll that fell due on the connection, if it is free for one.
+void SendNext(Connection& link, ThreadFigures& figures) {
+  if (link.waiting || link.broken || link.fallenDue.empty()) return;
+  const auto [due, player] = link.fallenDue.front();
+  link.fallenDue.pop_front();
+  link.sentDue = due;
+  link.waiting = true;
   ++figures.sent;
-  const std::string& request = player.requests[player.nextRequest];
-  player.nextRequest = (player.nextRequest + 1) % player.requests.size();
-  if (write(player.fd, request.data(), request.size()) != static_cast<ssize_t>(request.size())) {
+  const std::string& request = link.requests[player];
+  if (write(link.fd, request.data(), request.size()) != static_cast<ssize_t>(request.size())) {
     ++figures.failed;
-    player.waiting = false;
+    link.waiting = false;
   }
 }
 
-void Drive(std::vector<Player>& players, Clock::time_point end, ThreadFigures& figures) {
+void Drive(std::vector<Connection>& links, std::vector<DuePoll> firstPolls, Clock::time_point end,
+           ThreadFigures& figures) {
   const int poller = epoll_create1(0);
-  // The connections by the moment their next poll is due, soonest first: connections carry
-  // different numbers of players, so their periods differ and their order changes.
-  using Due = std::pair<Clock::time_point, std::size_t>;
-  std::priority_queue<Due, std::vector<Due>, std::greater<>> schedule;
-  for (std::size_t i = 0; i < players.size(); ++i) {
+  for (std::size_t i = 0; i < links.size(); ++i) {
     epoll_event event{};
     event.events = EPOLLIN;
     event.data.u64 = i;
-    epoll_ctl(poller, EPOLL_CTL_ADD, players[i].fd, &event);
-    schedule.emplace(players[i].due, i);
+    epoll_ctl(poller, EPOLL_CTL_ADD, links[i].fd, &event);
   }
+  std::priority_queue<DuePoll, std::vector<DuePoll>, std::greater<>> schedule(std::greater<>{}, std::move(firstPolls));
   std::vector<epoll_event> events(256);
   char buffer[8192];
   while (Clock::now() < end) {
     const auto now = Clock::now();
-    while (!schedule.empty() && schedule.top().first <= now) {
-      const std::size_t index = schedule.top().second;
+    while (!schedule.empty() && schedule.top().due <= now) {
+      DuePoll poll = schedule.top();
       schedule.pop();
-      Player& player = players[index];
-      // Still waiting for the last answer: this poll goes out with it, and counts as late
-      // by all that time.
-      if (player.waiting) {
-        player.overdue = true;
-        continue;
-      }
-      Send(player, figures);
-      schedule.emplace(player.due, index);
+      Connection& link = links[poll.connection];
+      link.fallenDue.emplace_back(poll.due, poll.player);
+      SendNext(link, figures);
+      poll.due += std::chrono::seconds(1);
+      schedule.push(poll);
     }
     const auto untilNext =
         schedule.empty() ? std::chrono::milliseconds(5)
-                         : std::chrono::duration_cast<std::chrono::milliseconds>(schedule.top().first - Clock::now());
+                         : std::chrono::duration_cast<std::chrono::milliseconds>(schedule.top().due - Clock::now());
     const int timeout = static_cast<int>(std::clamp<std::int64_t>(untilNext.count(), 0, 5));
     const int ready = epoll_wait(poller, events.data(), static_cast<int>(events.size()), timeout);
     for (int e = 0; e < ready; ++e) {
-      const std::size_t index = events[static_cast<std::size_t>(e)].data.u64;
-      Player& player = players[index];
-      const ssize_t got = read(player.fd, buffer, sizeof buffer);
+      Connection& link = links[events[static_cast<std::size_t>(e)].data.u64];
+      const ssize_t got = read(link.fd, buffer, sizeof buffer);
       if (got <= 0) {
         ++figures.failed;
-        epoll_ctl(poller, EPOLL_CTL_DEL, player.fd, nullptr);
-        player.waiting = true;  // nothing more goes out on it
-        player.overdue = false;
+        epoll_ctl(poller, EPOLL_CTL_DEL, link.fd, nullptr);
+        link.broken = true;  // nothing more goes out on it
         continue;
       }
-      player.received.append(buffer, static_cast<std::size_t>(got));
-      if (!WholeAnswer(player.received)) continue;
-      if (player.received.rfind("HTTP/1.1 200", 0) != 0) ++figures.failed;
-      player.received.clear();
-      player.waiting = false;
+      link.received.append(buffer, static_cast<std::size_t>(got));
+      if (!WholeAnswer(link.received)) continue;
+      if (link.received.rfind("HTTP/1.1 200", 0) != 0) ++figures.failed;
+      link.received.clear();
+      link.waiting = false;
       figures.latenciesUs.push_back(
-          std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - player.sentDue).count());
-      if (player.overdue) {
-        player.overdue = false;
-        Send(player, figures);
-        schedule.emplace(player.due, index);
-      }
+          std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - link.sentDue).count());
+      SendNext(link, figures);
     }
   }
   close(poller);
@@ -174,34 +172,41 @@ void Drive(std::vector<Player>& players, Clock::time_point end, ThreadFigures& f
 int RunPacedLoad(const PacedLoadOptions& options) {
   std::ifstream in(options.playersFile);
   const int connections = std::clamp(options.connections, 1, options.players);
-  std::vector<Player> links(static_cast<std::size_t>(connections));
+  std::vector<Connection> links(static_cast<std::size_t>(connections));
   int count = 0;
   for (std::string uid, gid; count < options.players && in >> uid >> gid; ++count) {
     links[static_cast<std::size_t>(count % connections)].requests.push_back(GameSyncRequest(options.host, uid, gid));
   }
   if (count < options.players) throw std::runtime_error("the players file has fewer players");
-  std::vector<std::vector<Player>> shares(static_cast<std::size_t>(options.threads));
   // Each connection is made and carries one poll before the next is made: a burst of
   // thousands of connects would overflow the server's listen queue, and the connections it
   // dropped would wait a second or more for the handshake to be sent again.
-  for (Player& player : links) {
-    player.fd = Connect(options.host, options.port);
-    ProveConnection(player);
+  for (Connection& link : links) {
+    link.fd = Connect(options.host, options.port);
+    ProveConnection(link);
   }
-  // The clock starts once every connection is made, however long that took.
+  // The clock starts once every connection is made, however long that took. Player n polls
+  // at n / players of each second, so the polls arrive at an even rate however the players
+  // are shared out: a connection's players are spread over the second, not bunched.
   const auto start = Clock::now() + std::chrono::milliseconds(500);
+  std::vector<std::vector<Connection>> shares(static_cast<std::size_t>(options.threads));
+  std::vector<std::vector<DuePoll>> firstPolls(shares.size());
   for (int c = 0; c < connections; ++c) {
-    Player& player = links[static_cast<std::size_t>(c)];
-    player.period = std::chrono::microseconds(1'000'000 / static_cast<std::int64_t>(player.requests.size()));
-    // The connections' first polls spread evenly over one period.
-    player.due = start + std::chrono::microseconds(1'000'000LL * c / options.players);
-    shares[static_cast<std::size_t>(c % options.threads)].push_back(std::move(player));
+    Connection& link = links[static_cast<std::size_t>(c)];
+    auto& share = shares[static_cast<std::size_t>(c % options.threads)];
+    for (std::size_t k = 0; k < link.requests.size(); ++k) {
+      const std::int64_t player = c + static_cast<std::int64_t>(k) * connections;
+      firstPolls[static_cast<std::size_t>(c % options.threads)].push_back(
+          {start + std::chrono::microseconds(1'000'000 * player / options.players), static_cast<std::uint32_t>(share.size()),
+           static_cast<std::uint32_t>(k)});
+    }
+    share.push_back(std::move(link));
   }
   const auto end = start + std::chrono::microseconds(static_cast<std::int64_t>(options.seconds * 1e6));
   std::vector<ThreadFigures> figures(shares.size());
   std::vector<std::thread> threads;
   for (std::size_t t = 0; t < shares.size(); ++t) {
-    threads.emplace_back([&, t] { Drive(shares[t], end, figures[t]); });
+    threads.emplace_back([&, t] { Drive(shares[t], std::move(firstPolls[t]), end, figures[t]); });
   }
   for (auto& thread : threads) thread.join();
 
@@ -212,7 +217,7 @@ int RunPacedLoad(const PacedLoadOptions& options) {
     all.latenciesUs.insert(all.latenciesUs.end(), share.latenciesUs.begin(), share.latenciesUs.end());
   }
   for (auto& share : shares) {
-    for (auto& player : share) close(player.fd);
+    for (auto& link : share) close(link.fd);
   }
   std::sort(all.latenciesUs.begin(), all.latenciesUs.end());
   auto quantileMs = [&](double q) {

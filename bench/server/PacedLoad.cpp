@@ -42,9 +42,9 @@ std::string GameSyncRequest(const std::string& host, const std::string& uid, con
 // line behind it, and its latency counts from when it fell due.
 struct Connection {
   int fd = -1;
-  std::vector<std::string> requests;  // one per player
+  std::vector<std::string> requests;                                // one per player
   std::deque<std::pair<Clock::time_point, std::size_t>> fallenDue;  // polls not yet sent: due, player
-  Clock::time_point sentDue{};  // when the poll in flight was due
+  Clock::time_point sentDue{};                                      // when the poll in flight was due
   bool waiting = false;
   bool broken = false;
   std::string received;
@@ -197,8 +197,8 @@ int RunPacedLoad(const PacedLoadOptions& options) {
     for (std::size_t k = 0; k < link.requests.size(); ++k) {
       const std::int64_t player = c + static_cast<std::int64_t>(k) * connections;
       firstPolls[static_cast<std::size_t>(c % options.threads)].push_back(
-          {start + std::chrono::microseconds(1'000'000 * player / options.players), static_cast<std::uint32_t>(share.size()),
-           static_cast<std::uint32_t>(k)});
+          {start + std::chrono::microseconds(1'000'000 * player / options.players),
+           static_cast<std::uint32_t>(share.size()), static_cast<std::uint32_t>(k)});
     }
     share.push_back(std::move(link));
   }

@@ -33,6 +33,10 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) : walFile_
   // A log emptied by a checkpoint shrinks back to this size.
   Exec("PRAGMA journal_size_limit=4194304");
   Exec("PRAGMA foreign_keys=ON");
+  // SQLite's own page cache (2 MB by default) holds less than a flush of poll times touches
+  // in the matches of tens of thousands of players, so every commit read those pages from the
+  // file again. Pages are cached only as they are read, so a small store stays small.
+  Exec("PRAGMA cache_size=-16384");
 }
 
 void SqliteConnection::BoundLog() {

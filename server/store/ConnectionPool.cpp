@@ -74,13 +74,21 @@ void ConnectionPool::NoteFailure(std::string error) {
 }
 
 void ConnectionPool::Return(std::unique_ptr<SqlConnection> connection) {
+  std::vector<std::unique_ptr<SqlConnection>> stale;  // closed after the lock is given back
   if (connection && connection->IsBroken()) {
-    NoteFailure("a store connection was lost");
     connection.reset();
-  } else if (connection) {
-    up_ = true;
-  }
-  {
+    ++failures_;
+    std::lock_guard lock(mutex_);
+    // The database went away under this connection, most likely under the idle ones too:
+    // they are opened again when next needed instead of each failing a request of its own.
+    // A lost connection says nothing of whether the store is back, so the next request may
+    // try to connect at once.
+    for (auto& slot : free_) stale.push_back(std::move(slot));
+    up_ = false;
+    lastError_ = "a store connection was lost";
+    free_.push_back(nullptr);
+  } else {
+    if (connection) up_ = true;
     std::lock_guard lock(mutex_);
     free_.push_back(std::move(connection));
   }

@@ -1,7 +1,8 @@
 #pragma once
 // A fixed number of store connections shared by the worker threads. A connection is opened
-// when first needed and replaced when it was lost, so a database restart costs the requests
-// in flight at that moment and nothing more.
+// when first needed and replaced when it was lost; the first one found lost also closes the
+// idle ones, opened before the same restart. So a database restart costs the requests in
+// flight at that moment, or the first one after it, and nothing more.
 //
 // While the store is down (a connection could not be opened, or one was lost), one request
 // at a time tries to connect, at most once per retry pause; every other request that needs

@@ -173,17 +173,13 @@ MatchView GameEndpoints::PlayersMatch(const FormFields& form) {
   return *view;
 }
 
-Reply GameEndpoints::SyncReply(const MatchView& view) {
-  return JsonReply(RD::GameSyncResponseData{true, SyncDataFor(view.match, view.player)});
-}
-
 Reply GameEndpoints::GameSync(const FormFields& form) {
   const std::string language = Language(form);
   const std::string uid = UserId(form);
   const std::string gid = GameId(form);
-  const auto view = matches_.Sync(uid, gid, language);
-  if (!view) throw RequestError(404, "unknown_match", "no match of this player has this gid");
-  return SyncReply(*view);
+  auto answer = matches_.Sync(uid, gid, language);
+  if (!answer) throw RequestError(404, "unknown_match", "no match of this player has this gid");
+  return Reply{200, "application/json", std::move(*answer)};
 }
 
 std::optional<Reply> GameEndpoints::AnswerFromMemory(std::string_view name, const FormFields& form) {
@@ -191,9 +187,9 @@ std::optional<Reply> GameEndpoints::AnswerFromMemory(std::string_view name, cons
   const std::string language = Language(form);
   const std::string uid = UserId(form);
   const std::string gid = GameId(form);
-  const auto view = matches_.SyncFromMemory(uid, gid, language);
-  if (!view) return std::nullopt;
-  return SyncReply(*view);
+  auto answer = matches_.SyncFromMemory(uid, gid, language);
+  if (!answer) return std::nullopt;
+  return Reply{200, "application/json", std::move(*answer)};
 }
 
 Reply GameEndpoints::SubmitWord(const FormFields& form) {

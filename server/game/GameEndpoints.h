@@ -53,7 +53,6 @@ class GameEndpoints {
   Reply GetMultiplayerStats(const FormFields& form);
   Reply GetLatestMatches(const FormFields& form);
 
-  static Reply SyncReply(const MatchView& view);
   // The match of the request's gid that the requesting player plays in; 404 otherwise.
   MatchView PlayersMatch(const FormFields& form);
 

@@ -4,9 +4,9 @@
 // one flush period. The silence rule allows for that delay (MatchTimings::heardLagMs), so a
 // player heard by any instance is never taken for silent.
 //
-// The match poll times heard lately stay known here after they are written, for
-// `recentForMs`, so that a match kept in memory (MatchCache) for at most that long still shows
-// every poll this instance heard since it was read.
+// The match poll times heard lately stay known here after they are written, for at least
+// `recentForMs`, so that a match kept in memory (MatchCache) for at most that long still
+// shows every poll this instance heard since it was read.
 #include <array>
 #include <cstdint>
 #include <mutex>
@@ -23,26 +23,39 @@ class HeardPolls {
 
   void NoteMatchPoll(const std::string& gid, int player, std::int64_t atMs);
   void NoteLobbyPoll(const std::string& uid, std::int64_t atMs);
-  // Raises the match's poll times to those heard here lately or not yet in the store.
+  // The latest poll of each of the match's players heard here lately or not yet in the
+  // store; 0 for a player not heard so.
+  std::array<std::int64_t, 2> Latest(const std::string& gid) const;
+  // Raises a running match's poll times to Latest.
   void Overlay(MatchRecord& match) const;
 
-  // Writes what was heard since the last flush in one transaction. What the store could not
-  // take stays for the next flush; the store's failure propagates.
+  // Writes what was heard since the last flush in one transaction, and forgets the poll
+  // times older than `recentForMs` that are written. What the store could not take stays
+  // for the next flush; the store's failure propagates. Flushes may overlap.
   void Flush(Store& store);
 
  private:
-  static void Merge(HeardBatch& into, const HeardBatch& from);
+  struct Heard {
+    std::array<std::int64_t, 2> atMs{};
+    std::array<std::int64_t, 2> givenMs{};  // what a flush gave the store; less than atMs: not yet
+  };
+  // Both connection threads note polls at once: each shard of the matches has its own lock.
+  struct Shard {
+    mutable std::mutex mutex;
+    std::unordered_map<std::string, Heard> matches;
+  };
+  static constexpr std::size_t kShards = 16;
 
-  using MatchPolls = std::array<std::unordered_map<std::string, std::int64_t>, 2>;  // gid -> ms, per player index
+  Shard& ShardOf(const std::string& gid) const;
+  // Takes the times not yet given to the store into `batch`; forgets old written ones.
+  void Take(HeardBatch& batch, std::int64_t nowMs);
+  // After a failed write: the times of `batch` are owed to the store again.
+  void GiveBack(const HeardBatch& batch);
 
   std::int64_t recentForMs_;
-  mutable std::mutex mutex_;
-  HeardBatch pending_;
-  // Two generations of what was heard lately, the older dropped whole every recentForMs: a
-  // time stays known for at least that long, and forgetting costs no search.
-  MatchPolls recent_;
-  MatchPolls older_;
-  std::int64_t recentSinceMs_ = 0;
+  mutable std::array<Shard, kShards> shards_;
+  std::mutex lobbyMutex_;
+  std::unordered_map<std::string, std::int64_t> lobbyPending_;
 };
 
 }  // namespace glimbo::service

@@ -12,24 +12,25 @@ std::uint64_t MatchCache::Mark(const std::string& gid) const {
   return shard.changes;
 }
 
-std::optional<MatchRecord> MatchCache::Find(const std::string& gid, std::int64_t nowMs) const {
+std::shared_ptr<const KeptMatch> MatchCache::Find(const std::string& gid, std::int64_t nowMs) const {
   const Shard& shard = ShardOf(gid);
   std::lock_guard lock(shard.mutex);
   const auto found = shard.entries.find(gid);
-  if (found == shard.entries.end() || nowMs >= found->second.expiresMs) return std::nullopt;
-  return found->second.match;
+  if (found == shard.entries.end() || nowMs >= found->second.expiresMs) return nullptr;
+  return found->second.kept;
 }
 
-void MatchCache::Put(const MatchRecord& match, std::uint64_t mark, std::int64_t readMs) {
-  Shard& shard = ShardOf(match.gid);
+void MatchCache::Put(std::shared_ptr<const KeptMatch> kept, std::uint64_t mark, std::int64_t readMs) {
+  const std::string& gid = kept->match.gid;
+  Shard& shard = ShardOf(gid);
   std::lock_guard lock(shard.mutex);
   if (!listening_.load() || shard.changes != mark) return;
-  Entry& entry = shard.entries[match.gid];
+  Entry& entry = shard.entries[gid];
   // Two threads may read one match at once; the later read wins.
   if (readMs < entry.readMs) return;
-  entry.match = match;
+  const auto spread = static_cast<std::int64_t>(std::hash<std::string>{}(gid) / kShards) % (lifeMs_ / 2 + 1);
+  entry.kept = std::move(kept);
   entry.readMs = readMs;
-  const auto spread = static_cast<std::int64_t>(std::hash<std::string>{}(match.gid) / kShards) % (lifeMs_ / 2 + 1);
   entry.expiresMs = readMs + lifeMs_ - spread;
 }
 

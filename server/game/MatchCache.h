@@ -10,17 +10,25 @@
 // recent. (Each match's entry lives between half and all of that, so that matches read
 // together, as after a restart, are not all read again at one moment.) Only answers come from here; a decision that
 // writes (a first poll, a guess, an ending) reads the store afresh.
+//
+// An entry is shared, never copied: the connection threads answer from it as it is.
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "server/store/Store.h"
 
 namespace glimbo::service {
+
+// A match as read from the store, with each player's answer to a poll of it, written once.
+struct KeptMatch {
+  MatchRecord match;
+  std::array<std::string, 2> answers;
+};
 
 class MatchCache {
  public:
@@ -29,10 +37,10 @@ class MatchCache {
   // Take a mark before reading `gid` from the store and give it to Put: a change heard
   // meanwhile makes the read too old to keep.
   std::uint64_t Mark(const std::string& gid) const;
-  // The match as read at most `lifeMs` before `nowMs`, unless it changed since.
-  std::optional<MatchRecord> Find(const std::string& gid, std::int64_t nowMs) const;
-  // Keeps `match` as read from the store at `readMs`, after `mark` was taken.
-  void Put(const MatchRecord& match, std::uint64_t mark, std::int64_t readMs);
+  // The match as read at most `lifeMs` before `nowMs`, unless it changed since; null otherwise.
+  std::shared_ptr<const KeptMatch> Find(const std::string& gid, std::int64_t nowMs) const;
+  // Keeps `kept` as read from the store at `readMs`, after `mark` was taken.
+  void Put(std::shared_ptr<const KeptMatch> kept, std::uint64_t mark, std::int64_t readMs);
   // A committed change of `gid`; the empty gid: of any match.
   void Changed(const std::string& gid);
   // Whether every change is heard. Either way what is kept is forgotten: it may have changed
@@ -43,7 +51,7 @@ class MatchCache {
 
  private:
   struct Entry {
-    MatchRecord match;
+    std::shared_ptr<const KeptMatch> kept;
     std::int64_t readMs = 0;
     std::int64_t expiresMs = 0;
   };

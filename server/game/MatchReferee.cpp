@@ -12,27 +12,37 @@ void MatchReferee::Finish(MatchRecord& match, int winner, const char* reason, st
   match.finishedMs = atMs;
 }
 
-bool MatchReferee::Settle(MatchRecord& match, std::int64_t nowMs) const {
-  if (match.status != MatchStatus::Running) return false;
+std::optional<MatchReferee::Ending> MatchReferee::EndingBy(const MatchRecord& match,
+                                                           const std::array<std::int64_t, 2>& lastPollMs,
+                                                           std::int64_t nowMs) const {
+  if (match.status != MatchStatus::Running) return std::nullopt;
   const std::int64_t timeUp = match.createdMs + timings_.matchMs + match.addedMs;
   // A bot does not poll: it is there for as long as the service runs.
-  auto silentFrom = [&](const MatchPlayer& player) {
-    return player.bot ? std::numeric_limits<std::int64_t>::max() : player.lastPollMs + timings_.silenceMs;
+  auto silentFrom = [&](std::size_t player) {
+    return match.players[player].bot ? std::numeric_limits<std::int64_t>::max()
+                                     : lastPollMs[player] + timings_.silenceMs;
   };
-  const std::int64_t silent0 = silentFrom(match.players[0]);
-  const std::int64_t silent1 = silentFrom(match.players[1]);
+  const std::int64_t silent0 = silentFrom(0);
+  const std::int64_t silent1 = silentFrom(1);
   const std::int64_t firstEnding = std::min({timeUp, silent0, silent1});
-  if (firstEnding > nowMs) return false;
-  if (timeUp != firstEnding && firstEnding > nowMs - timings_.heardLagMs) return false;
-  if (timeUp == firstEnding) {
-    Finish(match, -1, "out_of_time", timeUp);
-  } else if (silent0 == silent1) {
-    // Both went quiet at the same moment: nobody is left to win.
-    Finish(match, -1, "disconnected", silent0);
-  } else {
-    // The player who went quiet first loses; the other wins.
-    Finish(match, silent0 < silent1 ? 1 : 0, "disconnected", firstEnding);
-  }
+  if (firstEnding > nowMs) return std::nullopt;
+  if (timeUp != firstEnding && firstEnding > nowMs - timings_.heardLagMs) return std::nullopt;
+  if (timeUp == firstEnding) return Ending{-1, "out_of_time", timeUp};
+  // Both went quiet at the same moment: nobody is left to win.
+  if (silent0 == silent1) return Ending{-1, "disconnected", silent0};
+  // The player who went quiet first loses; the other wins.
+  return Ending{silent0 < silent1 ? 1 : 0, "disconnected", firstEnding};
+}
+
+bool MatchReferee::WouldEnd(const MatchRecord& match, const std::array<std::int64_t, 2>& lastPollMs,
+                            std::int64_t nowMs) const {
+  return EndingBy(match, lastPollMs, nowMs).has_value();
+}
+
+bool MatchReferee::Settle(MatchRecord& match, std::int64_t nowMs) const {
+  const auto ending = EndingBy(match, {match.players[0].lastPollMs, match.players[1].lastPollMs}, nowMs);
+  if (!ending) return false;
+  Finish(match, ending->winner, ending->reason, ending->atMs);
   return true;
 }
 

@@ -7,7 +7,9 @@
 //     a bot never polls and is never silent.
 // Endings by time and silence are settled from the moment they happened, whenever the
 // record is next looked at, so it does not matter which instance or poll notices them.
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "server/store/Store.h"
@@ -35,6 +37,9 @@ class MatchReferee {
   // Ends the match when its time ran out or a player went silent before `nowMs`. Returns
   // whether the record changed.
   bool Settle(MatchRecord& match, std::int64_t nowMs) const;
+  // Whether Settle would end the match at `nowMs` if its players were last heard at
+  // `lastPollMs` (the record's own poll times are not looked at).
+  bool WouldEnd(const MatchRecord& match, const std::array<std::int64_t, 2>& lastPollMs, std::int64_t nowMs) const;
 
   // A poll (or a submission) of a player: settles first, then notes that the player is there.
   void RecordPoll(MatchRecord& match, int player, std::int64_t nowMs) const;
@@ -45,6 +50,13 @@ class MatchReferee {
                         std::int64_t nowMs) const;
 
  private:
+  struct Ending {
+    int winner = -1;
+    const char* reason = "";
+    std::int64_t atMs = 0;
+  };
+  std::optional<Ending> EndingBy(const MatchRecord& match, const std::array<std::int64_t, 2>& lastPollMs,
+                                 std::int64_t nowMs) const;
   static void Finish(MatchRecord& match, int winner, const char* reason, std::int64_t atMs);
 
   MatchTimings timings_;

@@ -5,6 +5,7 @@
 
 #include "common/GuessMarks.h"
 #include "common/SecureRandom.h"
+#include "server/game/SyncData.h"
 #include "server/ops/Clock.h"
 
 namespace glimbo::service {
@@ -131,32 +132,33 @@ std::optional<MatchView> MatchService::ForPlayer(const std::string& uid, const s
   return MatchView{*match, player};
 }
 
-std::optional<MatchView> MatchService::PollWithoutWrite(MatchRecord polled, int player) {
-  heard_.Overlay(polled);
+bool MatchService::PollWithoutWrite(const MatchRecord& polled, int player) {
   const auto p = static_cast<std::size_t>(player);
-  const MatchStatus statusBefore = polled.status;
-  const bool seenBefore = polled.players[p].seen;
+  // A first poll marks the player as seen.
+  if (!polled.players[p].seen) return false;
+  // A match that is over takes no poll time.
+  if (polled.status != MatchStatus::Running) return true;
+  auto lastPolls = heard_.Latest(polled.gid);
+  for (std::size_t i = 0; i < 2; ++i) lastPolls[i] = std::max(lastPolls[i], polled.players[i].lastPollMs);
   const std::int64_t now = NowMs();
-  referee_.RecordPoll(polled, player, now);
-  if (polled.status != statusBefore || polled.players[p].seen != seenBefore) return std::nullopt;
-  if (polled.status == MatchStatus::Running) heard_.NoteMatchPoll(polled.gid, player, now);
-  return MatchView{std::move(polled), player};
+  if (referee_.WouldEnd(polled, lastPolls, now)) return false;
+  heard_.NoteMatchPoll(polled.gid, player, now);
+  return true;
 }
 
-std::optional<MatchView> MatchService::SyncFromMemory(const std::string& uid, const std::string& gid,
-                                                      const std::string& language) {
+std::optional<std::string> MatchService::SyncFromMemory(const std::string& uid, const std::string& gid,
+                                                        const std::string& language) {
   // After a store failure the next match request notes the hearing first, which writes.
   if (store_.Health().connectionFailures != failuresHeardThrough_) return std::nullopt;
-  auto cached = cache_.Find(gid, NowMs());
-  const int player = cached && cached->language == language ? cached->PlayerIndex(uid) : -1;
-  if (player < 0) return std::nullopt;
-  auto answered = PollWithoutWrite(std::move(*cached), player);
-  if (answered) metrics_.RecordMatchPoll(true);
-  return answered;
+  const auto kept = cache_.Find(gid, NowMs());
+  const int player = kept && kept->match.language == language ? kept->match.PlayerIndex(uid) : -1;
+  if (player < 0 || !PollWithoutWrite(kept->match, player)) return std::nullopt;
+  metrics_.RecordMatchPoll(true);
+  return kept->answers[static_cast<std::size_t>(player)];
 }
 
-std::optional<MatchView> MatchService::Sync(const std::string& uid, const std::string& gid,
-                                            const std::string& language) {
+std::optional<std::string> MatchService::Sync(const std::string& uid, const std::string& gid,
+                                              const std::string& language) {
   if (store_.Health().connectionFailures != failuresHeardThrough_) KeepHearing();
   if (auto answered = SyncFromMemory(uid, gid, language)) return answered;
   metrics_.RecordMatchPoll(false);
@@ -164,15 +166,20 @@ std::optional<MatchView> MatchService::Sync(const std::string& uid, const std::s
   const std::int64_t readMs = NowMs();
   auto stored = store_.ReadMatch(gid);
   if (!stored) return std::nullopt;
-  cache_.Put(*stored, mark, readMs);
   const int player = stored->language == language ? stored->PlayerIndex(uid) : -1;
+  auto kept = std::make_shared<KeptMatch>();
+  kept->answers = {GameSyncAnswer(*stored, 0), GameSyncAnswer(*stored, 1)};
+  kept->match = std::move(*stored);
+  cache_.Put(kept, mark, readMs);
   if (player < 0) return std::nullopt;
-  if (auto answered = PollWithoutWrite(std::move(*stored), player)) return answered;
+  if (PollWithoutWrite(kept->match, player)) return kept->answers[static_cast<std::size_t>(player)];
   // A first poll, or one that ends the match: written under the match's lock.
-  return ForPlayer(uid, gid, language, [&](MatchRecord& match, int player) {
+  const auto view = ForPlayer(uid, gid, language, [&](MatchRecord& match, int player) {
     referee_.RecordPoll(match, player, NowMs());
     return true;
   });
+  if (!view) return std::nullopt;
+  return GameSyncAnswer(view->match, view->player);
 }
 
 std::optional<MatchView> MatchService::Peek(const std::string& uid, const std::string& gid,

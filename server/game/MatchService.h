@@ -35,13 +35,15 @@ class MatchService {
   MatchService(Store& store, const WordBank& words, MatchReferee referee, std::int64_t beatMs, const BotPlayer& bots,
                Metrics& metrics, Log& log);
 
+  // A player's poll, answered with the body of its game_sync answer (GameSyncAnswer).
   // Nothing when there is no such match in that language or `uid` does not play in it. A
   // poll that changes nothing but the player's poll time is answered from a read, and the
   // time goes to the store with the next flush of Heard().
-  std::optional<MatchView> Sync(const std::string& uid, const std::string& gid, const std::string& language);
+  std::optional<std::string> Sync(const std::string& uid, const std::string& gid, const std::string& language);
   // The same poll when memory alone can answer it, without waiting for the store: nothing
   // otherwise (Sync then answers it). For a connection thread, which must never wait.
-  std::optional<MatchView> SyncFromMemory(const std::string& uid, const std::string& gid, const std::string& language);
+  std::optional<std::string> SyncFromMemory(const std::string& uid, const std::string& gid,
+                                            const std::string& language);
   // `word` is lower-cased already. A word outside the dictionary does not count as a guess.
   std::optional<SubmitAnswer> Submit(const std::string& uid, const std::string& gid, const std::string& language,
                                      const std::string& word);
@@ -77,9 +79,9 @@ class MatchService {
                                      const std::function<bool(MatchRecord&, int)>& change);
   // Logs and counts a match that ended, once its transaction is committed.
   void ReportEnding(const MatchRecord& match);
-  // The answer to `player`'s poll of the match as read when it changes nothing in the store
-  // but the player's poll time; nothing when it must be written.
-  std::optional<MatchView> PollWithoutWrite(MatchRecord polled, int player);
+  // Whether `player`'s poll of the match as read changes nothing in the store but the
+  // player's poll time, which it then notes for the next flush; if not, it must be written.
+  bool PollWithoutWrite(const MatchRecord& polled, int player);
   void OnListening(bool listening);
 
   Store& store_;

@@ -1,5 +1,7 @@
 #include "server/game/SyncData.h"
 
+#include "common/json/JsonRecord.h"
+
 namespace glimbo::service {
 namespace {
 
@@ -28,6 +30,10 @@ ResponseData::GameSyncData SyncDataFor(const MatchRecord& match, int player) {
   data.answer = finished ? match.answer : std::string();
   data.win = finished && match.winner == player;
   return data;
+}
+
+std::string GameSyncAnswer(const MatchRecord& match, int player) {
+  return ToJsonText(ResponseData::GameSyncResponseData{true, SyncDataFor(match, player)});
 }
 
 }  // namespace glimbo::service

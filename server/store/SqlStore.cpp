@@ -382,12 +382,13 @@ void SqlStore::PostponeBotTurn(const std::string& gid, std::int64_t dueMs) {
 
 void SqlStore::NoteHeard(const HeardBatch& heard) {
   InTransaction([&](SqlConnection& db) {
-    // The column names come from this file, never from a request.
-    static constexpr std::array<const char*, 2> kRaise = {
-        "UPDATE matches SET last_poll0 = $2 WHERE gid = $1 AND status = 0 AND last_poll0 < $2",
-        "UPDATE matches SET last_poll1 = $2 WHERE gid = $1 AND status = 0 AND last_poll1 < $2"};
-    for (std::size_t p = 0; p < 2; ++p) {
-      for (const auto& [gid, atMs] : heard.matchPolls[p]) db.Exec(kRaise[p], {gid, atMs});
+    // One statement a match, for both players: a time of 0 (not heard) raises nothing.
+    for (const auto& [gid, atMs] : heard.matchPolls) {
+      db.Exec(
+          "UPDATE matches SET last_poll0 = CASE WHEN last_poll0 < $2 THEN $2 ELSE last_poll0 END, "
+          "last_poll1 = CASE WHEN last_poll1 < $3 THEN $3 ELSE last_poll1 END "
+          "WHERE gid = $1 AND status = 0 AND (last_poll0 < $2 OR last_poll1 < $3)",
+          {gid, atMs[0], atMs[1]});
     }
     for (const auto& [uid, atMs] : heard.lobbyPolls) {
       db.Exec("UPDATE lobby SET last_seen_ms = $2 WHERE uid = $1 AND last_seen_ms < $2", {uid, atMs});

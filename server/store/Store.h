@@ -127,11 +127,16 @@ struct BridgedOutage {
   std::int64_t matches = 0;   // running matches it was bridged for
 };
 
-// Poll times heard since the last batch: per match and player, and per lobby player.
+// Poll times heard since the last batch: per match both players' (0 for a player not heard
+// since), and per lobby player.
+struct HeardMatchPolls {
+  std::string gid;
+  std::array<std::int64_t, 2> atMs{};
+};
 struct HeardBatch {
-  std::array<std::unordered_map<std::string, std::int64_t>, 2> matchPolls;  // gid -> ms, per player index
-  std::unordered_map<std::string, std::int64_t> lobbyPolls;                 // uid -> ms
-  bool Empty() const { return matchPolls[0].empty() && matchPolls[1].empty() && lobbyPolls.empty(); }
+  std::vector<HeardMatchPolls> matchPolls;
+  std::unordered_map<std::string, std::int64_t> lobbyPolls;  // uid -> ms
+  bool Empty() const { return matchPolls.empty() && lobbyPolls.empty(); }
 };
 
 // A player's place in the lobby as last written.

@@ -9,11 +9,11 @@ namespace {
 
 constexpr std::int64_t kLifeMs = 1000;
 
-MatchRecord Match(const std::string& gid) {
-  MatchRecord match;
-  match.gid = gid;
-  match.answer = "crane";
-  return match;
+std::shared_ptr<const KeptMatch> Match(const std::string& gid) {
+  auto kept = std::make_shared<KeptMatch>();
+  kept->match.gid = gid;
+  kept->match.answer = "crane";
+  return kept;
 }
 
 class MatchCacheTest : public ::testing::Test {

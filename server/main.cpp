@@ -89,9 +89,9 @@ int Serve(const ServiceSettings& settings, Log& log) {
     }
   });
 
-  PeriodicTask heardFlusher(heardFlushEvery, [&] {
+  PeriodicTask heardFlusher(heardFlushEvery / HeardPolls::kShares, [&] {
     try {
-      matches.Heard().Flush(*store);
+      matches.Heard().FlushShare(*store);
     } catch (const std::exception& error) {
       log.Warning("poll_times_flush_failed", {{"error", error.what()}});
     }

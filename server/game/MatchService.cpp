@@ -138,11 +138,11 @@ bool MatchService::PollWithoutWrite(const MatchRecord& polled, int player) {
   if (!polled.players[p].seen) return false;
   // A match that is over takes no poll time.
   if (polled.status != MatchStatus::Running) return true;
-  auto lastPolls = heard_.Latest(polled.gid);
+  auto lastPolls = heard_.Latest(polled);
   for (std::size_t i = 0; i < 2; ++i) lastPolls[i] = std::max(lastPolls[i], polled.players[i].lastPollMs);
   const std::int64_t now = NowMs();
   if (referee_.WouldEnd(polled, lastPolls, now)) return false;
-  heard_.NoteMatchPoll(polled.gid, player, now);
+  heard_.NoteMatchPoll(polled, player, now);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "server/ops/PeriodicTask.h"
 
+#include "server/ops/BackgroundPriority.h"
+
 namespace glimbo::service {
 
 PeriodicTask::PeriodicTask(std::chrono::milliseconds interval, std::function<void()> work)
@@ -15,6 +17,7 @@ PeriodicTask::~PeriodicTask() {
 }
 
 void PeriodicTask::Run() {
+  RunThisThreadInTheBackground();
   std::unique_lock lock(mutex_);
   while (!wake_.wait_for(lock, interval_, [this] { return stopping_; })) {
     lock.unlock();

@@ -1,6 +1,7 @@
 #pragma once
-// Runs a piece of work at a steady beat on a thread of its own, until destroyed. The work
-// must not throw: a failed beat is the work's own business to report.
+// Runs a piece of work at a steady beat on a thread of its own, in the background
+// (BackgroundPriority), until destroyed. The work must not throw: a failed beat is the
+// work's own business to report.
 #include <chrono>
 #include <condition_variable>
 #include <functional>

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <thread>
 
 namespace glimbo::service {
@@ -423,14 +424,28 @@ std::optional<BridgedOutage> SqlStore::NoteHearing(const Hearing& hearing) {
 }
 
 std::vector<std::string> SqlStore::OverdueMatches(std::int64_t createdBeforeMs, std::int64_t silentBeforeMs) {
+  // A page of running matches at a time, in the order they were made, and the thread gives
+  // way between pages: one statement over tens of thousands of matches would hold a core
+  // for milliseconds, and the connection threads beside it would wait.
+  constexpr std::int64_t kPage = 1000;
   std::vector<std::string> gids;
-  // A bot never polls, so only its opponent can fall silent.
-  for (const auto& row : Read("SELECT gid FROM matches WHERE status = 0 AND (created_ms + added_ms <= $1 OR "
-                              "(last_poll0 <= $2 AND bot_player <> 0) OR (last_poll1 <= $2 AND bot_player <> 1))",
-                              {createdBeforeMs, silentBeforeMs})) {
-    gids.push_back(row.Text(0));
+  std::int64_t afterCreated = std::numeric_limits<std::int64_t>::min();
+  std::string afterGid;
+  for (;;) {
+    // A bot never polls, so only its opponent can fall silent.
+    const auto rows = Read(
+        "SELECT gid, created_ms, CASE WHEN created_ms + added_ms <= $1 OR (last_poll0 <= $2 AND bot_player <> 0) "
+        "OR (last_poll1 <= $2 AND bot_player <> 1) THEN 1 ELSE 0 END FROM matches "
+        "WHERE status = 0 AND created_ms >= $3 AND (created_ms > $3 OR gid > $4) ORDER BY created_ms, gid LIMIT $5",
+        {createdBeforeMs, silentBeforeMs, afterCreated, afterGid, kPage});
+    for (const auto& row : rows) {
+      if (row.Int(2) == 1) gids.push_back(row.Text(0));
+    }
+    if (static_cast<std::int64_t>(rows.size()) < kPage) return gids;
+    afterGid = rows.back().Text(0);
+    afterCreated = rows.back().Int(1);
+    std::this_thread::yield();
   }
-  return gids;
 }
 
 Tally SqlStore::VersusTally(const std::string& uid, const std::string& opponentUid, const std::string& language) {

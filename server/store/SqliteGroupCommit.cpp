@@ -1,5 +1,7 @@
 #include "server/store/SqliteGroupCommit.h"
 
+#include "server/ops/BackgroundPriority.h"
+
 namespace glimbo::service {
 namespace {
 
@@ -34,6 +36,9 @@ double SqliteGroupCommit::Write(const std::function<void(SqlConnection&)>& write
 }
 
 void SqliteGroupCommit::Run() {
+  // Most of what the writer commits is poll times; a guess waits behind them no longer than
+  // the connection threads leave it.
+  RunThisThreadInTheBackground();
   std::unique_lock lock(mutex_);
   for (;;) {
     queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });

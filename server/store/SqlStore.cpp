@@ -424,26 +424,29 @@ std::optional<BridgedOutage> SqlStore::NoteHearing(const Hearing& hearing) {
 }
 
 std::vector<std::string> SqlStore::OverdueMatches(std::int64_t createdBeforeMs, std::int64_t silentBeforeMs) {
-  // A page of running matches at a time, in the order they were made, and the thread gives
-  // way between pages: one statement over tens of thousands of matches would hold a core
-  // for milliseconds, and the connection threads beside it would wait.
-  constexpr std::int64_t kPage = 1000;
+  // The running matches are looked at a thousand or so at a time, in the order they were
+  // made, and the thread gives way between them: one statement over tens of thousands of
+  // matches would hold a core for milliseconds, and the connection threads beside it would
+  // wait. Each step ends at the moment its thousandth match was made, read from the index
+  // alone, so matches made at one moment fall in one step.
+  constexpr std::int64_t kStep = 1000;
   std::vector<std::string> gids;
-  std::int64_t afterCreated = std::numeric_limits<std::int64_t>::min();
-  std::string afterGid;
+  std::int64_t after = std::numeric_limits<std::int64_t>::min();
   for (;;) {
+    const auto last = Read(
+        "SELECT created_ms FROM matches WHERE status = 0 AND created_ms > $1 "
+        "ORDER BY created_ms LIMIT 1 OFFSET $2",
+        {after, kStep - 1});
+    const std::int64_t upTo = last.empty() ? std::numeric_limits<std::int64_t>::max() : last.front().Int(0);
     // A bot never polls, so only its opponent can fall silent.
-    const auto rows = Read(
-        "SELECT gid, created_ms, CASE WHEN created_ms + added_ms <= $1 OR (last_poll0 <= $2 AND bot_player <> 0) "
-        "OR (last_poll1 <= $2 AND bot_player <> 1) THEN 1 ELSE 0 END FROM matches "
-        "WHERE status = 0 AND created_ms >= $3 AND (created_ms > $3 OR gid > $4) ORDER BY created_ms, gid LIMIT $5",
-        {createdBeforeMs, silentBeforeMs, afterCreated, afterGid, kPage});
-    for (const auto& row : rows) {
-      if (row.Int(2) == 1) gids.push_back(row.Text(0));
+    for (const auto& row : Read("SELECT gid FROM matches WHERE status = 0 AND created_ms > $3 AND created_ms <= $4 "
+                                "AND (created_ms + added_ms <= $1 OR (last_poll0 <= $2 AND bot_player <> 0) OR "
+                                "(last_poll1 <= $2 AND bot_player <> 1))",
+                                {createdBeforeMs, silentBeforeMs, after, upTo})) {
+      gids.push_back(row.Text(0));
     }
-    if (static_cast<std::int64_t>(rows.size()) < kPage) return gids;
-    afterGid = rows.back().Text(0);
-    afterCreated = rows.back().Int(1);
+    if (last.empty()) return gids;
+    after = upTo;
     std::this_thread::yield();
   }
 }

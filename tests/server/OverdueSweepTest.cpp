@@ -21,10 +21,10 @@ TEST_P(ServiceTest, TheSweepFindsEveryOverdueMatchAmongThousands) {
   db->Exec("BEGIN");
   for (int i = 0; i < 2'500; ++i) {
     const std::string gid = fmt::format("{:032x}", 2'500 - i);  // gids run against the order of making
-    const std::int64_t createdMs = 1'000 + i / 4;                 // four matches made at each moment
+    const std::int64_t createdMs = 1'000 + i / 4;               // four matches made at each moment
     const bool finished = i % 10 == 9;
-    const std::int64_t lastPoll0 = i % 3 == 0 ? 5'000 : 100;     // player 0 of two in three is silent...
-    const int botPlayer = i % 6 == 1 ? 0 : -1;                    // ...unless a bot, which never polls
+    const std::int64_t lastPoll0 = i % 3 == 0 ? 5'000 : 100;  // player 0 of two in three is silent...
+    const int botPlayer = i % 6 == 1 ? 0 : -1;                // ...unless a bot, which never polls
     db->Exec(
         "INSERT INTO matches (gid, language, answer, created_ms, status, winner, reason, finished_ms, uid0, "
         "nickname0, last_poll0, seen0, uid1, nickname1, last_poll1, seen1, bot_player) "

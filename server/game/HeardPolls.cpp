@@ -1,6 +1,7 @@
 #include "server/game/HeardPolls.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "server/ops/Clock.h"
 
@@ -103,7 +104,16 @@ void HeardPolls::FlushShareAt(Store& store, std::size_t index) {
 void HeardPolls::FlushShare(Store& store) { FlushShareAt(store, nextShare_.fetch_add(1) % kShares); }
 
 void HeardPolls::Flush(Store& store) {
-  for (std::size_t index = 0; index < kShares; ++index) FlushShareAt(store, index);
+  // One share the store refused does not keep the others from being written.
+  std::exception_ptr firstFailure;
+  for (std::size_t index = 0; index < kShares; ++index) {
+    try {
+      FlushShareAt(store, index);
+    } catch (...) {
+      if (!firstFailure) firstFailure = std::current_exception();
+    }
+  }
+  if (firstFailure) std::rethrow_exception(firstFailure);
 }
 
 }  // namespace glimbo::service

@@ -40,7 +40,8 @@ class HeardPolls {
   // older than `recentForMs` that are written. What the store could not take stays for a
   // later flush; the store's failure propagates. Flushes may overlap.
   void FlushShare(Store& store);
-  // The same for every share in turn, as at a stop.
+  // The same for every share in turn, as at a stop; the first failure propagates once every
+  // share was tried.
   void Flush(Store& store);
 
  private:

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 
 #include "tests/server/ServiceTest.h"
 
@@ -60,6 +61,15 @@ TEST_P(ServiceTest, SigtermStopsTheServiceCleanlyAndItsDataStays) {
   auto& again = StartService();
   const auto answer = Call(again, "set_nickname.php", {{"uid", uid}, {"nickname", "no"}});
   EXPECT_EQ(answer["nickname"], "Persistent");
+}
+
+// A second service on the first one's port does not start, and is not taken for started
+// because the first answers there; the first serves on.
+TEST_P(ServiceTest, AServiceOnATakenPortDoesNotStart) {
+  auto& first = StartService();
+  EXPECT_THROW(ServiceProcess({.arguments = ServiceArguments(), .logFile = NewLogFile(), .port = first.Port()}),
+               std::runtime_error);
+  EXPECT_EQ(Get(first.BaseUrl() + "/healthz").status, 200);
 }
 
 TEST_P(ServiceTest, WithACertificateTheServiceSpeaksOnlyHttps) {

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "tests/support/BlockingHttp.h"
+#include "tests/support/PortHolder.h"
 #include "tests/support/ServiceProcess.h"
 
 namespace glimbo::service::testing {
@@ -75,7 +76,7 @@ NginxProcess::NginxProcess(const std::filesystem::path& folder, const std::vecto
       pid_ = -1;
       throw std::runtime_error("nginx did not start:\n" + ErrorLog());
     }
-    if (Get(BaseUrl() + "/healthz").status == 200) return;
+    if (Get(BaseUrl() + "/healthz").status == 200 && glimbo::testing::HoldsEveryListenerOn(pid_, port_)) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   kill(pid_, SIGTERM);

@@ -11,12 +11,11 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
-#include <set>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
 #include "tests/support/BlockingHttp.h"
+#include "tests/support/PortHolder.h"
 
 extern char** environ;
 
@@ -33,42 +32,6 @@ bool WaitForExit(pid_t pid, std::chrono::milliseconds limit, int& status) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return false;
-}
-
-// The sockets ("socket:[inode]") listening on the loopback port, from the kernel's tables.
-std::set<std::string> ListeningSockets(int port) {
-  std::set<std::string> sockets;
-  for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-    std::ifstream in(table);
-    std::string line;
-    std::getline(in, line);  // the column names
-    while (std::getline(in, line)) {
-      std::istringstream fields(line);
-      std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
-      fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode;
-      const auto colon = local.rfind(':');
-      if (state != "0A" || colon == std::string::npos) continue;  // 0A: listening
-      if (std::stoi(local.substr(colon + 1), nullptr, 16) == port) sockets.insert("socket:[" + inode + "]");
-    }
-  }
-  return sockets;
-}
-
-// Whether every socket listening on the port is the child's. A free port may be handed to
-// two tests that run at once: an answer on it alone could come from the other test's service.
-bool HoldsThePort(pid_t child, int port) {
-  std::set<std::string> others = ListeningSockets(port);
-  if (others.empty()) return false;
-  try {
-    for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::to_string(child) + "/fd")) {
-      std::error_code closedMeanwhile;
-      const auto target = std::filesystem::read_symlink(fd.path(), closedMeanwhile);
-      if (!closedMeanwhile) others.erase(target.string());
-    }
-  } catch (const std::filesystem::filesystem_error&) {
-    return false;  // the child is gone
-  }
-  return others.empty();
 }
 
 }  // namespace
@@ -126,7 +89,7 @@ pid_t ServiceProcess::Launch(const Options& options, const std::vector<std::stri
   int status = 0;
   while (std::chrono::steady_clock::now() < deadline) {
     if (waitpid(child, &status, WNOHANG) == child) return -1;  // it ended: the port may have been taken
-    if (Get(BaseUrl() + "/healthz").status == 200 && HoldsThePort(child, port_)) return child;
+    if (Get(BaseUrl() + "/healthz").status == 200 && HoldsEveryListenerOn(child, port_)) return child;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   kill(child, SIGKILL);

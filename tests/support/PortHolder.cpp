@@ -45,5 +45,4 @@ bool HoldsEveryListenerOn(pid_t process, int port) {
   return others.empty();
 }
 
-
 }  // namespace glimbo::testing

@@ -42,15 +42,15 @@ TEST_F(LobbyTest, NicknamesAreCountedInUtf16UnitsAndSentAsTyped) {
   };
   const Case cases[] = {
       {"", "Please enter a nickname"},
-      {"Robin", "Nickname must have more than 6 characters"},
-      {"\xF0\x9F\xA6\x8A\xF0\x9F\xA6\x8A", "Nickname must have more than 6 characters"},  // two foxes: 4 units
+      {"Robin", "Nickname must have at least 6 characters"},
+      {"\xF0\x9F\xA6\x8A\xF0\x9F\xA6\x8A", "Nickname must have at least 6 characters"},  // two foxes: 4 units
       {"Robins", ""},
       {"\xC3\x87"
        "a\xC4\x9F"
        "lar",
        ""},  // Çağlar: 6 units, 8 bytes
       {"Abcdefghijklmno", ""},
-      {"Abcdefghijklmnop", "Nickname must have less than 15 characters"},
+      {"Abcdefghijklmnop", "Nickname must have at most 15 characters"},
       {"      ", ""},
   };
   std::string stored = kNickname;

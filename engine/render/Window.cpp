@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Redraw.h"
 #include "engine/core/Time.h"
+#include "engine/render/PixelBox.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/cairo/CairoPainter.h"
 
@@ -135,11 +136,9 @@ void Window::HandleEvent(const SDL_Event& event, Engine& engine) {
 
 SDL_Rect Window::DamagedPixels(const std::optional<Rect>& area, double scale) const {
   if (!area) return {0, 0, textureWidth_, textureHeight_};
-  // Widened by a pixel: edges drawn with antialiasing reach into the next pixel.
-  const int left = std::max(0, static_cast<int>(std::floor(area->x * scale)) - 1);
-  const int top = std::max(0, static_cast<int>(std::floor(area->y * scale)) - 1);
-  const int right = std::min(textureWidth_, static_cast<int>(std::ceil((area->x + area->width) * scale)) + 1);
-  const int bottom = std::min(textureHeight_, static_cast<int>(std::ceil((area->y + area->height) * scale)) + 1);
+  const PixelBox box = PixelBox::Covering(*area, scale);
+  const int left = std::max(0, box.left), top = std::max(0, box.top);
+  const int right = std::min(textureWidth_, box.right), bottom = std::min(textureHeight_, box.bottom);
   return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 

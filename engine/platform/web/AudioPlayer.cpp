@@ -44,7 +44,8 @@ const AudioClip& AudioPlayer::LoadClip(const std::filesystem::path& wavFile) {
 
 void AudioPlayer::PlayOneShot(const AudioClip& clip, float volume) {
   if (!hasDevice_) return;
-  const auto found = std::find_if(clips_.begin(), clips_.end(), [&](const auto& owned) { return owned.get() == &clip; });
+  const auto found =
+      std::find_if(clips_.begin(), clips_.end(), [&](const auto& owned) { return owned.get() == &clip; });
   if (found == clips_.end()) return;
   const float level = volume > 0.0f ? std::min(volume, 1.0f) : 0.0f;  // NaN plays silent
   if (level > 0.0f) glimbo_audio_play(static_cast<int>(found - clips_.begin()), level);

@@ -59,8 +59,7 @@ int Milliseconds(double seconds) { return static_cast<int>(std::ceil(seconds * 1
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void glimbo_http_finished(int id, int status, char* body, int bodyLength,
-                                                          char* error) {
+extern "C" EMSCRIPTEN_KEEPALIVE void glimbo_http_finished(int id, int status, char* body, int bodyLength, char* error) {
   Arrived().push_back({id, status, std::string(body, static_cast<std::size_t>(bodyLength)), error});
   std::free(body);
   std::free(error);

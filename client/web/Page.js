@@ -2,13 +2,11 @@
 // and the page's word when the game cannot start.
 mergeInto(LibraryManager.library, {
   // An option as an absolute address resolved against the page's own (its origin by default).
-  glimbo_page_option__deps: ['$UTF8ToString', '$allocateUTF8'],
   glimbo_page_option: function (name, fallback) {
     var value = Module[UTF8ToString(name)] || UTF8ToString(fallback);
     return allocateUTF8(new URL(value, globalThis.location.href).href);
   },
 
-  glimbo_page_failed__deps: ['$UTF8ToString'],
   glimbo_page_failed: function (reason) {
     if (Module['onAbort']) Module['onAbort'](UTF8ToString(reason));
   },

@@ -3,8 +3,9 @@
 // browser's requestAnimationFrame while something moves (animations, routines waiting on
 // frames); otherwise the loop sleeps: it looks at the game's per-frame steps a few times a
 // second and at a routine's timed wake (setTimeout), and any input, finished HTTP exchange,
-// copy, permission answer or picture load wakes it at once (Module.glimboWake). A frame is
-// drawn only when something changed, as on the desktop.
+// copy, permission answer or picture load wakes it at once (Module.glimboWake). A hidden
+// page's frames run on a timer, which the browser slows down, so a match keeps polling. A
+// frame is drawn only when something changed, as on the desktop.
 //
 // The canvas fills its parent element; its drawing buffer is that size times the device
 // pixel ratio, and the game's canvas keeps a phone's proportions inside it (CanvasFit):

@@ -5,12 +5,21 @@ mergeInto(LibraryManager.library, {
     frameAsked: false,
     timer: 0,
     firstFrameTold: false,
-    // Runs a frame on the next animation frame, unless one is already asked for.
+    token: 0,
+    // Runs a frame on the next animation frame, unless one is already asked for. A hidden
+    // page gets no animation frames, yet a match must go on polling: there a timer runs it
+    // (which the browser slows down). A frame asked for before the page changed its
+    // visibility is dropped by its token.
     wake: function () {
       if (glimboPage.frameAsked) return;
       clearTimeout(glimboPage.timer);
       glimboPage.frameAsked = true;
-      requestAnimationFrame(glimboPage.frame);
+      var token = ++glimboPage.token;
+      var run = function (time) {
+        if (token === glimboPage.token) glimboPage.frame(time);
+      };
+      if (document.hidden) glimboPage.timer = setTimeout(function () { run(performance.now()); }, 0);
+      else requestAnimationFrame(run);
     },
     frame: function (time) {
       glimboPage.frameAsked = false;
@@ -34,7 +43,7 @@ mergeInto(LibraryManager.library, {
     keyCodes: { Enter: 0, Backspace: 1, Escape: 2, ArrowLeft: 3, ArrowRight: 4, Tab: 5 },
   },
 
-  glimbo_page_start__deps: ['$glimboPage', '$allocateUTF8', 'free'],
+  glimbo_page_start__deps: ['$glimboPage', 'free'],
   glimbo_page_start: function () {
     var canvas = Module['canvas'] || document.getElementById('glimbo-canvas');
     glimboPage.canvas = canvas;
@@ -52,7 +61,11 @@ mergeInto(LibraryManager.library, {
     };
     canvas.addEventListener('pointerdown', function (event) {
       if (!event.isPrimary || event.button > 0) return;
-      canvas.setPointerCapture(event.pointerId);
+      try {
+        canvas.setPointerCapture(event.pointerId);  // the release reaches the game off the canvas too
+      } catch (e) {
+        // a pointer the browser no longer knows: its own events still come
+      }
       event.preventDefault();
       at(event, 0);
     });
@@ -78,7 +91,10 @@ mergeInto(LibraryManager.library, {
     globalThis.addEventListener('resize', glimboPage.resize);
     globalThis.addEventListener('orientationchange', glimboPage.resize);
     if (globalThis.ResizeObserver) new ResizeObserver(glimboPage.resize).observe(canvas);
-    document.addEventListener('visibilitychange', function () { if (!document.hidden) glimboPage.wake(); });
+    document.addEventListener('visibilitychange', function () {
+      glimboPage.frameAsked = false;
+      glimboPage.wake();
+    });
     glimboPage.resize();
   },
 

@@ -1,6 +1,6 @@
-// Starts the web game. While the fonts, the content and the module arrive, one bar shows how
-// much of them has come; then the module starts on the page's canvas. A part that does not
-// arrive (an error answer, a broken connection, or no byte for STALL_MS) shows which part it
+// Starts the web game (client/web/README.md says how the module is started). While the fonts,
+// the content and the module arrive, one bar shows how much of them has come; then the module
+// starts on the page's canvas. A part that does not arrive (an error answer, a broken connection, or no byte for STALL_MS) shows which part it
 // was and a button that tries again, never an empty page. Where the browser refuses storage,
 // or the game finds it full, a note says that progress will not be kept.
 //
@@ -38,7 +38,7 @@
     if (failed) return;
     failed = true;
     loading.hidden = true;
-    document.getElementById('canvas').hidden = true;
+    document.getElementById('glimbo-canvas').hidden = true;
     const panel = document.getElementById('failure');
     panel.querySelector('.title').textContent = title;
     panel.querySelector('.detail').textContent = detail;
@@ -155,33 +155,28 @@
       return;
     }
     if (!storageWorks()) noteStorageRefused();
-    const [base, script, wasm] = await Promise.all([
+    const files = build.files;
+    const [base, script, wasm, data] = await Promise.all([
       serviceBase(),
-      download(build.files['glimbo.js'], 'module'),
-      download(build.files['glimbo.wasm'], 'module').then((bytes) => WebAssembly.compile(bytes)),
+      download(files['glimbo.js'], 'module'),
+      download(files['glimbo.wasm'], 'module'),
+      download(files['glimbo.data'], 'content'),
       loadFonts(),
     ]);
-    window.Module = {
-      canvas: document.getElementById('canvas'),
-      arguments: [
-        '--service-url', `${base}pemble-app-v2/`,
-        '--analytics-url', `${base}pemble-app/analytics/`,
-        '--content-url', build.content,
-      ],
-      locateFile: (name) => build.files[name] || name,
-      instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(wasm, imports)
-            .then((instance) => receive(instance, wasm))
-            .catch((error) => fail(texts.failedTitle, `${texts.failedModule} (${error.message})`));
-        return {};
-      },
-      glimboFirstFrame: firstFrame,
-      glimboStorageRefused: noteStorageRefused,
-      onAbort: (what) => fail(texts.failedTitle, `${texts.stopped} (${what})`),
-    };
     const element = document.createElement('script');
-    element.textContent = `${new TextDecoder().decode(script)}\n//# sourceURL=${build.files['glimbo.js']}`;
+    element.textContent = `${new TextDecoder().decode(script)}\n//# sourceURL=${files['glimbo.js']}`;
     document.body.appendChild(element);
+    await window.createGlimbo({
+      canvas: document.getElementById('glimbo-canvas'),
+      serviceUrl: `${base}pemble-app-v2/`,
+      analyticsUrl: `${base}pemble-app/analytics/`,
+      locateFile: (name) => files[name] || name,
+      wasmBinary: wasm.buffer,
+      getPreloadedPackage: () => data.buffer,
+      onStorageUnavailable: noteStorageRefused,
+      onFirstFrame: firstFrame,
+      onAbort: (reason) => fail(texts.failedTitle, `${texts.stopped} (${reason})`),
+    });
   }
 
   start().catch((error) => {

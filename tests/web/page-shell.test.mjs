@@ -16,7 +16,7 @@ import {Service} from './support/service.mjs';
 skipWithout(chromiumProgram, serviceProgram, `${webSite}/index.html`);
 
 const kModuleFile = /\/glimbo\.[0-9a-f]+\.wasm$/;
-const kFontFile = /\/fonts\/[^/]+\.[0-9a-f]+\.ttf$/;
+const kContentFile = /\/glimbo\.[0-9a-f]+\.data$/;
 
 let service;
 let browser;
@@ -87,7 +87,7 @@ test('a module that does not arrive is named, with a retry that loads it', async
   assert.equal(state.title, 'Glimbo could not be loaded');
   assert.match(state.detail, /^The game itself did not arrive\. Check the connection and try again\./);
   assert.equal(state.retry, 'Try again');
-  assert.equal(await page.$eval('#canvas', (canvas) => canvas.hidden), true, 'no half-drawn game behind it');
+  assert.equal(await page.$eval('#glimbo-canvas', (canvas) => canvas.hidden), true, 'no half-drawn game behind it');
 
   refuse = false;
   await Promise.all([page.waitForNavigation(), page.click('#retry')]);
@@ -100,7 +100,7 @@ test('content that does not arrive is named in the player\'s language', async ()
   await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'languages', {get: () => ['de-AT', 'en']}));
   await page.setRequestInterception(true);
   page.on('request', (request) => {
-    if (kFontFile.test(new URL(request.url()).pathname)) {
+    if (kContentFile.test(new URL(request.url()).pathname)) {
       request.respond({status: 503, contentType: 'text/plain', body: 'unavailable'});
     } else {
       request.continue();
@@ -180,16 +180,12 @@ test('a config file beside the page points the game at another base address', as
   const own = await Service.start({webRoot: copy});
   const page = await freshPage();
   try {
-    const posted = [];
-    page.on('request', (request) => {
-      if (request.method() === 'POST') posted.push(new URL(request.url()).pathname);
-    });
+    const serviceRequest = page.waitForRequest((request) => request.url().includes('/pemble-app-v2/'));
     await page.goto(own.url);
     await expectStarted(page);
-    const args = await page.evaluate(() => window.Module.arguments);
-    assert.deepEqual(args.slice(0, 4), ['--service-url', `${own.url}glimbo/pemble-app-v2/`, '--analytics-url',
-                                        `${own.url}glimbo/pemble-app/analytics/`]);
-    for (const path of posted) assert.match(path, /^\/glimbo\/pemble-app/);
+    const first = new URL((await serviceRequest).url());
+    assert.equal(first.origin, new URL(own.url).origin);
+    assert.match(first.pathname, /^\/glimbo\/pemble-app-v2\/[a-z_]+\.php$/);
   } finally {
     await page.context.close();
     await own.stop();

@@ -6,7 +6,7 @@ import {fileURLToPath} from 'node:url';
 
 export const root = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
 export const serviceProgram = process.env.GLIMBO_SERVICE_PROGRAM || join(root, 'build/test/server/glimbo-service');
-export const webSite = process.env.GLIMBO_WEB_SITE || join(root, 'build/web/site');
+export const webSite = process.env.GLIMBO_WEB_SITE || join(root, 'build/web/www');
 export const content = join(root, 'content');
 export const chromiumProgram = process.env.GLIMBO_CHROMIUM || '/usr/bin/chromium';
 

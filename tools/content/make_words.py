@@ -3,7 +3,7 @@
 
     tools/content/make_words.py [Language ...]
 
-Needs the Debian dictionaries (wamerican-huge, wamerican, wamerican-small, wngerman, wspanish,
+Needs the Debian dictionaries (wamerican-huge, wamerican, wamerican-small, scowl, wngerman, wspanish,
 hunspell-en-us, hunspell-de-de, hunspell-es, hunspell-tr) and the frequency lists
 (cd tools/content && npm ci). Running it again gives the same files.
 """

@@ -229,6 +229,21 @@ TEST_P(LanguageContent, EveryReadersMatchPickIsAFiveLetterAnswer) {
     EXPECT_TRUE(answers.count(AnswerSpelling(pick, GetParam()))) << pick;
 }
 
+// A written form is how the language writes an answer that the keyboard types otherwise: it
+// folds back to its answer and differs from it (Spanish camion, written camión).
+TEST_P(LanguageContent, EveryWrittenFormSpellsItsAnswer) {
+  const auto answers = Answers(GetParam());
+  const std::unordered_set<std::string> known(answers.begin(), answers.end());
+  for (const auto& line : ReadLines(content::WrittenFile(kContent, GetParam()))) {
+    const auto blank = line.find(' ');
+    ASSERT_NE(blank, std::string::npos) << line;
+    const std::string answer = line.substr(0, blank), written = line.substr(blank + 1);
+    EXPECT_TRUE(known.count(answer)) << line;
+    EXPECT_EQ(AnswerSpelling(written, GetParam()), answer) << line;
+    EXPECT_NE(written, answer) << line;
+  }
+}
+
 // Where the dictionaries spell names with a capital, no answer is a word they know only with
 // a capital (Paris, Carter, Ankara). German spells every noun with a capital, so its names are
 // left to the generator.

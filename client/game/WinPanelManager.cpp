@@ -17,6 +17,8 @@
 #include "client/ui/SoundManager.h"
 #include "client/ui/SoundNames.h"
 #include "client/words/StringExtensions.h"
+#include "engine/core/BackKeyTarget.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -118,6 +120,21 @@ void WinPanelManager::OpenSingleplayer(GameResult gameResult) {
 
 void WinPanelManager::OnHidden() {
   if (NotificationRequestPanel::Instance != nullptr) NotificationRequestPanel::Instance->ResultPanelClosed();
+}
+
+void WinPanelManager::Update() {
+  Engine& engine = Engine::Current();
+  // Only while nothing is open over the panel (the statistics, a pop-up).
+  if (!engine.GetInput().GetKeyDown(Key::Enter) ||
+      engine.TopmostBackKeyTarget() != Object().GetComponent<BackKeyTarget>())
+    return;
+  if (continueButton->Object().IsShown()) {
+    ContinueClicked();
+  } else if (tryAgainButton->Object().IsShown()) {
+    TryAgainClicked();
+  } else {
+    HomeClicked();
+  }
 }
 
 void WinPanelManager::HomeClicked() {

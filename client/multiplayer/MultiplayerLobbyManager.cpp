@@ -119,8 +119,12 @@ void MultiplayerLobbyManager::ServerCheckSucceed(const ResponseData::ServerCheck
   } else if (data.error == "in_maintenance") {
     ShowRefusal(FullscreenPopUpManager::IconType::Update, TranslatedStatement::ServerIsInMaintenance, false);
     LeaveToMainMenu();
+  } else {
+    // A refusal this game does not know ("unknown_language", "language_unavailable", or one
+    // of a later service) still says so: a lobby that cannot be joined would only sit there.
+    ShowRefusal(FullscreenPopUpManager::IconType::Update, TranslatedStatement::OnlinePlayIsUnavailable, false);
+    LeaveToMainMenu();
   }
-  // Any other refusal leaves the lobby shown and unjoined.
 }
 
 void MultiplayerLobbyManager::ServerCheckFailed(const std::string&) {
@@ -219,9 +223,15 @@ void MultiplayerLobbyManager::QuickMatchClicked() {
 }
 
 void MultiplayerLobbyManager::QuickMatchBackClicked() {
-  CloseLobby();
-  MainMenuManager::Instance->GoBackToMenu();
+  // Back from the search is back in the lobby, where the player chose to search.
   quickMatchSearchContainer->Hide();
+  SetSearchState(std::nullopt, false, false);
+  // The service is told at once, so nobody is paired with a player who stopped searching.
+  if (isJoinedToLobby) {
+    RequestManager::Instance->ForceStopLobbySync();
+    lastLobbySyncTime = Time::realtimeSinceStartup();
+    SendLobbySync(std::nullopt, false, false);
+  }
 }
 
 void MultiplayerLobbyManager::CreateRoomClicked() {

@@ -74,6 +74,7 @@ class MultiplayerLobbyManager : public Component,
   void SetSearchState(std::optional<std::string> room, bool searching, bool quickMatch);
 
   void QuickMatchClicked();
+  // Ends the quick-match search and goes back to the lobby.
   void QuickMatchBackClicked();
   void CreateRoomClicked();
   void JoinRoomClicked();

@@ -151,10 +151,20 @@ void MultiplayerModeManager::SyncGameWithSyncData(const ResponseData::GameSyncDa
     SoundManager::Instance->Play(SoundNames::kLose);
   }
   ResultReason = GameResultReasonExtensions::ConvertStringToGameResultReason(data.result_reason);
+  if (ResultReason == GameResultReason::Disconnected && data.left.value_or(false))
+    ResultReason = GameResultReason::Left;
   for (size_t i = 0; i < players.size(); ++i) {
     WinPanelManager::Instance->BindMultiplayerPlayerToResult(players[i], static_cast<int>(i), false);
   }
   WinPanelManager::Instance->OpenPanel(CurrentResult, ResultReason);
+}
+
+void MultiplayerModeManager::LeaveMatch() {
+  if (!IsMatchRunning()) return;
+  RequestManager::Instance->SendLeaveMatchRequest(*this, PrefsManager::GetSelectedLanguage(), PrefsManager::GetUserID(),
+                                                  *gid);
+  // Its answer belongs to no running match: EndGame comes next.
+  syncRequestGid.reset();
 }
 
 void MultiplayerModeManager::EndGame() {

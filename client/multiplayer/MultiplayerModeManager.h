@@ -40,7 +40,12 @@ class MultiplayerModeManager : public ModeManager,
   void OnGameFound(const std::string& gameId, std::vector<MultiplayerPlayerData> matchPlayers);
   void StartGame(int length);
   void WordSubmitted(WordManager& row) override;
-  // The player leaves the match: polling stops, nothing is sent.
+  // Whether a match runs and has not ended: leaving it now loses it.
+  bool IsMatchRunning() const { return gid && !gameFinished; }
+  // The player gives up the running match: the service is told at once, so the opponent wins
+  // now rather than after the player's silence. EndGame follows.
+  void LeaveMatch();
+  // The player leaves the match screen: polling stops.
   void EndGame();
   // A guess waits for the service's marks; the board takes no keys meanwhile.
   bool IsWaitingForService() const override;

@@ -60,7 +60,7 @@ class MainMenuManager : public Component, public RequestCallback::GetDailyChalle
   void LanguageButtonClicked();
   void ShareAppClicked();
   void MainMenuExitClicked();
-  // The system back key on the bare menu (nothing over it) leaves the game.
+  // The system back key on the bare menu (nothing over it) asks whether to leave the game.
   void SystemBackPressed();
   void GameBackButtonClicked();
   // Also leaves a match that runs.

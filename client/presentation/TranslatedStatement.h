@@ -39,6 +39,7 @@
   X(ReasonOpponentFoundAnswer, 406)           \
   X(ReasonYouAreOutOfGuess, 407)              \
   X(ReasonYouAreDisconnected, 408)            \
+  X(ReasonOpponentLeft, 409)                  \
   X(WelcomeUppercase, 500)                    \
   X(QuickMatchUppercase, 501)                 \
   X(CreateRoomUppercase, 502)                 \
@@ -65,6 +66,11 @@
   X(JoinNoRoomFound, 538)                     \
   X(GameVersionIsOld, 550)                    \
   X(ServerIsInMaintenance, 551)               \
+  X(OnlinePlayIsUnavailable, 552)             \
+  X(LeaveMatchQuestion, 553)                  \
+  X(LeaveUppercase, 554)                      \
+  X(QuitGameQuestion, 555)                    \
+  X(QuitUppercase, 556)                       \
   X(RateUsHeaderText, 600)                    \
   X(RateUsLikeThisGame_PleaseRateUs, 601)     \
   X(RateUsCloseUppercase, 602)                \

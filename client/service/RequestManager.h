@@ -49,6 +49,10 @@ class RequestManager : public Component {
                             bool isSearching);
   void SendGameSyncRequest(RequestCallback::GameSyncCallback& callback, const std::string& lang, const std::string& uid,
                            const std::string& gid);
+  // The last poll of a player who leaves the match: it ends the match at once as their loss.
+  // A poll still on its way is stopped for it, so the leave is never the send that is dropped.
+  void SendLeaveMatchRequest(RequestCallback::GameSyncCallback& callback, const std::string& lang,
+                             const std::string& uid, const std::string& gid);
   void SendSubmitWordRequest(RequestCallback::SubmitWordCallback& callback, const std::string& lang,
                              const std::string& gid, const std::string& uid, const std::string& word);
   void SendSetNicknameRequest(RequestCallback::SetNicknameCallback& callback, const std::string& uid,

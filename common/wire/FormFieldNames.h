@@ -26,5 +26,8 @@ inline constexpr const char* kWord = "word";
 inline constexpr const char* kNickname = "nickname";
 // The avatar record as JSON text.
 inline constexpr const char* kAvatar = "avatar";
+// "1" on the poll of a player who leaves the match, which the service then ends at once as a
+// loss of that player; a service that does not know it waits for the player's silence instead.
+inline constexpr const char* kLeave = "leave";
 
 }  // namespace glimbo::wire::field

@@ -200,9 +200,11 @@ void Engine::DispatchPointer() {
   }
 }
 
+BackKeyTarget* Engine::TopmostBackKeyTarget() { return glimbo::TopmostBackKeyTarget(*root_); }
+
 void Engine::DispatchBackKey() {
   while (input_.TakeKey(Key::Escape)) {
-    if (BackKeyTarget* target = TopmostBackKeyTarget(*root_)) target->Press();
+    if (BackKeyTarget* target = TopmostBackKeyTarget()) target->Press();
   }
 }
 

@@ -52,6 +52,13 @@ bool Flag(const FormFields& form, const std::string& name) {
   return value == "1";
 }
 
+// Whether a match poll leaves the match; a poll without the field does not.
+bool Leaving(const FormFields& form) {
+  const auto value = form.Optional(field::kLeave);
+  if (value && *value != "0" && *value != "1") throw RequestError(400, "invalid_field", "\"leave\" must be 1 or 0");
+  return value == "1";
+}
+
 std::string UtcDateTime(std::int64_t ms) {
   const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
   return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(seconds));
@@ -177,13 +184,14 @@ Reply GameEndpoints::GameSync(const FormFields& form) {
   const std::string language = Language(form);
   const std::string uid = UserId(form);
   const std::string gid = GameId(form);
-  auto answer = matches_.Sync(uid, gid, language);
+  auto answer = Leaving(form) ? matches_.Leave(uid, gid, language) : matches_.Sync(uid, gid, language);
   if (!answer) throw RequestError(404, "unknown_match", "no match of this player has this gid");
   return Reply{200, "application/json", std::move(*answer)};
 }
 
 std::optional<Reply> GameEndpoints::AnswerFromMemory(std::string_view name, const FormFields& form) {
-  if (name != wire::kGameSync) return std::nullopt;
+  // A leave changes the match, which memory alone never does.
+  if (name != wire::kGameSync || Leaving(form)) return std::nullopt;
   const std::string language = Language(form);
   const std::string uid = UserId(form);
   const std::string gid = GameId(form);

@@ -69,4 +69,11 @@ GuessOutcome MatchReferee::AddGuess(MatchRecord& match, int player, const std::s
   return GuessOutcome::Taken;
 }
 
+bool MatchReferee::Leave(MatchRecord& match, int player, std::int64_t nowMs) const {
+  const bool settled = Settle(match, nowMs);
+  if (match.status != MatchStatus::Running) return settled;
+  Finish(match, 1 - player, kLeftReason, nowMs);
+  return true;
+}
+
 }  // namespace glimbo::service

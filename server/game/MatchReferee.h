@@ -4,7 +4,9 @@
 //   - when a player has used six guesses without it: that player loses ("out_of_guess");
 //   - when the match time, plus any time added for outages, is up: a draw ("out_of_time");
 //   - when a player has not polled for the silence time: that player loses ("disconnected");
-//     a bot never polls and is never silent.
+//     a bot never polls and is never silent;
+//   - when a player leaves it: that player loses at once ("left", which the game is told as
+//     "disconnected" with the match state's `left`).
 // Endings by time and silence are settled from the moment they happened, whenever the
 // record is next looked at, so it does not matter which instance or poll notices them.
 #include <array>
@@ -17,6 +19,8 @@
 namespace glimbo::service {
 
 inline constexpr int kGuessesPerPlayer = 6;
+// The reason of a match a player left.
+inline constexpr const char* kLeftReason = "left";
 
 struct MatchTimings {
   std::int64_t matchMs = 180'000;
@@ -48,6 +52,10 @@ class MatchReferee {
   // the guess decides it. Call RecordPoll first; a match that is over takes no guess.
   GuessOutcome AddGuess(MatchRecord& match, int player, const std::string& word, const std::string& marks,
                         std::int64_t nowMs) const;
+
+  // The player gives the match up: it ends as the opponent's win, unless it is over already.
+  // Returns whether the record changed.
+  bool Leave(MatchRecord& match, int player, std::int64_t nowMs) const;
 
  private:
   struct Ending {

@@ -182,6 +182,18 @@ std::optional<std::string> MatchService::Sync(const std::string& uid, const std:
   return GameSyncAnswer(view->match, view->player);
 }
 
+std::optional<std::string> MatchService::Leave(const std::string& uid, const std::string& gid,
+                                               const std::string& language) {
+  const auto view = ForPlayer(uid, gid, language, [&](MatchRecord& match, int player) {
+    const std::int64_t now = NowMs();
+    referee_.RecordPoll(match, player, now);
+    referee_.Leave(match, player, now);
+    return true;
+  });
+  if (!view) return std::nullopt;
+  return GameSyncAnswer(view->match, view->player);
+}
+
 std::optional<MatchView> MatchService::Peek(const std::string& uid, const std::string& gid,
                                             const std::string& language) {
   return ForPlayer(uid, gid, language, [](MatchRecord&, int) { return false; });

@@ -47,6 +47,9 @@ class MatchService {
   // `word` is lower-cased already. A word outside the dictionary does not count as a guess.
   std::optional<SubmitAnswer> Submit(const std::string& uid, const std::string& gid, const std::string& language,
                                      const std::string& word);
+  // A player's last poll, leaving the match: it ends now as the opponent's win. Answered like
+  // Sync; nothing for a stranger.
+  std::optional<std::string> Leave(const std::string& uid, const std::string& gid, const std::string& language);
   // Reads the match without touching it, for the statistics and avatar of an opponent.
   std::optional<MatchView> Peek(const std::string& uid, const std::string& gid, const std::string& language);
 

@@ -8,7 +8,8 @@ namespace {
 const std::vector<double> kLatencyBounds(Metrics::kLatencyBuckets.begin(), Metrics::kLatencyBuckets.end());
 
 // The reasons a match ends with (MatchReferee).
-constexpr std::array<const char*, 4> kMatchEndings = {"correct_answer", "out_of_guess", "out_of_time", "disconnected"};
+constexpr std::array<const char*, 5> kMatchEndings = {"correct_answer", "out_of_guess", "out_of_time", "disconnected",
+                                                      "left"};
 
 const char* OutcomeName(AnalyticsOutcome outcome) {
   switch (outcome) {

@@ -64,7 +64,8 @@ TEST_F(SingleplayerTest, AWonLevelAdvancesTheLadderAndOffersTheNextLevel) {
   EXPECT_EQ(PrefsManager::GetSingleplayerLastCompletedLevel("English", 5), 1);
   EXPECT_EQ(ModeManager::CurrentResult, GameResult::Win);
 
-  ASSERT_TRUE(Player().Tap("ResultPanel/Card/Buttons/ContinueButton"));
+  // Enter continues, as the button does.
+  Host().GetEngine().GetInput().QueueKey(Key::Enter);
   Player().Wait(0.8);
   EXPECT_FALSE(IsShown("ResultPanel"));
   EXPECT_EQ(SingleplayerModeManager::levelNo, 2);

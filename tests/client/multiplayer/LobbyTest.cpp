@@ -42,15 +42,15 @@ TEST_F(LobbyTest, NicknamesAreCountedInUtf16UnitsAndSentAsTyped) {
   };
   const Case cases[] = {
       {"", "Please enter a nickname"},
-      {"Robin", "Nickname must have more than 6 characters"},
-      {"\xF0\x9F\xA6\x8A\xF0\x9F\xA6\x8A", "Nickname must have more than 6 characters"},  // two foxes: 4 units
+      {"Robin", "Nickname must have at least 6 characters"},
+      {"\xF0\x9F\xA6\x8A\xF0\x9F\xA6\x8A", "Nickname must have at least 6 characters"},  // two foxes: 4 units
       {"Robins", ""},
       {"\xC3\x87"
        "a\xC4\x9F"
        "lar",
        ""},  // Çağlar: 6 units, 8 bytes
       {"Abcdefghijklmno", ""},
-      {"Abcdefghijklmnop", "Nickname must have less than 15 characters"},
+      {"Abcdefghijklmnop", "Nickname must have at most 15 characters"},
       {"      ", ""},
   };
   std::string stored = kNickname;
@@ -114,12 +114,14 @@ TEST_F(LobbyTest, PollsKeepTheirIntervalAndTheLastOneLeavesTheSearch) {
     EXPECT_LE(polls[i] - polls[i - 1], Lobby().lobbySyncInternal + frame + 1e-6);
   }
 
-  // Back to the menu from the search: the service is told at once, so nobody is paired with
-  // a player who has gone.
+  // Back from the search is back in the lobby, and the service is told at once, so nobody is
+  // paired with a player who stopped searching.
   ASSERT_TRUE(Player().Tap("Lobby/QuickMatchSearch/BackButton"));
   Play(0.1);
-  EXPECT_FALSE(IsShown("Lobby"));
-  EXPECT_TRUE(IsShown("MainMenu"));
+  EXPECT_TRUE(IsShown("Lobby"));
+  EXPECT_FALSE(IsShown("Lobby/QuickMatchSearch"));
+  EXPECT_FALSE(IsShown("MainMenu"));
+  EXPECT_FALSE(Lobby().isSearching);
   EXPECT_FALSE(NewOpponent().Search(std::nullopt, true));
   ScriptedOpponent other(Service().GameUrl(), "English");
   EXPECT_TRUE(other.Search(std::nullopt, true)) << "two searchers do meet";
@@ -206,6 +208,7 @@ struct Refusal {
   const char* text;
   bool updateIcon;
   bool okButton;
+  const char* selectedLanguage = "English";  // the words played, while the texts stay English
 };
 
 class ServerCheckTest : public LobbyTest, public ::testing::WithParamInterface<Refusal> {};
@@ -226,6 +229,7 @@ TEST_P(ServerCheckTest, ARefusalShowsItsPopUpAndGoesBackToTheMenu) {
   } else {
     StartAgainst(refusal.service);
   }
+  PrefsManager::SetSelectedLanguage(refusal.selectedLanguage);
   ASSERT_TRUE(Player().Tap("MainMenu/MultiplayerButton"));
   ASSERT_TRUE(PlayUntil([] { return FullscreenPopUpManager::Instance->IsShownInHierarchy(); }, 5)) << refusal.name;
   auto& popUp = *FullscreenPopUpManager::Instance;
@@ -248,7 +252,22 @@ INSTANTIATE_TEST_SUITE_P(
                               false},
                       Refusal{"Maintenance", {"--maintenance"}, false, "Server is in maintenance.", true, true},
                       Refusal{"NoService", {}, false, "Connection Error", false, true},
-                      Refusal{"NoAnswer", {}, true, "Connection Error", false, true}),
+                      Refusal{"NoAnswer", {}, true, "Connection Error", false, true},
+                      // Refusals without a pop-up of their own.
+                      Refusal{"NoMatchesInThisLanguage",
+                              {"--match-seconds", "60"},
+                              false,
+                              "Online play is not available right now.",
+                              true,
+                              true,
+                              "German"},
+                      Refusal{"UnknownLanguage",
+                              {"--match-seconds", "60"},
+                              false,
+                              "Online play is not available right now.",
+                              true,
+                              true,
+                              "Klingon"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -86,5 +86,18 @@ TEST_F(TwoGamesTest, AQuickMatchIsWonByTheGameThatStaysWhenTheOtherCloses) {
   EXPECT_EQ(LabelAt("ResultPanel/Card/MultiplayerResult/Grid_1/Grid/Cell_0/Letter"), "A");
 }
 
+TEST_F(TwoGamesTest, APlayerWhoLeavesByTheBackArrowIsAskedFirstAndTheOtherWinsAtOnce) {
+  // Silence alone would take a minute to end this match.
+  StartAgainst({"--match-seconds", "120", "--silence-seconds", "60"});
+  EnterLobby();
+  ASSERT_TRUE(Player().Tap("Lobby/QuickMatchButton"));
+  StartSecondGame({"quick", "--give-up", "apple"});
+  StartThisGamesMatch();
+  EXPECT_EQ(AwaitSecondGame("question"), "Leave the match? You will lose it.");
+  ASSERT_TRUE(PlayUntil([this] { return IsShown("ResultPanel"); }, 10));
+  EXPECT_EQ(ResultSentence(), "You won!\nOpponent left");
+  EXPECT_EQ(AwaitSecondGame("gave-up"), "");
+}
+
 }  // namespace
 }  // namespace glimbo

@@ -11,6 +11,7 @@
 #include "engine/core/Redraw.h"
 #include "engine/core/Time.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/cairo/CairoPainter.h"
 
 namespace glimbo {
 namespace {
@@ -167,7 +168,10 @@ void Window::Present(Engine& engine, SceneRenderer& renderer, const std::optiona
   cairo_t* cr = cairo_create(frame_);
   cairo_rectangle(cr, damaged.x, damaged.y, damaged.w, damaged.h);
   cairo_clip(cr);
-  renderer.Draw(cr, engine, scale);
+  {
+    CairoPainter painter(cr, scale);
+    renderer.Draw(painter, engine);
+  }
   cairo_destroy(cr);
   cairo_surface_flush(frame_);
   const int stride = cairo_image_surface_get_stride(frame_);

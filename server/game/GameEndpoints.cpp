@@ -74,6 +74,7 @@ GameEndpoints::GameEndpoints(Store& store, const WordBank& words, MatchService& 
       schedule_(schedule),
       dailyOrder_(std::move(dailyOrder)),
       rules_(rules),
+      matchmaking_(rules.lobbyTimeoutMs, rules.botWaitMs),
       log_(log),
       handlers_{
           {wire::kServerCheck, &GameEndpoints::ServerCheck},
@@ -111,41 +112,31 @@ Reply GameEndpoints::ServerCheck(const FormFields& form) {
 }
 
 Reply GameEndpoints::JoinLobby(const FormFields& form) {
-  LobbyPoll poll;
-  poll.language = Language(form);
-  poll.uid = UserId(form);
-  poll.nowMs = NowMs();
-  poll.activeSinceMs = poll.nowMs - rules_.lobbyTimeoutMs;
-  store_.PollLobby(poll, MatchDraft{});
+  const std::string language = Language(form);
+  store_.PollLobby(matchmaking_.Poll(UserId(form), language, LobbySearch{}, NowMs()), MatchDraft{});
   return JsonReply(RD::JoinLobbyResponseData{true});
 }
 
 Reply GameEndpoints::LobbySync(const FormFields& form) {
-  LobbyPoll poll;
-  poll.language = Language(form);
-  poll.uid = UserId(form);
+  const std::string language = Language(form);
+  const std::string uid = UserId(form);
   const std::string& room = form.Required(field::kRoomId);
-  poll.autoMatch = Flag(form, field::kAutoMatch);
-  poll.searching = Flag(form, field::kIsSearching);
+  LobbySearch search;
+  search.autoMatch = Flag(form, field::kAutoMatch);
+  search.searching = Flag(form, field::kIsSearching);
   const bool noRoom = room.empty() || room == field::kNoRoom;
   if (!noRoom && !IsValidRoomCode(room)) {
     throw RequestError(400, "invalid_field",
                        fmt::format("a room code has 1 to {} printable characters", kLongestRoomCode));
   }
-  // A quick match ignores the room; a room search without a code searches nothing.
-  if (!poll.autoMatch) {
-    poll.roomCode = noRoom ? std::string() : room;
-    if (noRoom) poll.searching = false;
-  }
-  poll.nowMs = NowMs();
-  poll.activeSinceMs = poll.nowMs - rules_.lobbyTimeoutMs;
+  if (!noRoom) search.roomCode = room;
+  LobbyPoll poll = matchmaking_.Poll(uid, language, search, NowMs());
 
   if (!poll.searching) {
     // The lobby entry already says so: only the time the player was seen changes, and that
     // goes to the store with the next flush.
     const auto entry = store_.ReadLobbyEntry(poll.uid);
-    if (entry && !entry->searching && entry->language == poll.language && entry->autoMatch == poll.autoMatch &&
-        entry->roomCode == poll.roomCode) {
+    if (entry && Matchmaking::SameSearch(*entry, poll)) {
       matches_.Heard().NoteLobbyPoll(poll.uid, poll.nowMs);
       return JsonReply(RD::LobbySyncResponseData{true, false, "", "", std::nullopt,
                                                  static_cast<float>(matches_.MatchMs()) / 1000.0f});
@@ -158,11 +149,7 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
       return JsonReply(RD::LobbySyncResponseData{false, false, "", "", "language_unavailable", std::nullopt});
     }
     draft = MatchDraft{SecureRandom::HexToken(16), answers[SecureRandom::Index(answers.size())], std::nullopt};
-    // Rooms are for friends: only a quick match is ever given a bot.
-    if (poll.autoMatch && rules_.botWaitMs > 0) {
-      draft.bot = matches_.OfferBot(poll.language);
-      poll.botForQueuedByMs = poll.nowMs - rules_.botWaitMs;
-    }
+    if (poll.botForQueuedByMs) draft.bot = matches_.OfferBot(poll.language);
   }
   const LobbyAnswer answer = store_.PollLobby(poll, draft);
   if (answer.created) matches_.RecordCreated(answer, poll.language, !poll.autoMatch);

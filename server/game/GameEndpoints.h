@@ -10,6 +10,7 @@
 #include "server/game/DailySchedule.h"
 #include "server/game/DailyWordOrder.h"
 #include "server/game/MatchService.h"
+#include "server/game/Matchmaking.h"
 #include "server/game/WordBank.h"
 #include "server/http/FormFields.h"
 #include "server/http/Reply.h"
@@ -21,8 +22,8 @@ namespace glimbo::service {
 struct GameRules {
   std::int64_t minimumAppVersion = 0;
   bool maintenance = false;
+  // The lobby timeout and the bot wait of Matchmaking.
   std::int64_t lobbyTimeoutMs = 5000;
-  // A quick-match searcher who finds nobody for this long plays a bot; 0: never.
   std::int64_t botWaitMs = 20'000;
 };
 
@@ -62,6 +63,7 @@ class GameEndpoints {
   DailySchedule schedule_;
   DailyWordOrder dailyOrder_;
   GameRules rules_;
+  Matchmaking matchmaking_;
   Log& log_;
   std::map<std::string, Reply (GameEndpoints::*)(const FormFields&), std::less<>> handlers_;
 };

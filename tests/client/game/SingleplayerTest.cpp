@@ -160,7 +160,7 @@ TEST_F(SingleplayerTest, ALostDailyShowsTheAnswerAndGuessesInTheLanguagesCapital
   const Case cases[] = {
       {"Turkish", "verim", "VER\u0130M"}, {"Turkish", "k\u0131l\u0131\u00e7", "KILI\u00c7"},
       {"English", "civil", "CIVIL"},      {"German", "liebe", "LIEBE"},
-      {"Spanish", "libro", "LIBRO"},
+      {"Spanish", "libro", "LIBRO"},      {"Spanish", "acido", "\u00c1CIDO"},
   };
   PrefsManager::SetNotificationPermissionAsked(true);
   int dayNo = 800;

@@ -1,11 +1,9 @@
-#include "engine/render/TextLayouts.h"
+#include "engine/render/cairo/TextLayouts.h"
 
 #include <pango/pangocairo.h>
 
 #include <functional>
 #include <unordered_map>
-
-#include "engine/render/TextPainter.h"
 
 namespace glimbo {
 namespace {
@@ -26,14 +24,13 @@ PangoContext* SharedContext() {
   return context;
 }
 
-PangoLayout* NewLayout(const std::string& text, float fontSize, bool bold, bool monospace, float wrapWidth,
-                       TextAlign align) {
+PangoLayout* NewLayout(const std::string& text, const TextStyle& style, float wrapWidth) {
   PangoLayout* layout = pango_layout_new(SharedContext());
 
   PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family(font, monospace ? TextPainter::kMonospaceFamily : TextPainter::kFamily);
-  pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_absolute_size(font, fontSize * PANGO_SCALE);
+  pango_font_description_set_family(font, style.monospace ? TextStyle::kMonospaceFamily : TextStyle::kFamily);
+  pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_absolute_size(font, style.fontSize * PANGO_SCALE);
   pango_layout_set_font_description(layout, font);
   pango_font_description_free(font);
 
@@ -42,28 +39,26 @@ PangoLayout* NewLayout(const std::string& text, float fontSize, bool bold, bool 
     pango_layout_set_width(layout, static_cast<int>(wrapWidth * PANGO_SCALE));
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
   }
-  pango_layout_set_alignment(layout, align == TextAlign::Start ? PANGO_ALIGN_LEFT
-                                     : align == TextAlign::End ? PANGO_ALIGN_RIGHT
-                                                               : PANGO_ALIGN_CENTER);
+  pango_layout_set_alignment(layout, style.align == TextAlign::Start ? PANGO_ALIGN_LEFT
+                                     : style.align == TextAlign::End ? PANGO_ALIGN_RIGHT
+                                                                     : PANGO_ALIGN_CENTER);
   return layout;
 }
 
 struct LayoutKey {
   std::string text;
-  float fontSize;
-  bool bold;
-  bool monospace;
+  TextStyle style;
   float wrapWidth;
-  TextAlign align;
   friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
 };
 
 struct LayoutKeyHash {
   size_t operator()(const LayoutKey& key) const {
     size_t hash = std::hash<std::string>()(key.text);
-    for (size_t part : {std::hash<float>()(key.fontSize), std::hash<float>()(key.wrapWidth),
-                        static_cast<size_t>(key.bold) | static_cast<size_t>(key.monospace) << 1 |
-                            static_cast<size_t>(key.align) << 2}) {
+    const TextStyle& style = key.style;
+    for (size_t part : {std::hash<float>()(style.fontSize), std::hash<float>()(key.wrapWidth),
+                        static_cast<size_t>(style.bold) | static_cast<size_t>(style.monospace) << 1 |
+                            static_cast<size_t>(style.align) << 2}) {
       hash ^= part + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
     }
     return hash;
@@ -75,17 +70,16 @@ constexpr size_t kKeptLayouts = 512;
 
 }  // namespace
 
-PangoLayout* TextLayouts::Get(const std::string& text, float fontSize, bool bold, bool monospace, float wrapWidth,
-                              TextAlign align) {
+PangoLayout* TextLayouts::Get(const std::string& text, const TextStyle& style, float wrapWidth) {
   // Never destroyed, like the context the layouts come from: they live as long as the process.
   static auto& kept = *new std::unordered_map<LayoutKey, PangoLayout*, LayoutKeyHash>();
-  LayoutKey key{text, fontSize, bold, monospace, wrapWidth, align};
+  LayoutKey key{text, style, wrapWidth};
   if (const auto found = kept.find(key); found != kept.end()) return found->second;
   if (kept.size() >= kKeptLayouts) {
     for (auto& [unused, layout] : kept) g_object_unref(layout);
     kept.clear();
   }
-  PangoLayout* layout = NewLayout(text, fontSize, bold, monospace, wrapWidth, align);
+  PangoLayout* layout = NewLayout(text, style, wrapWidth);
   kept.emplace(std::move(key), layout);
   return layout;
 }

@@ -10,11 +10,11 @@
 #include "server/game/DailySchedule.h"
 #include "server/game/DailyWordOrder.h"
 #include "server/game/MatchService.h"
-#include "server/game/Matchmaking.h"
-#include "server/game/WordBank.h"
 #include "server/http/FormFields.h"
 #include "server/http/Reply.h"
 #include "server/ops/Log.h"
+#include "server/rules/Matchmaking.h"
+#include "server/rules/WordBank.h"
 #include "server/store/Store.h"
 
 namespace glimbo::service {

@@ -91,10 +91,10 @@ GameEndpoints::GameEndpoints(Store& store, const WordBank& words, MatchService& 
           {wire::kGetLatestMatches, &GameEndpoints::GetLatestMatches},
       } {}
 
-Reply GameEndpoints::Handle(std::string_view name, const FormFields& form) {
+Reply GameEndpoints::Handle(std::string_view name, const HttpRequest& request) {
   const auto found = handlers_.find(name);
   if (found == handlers_.end()) throw RequestError(404, "not_found", "no such endpoint");
-  return (this->*found->second)(form);
+  return (this->*found->second)(FormFields::Parse(request.contentType, request.body));
 }
 
 Reply GameEndpoints::ServerCheck(const FormFields& form) {
@@ -176,9 +176,11 @@ Reply GameEndpoints::GameSync(const FormFields& form) {
   return Reply{200, "application/json", std::move(*answer)};
 }
 
-std::optional<Reply> GameEndpoints::AnswerFromMemory(std::string_view name, const FormFields& form) {
+std::optional<Reply> GameEndpoints::AnswerFromMemory(std::string_view name, const HttpRequest& request) {
+  if (name != wire::kGameSync) return std::nullopt;
+  const FormFields form = FormFields::Parse(request.contentType, request.body);
   // A leave changes the match, which memory alone never does.
-  if (name != wire::kGameSync || Leaving(form)) return std::nullopt;
+  if (Leaving(form)) return std::nullopt;
   const std::string language = Language(form);
   const std::string uid = UserId(form);
   const std::string gid = GameId(form);

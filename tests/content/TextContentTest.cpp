@@ -275,7 +275,7 @@ TEST(Statements, TextsReadAsTheLanguageWritesThem) {
       {"ErrorNicknameMustHaveLessCharacters", "Spanish", "El apodo debe tener como máximo 15 caracteres"},
       // Spanish speaks to every player alike, whoever they are.
       {"WelcomeUppercase", "Spanish", "¡HOLA!"},
-      {"ShareThisCodeWithYourFriend", "Spanish", "Comparte este código con quien quieras jugar."},
+      {"ShareThisCodeWithYourFriend", "Spanish", "Comparte este código con tu rival."},
       {"ReasonYouAreDisconnected", "Spanish", "Se perdió la conexión."},
   };
   for (const auto& row : rows)

@@ -18,7 +18,7 @@ TEST(WrittenAnswersTest, AnAnswerIsShownAsItsLanguageWritesIt) {
   const Case cases[] = {
       {"Spanish", "camion", "CAMI\u00d3N"}, {"Spanish", "acido", "\u00c1CIDO"}, {"Spanish", "ñandu", "\u00d1AND\u00da"},
       {"Spanish", "libro", "LIBRO"},        {"Spanish", "xyzzy", "XYZZY"},      {"Turkish", "verim", "VER\u0130M"},
-      {"German", "straße", "STRAßE"},      {"English", "civil", "CIVIL"},
+      {"German", "straße", "STRAßE"},       {"English", "civil", "CIVIL"},
   };
   for (const Case& c : cases) EXPECT_EQ(WrittenAnswers::Shown(c.answer, c.language), c.shown) << c.answer;
 }

@@ -28,8 +28,8 @@ std::string LocalDateText::DateTime(std::string_view language, int year, int mon
 std::string LocalDateText::FromStoredDay(std::string_view language, const std::string& yearMonthDay) {
   int year = 0, month = 0, day = 0;
   char end = 0;
-  if (std::sscanf(yearMonthDay.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &end) != 3 || month < 1 ||
-      month > 12 || day < 1 || day > 31) {
+  if (std::sscanf(yearMonthDay.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &end) != 3 || month < 1 || month > 12 ||
+      day < 1 || day > 31) {
     return yearMonthDay;
   }
   return Date(language, year, month, day);

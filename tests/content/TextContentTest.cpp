@@ -100,6 +100,9 @@ const std::vector<std::string> kStatements = {
     "RateUsReviewHowCanWeImprove",
     "RateUsReviewSendUppercase",
     "ShareTheAppText",
+    "ShareDaily_X_Score_X",
+    "ShareLevel_X_Letters_X_Score_X",
+    "ShareMatch_Score_X",
     "StatsStatisticsUppercase",
     "StatsTotalPlayedUppercase",
     "StatsWinPercentageUppercase",
@@ -275,7 +278,7 @@ TEST(Statements, TextsReadAsTheLanguageWritesThem) {
       {"ErrorNicknameMustHaveLessCharacters", "Spanish", "El apodo debe tener como máximo 15 caracteres"},
       // Spanish speaks to every player alike, whoever they are.
       {"WelcomeUppercase", "Spanish", "¡HOLA!"},
-      {"ShareThisCodeWithYourFriend", "Spanish", "Comparte este código para jugar juntos."},
+      {"ShareThisCodeWithYourFriend", "Spanish", "Comparte este código con tu rival."},
       {"ReasonYouAreDisconnected", "Spanish", "Se perdió la conexión."},
   };
   for (const auto& row : rows)

@@ -208,8 +208,13 @@ Reply GameEndpoints::SubmitWord(const FormFields& form) {
   if (typed.size() > kLongestGuessBytes || !PrintableUtf16Length(typed)) {
     throw RequestError(400, "invalid_field", "\"word\" must be a short printable text");
   }
+  std::optional<std::int64_t> row;
+  if (const auto rowText = form.Optional(field::kRow)) {
+    row = ParseInteger(*rowText);
+    if (!row || *row < 0) throw RequestError(400, "invalid_field", "\"row\" must be a board row from 0");
+  }
   const std::string word = ToLowerWithRules(typed, CasingRulesForLanguage(language));
-  const auto answer = matches_.Submit(uid, gid, language, word);
+  const auto answer = matches_.Submit(uid, gid, language, word, row);
   if (!answer) throw RequestError(404, "unknown_match", "no match of this player has this gid");
   RD::SubmitWordData body;
   body.succeed = !answer->wordExists || answer->taken;

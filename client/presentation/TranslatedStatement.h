@@ -55,6 +55,8 @@
   X(ErrorPleaseEnterNickname, 521)            \
   X(ErrorNicknameMustHaveMoreCharacters, 522) \
   X(ErrorNicknameMustHaveLessCharacters, 523) \
+  X(ErrorNicknameInvalid, 524)                \
+  X(ErrorNicknameReserved, 525)               \
   X(SearchingOpponent, 530)                   \
   X(WaitingForOpponent, 531)                  \
   X(YourRoomCodeIs, 532)                      \

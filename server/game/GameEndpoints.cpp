@@ -7,6 +7,7 @@
 
 #include "common/Casing.h"
 #include "common/ContentFiles.h"
+#include "common/NicknameRule.h"
 #include "common/SecureRandom.h"
 #include "common/wire/ErrorAnswer.h"
 #include "common/wire/FormFieldNames.h"
@@ -226,12 +227,13 @@ Reply GameEndpoints::SubmitWord(const FormFields& form) {
 
 Reply GameEndpoints::SetNickname(const FormFields& form) {
   const std::string uid = UserId(form);
-  const std::string& nickname = form.Required(field::kNickname);
-  if (const auto problem = NicknameProblem(nickname)) {
-    // The game keeps whatever nickname it receives, so send back the one still held.
+  const std::string& typed = form.Required(field::kNickname);
+  if (const auto problem = NicknameRule::Check(typed)) {
+    // Games that keep whatever nickname they receive keep the one still held.
     store_.EnsureUser(uid);
-    return JsonReply(RD::SetNicknameData{false, store_.Nickname(uid), *problem});
+    return JsonReply(RD::SetNicknameData{false, store_.Nickname(uid), NicknameRule::ErrorCode(*problem)});
   }
+  const std::string nickname = NicknameRule::Trimmed(typed);
   store_.SetNickname(uid, nickname);
   return JsonReply(RD::SetNicknameData{true, nickname, ""});
 }

@@ -18,14 +18,6 @@ bool IsValidGameId(std::string_view gid);
 // code units, which is how the game counts letters and nickname lengths.
 std::optional<int> PrintableUtf16Length(std::string_view text);
 
-inline constexpr int kShortestNickname = 6;
-inline constexpr int kLongestNickname = 15;
-// Why a nickname is refused ("nickname_invalid", "nickname_too_short", "nickname_too_long"),
-// or nothing when it is fine. Spaces of any kind are fine; control characters and invisible
-// format characters (Unicode categories Cc, Cf, Zl, Zp), which could make one nickname look
-// like another, are "nickname_invalid".
-std::optional<std::string> NicknameProblem(std::string_view nickname);
-
 // Room codes are made by the game (6 letters and digits) or typed by a player; "_" means
 // "no room". Longer codes, or codes with control characters, are refused.
 inline constexpr int kLongestRoomCode = 32;

@@ -77,6 +77,8 @@ const std::vector<std::string> kStatements = {
     "ErrorPleaseEnterNickname",
     "ErrorNicknameMustHaveMoreCharacters",
     "ErrorNicknameMustHaveLessCharacters",
+    "ErrorNicknameInvalid",
+    "ErrorNicknameReserved",
     "SearchingOpponent",
     "WaitingForOpponent",
     "YourRoomCodeIs",

@@ -33,25 +33,30 @@ class LobbyTest : public MatchFixture {
   }
 };
 
-TEST_F(LobbyTest, NicknamesAreCountedInUtf16UnitsAndSentAsTyped) {
+TEST_F(LobbyTest, NicknamesFollowTheSharedRuleAndARefusalIsShownInTheBox) {
   StartAgainst();
   EnterLobby();
   struct Case {
     const char* typed;
-    const char* error;  // "" when the nickname is sent
+    const char* error;  // "" when the nickname is taken
+    const char* stored;
   };
   const Case cases[] = {
-      {"", "Please enter a nickname"},
-      {"Robin", "Nickname must have more than 6 characters"},
-      {"\xF0\x9F\xA6\x8A\xF0\x9F\xA6\x8A", "Nickname must have more than 6 characters"},  // two foxes: 4 units
-      {"Robins", ""},
+      {"", "Please enter a nickname", ""},
+      {"      ", "Please enter a nickname", ""},  // six spaces are no name
+      {"Robin", "Nickname must have more than 6 characters", ""},
+      {"\xF0\x9F\xA6\x8A\xF0\x9F\xA6\x8A", "Please use letters or digits that can be seen", ""},  // two foxes
+      {"Robins", "", "Robins"},
       {"\xC3\x87"
        "a\xC4\x9F"
        "lar",
-       ""},  // Çağlar: 6 units, 8 bytes
-      {"Abcdefghijklmno", ""},
-      {"Abcdefghijklmnop", "Nickname must have less than 15 characters"},
-      {"      ", ""},
+       "",
+       "\xC3\x87"
+       "a\xC4\x9F"
+       "lar"},                                        // Çağlar: 6 units, 8 bytes
+      {"  Abcdefghijklmno ", "", "Abcdefghijklmno"},  // sent trimmed
+      {"Abcdefghijklmnop", "Nickname must have less than 15 characters", ""},
+      {"Bot Ada", "This nickname is reserved", ""},
   };
   std::string stored = kNickname;
   for (const Case& c : cases) {
@@ -62,7 +67,7 @@ TEST_F(LobbyTest, NicknamesAreCountedInUtf16UnitsAndSentAsTyped) {
     Play(0.2);
     EXPECT_EQ(LabelAt("Lobby/NicknameBox/Card/Error"), c.error) << c.typed;
     if (*c.error == '\0') {
-      stored = c.typed;
+      stored = c.stored;
       EXPECT_FALSE(IsShown("Lobby/NicknameBox")) << c.typed;
     } else {
       EXPECT_TRUE(IsShown("Lobby/NicknameBox/Card/OkButton")) << c.typed;
@@ -71,6 +76,15 @@ TEST_F(LobbyTest, NicknamesAreCountedInUtf16UnitsAndSentAsTyped) {
     EXPECT_EQ(PrefsManager::GetNickname(), stored) << c.typed;
     EXPECT_EQ(LabelAt("Lobby/Nickname"), stored);
   }
+
+  // A refusal of the service's own: the box stays open with its reason and the held name.
+  ASSERT_TRUE(Player().Tap("Lobby/EditNicknameButton"));
+  Lobby().nicknameInput->SetText("Quickfox");
+  Lobby().SetNicknameSucceed({false, stored, "nickname_reserved"});
+  EXPECT_TRUE(IsShown("Lobby/NicknameBox/Card/OkButton"));
+  EXPECT_FALSE(IsShown("Lobby/NicknameBox/Card/Loading"));
+  EXPECT_EQ(LabelAt("Lobby/NicknameBox/Card/Error"), "This nickname is reserved");
+  EXPECT_EQ(PrefsManager::GetNickname(), stored);
 }
 
 TEST_F(LobbyTest, TheFirstVisitAsksForANicknameAndThenJoinsTheLobby) {

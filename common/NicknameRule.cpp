@@ -26,8 +26,8 @@ bool IsWhiteSpace(char16_t unit) { return u_isUWhiteSpace(static_cast<UChar32>(u
 
 // Drawn as nothing, or as a blank where a letter seems to be.
 bool IsFiller(UChar32 c) {
-  return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || c == 0x2800 /* braille blank */ ||
-         c == 0x3164 || c == 0x115F || c == 0x1160 || c == 0xFFA0 /* Hangul fillers */;
+  return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || c == 0x2800 /* braille blank */ || c == 0x3164 ||
+         c == 0x115F || c == 0x1160 || c == 0xFFA0 /* Hangul fillers */;
 }
 
 bool IsForbidden(UChar32 c) {

@@ -163,6 +163,8 @@ void MultiplayerLobbyManager::OpenNicknameContainer() {
   SetNicknameBoxWaiting(false);
   nicknameInput->SetText(PrefsManager::IsNicknameSet() ? PrefsManager::GetNickname() : "");
   nicknameErrorText->SetText("");
+  // Ready to type or paste at once.
+  nicknameInput->Focus();
 }
 
 void MultiplayerLobbyManager::NicknameEditClicked() {
@@ -186,6 +188,10 @@ void MultiplayerLobbyManager::SetNicknameOkClicked() {
   SetNicknameBoxWaiting(true);
   RequestManager::Instance->SendSetNicknameRequest(*this, PrefsManager::GetUserID(),
                                                    NicknameRule::Trimmed(nicknameInput->text()));
+}
+
+void MultiplayerLobbyManager::NicknameSubmitted() {
+  if (nicknameOkButton->Object().IsShownInHierarchy()) SetNicknameOkClicked();
 }
 
 void MultiplayerLobbyManager::ShowNicknameProblem(NicknameProblem problem) {

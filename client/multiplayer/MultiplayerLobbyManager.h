@@ -81,6 +81,8 @@ class MultiplayerLobbyManager : public Component,
   void AvatarEditClicked();
   void NicknameEditClicked();
   void SetNicknameOkClicked();
+  // Enter in the nickname field: the OK button's click, while the box offers it.
+  void NicknameSubmitted();
   void SetNicknameCloseClicked();
   void StopJoinRoom() { SetSearchState(std::nullopt, false, false); }
   void CreateRoomCanceled() { SetSearchState(std::nullopt, false, false); }

@@ -66,6 +66,7 @@
   X(StopUppercase, 536)                       \
   X(SearchingRoomWithCode, 537)               \
   X(JoinNoRoomFound, 538)                     \
+  X(JoinNoRoomWithCode, 539)                  \
   X(GameVersionIsOld, 550)                    \
   X(ServerIsInMaintenance, 551)               \
   X(OnlinePlayIsUnavailable, 552)             \

@@ -135,7 +135,7 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
   }
   // A quick match ignores the room; a room search without a code searches nothing.
   if (!poll.autoMatch) {
-    poll.roomCode = noRoom ? std::string() : room;
+    poll.roomCode = noRoom ? std::string() : RoomKey(room);
     if (noRoom) poll.searching = false;
   }
   poll.nowMs = NowMs();

@@ -42,6 +42,14 @@ bool IsValidRoomCode(std::string_view code) {
   return length && *length >= 1 && *length <= kLongestRoomCode;
 }
 
+std::string RoomKey(std::string_view code) {
+  std::string key(code);
+  for (char& c : key) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return key;
+}
+
 std::optional<std::int64_t> ParseInteger(std::string_view text) {
   std::int64_t value = 0;
   const char* end = text.data() + text.size();

@@ -22,6 +22,10 @@ std::optional<int> PrintableUtf16Length(std::string_view text);
 // "no room". Longer codes, or codes with control characters, are refused.
 inline constexpr int kLongestRoomCode = 32;
 bool IsValidRoomCode(std::string_view code);
+// The key a room is found by: its code with a-z as A-Z. A code is read out to a friend, who
+// may type it in either case; codes of one case (the game's) and older mixed-case ones alike
+// are found however they are typed.
+std::string RoomKey(std::string_view code);
 
 // A decimal integer with an optional minus sign and nothing around it, within 64 bits.
 std::optional<std::int64_t> ParseInteger(std::string_view text);

@@ -88,6 +88,7 @@ const std::vector<std::string> kStatements = {
     "StopUppercase",
     "SearchingRoomWithCode",
     "JoinNoRoomFound",
+    "JoinNoRoomWithCode",
     "GameVersionIsOld",
     "ServerIsInMaintenance",
     "OnlinePlayIsUnavailable",

@@ -141,24 +141,20 @@ TEST_F(LobbyTest, PollsKeepTheirIntervalAndTheLastOneLeavesTheSearch) {
   EXPECT_TRUE(other.Search(std::nullopt, true)) << "two searchers do meet";
 }
 
-TEST_F(LobbyTest, ACreatedRoomIsFoundOnlyByItsExactCode) {
+TEST_F(LobbyTest, ACreatedRoomsCodeHasNoLookAlikesAndIsFoundInEitherCase) {
   StartAgainst();
   EnterLobby();
   ASSERT_TRUE(Player().Tap("Lobby/CreateRoomButton"));
   const std::string code = LabelAt("Lobby/CreateRoomPanel/Card/RoomCode");
   ASSERT_EQ(code.size(), 6u);
+  EXPECT_EQ(code.find_first_not_of("ABCDEFGHJKMNPQRSTUVWXYZ23456789"), std::string::npos) << code;
   EXPECT_EQ(Lobby().roomId, code);
-  std::string otherCase = code;
-  for (char& c : otherCase) c = std::isupper(static_cast<unsigned char>(c)) ? std::tolower(c) : std::toupper(c);
-  if (otherCase == code) otherCase = code + "x";  // six digits have no other case
+  std::string typed = code;
+  for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 
+  Play(1.1);  // the room is open once the lobby has polled with its code
   ScriptedOpponent& opponent = NewOpponent();
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_FALSE(opponent.Search(otherCase, false));
-    Play(1.1);
-  }
-  EXPECT_FALSE(MultiplayerModeManager::gid.has_value());
-  EXPECT_TRUE(opponent.Search(code, false));
+  EXPECT_TRUE(opponent.Search(typed, false)) << "read out and typed in small letters";
   ASSERT_TRUE(PlayUntil([] { return MultiplayerModeManager::gid.has_value(); }));
   EXPECT_EQ(MultiplayerModeManager::gid, opponent.Gid());
   EXPECT_FALSE(IsShown("Lobby"));
@@ -166,12 +162,11 @@ TEST_F(LobbyTest, ACreatedRoomIsFoundOnlyByItsExactCode) {
   EXPECT_NE(AnalyticsLines().find(R"("is_private":1)"), std::string::npos) << AnalyticsLines();
 }
 
-TEST_F(LobbyTest, AFriendsRoomIsJoinedByTheCodeExactlyAsTyped) {
+TEST_F(LobbyTest, AFriendsRoomIsFoundInAnyCaseAndASearchThatFindsNoneSaysSo) {
   StartAgainst();
   EnterLobby();
-  ScriptedOpponent& friendsRoom = NewOpponent();
-  EXPECT_FALSE(friendsRoom.Search("AbC123", false));
   ASSERT_TRUE(Player().Tap("Lobby/JoinRoomButton"));
+  EXPECT_TRUE(JoinRoomPanelManager::Instance->roomCodeInputField->IsFocused()) << "ready to type at once";
   auto& panel = *JoinRoomPanelManager::Instance;
 
   // Nothing typed: nothing is searched.
@@ -179,23 +174,28 @@ TEST_F(LobbyTest, AFriendsRoomIsJoinedByTheCodeExactlyAsTyped) {
   EXPECT_FALSE(Lobby().isSearching);
   EXPECT_EQ(LabelAt("Lobby/JoinRoomPanel/Card/SearchStopButton/Label"), "SEARCH");
 
-  for (const char* typed : {"abc123", "AbC123 "}) {
-    panel.roomCodeInputField->SetText(typed);
-    ASSERT_TRUE(Player().Tap("Lobby/JoinRoomPanel/Card/SearchStopButton"));
-    EXPECT_EQ(Lobby().roomId, typed);
-    EXPECT_EQ(LabelAt("Lobby/JoinRoomPanel/Card/SearchStopButton/Label"), "STOP");
-    EXPECT_TRUE(IsShown("Lobby/JoinRoomPanel/Card/Searching"));
-    for (int i = 0; i < 3; ++i) {
-      Play(1.1);
-      EXPECT_FALSE(friendsRoom.Search("AbC123", false));
-    }
-    EXPECT_FALSE(MultiplayerModeManager::gid.has_value()) << typed;
-    ASSERT_TRUE(Player().Tap("Lobby/JoinRoomPanel/Card/SearchStopButton"));
-    EXPECT_FALSE(Lobby().isSearching);
-    EXPECT_FALSE(IsShown("Lobby/JoinRoomPanel/Card/Searching"));
-  }
-  panel.roomCodeInputField->SetText("AbC123");
+  // Nobody has this room: the search stops after a while and says so.
+  panel.roomCodeInputField->SetText("QQQQQQ");
   ASSERT_TRUE(Player().Tap("Lobby/JoinRoomPanel/Card/SearchStopButton"));
+  EXPECT_TRUE(IsShown("Lobby/JoinRoomPanel/Card/Searching"));
+  Play(19.5);
+  EXPECT_TRUE(Lobby().isSearching);
+  EXPECT_FALSE(IsShown("Lobby/JoinRoomPanel/Card/Error"));
+  Play(1);
+  EXPECT_FALSE(Lobby().isSearching);
+  EXPECT_FALSE(IsShown("Lobby/JoinRoomPanel/Card/Searching"));
+  EXPECT_TRUE(IsShown("Lobby/JoinRoomPanel/Card/Error"));
+  EXPECT_EQ(panel.errorText->GetComponentInChildren<Text>()->text(), "No room with this code");
+  EXPECT_EQ(LabelAt("Lobby/JoinRoomPanel/Card/SearchStopButton/Label"), "SEARCH");
+
+  // A room of an older game, whose codes had both cases, typed in another case and pasted
+  // with a space: found, and the search again clears the line.
+  ScriptedOpponent& friendsRoom = NewOpponent();
+  EXPECT_FALSE(friendsRoom.Search("AbC123", false));
+  panel.roomCodeInputField->SetText("abc123 ");
+  ASSERT_TRUE(Player().Tap("Lobby/JoinRoomPanel/Card/SearchStopButton"));
+  EXPECT_EQ(Lobby().roomId, "abc123");
+  EXPECT_FALSE(IsShown("Lobby/JoinRoomPanel/Card/Error"));
   ASSERT_TRUE(PlayUntil([] { return MultiplayerModeManager::gid.has_value(); }));
   EXPECT_TRUE(friendsRoom.Search("AbC123", false));
   EXPECT_EQ(MultiplayerModeManager::gid, friendsRoom.Gid());

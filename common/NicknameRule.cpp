@@ -1,10 +1,8 @@
 #include "common/NicknameRule.h"
 
-#include <unicode/uchar.h>
-#include <unicode/utf16.h>
-
 #include <array>
 
+#include "common/NicknameCharacterTable.h"
 #include "common/Utf16.h"
 
 namespace glimbo {
@@ -12,47 +10,25 @@ namespace {
 
 constexpr std::string_view kBotPrefix = "bot ";
 
+// The code points of a UTF-16 text; a lone surrogate half stands for itself (and is Forbidden).
 std::u32string CodePoints(std::u16string_view units) {
   std::u32string points;
-  for (std::size_t i = 0; i < units.size();) {
-    UChar32 c = 0;
-    U16_NEXT(units.data(), i, units.size(), c);
-    points.push_back(static_cast<char32_t>(c));
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const char16_t unit = units[i];
+    const bool pair =
+        unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000;
+    if (!pair) {
+      points.push_back(unit);
+      continue;
+    }
+    points.push_back(0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+    ++i;
   }
   return points;
 }
 
-bool IsWhiteSpace(char16_t unit) { return u_isUWhiteSpace(static_cast<UChar32>(unit)); }
-
-// Drawn as nothing, or as a blank where a letter seems to be.
-bool IsFiller(UChar32 c) {
-  return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || c == 0x2800 /* braille blank */ || c == 0x3164 ||
-         c == 0x115F || c == 0x1160 || c == 0xFFA0 /* Hangul fillers */;
-}
-
-bool IsForbidden(UChar32 c) {
-  if (c == U' ') return false;
-  switch (static_cast<UCharCategory>(u_charType(c))) {
-    case U_UNASSIGNED:
-    case U_PRIVATE_USE_CHAR:
-    case U_SURROGATE:
-    case U_CONTROL_CHAR:
-    case U_FORMAT_CHAR:
-    case U_SPACE_SEPARATOR:
-    case U_LINE_SEPARATOR:
-    case U_PARAGRAPH_SEPARATOR:
-      return true;
-    default:
-      return IsFiller(c);
-  }
-}
-
-bool IsMark(UChar32 c) {
-  const auto type = static_cast<UCharCategory>(u_charType(c));
-  return type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK || type == U_COMBINING_SPACING_MARK;
-}
-
-bool IsLetterOrDigit(UChar32 c) { return u_isalnum(c) != 0; }
+// Every white space character is in the first plane, so one code unit is one character here.
+bool IsWhiteSpace(char16_t unit) { return KindOfNicknameCharacter(unit) == NicknameCharacter::WhiteSpace; }
 
 bool StartsAsBot(std::string_view text) {
   if (text.size() < kBotPrefix.size()) return false;
@@ -76,7 +52,6 @@ constexpr std::array<Code, 5> kCodes = {{{NicknameProblem::Empty, "nickname_empt
 }  // namespace
 
 std::string NicknameRule::Trimmed(std::string_view typed) {
-  // Every white space character is in the first plane, so one code unit is one character here.
   const std::u16string units = ToUtf16(typed);
   std::size_t begin = 0, end = units.size();
   while (begin < end && IsWhiteSpace(units[begin])) ++begin;
@@ -94,15 +69,18 @@ std::optional<NicknameProblem> NicknameRule::Check(std::string_view typed) {
   bool onLetter = false;
   int marks = 0;
   for (const char32_t point : CodePoints(units)) {
-    const auto c = static_cast<UChar32>(point);
-    if (IsForbidden(c)) return NicknameProblem::Invalid;
-    if (IsMark(c)) {
+    const NicknameCharacter kind = KindOfNicknameCharacter(point);
+    // Inside a name only the plain space separates words: any other passes for it.
+    if (kind == NicknameCharacter::Forbidden || (kind == NicknameCharacter::WhiteSpace && point != U' ')) {
+      return NicknameProblem::Invalid;
+    }
+    if (kind == NicknameCharacter::Mark) {
       // A mark needs a letter to sit on, and a letter only so many.
       if (!onLetter || ++marks > kMostMarksPerLetter) return NicknameProblem::Invalid;
       continue;
     }
     marks = 0;
-    onLetter = IsLetterOrDigit(c);
+    onLetter = kind == NicknameCharacter::LetterOrDigit;
     visible = visible || onLetter;
   }
   if (!visible) return NicknameProblem::Invalid;

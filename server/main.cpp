@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <set>
 
 #include "common/ContentFiles.h"
@@ -13,6 +14,7 @@
 #include "server/game/GameEndpoints.h"
 #include "server/http/HttpServer.h"
 #include "server/http/RequestRouter.h"
+#include "server/http/StaticFiles.h"
 #include "server/ops/DescriptorLimit.h"
 #include "server/ops/PeriodicTask.h"
 #include "server/store/OpenStore.h"
@@ -30,6 +32,9 @@ int Serve(const ServiceSettings& settings, Log& log) {
   if (std::error_code error; !std::filesystem::is_directory(settings.contentDir, error)) {
     throw std::runtime_error("no content folder at \"" + settings.contentDir.string() + "\" (set --content-dir)");
   }
+  // A web folder that was asked for but is not there stops the start, as missing content does.
+  std::optional<StaticFiles> webFiles;
+  if (!settings.webRoot.empty()) webFiles.emplace(settings.webRoot);
   Metrics metrics;
   std::unique_ptr<Store> store = OpenStore({settings.store, settings.dataDir, settings.storePoolSize,
                                             std::chrono::milliseconds(Millis(settings.storeTimeoutSeconds))},
@@ -45,6 +50,7 @@ int Serve(const ServiceSettings& settings, Log& log) {
   log.Info("service_starting", {{"store", store->BackendName()},
                                 {"store_setting", RedactedStoreSetting(settings.store)},
                                 {"content_dir", settings.contentDir.string()},
+                                {"web_root", webFiles ? webFiles->Root() : ""},
                                 {"languages", languages}});
 
   MatchTimings timings{Millis(settings.matchSeconds), Millis(settings.silenceSeconds)};
@@ -126,7 +132,7 @@ int Serve(const ServiceSettings& settings, Log& log) {
     start = comma + 1;
   }
   HttpServer server({settings.address, settings.port, settings.ioThreads, workers, maxConnections,
-                     settings.tlsCertificate, settings.tlsKey, trustedProxies},
+                     settings.tlsCertificate, settings.tlsKey, trustedProxies, webFiles ? &*webFiles : nullptr},
                     router, log);
   server.Run();
   // A graceful stop leaves no heard poll behind.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "server/http/ServerTraits.h"
+#include "server/http/StaticResponse.h"
 
 namespace glimbo::service {
 namespace {
@@ -80,6 +81,8 @@ void HttpServer::Serve(Configure&& configure) {
       Respond(request, *reply, false);
       return restinio::request_accepted();
     }
+    // The API's game and analytics calls are posts, which never reach the folder.
+    if (options_.webFiles && AnswerFromFolder(*options_.webFiles, request)) return restinio::request_accepted();
     ++inFlight;
     restinio::asio_ns::post(workers, [this, request, contentType = std::move(contentType), &inFlight] {
       const std::string client = ClientAddress(*request);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "server/http/RequestRouter.h"
+#include "server/http/StaticFiles.h"
 #include "server/ops/Log.h"
 
 namespace glimbo::service {
@@ -26,6 +27,8 @@ struct HttpServerOptions {
   std::string tlsKey;
   // Peers whose X-Forwarded-For header names the client (a load balancer in front).
   std::set<std::string> trustedProxies;
+  // The web game's folder, served at "/" beside the API; none: the API alone.
+  const StaticFiles* webFiles = nullptr;
 };
 
 class HttpServer {

@@ -31,10 +31,10 @@ TEST_F(InputFieldTest, APasteGoesInAsOneLineOfTypedTextWithinTheLimit) {
   };
   const Case cases[] = {
       {"Nightowl", "abNightowl"},
-      {"QX7K2P\n", "abQX7K2P"},                    // a copied line with its break
-      {"first\r\nsecond", "abfirst"},               // the first line only
-      {"tab\tbed\x01", "abtabbed"},                 // control characters dropped
-      {"Çağlar", "abÇağlar"},                       // letters of every language as typed
+      {"QX7K2P\n", "abQX7K2P"},                           // a copied line with its break
+      {"first\r\nsecond", "abfirst"},                     // the first line only
+      {"tab\tbed\x01", "abtabbed"},                       // control characters dropped
+      {"Çağlar", "abÇağlar"},                             // letters of every language as typed
       {"a very long clipboard text", "aba very long c"},  // up to the field's limit
   };
   for (const Case& c : cases) {

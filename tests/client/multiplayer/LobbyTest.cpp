@@ -44,7 +44,7 @@ TEST_F(LobbyTest, NicknamesFollowTheSharedRuleAndARefusalIsShownInTheBox) {
   const Case cases[] = {
       {"", "Please enter a nickname", ""},
       {"      ", "Please enter a nickname", ""},  // six spaces are no name
-      {"Robin", "Nickname must have more than 6 characters", ""},
+      {"Robin", "Nickname must have at least 6 characters", ""},
       {"\xF0\x9F\xA6\x8A\xF0\x9F\xA6\x8A", "Please use letters or digits that can be seen", ""},  // two foxes
       {"Robins", "", "Robins"},
       {"\xC3\x87"
@@ -55,7 +55,7 @@ TEST_F(LobbyTest, NicknamesFollowTheSharedRuleAndARefusalIsShownInTheBox) {
        "a\xC4\x9F"
        "lar"},                                        // Çağlar: 6 units, 8 bytes
       {"  Abcdefghijklmno ", "", "Abcdefghijklmno"},  // sent trimmed
-      {"Abcdefghijklmnop", "Nickname must have less than 15 characters", ""},
+      {"Abcdefghijklmnop", "Nickname must have at most 15 characters", ""},
       {"Bot Ada", "This nickname is reserved", ""},
   };
   std::string stored = kNickname;

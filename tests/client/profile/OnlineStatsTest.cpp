@@ -97,7 +97,7 @@ TEST_F(OnlineStatsTest, ThePanelShowsTheServicesCountsAndTheMatchesNewestFirst) 
   EXPECT_EQ(Count("Losses"), "1");
   EXPECT_EQ(LabelAt(std::string(kPanel) + "Counts/Total"), "3 GAMES IN TOTAL");
   const std::vector<std::pair<std::string, std::string>> rows = {
-      {"TIE", "Quickfox"}, {"LOSS", "Barnowl1"}, {"WIN", "Quickfox"}};
+      {"DRAW", "Quickfox"}, {"LOSS", "Barnowl1"}, {"WIN", "Quickfox"}};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(Row(i, "Content/Result"), rows[i].first) << i;
     EXPECT_EQ(Row(i, "Content/LocalName"), kNickname) << i;

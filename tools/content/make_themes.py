@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the Day and Night themes and the ThemeElements defaults, and checks that they stay
 legible: every text colour reads on its background at 4.5:1 or more; states that only
-lightness tells apart (an untouched key and a key marked "not in the word", a calendar mark on
-its day) differ by 3:1 or more; and the mark colours differ by hue, each keeping its hue in
+lightness tells apart (an untouched key and a key marked "not in the word", a blank cell of the
+opponent's board and one "not in the word", a calendar mark on its day, the logo's grey tile on
+the menu) differ by 3:1 or more; and the mark colours differ by hue, each keeping its hue in
 both themes and in the high-contrast set.
 
     tools/content/make_themes.py
@@ -10,7 +11,10 @@ both themes and in the high-contrast set.
 The palette follows ui.md. The mark colours are darkened where white letters on them would
 fall short of 4.5:1; letters on the gold "another spot" mark are dark instead. At night the
 untouched keys are lighter than a key face of ui.md, since no grey between them and the
-dimmed "not in the word" keys would carry both their captions and a 3:1 step.
+dimmed "not in the word" keys would carry both their captions and a 3:1 step. The night's
+"not in the word" grey is lighter than the one of ui.md, so it stands 3:1 from the background
+(the logo's grey tile) and from the opponent's blank cells, which are hollow slots in the
+background's colour.
 
 High-contrast marks: the key K of a mark colour has a twin "K@high_contrast" in each theme,
 a colour-blind safe orange and blue, which the game uses instead while the player wants it.
@@ -43,8 +47,8 @@ PALETTE = {
     },
     "Night": {
         "background": "#16171B", "surface": "#23252B", "text": "#F2F2F4", "muted": "#A4A7AF",
-        "accent": "#4A73CA", "outline": "#3A3C42", "opponent_empty": "#292B31", "correct": "#41844A", "another": "#C9A43A",
-        "wrong": "#3F4248", "on_mark": "#FFFFFF", "on_another": "#16171B", "key_face": "#6F737B",
+        "accent": "#4A73CA", "outline": "#3A3C42", "opponent_empty": "#16171B", "correct": "#41844A", "another": "#C9A43A",
+        "wrong": "#63666D", "on_mark": "#FFFFFF", "on_another": "#16171B", "key_face": "#6F737B",
         "key_text": "#FFFFFF", "typed_outline": "#5F626A", "dim": "#00000073", "error": "#F2B8B5",
         "input": "#2E3037", "link": "#8FB0F7", "key_wrong": "#1E1F23", "locked_bg": "#2E3037",
         "locked_text": "#A4A7AF", "failed_mark": "#A4A7AF", "hc_correct": "#F5793A", "hc_another": "#85C0F9",
@@ -116,7 +120,8 @@ TEXT_ON = {
 
 # States that only lightness tells apart, each pair read side by side.
 STATE_PAIRS = [
-    ("keyboard_empty_bg", "keyboard_wrong_bg"),
+    ("keyboard_empty_bg", "keyboard_wrong_bg"), ("opponent_cell_empty", "letter_box_wrong_bg"),
+    ("letter_box_wrong_bg", "background"),
     ("calendar_solved_mark", "panel_bg"), ("calendar_failed_mark", "panel_bg"),
     ("calendar_missed_mark", "panel_bg"), ("calendar_today_outline", "panel_bg"),
 ]

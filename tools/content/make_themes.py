@@ -8,7 +8,8 @@ both themes and in the high-contrast set.
 
     tools/content/make_themes.py
 
-The palette follows ui.md. The mark colours are darkened where white letters on them would
+The palette follows ui.md. The statistics bars are grey but for the bar of the guess that won
+today's challenge, which is in the colour of a right letter. The mark colours are darkened where white letters on them would
 fall short of 4.5:1; letters on the gold "another spot" mark are dark instead. At night the
 untouched keys are lighter than a key face of ui.md, since no grey between them and the
 dimmed "not in the word" keys would carry both their captions and a 3:1 step. The night's
@@ -75,7 +76,8 @@ COLOR_KEYS = {
     "card_muted_text": "muted", "panel_bg": "surface", "panel_dim": "dim", "panel_close_icon": "muted",
     "panel_title_text": "text", "panel_text": "text", "message_bg": "text", "message_text": "background",
     "progress_bar_bg": "outline", "progress_bar_fill": "correct", "progress_text": "muted",
-    "lock_icon": "muted", "stats_bar_bg": "wrong", "stats_bar_fill": "correct", "stats_bar_text": "on_mark",
+    "lock_icon": "muted", "stats_bar_bg": "wrong", "stats_bar_fill": "wrong", "stats_bar_text": "on_mark",
+    "stats_bar_today": "correct", "stats_bar_today_text": "on_mark",
     "stats_value_text": "text", "stats_label_text": "muted", "calendar_header_text": "text",
     "calendar_arrow": "text", "calendar_day_initial_text": "muted", "calendar_day_text": "text",
     "calendar_future_day_text": "muted", "calendar_today_outline": "accent", "calendar_solved_mark": "correct",
@@ -109,6 +111,7 @@ TEXT_ON = {
     "secondary_button_text": "secondary_button_bg", "menu_button_text": "menu_button_bg", "card_text": "card_bg",
     "card_muted_text": "card_bg", "panel_title_text": "panel_bg", "panel_text": "panel_bg",
     "message_text": "message_bg", "progress_text": "card_bg", "stats_bar_text": "stats_bar_fill",
+    "stats_bar_today_text": "stats_bar_today",
     "stats_value_text": "panel_bg", "stats_label_text": "panel_bg", "calendar_header_text": "panel_bg",
     "calendar_day_initial_text": "panel_bg", "calendar_day_text": "panel_bg", "calendar_future_day_text": "panel_bg",
     "countdown_text": "card_bg", "match_timer_text": "top_bar_bg", "match_timer_warning": "top_bar_bg",

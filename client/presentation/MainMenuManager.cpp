@@ -115,8 +115,8 @@ void MainMenuManager::UpdateLanguage() {
 
 void MainMenuManager::UpdateStatsButton() {
   // A lost challenge counts too: the statistics record losses as well as wins.
-  dailyStatsButton->Object().SetShown(PrefsManager::GetDailyStatsLastRecordedDay(PrefsManager::GetSelectedLanguage()) >
-                                      0);
+  const std::string language = PrefsManager::GetSelectedLanguage();
+  dailyStatsButton->Object().SetShown(PrefsManager::GetDailyStatsLastRecordedDay(language) > 0);
 }
 
 void MainMenuManager::RequestDailyChallengeData(float delay) {

@@ -18,7 +18,9 @@ dimmed "not in the word" keys would carry both their captions and a 3:1 step. Th
 background's colour.
 
 High-contrast marks: the key K of a mark colour has a twin "K@high_contrast" in each theme,
-a colour-blind safe orange and blue, which the game uses instead while the player wants it.
+a colour-blind safe orange and blue, which the game uses instead while the player wants it:
+on tiles and keys, the opponent's board, the statistics bar of today's win and the calendar's
+solved days (a darker orange by day, where the check mark is drawn on white).
 """
 import colorsys
 import json
@@ -44,7 +46,7 @@ PALETTE = {
         "key_text": "#1E1F24", "typed_outline": "#878A8C", "dim": "#00000073", "error": "#B3261E",
         "input": "#F0F1F3", "link": "#2F62C8", "key_wrong": "#73767C", "locked_bg": "#E6E8EC",
         "locked_text": "#55585F", "failed_mark": "#73767C", "hc_correct": "#F5793A", "hc_another": "#85C0F9",
-        "on_hc": "#1E1F24",
+        "on_hc": "#1E1F24", "hc_correct_mark": "#D2621F",
     },
     "Night": {
         "background": "#16171B", "surface": "#23252B", "text": "#F2F2F4", "muted": "#A4A7AF",
@@ -53,7 +55,7 @@ PALETTE = {
         "key_text": "#FFFFFF", "typed_outline": "#5F626A", "dim": "#00000073", "error": "#F2B8B5",
         "input": "#2E3037", "link": "#8FB0F7", "key_wrong": "#1E1F23", "locked_bg": "#2E3037",
         "locked_text": "#A4A7AF", "failed_mark": "#A4A7AF", "hc_correct": "#F5793A", "hc_another": "#85C0F9",
-        "on_hc": "#16171B",
+        "on_hc": "#16171B", "hc_correct_mark": "#F5793A",
     },
 }
 
@@ -98,6 +100,7 @@ HIGH_CONTRAST_KEYS = {
     "letter_box_another_spot_bg": "hc_another", "letter_box_another_spot_text": "on_hc",
     "keyboard_correct_spot_bg": "hc_correct", "keyboard_correct_spot_text": "on_hc",
     "keyboard_another_spot_bg": "hc_another", "keyboard_another_spot_text": "on_hc",
+    "stats_bar_today": "hc_correct", "stats_bar_today_text": "on_hc", "calendar_solved_mark": "hc_correct_mark",
 }
 
 # Text colours and the background each one is read on.

@@ -9,9 +9,11 @@
 #include "client/persistence/DailyCalendar.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/presentation/LanguageSelectionManager.h"
+#include "client/presentation/ThemeManager.h"
 #include "engine/core/CanvasGroup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "tests/client/support/GameFixture.h"
 
 namespace glimbo {
@@ -131,6 +133,18 @@ TEST_F(CalendarTest, EachLanguageShowsItsMonthsAndStartsTheWeekOnItsOwnDay) {
     EXPECT_EQ(Cells(), Expected(c.leading, 29, [](int day) { return day < 15 ? 'M' : 'N'; })) << c.language;
     ASSERT_TRUE(Player().Tap("DailyCalendar/Card/CloseButton"));
   }
+}
+
+// The check of a solved day is a mark colour: the high-contrast marks recolour it, in a
+// darker orange than the tiles' that stands out on the card by day.
+TEST_F(CalendarTest, HighContrastMarksRecolourTheSolvedDays) {
+  PrefsManager::AddDailyChallengeCompletedDay("English", "2024-02-10");
+  Open();
+  const Image& check = *Host().GetEngine().Root().Find(Day(13) + "/Solved")->GetComponent<Image>();
+  const Color green = check.color();
+  ThemeManager::Instance->SetHighContrastMarks(true);
+  EXPECT_NE(check.color(), green);
+  EXPECT_EQ(check.color(), *Color::FromHex("#D2621F"));
 }
 
 TEST_F(CalendarTest, TheCellsLookAsTheirStateSays) {

@@ -8,6 +8,7 @@
 #include "client/persistence/PrefsManager.h"
 #include "client/persistence/StatsPanelManager.h"
 #include "client/presentation/ThemeImageColor.h"
+#include "client/presentation/ThemeManager.h"
 #include "client/presentation/ThemeTextColor.h"
 #include "client/presentation/MainMenuManager.h"
 #include "engine/core/Engine.h"
@@ -115,6 +116,13 @@ TEST_F(DailyPanelsTest, TodaysWinningGuessStandsOutUntilTheNextDay) {
   EXPECT_EQ(CountColour(2), "stats_bar_today_text");
   EXPECT_EQ(BarColour(3), "stats_bar_bg");
   EXPECT_EQ(CountColour(3), "stats_bar_text");
+  // In the colour of a right letter on the board, in either set of marks.
+  for (const bool highContrast : {false, true}) {
+    ThemeManager::Instance->SetHighContrastMarks(highContrast);
+    EXPECT_EQ(Bar(2).GetComponent<Image>()->color(), ThemeManager::Instance->GetColor("letter_box_correct_spot_bg"))
+        << highContrast;
+  }
+  ThemeManager::Instance->SetHighContrastMarks(false);
   ASSERT_TRUE(Player().Tap("StatsPanel/Card/CloseButton"));
   Home();
 

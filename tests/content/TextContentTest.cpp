@@ -347,7 +347,7 @@ TEST(Avatar, EveryPartOfTheFirstVersionExists) {
 }
 
 TEST(Sounds, EveryNamedSoundIsAMonoPcmWave) {
-  for (const char* name : {"button_tap", "key_click", "board_ready", "win", "lose"}) {
+  for (const char* name : {"button_tap", "key_click", "board_ready", "win", "lose", "word_refused", "tile_flip"}) {
     std::ifstream in(kContent / "sounds" / (std::string(name) + ".wav"), std::ios::binary);
     ASSERT_TRUE(in) << name;
     char header[44] = {};

@@ -16,19 +16,24 @@ namespace {
 
 constexpr const char* kFile = "ui/profile";
 
-// A count over its caption.
-Text& Figure(SceneObject& counts, const std::string& name, TranslatedStatement caption, float left, Vec2 size,
-             const DesignTable& values) {
+// A count over its caption, which takes the form of the count.
+struct CountFigure {
+  Text& value;
+  Localization& caption;
+};
+CountFigure Figure(SceneObject& counts, const std::string& name, TranslatedStatement caption, float left, Vec2 size,
+                   const DesignTable& values) {
   const Style& style = Style::Get();
   SceneObject& figure = widgets::Placed(counts, name, {0, 0}, {left, 0}, size);
   const float valueHeight = values.Get<float>("statsValueHeight");
   Text& value =
       widgets::Label(widgets::Strip(figure, "Value", 0, valueHeight), style.titleSize, true, "stats_value_text");
-  Text& label = widgets::TextOf(widgets::Localized(widgets::Strip(figure, "Caption", valueHeight, size.y - valueHeight),
-                                                   caption, style.smallSize, true, "stats_label_text"));
+  Localization& localized = widgets::Localized(widgets::Strip(figure, "Caption", valueHeight, size.y - valueHeight),
+                                               caption, style.smallSize, true, "stats_label_text");
+  Text& label = widgets::TextOf(localized);
   label.SetWrap(false);
   label.SetMinFontSize(style.smallSize - 5);
-  return value;
+  return {value, localized};
 }
 
 Text& RowText(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size, float fontSize, bool bold) {
@@ -100,10 +105,15 @@ MyStatsPanelManager& MyStatsPanelView::Build(SceneObject& lobby) {
   const float figureHeight = values.Get<float>("statsFigureHeight");
   SceneObject& counts = widgets::Placed(card, "Counts", {0, 0}, {countsLeft, top}, {countsWidth, figureHeight + line});
   const Vec2 figure{countsWidth / 3, figureHeight - line};
-  manager.winCountText = &Figure(counts, "Wins", TranslatedStatement::MultiStatsWins, 0, figure, values);
-  manager.drawCountText = &Figure(counts, "Draws", TranslatedStatement::MultiStatsDraw, figure.x, figure, values);
-  manager.lossCountText =
-      &Figure(counts, "Losses", TranslatedStatement::MultiStatsLosses, 2 * figure.x, figure, values);
+  const auto wins = Figure(counts, "Wins", TranslatedStatement::MultiStatsWins, 0, figure, values);
+  const auto draws = Figure(counts, "Draws", TranslatedStatement::MultiStatsDraw, figure.x, figure, values);
+  const auto losses = Figure(counts, "Losses", TranslatedStatement::MultiStatsLosses, 2 * figure.x, figure, values);
+  manager.winCountText = &wins.value;
+  manager.drawCountText = &draws.value;
+  manager.lossCountText = &losses.value;
+  manager.winCaptionLocalization = &wins.caption;
+  manager.drawCaptionLocalization = &draws.caption;
+  manager.lossCaptionLocalization = &losses.caption;
   SceneObject& total = widgets::Strip(counts, "Total", figureHeight - line + style.gap, line);
   manager.totalGamesLocalization =
       &widgets::Localized(total, TranslatedStatement::MultiStatsGamesInTotal, style.bodySize, true, "panel_text");

@@ -119,7 +119,7 @@ void DailyCalendar::RefreshCalendar() {
       cell.MakeSolved();
     } else if (failed.contains(date)) {
       cell.MakeFailed();
-    } else if (shownDay > today) {  // the day has not begun yet
+    } else if (shownDay >= today) {  // the day has not begun yet, or is still open
       cell.MakeNotReady();
     } else if (firstRecorded && shownDay < *firstRecorded) {
       cell.MakeNotRecorded();

@@ -55,6 +55,8 @@
   X(ErrorPleaseEnterNickname, 521)            \
   X(ErrorNicknameMustHaveMoreCharacters, 522) \
   X(ErrorNicknameMustHaveLessCharacters, 523) \
+  X(ErrorNicknameInvalid, 524)                \
+  X(ErrorNicknameReserved, 525)               \
   X(SearchingOpponent, 530)                   \
   X(WaitingForOpponent, 531)                  \
   X(YourRoomCodeIs, 532)                      \
@@ -64,6 +66,7 @@
   X(StopUppercase, 536)                       \
   X(SearchingRoomWithCode, 537)               \
   X(JoinNoRoomFound, 538)                     \
+  X(JoinNoRoomWithCode, 539)                  \
   X(GameVersionIsOld, 550)                    \
   X(ServerIsInMaintenance, 551)               \
   X(OnlinePlayIsUnavailable, 552)             \

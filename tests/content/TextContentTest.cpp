@@ -77,6 +77,8 @@ const std::vector<std::string> kStatements = {
     "ErrorPleaseEnterNickname",
     "ErrorNicknameMustHaveMoreCharacters",
     "ErrorNicknameMustHaveLessCharacters",
+    "ErrorNicknameInvalid",
+    "ErrorNicknameReserved",
     "SearchingOpponent",
     "WaitingForOpponent",
     "YourRoomCodeIs",
@@ -86,6 +88,7 @@ const std::vector<std::string> kStatements = {
     "StopUppercase",
     "SearchingRoomWithCode",
     "JoinNoRoomFound",
+    "JoinNoRoomWithCode",
     "GameVersionIsOld",
     "ServerIsInMaintenance",
     "OnlinePlayIsUnavailable",
@@ -344,7 +347,7 @@ TEST(Avatar, EveryPartOfTheFirstVersionExists) {
 }
 
 TEST(Sounds, EveryNamedSoundIsAMonoPcmWave) {
-  for (const char* name : {"button_tap", "key_click", "board_ready", "win", "lose"}) {
+  for (const char* name : {"button_tap", "key_click", "board_ready", "win", "lose", "word_refused", "tile_flip"}) {
     std::ifstream in(kContent / "sounds" / (std::string(name) + ".wav"), std::ios::binary);
     ASSERT_TRUE(in) << name;
     char header[44] = {};

@@ -14,6 +14,7 @@
 #include "client/play/WordManager.h"
 #include "client/presentation/LocalizationManager.h"
 #include "client/presentation/MainMenuManager.h"
+#include "client/presentation/ThemeManager.h"
 #include "client/words/LevelSaveData.h"
 #include "client/words/LevelsManager.h"
 #include "engine/core/CanvasGroup.h"
@@ -125,6 +126,22 @@ TEST_F(SingleplayerTest, ADailyChallengeWonInFourGuessesRecordsFourAndTheDay) {
   Player().Wait(0.3);
   EXPECT_EQ(LabelAt("CopiedToast/Text"), "\u2713 Copied");
   EXPECT_GT(Host().GetEngine().Root().Find("CopiedToast")->GetComponent<CanvasGroup>()->alpha(), 0.9f);
+}
+
+// The shared grid is in the player's colours: orange and blue squares with high-contrast marks.
+TEST_F(SingleplayerTest, TheSharedGridSpeaksTheMarksInUse) {
+  using Mark = WordSubmitResult::Result;
+  const std::vector<std::optional<WordSubmitResult>> board = {
+      WordSubmitResult({Mark::NoOccurance, Mark::AnotherSpot, Mark::Correct}, "abc", true, false), std::nullopt};
+  struct Case {
+    bool highContrast;
+    const char* text;
+  };
+  for (const Case c : {Case{false, "\u2B1B\U0001F7E8\U0001F7E9\n\u2B1C\u2B1C\u2B1C\n"},
+                       Case{true, "\u2B1B\U0001F7E6\U0001F7E7\n\u2B1C\u2B1C\u2B1C\n"}}) {
+    ThemeManager::Instance->SetHighContrastMarks(c.highContrast);
+    EXPECT_EQ(ShareHelper::BuildResultText(board), c.text) << c.highContrast;
+  }
 }
 
 TEST_F(SingleplayerTest, AWinningGuessCountsOnceAndItsRowTakesNoMoreKeys) {

@@ -39,14 +39,15 @@ std::unique_ptr<Store> OpenStore(const StoreLocation& location, Metrics& metrics
       throw std::invalid_argument("unknown store setting (use postgresql://... or sqlite:PATH)");
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     factory = [file] { return std::make_unique<SqliteConnection>(file); };
+    // SQLite lets one writer in at a time: the pool's connections read in parallel, and one
+    // writer commits the writes of concurrent requests together. It comes first, since it
+    // holds the store's lock: a second instance on the file touches nothing.
+    writer = std::make_unique<SqliteGroupCommit>(file);
   }
   {
     auto connection = factory();
     ApplyMigrations(*connection);
   }
-  // SQLite lets one writer in at a time: the pool's connections read in parallel, and one
-  // writer commits the writes of concurrent requests together.
-  if (backend == "sqlite") writer = std::make_unique<SqliteGroupCommit>(file);
   return std::make_unique<SqlStore>(backend, std::move(factory), poolSize, location.timeLimit, metrics,
                                     std::move(writer), std::move(watch));
 }

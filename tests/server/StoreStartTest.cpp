@@ -1,4 +1,5 @@
-// What the service checks of its store before it serves: a schema it knows.
+// What the service checks of its store before it serves: a schema it knows, and on SQLite that
+// no other instance writes the same file.
 #include <fstream>
 #include <sstream>
 
@@ -36,6 +37,26 @@ TEST_P(StoreStartTest, AStoreMigratedByANewerServiceIsRefusedNamingBothVersions)
   // The same store without the newer migration is served again.
   store->Exec("DELETE FROM schema_migrations WHERE number = $1", {newest + 1});
   EXPECT_EQ(Get(StartService().BaseUrl() + "/healthz").status, 200);
+}
+
+// An instance on SQLite keeps in memory what only it writes (its matches, the poll times it
+// heard), so a second one on the same file would answer from another state.
+TEST_P(StoreStartTest, ASecondInstanceStartsOnlyOnPostgresql) {
+  auto& first = StartService();
+  if (GetParam() == Backend::Postgres) {
+    EXPECT_EQ(Get(StartService().BaseUrl() + "/healthz").status, 200);
+    return;
+  }
+  const std::string log = RefusedStartLog();
+  EXPECT_NE(log.find("in use by another glimbo-service (pid " + std::to_string(first.Pid()) + " holds its lock " +
+                     StoreSetting().substr(std::string("sqlite:").size()) + ".lock)"),
+            std::string::npos)
+      << log;
+  const std::string uid = NewUid();
+  EXPECT_EQ(Call(first, "set_nickname.php", {{"uid", uid}, {"nickname", "Still Served"}})["nickname"], "Still Served");
+  // The lock goes with the instance that held it.
+  first.Kill();
+  EXPECT_EQ(Call(StartService(), "set_nickname.php", {{"uid", uid}, {"nickname", "x"}})["nickname"], "Still Served");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoreStartTest, ::testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);

@@ -23,9 +23,7 @@ std::string HolderOf(int fd) {
 
 }  // namespace
 
-std::filesystem::path StoreFileLock::LockFileOf(const std::filesystem::path& store) {
-  return store.string() + ".lock";
-}
+std::filesystem::path StoreFileLock::LockFileOf(const std::filesystem::path& store) { return store.string() + ".lock"; }
 
 StoreFileLock::StoreFileLock(const std::filesystem::path& store) {
   const std::filesystem::path file = LockFileOf(store);

@@ -1,5 +1,5 @@
 // What the service checks of its store before it serves: a schema it knows, and on SQLite that
-// no other instance writes the same file.
+// no other instance writes the same file, and that nobody else can read it.
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +10,13 @@ namespace {
 
 class StoreStartTest : public ServiceTest {
  protected:
+  static std::string Text(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
   // Starts an instance that must not come up; gives what it logged.
   std::string RefusedStartLog(const std::vector<std::string>& extra = {}) {
     const auto logFile = NewLogFile();
@@ -60,6 +67,41 @@ TEST_P(StoreStartTest, ASecondInstanceStartsOnlyOnPostgresql) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoreStartTest, ::testing::Values(Backend::Sqlite, Backend::Postgres), BackendName);
+
+class StoreFilesTest : public StoreStartTest {};
+
+// The SQLite store holds every player's id, all it takes to play as them, and the daily key.
+TEST_P(StoreFilesTest, OnlyTheServicesUserCanReadTheStore) {
+  using std::filesystem::perms;
+  const auto fresh = folder_ / "fresh";
+  const auto store = fresh / "deeper" / "glimbo-service.db";
+  const auto arguments = ServiceArguments({"--store", "sqlite:" + store.string()});
+  const auto firstLog = NewLogFile();
+  {
+    const ServiceProcess service({.arguments = arguments, .logFile = firstLog});
+    Call(service, "set_nickname.php", {{"uid", NewUid()}, {"nickname", "Private"}});
+    const std::pair<std::filesystem::path, perms> expected[] = {
+        {fresh, perms::owner_all},
+        {fresh / "deeper", perms::owner_all},
+        {store, perms::owner_read | perms::owner_write},
+        {store.string() + "-wal", perms::owner_read | perms::owner_write},
+        {store.string() + ".lock", perms::owner_read | perms::owner_write},
+    };
+    for (const auto& [path, mode] : expected) {
+      EXPECT_EQ(std::filesystem::status(path).permissions() & perms::all, mode) << path;
+    }
+  }
+  EXPECT_EQ(Text(firstLog).find("store_readable_by_others"), std::string::npos) << Text(firstLog);
+
+  // A store that others could read already is served, with a warning that names it.
+  std::filesystem::permissions(store, perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+  const auto secondLog = NewLogFile();
+  ServiceProcess({.arguments = arguments, .logFile = secondLog});
+  EXPECT_NE(Text(secondLog).find("warning store_readable_by_others file=" + store.string()), std::string::npos)
+      << Text(secondLog);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StoreFilesTest, ::testing::Values(Backend::Sqlite), BackendName);
 
 }  // namespace
 }  // namespace glimbo::service::testing

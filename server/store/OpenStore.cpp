@@ -36,8 +36,9 @@ std::unique_ptr<Store> OpenStore(const StoreLocation& location, Metrics& metrics
     const PostgresTimeouts timeouts{location.timeLimit, std::make_shared<StatementWatchdog>()};
     factory = [url = location.setting, timeouts] { return std::make_unique<PostgresConnection>(url, timeouts); };
     // Other instances may write the same database: their match changes come as notifications.
-    watch = [url = location.setting, limit = location.timeLimit](MatchChangeHandlers handlers) {
-      return std::make_unique<PostgresChangeListener>(url, limit, std::move(handlers));
+    watch = [url = location.setting, limit = location.timeLimit,
+             pause = location.retryPause](MatchChangeHandlers handlers) {
+      return std::make_unique<PostgresChangeListener>(url, limit, pause, std::move(handlers));
     };
   } else {
     backend = "sqlite";
@@ -54,8 +55,8 @@ std::unique_ptr<Store> OpenStore(const StoreLocation& location, Metrics& metrics
     auto connection = factory();
     ApplyMigrations(*connection);
   }
-  return std::make_unique<SqlStore>(backend, std::move(factory), poolSize, location.timeLimit, metrics,
-                                    std::move(writer), std::move(watch));
+  return std::make_unique<SqlStore>(backend, std::move(factory), poolSize, location.timeLimit, location.retryPause,
+                                    metrics, std::move(writer), std::move(watch));
 }
 
 std::string RedactedStoreSetting(const std::string& setting) {

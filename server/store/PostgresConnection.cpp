@@ -86,7 +86,7 @@ SqlRows PostgresConnection::Exec(std::string_view sql, const SqlParams& params) 
     return Run(sql, params);
   } catch (const StoreUnavailable&) {
     if (!watch.Expired()) throw;
-    throw StoreUnavailable("PostgreSQL did not answer within " + std::to_string(timeouts_.limit.count()) + " ms");
+    throw StoreTimedOut("PostgreSQL did not answer within " + std::to_string(timeouts_.limit.count()) + " ms");
   }
 }
 
@@ -140,7 +140,7 @@ SqlRows PostgresConnection::Run(std::string_view sql, const SqlParams& params) {
     if (IsCancelled(error.sqlstate())) {
       // The store is too slow to serve: a fresh connection is tried after a pause.
       broken_ = true;
-      throw StoreUnavailable("PostgreSQL cancelled a statement: " + Headline(error.what()));
+      throw StoreTimedOut("PostgreSQL cancelled a statement: " + Headline(error.what()));
     }
     throw std::runtime_error("PostgreSQL refused a statement: " + Headline(error.what()));
   }

@@ -38,6 +38,13 @@ class StoreUnavailable : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The store did not answer within the time limit (a statement cut off or cancelled): unlike a
+// lost connection, trying again at once would only wait as long again.
+class StoreTimedOut : public StoreUnavailable {
+ public:
+  using StoreUnavailable::StoreUnavailable;
+};
+
 // Another transaction got in the way (a deadlock, a serialization failure, a busy file):
 // running the same transaction again is safe.
 class StoreConflict : public std::runtime_error {

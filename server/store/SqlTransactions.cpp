@@ -7,15 +7,23 @@ namespace glimbo::service {
 namespace {
 
 constexpr int kTransactionAttempts = 5;
-constexpr std::chrono::milliseconds kDeadConnectionFailure{50};
-// While the store is down, a new connection is tried at most this often.
-constexpr std::chrono::milliseconds kRetryPause{1000};
 
 const char* BeginStatement(const SqlConnection& connection) {
   return connection.Dialect() == SqlDialect::Sqlite ? "BEGIN IMMEDIATE" : "BEGIN";
 }
 
 void PauseBeforeAttempt(int attempt) { std::this_thread::sleep_for(std::chrono::milliseconds(attempt * 2)); }
+
+// Ends a transaction that failed, where its connection still can; the failure that got here
+// is the one worth reporting.
+void RollBack(SqlConnection& connection) {
+  if (connection.IsBroken()) return;
+  try {
+    connection.Exec("ROLLBACK");
+  } catch (...) {
+    // The connection went away meanwhile, and the transaction with it.
+  }
+}
 
 }  // namespace
 
@@ -24,10 +32,10 @@ std::string RowLocking(const SqlConnection& connection, std::string_view clause)
 }
 
 SqlTransactions::SqlTransactions(ConnectionPool::Factory factory, std::size_t poolSize,
-                                 std::chrono::milliseconds timeLimit, Metrics& metrics,
-                                 std::unique_ptr<SqliteGroupCommit> writer)
+                                 std::chrono::milliseconds timeLimit, std::chrono::milliseconds retryPause,
+                                 Metrics& metrics, std::unique_ptr<SqliteGroupCommit> writer)
     : metrics_(metrics),
-      pool_(std::move(factory), poolSize, timeLimit, std::min(timeLimit, kRetryPause),
+      pool_(std::move(factory), poolSize, timeLimit, std::min(timeLimit, retryPause),
             [&metrics](double seconds) { metrics.RecordPoolWait(seconds); }),
       writer_(std::move(writer)) {}
 
@@ -60,32 +68,40 @@ void SqlTransactions::Attempts(const std::function<void(SqlConnection&)>& work) 
       }
     }
   }
+  bool ranAgain = false;
   for (int attempt = 1;; ++attempt) {
     auto connection = pool_.Borrow();
     try {
       connection->Exec(BeginStatement(*connection));
-    } catch (const StoreUnavailable&) {
-      // A pooled connection that died while idle: nothing ran, so a fresh one may try.
-      if (attempt >= 2) throw;
+      work(*connection);
+    } catch (const StoreConflict&) {
+      RollBack(*connection);
+      if (attempt >= kTransactionAttempts) throw;
+      PauseBeforeAttempt(attempt);
       continue;
+    } catch (const StoreTimedOut&) {
+      RollBack(*connection);
+      throw;
+    } catch (const StoreUnavailable&) {
+      // The transaction never reached its COMMIT, so the lost connection took it along: it
+      // runs once more on a new connection.
+      if (ranAgain || !connection->IsBroken()) {
+        RollBack(*connection);
+        throw;
+      }
+      ranAgain = true;
+      continue;
+    } catch (...) {
+      RollBack(*connection);
+      throw;
     }
     try {
-      work(*connection);
       connection->Exec("COMMIT");
       return;
     } catch (const StoreConflict&) {
-      if (!connection->IsBroken()) connection->Exec("ROLLBACK");
+      // A commit that conflicts is rolled back.
       if (attempt >= kTransactionAttempts) throw;
       PauseBeforeAttempt(attempt);
-    } catch (...) {
-      if (!connection->IsBroken()) {
-        try {
-          connection->Exec("ROLLBACK");
-        } catch (...) {
-          // The original failure is the one worth reporting.
-        }
-      }
-      throw;
     }
   }
 }
@@ -95,15 +111,17 @@ SqlRows SqlTransactions::Run(std::string_view sql, const SqlParams& params) {
 }
 
 SqlRows SqlTransactions::Read(std::string_view sql, const SqlParams& params) {
+  bool ranAgain = false;
   for (int attempt = 1;; ++attempt) {
-    const auto started = std::chrono::steady_clock::now();
     auto connection = pool_.Borrow();
     try {
       return connection->Exec(sql, params);
+    } catch (const StoreTimedOut&) {
+      throw;
     } catch (const StoreUnavailable&) {
-      // A pooled connection that died while idle fails at once; a read may try a fresh one.
-      // One that went silent has used up the time limit already.
-      if (attempt >= 2 || std::chrono::steady_clock::now() - started > kDeadConnectionFailure) throw;
+      // A read changes nothing: one whose connection was lost runs once more on a new one.
+      if (ranAgain || !connection->IsBroken()) throw;
+      ranAgain = true;
     } catch (const StoreConflict&) {
       if (attempt >= kTransactionAttempts) throw;
       PauseBeforeAttempt(attempt);

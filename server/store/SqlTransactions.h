@@ -1,10 +1,12 @@
 #pragma once
 // How the SQL store runs its statements. Work that writes runs inside one transaction: on
 // SQLite through its one writer, on PostgreSQL on a pooled connection. It runs again when
-// another transaction got in the way, and on a fresh connection when the borrowed one turned
-// out to be lost before anything ran; a transaction that fails for good is counted as a
-// store error. A read that changes nothing needs no explicit transaction (one round trip)
-// and on SQLite no writer.
+// another transaction got in the way, and once more on a new connection when its connection
+// was lost before its COMMIT (a database restart ends every connection; the server then rolls
+// back what it had not committed). A read that changes nothing needs no explicit transaction
+// (one round trip) and on SQLite no writer; it too runs once more when its connection was
+// lost. Neither runs again after the store used up the time limit (StoreTimedOut). A
+// transaction that fails for good is counted as a store error.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -22,11 +24,12 @@ namespace glimbo::service {
 
 class SqlTransactions {
  public:
-  // `timeLimit` bounds the wait for a free connection; errors and waits are counted in
+  // `timeLimit` bounds the wait for a free connection, `retryPause` the pauses between
+  // attempts to reconnect to a store that is down; errors and waits are counted in
   // `metrics`. With a `writer` (SQLite), the pool's connections only read and every write
   // goes through the writer.
   SqlTransactions(ConnectionPool::Factory factory, std::size_t poolSize, std::chrono::milliseconds timeLimit,
-                  Metrics& metrics, std::unique_ptr<SqliteGroupCommit> writer);
+                  std::chrono::milliseconds retryPause, Metrics& metrics, std::unique_ptr<SqliteGroupCommit> writer);
 
   // Runs `work(SqlConnection&)` as one transaction and gives what it returned. `work` may run
   // more than once, so it changes nothing outside the database but what it returns.

@@ -89,6 +89,11 @@ void HttpServer::Serve(Configure&& configure) {
       const HttpRequest http{request->header().method().c_str(), request->header().path(), contentType, request->body(),
                              client};
       const Reply reply = router_.Handle(http);
+      // Left unanswered, the request's connection closes at its handling time limit.
+      if (reply.withheld) {
+        --inFlight;
+        return;
+      }
       try {
         Respond(request, reply, false);
       } catch (const std::exception& error) {

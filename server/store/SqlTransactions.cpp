@@ -1,6 +1,7 @@
 #include "server/store/SqlTransactions.h"
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 
 namespace glimbo::service {
@@ -13,6 +14,15 @@ const char* BeginStatement(const SqlConnection& connection) {
 }
 
 void PauseBeforeAttempt(int attempt) { std::this_thread::sleep_for(std::chrono::milliseconds(attempt * 2)); }
+
+// A change is begun and committed only within the time limit: one that would come later (from
+// an instance that froze, or behind a store that kept it waiting) is refused, so that it is
+// never made after its request was answered.
+void RefuseAfter(std::chrono::steady_clock::time_point deadline) {
+  if (std::chrono::steady_clock::now() >= deadline) {
+    throw StoreUnavailable("the store could not take the change within its time limit");
+  }
+}
 
 // Ends a transaction that failed, where its connection still can; the failure that got here
 // is the one worth reporting.
@@ -35,6 +45,7 @@ SqlTransactions::SqlTransactions(ConnectionPool::Factory factory, std::size_t po
                                  std::chrono::milliseconds timeLimit, std::chrono::milliseconds retryPause,
                                  Metrics& metrics, std::unique_ptr<SqliteGroupCommit> writer)
     : metrics_(metrics),
+      timeLimit_(timeLimit),
       pool_(std::move(factory), poolSize, timeLimit, std::min(timeLimit, retryPause),
             [&metrics](double seconds) { metrics.RecordPoolWait(seconds); }),
       writer_(std::move(writer)) {}
@@ -47,6 +58,9 @@ void SqlTransactions::Transact(const std::function<void(SqlConnection&)>& work) 
     throw;
   } catch (const StoreConflict&) {
     metrics_.RecordStoreError(StoreErrorKind::Conflict);
+    throw;
+  } catch (const StoreOutcomeUnknown&) {
+    metrics_.RecordStoreError(StoreErrorKind::Unavailable);
     throw;
   } catch (const std::exception&) {
     metrics_.RecordStoreError(StoreErrorKind::Failed);
@@ -68,40 +82,77 @@ void SqlTransactions::Attempts(const std::function<void(SqlConnection&)>& work) 
       }
     }
   }
+  TransactOnPool(work);
+}
+
+void SqlTransactions::TransactOnPool(const std::function<void(SqlConnection&)>& work) {
+  const auto deadline = std::chrono::steady_clock::now() + timeLimit_;
   bool ranAgain = false;
   for (int attempt = 1;; ++attempt) {
-    auto connection = pool_.Borrow();
-    try {
-      connection->Exec(BeginStatement(*connection));
-      work(*connection);
-    } catch (const StoreConflict&) {
-      RollBack(*connection);
-      if (attempt >= kTransactionAttempts) throw;
-      PauseBeforeAttempt(attempt);
-      continue;
-    } catch (const StoreTimedOut&) {
-      RollBack(*connection);
-      throw;
-    } catch (const StoreUnavailable&) {
-      // The transaction never reached its COMMIT, so the lost connection took it along: it
-      // runs once more on a new connection.
-      if (ranAgain || !connection->IsBroken()) {
+    std::optional<StoreCommitInDoubt> doubt;
+    {
+      auto connection = pool_.Borrow();
+      try {
+        RefuseAfter(deadline);
+        connection->Exec(BeginStatement(*connection));
+        work(*connection);
+        RefuseAfter(deadline);
+      } catch (const StoreConflict&) {
+        RollBack(*connection);
+        if (attempt >= kTransactionAttempts) throw;
+        PauseBeforeAttempt(attempt);
+        continue;
+      } catch (const StoreTimedOut&) {
+        RollBack(*connection);
+        throw;
+      } catch (const StoreUnavailable&) {
+        // The transaction never reached its COMMIT, so the lost connection took it along: it
+        // runs once more on a new connection.
+        if (ranAgain || !connection->IsBroken()) {
+          RollBack(*connection);
+          throw;
+        }
+        ranAgain = true;
+        continue;
+      } catch (...) {
         RollBack(*connection);
         throw;
       }
-      ranAgain = true;
-      continue;
-    } catch (...) {
-      RollBack(*connection);
-      throw;
+      try {
+        connection->Exec("COMMIT");
+        return;
+      } catch (const StoreConflict&) {
+        // A commit that conflicts is rolled back.
+        if (attempt >= kTransactionAttempts) throw;
+        PauseBeforeAttempt(attempt);
+        continue;
+      } catch (const StoreCommitInDoubt& error) {
+        doubt.emplace(error);
+      }
     }
+    // The lost connection is back in the pool: another one asks what became of the commit.
+    switch (OutcomeOf(*doubt)) {
+      case CommitOutcome::Committed:
+        return;
+      case CommitOutcome::RolledBack:
+        if (ranAgain) throw StoreUnavailable(doubt->what());
+        ranAgain = true;
+        break;
+      case CommitOutcome::Unknown:
+        throw StoreOutcomeUnknown(std::string(doubt->what()) + "; whether the change was committed is not known");
+    }
+  }
+}
+
+CommitOutcome SqlTransactions::OutcomeOf(const StoreCommitInDoubt& doubt) {
+  // The time limit starts again: finding out is worth a wait that the change itself was not.
+  const auto deadline = std::chrono::steady_clock::now() + timeLimit_;
+  for (;;) {
     try {
-      connection->Exec("COMMIT");
-      return;
-    } catch (const StoreConflict&) {
-      // A commit that conflicts is rolled back.
-      if (attempt >= kTransactionAttempts) throw;
-      PauseBeforeAttempt(attempt);
+      auto connection = pool_.Borrow();
+      return connection->OutcomeOf(doubt, deadline);
+    } catch (const StoreUnavailable&) {
+      if (std::chrono::steady_clock::now() >= deadline) return CommitOutcome::Unknown;
     }
   }
 }

@@ -5,8 +5,14 @@
 // was lost before its COMMIT (a database restart ends every connection; the server then rolls
 // back what it had not committed). A read that changes nothing needs no explicit transaction
 // (one round trip) and on SQLite no writer; it too runs once more when its connection was
-// lost. Neither runs again after the store used up the time limit (StoreTimedOut). A
-// transaction that fails for good is counted as a store error.
+// lost. Neither runs again after the store used up the time limit (StoreTimedOut).
+//
+// A failure thrown from here means the change was not made and will not be: a write is begun
+// and committed only within the time limit, and when the connection is lost with its COMMIT
+// on the way, another connection finds out whether it was committed (it then counts as done)
+// or rolled back (it then runs once more, as above). When nobody can tell in time, that is
+// StoreOutcomeUnknown, never a failure. A transaction that fails for good is counted as a
+// store error.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -55,8 +61,12 @@ class SqlTransactions {
  private:
   void Transact(const std::function<void(SqlConnection&)>& work);
   void Attempts(const std::function<void(SqlConnection&)>& work);
+  void TransactOnPool(const std::function<void(SqlConnection&)>& work);
+  // What became of a transaction whose COMMIT was in doubt, asked on another connection.
+  CommitOutcome OutcomeOf(const StoreCommitInDoubt& doubt);
 
   Metrics& metrics_;
+  std::chrono::milliseconds timeLimit_;
   ConnectionPool pool_;
   std::unique_ptr<SqliteGroupCommit> writer_;
 };

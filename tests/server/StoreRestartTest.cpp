@@ -54,7 +54,8 @@ TEST_P(StoreRestartTest, AFastRestartUnderLoadRefusesNothingThatArrivesOnceTheDa
   std::vector<std::string> taken;
   std::thread guesser([&] {
     for (const char* word : {"apple", "berry", "cargo", "delta", "eagle"}) {
-      const HttpAnswer answer = send("submit_word.php", {{"lang", "English"}, {"uid", a}, {"gid", gid}, {"word", word}});
+      const HttpAnswer answer =
+          send("submit_word.php", {{"lang", "English"}, {"uid", a}, {"gid", gid}, {"word", word}});
       if (answer.status == 200) taken.emplace_back(word);
       std::this_thread::sleep_for(150ms);
     }

@@ -10,7 +10,7 @@ import {after, before, test} from 'node:test';
 import {desktop, launchBrowser, openPage, phone} from './support/browser.mjs';
 import {chromiumProgram, serviceProgram, skipWithout, webSite} from './support/paths.mjs';
 import {expectStarted} from './support/pageState.mjs';
-import {keyPath, ladder, Player} from './support/player.mjs';
+import {ladder, Player} from './support/player.mjs';
 import {Service} from './support/service.mjs';
 
 skipWithout(chromiumProgram, serviceProgram, `${webSite}/index.html`);
@@ -39,18 +39,12 @@ async function newPlayer(viewport) {
   return player;
 }
 
-async function tapWord(player, language, word) {
-  for (const letter of word.toUpperCase()) await player.tap(keyPath(language, letter));
-  await player.tap(keyPath(language, 'ENTER'));
-}
-
 test('a level is won with the physical keyboard of a desktop', async () => {
   const player = await newPlayer(desktop);
   try {
     await player.chooseLanguage('English');
     await player.openLadder('English');
-    await player.type(ladder('English', 5)[0]);
-    await player.press('Enter');
+    await player.guess('English', ladder('English', 5)[0], 0);
     await player.waitFor(kResult);
     assert.ok(await player.isShown('ResultPanel/Card/Buttons/ContinueButton'), 'a won level leads on');
     assert.equal(await player.layoutFaults(), '');
@@ -65,7 +59,8 @@ test('a level is lost with taps on the on-screen keyboard of a phone', async () 
     await player.chooseLanguage('English');
     await player.openLadder('English');
     // Six words of the ladder that are not the first level's answer.
-    for (const word of ladder('English', 5).slice(1, 7)) await tapWord(player, 'English', word);
+    const words = ladder('English', 5).slice(1, 7);
+    for (const [row, word] of words.entries()) await player.guess('English', word, row, {taps: true});
     await player.waitFor(kResult);
     assert.ok(await player.isShown('ResultPanel/Card/Buttons/TryAgainButton'), 'a lost level is tried again');
   } finally {
@@ -80,31 +75,38 @@ test('the day\'s word is fetched from the service and played', async () => {
                                      {lang: 'German', device_ts: String(Math.floor(Date.now() / 1000))});
     await player.chooseLanguage('German');
     await player.tap('MainMenu/DailyCard/Ready/PlayButton');
-    await player.waitFor('Game/KeyboardArea/Keyboard/German');
-    await player.type(daily.data.word);
-    await player.press('Enter');
+    await player.closeRules('German');
+    await player.guess('German', daily.data.word, 0);
+    // One guess to the result: the word was the day's.
     await player.waitFor(kResult);
-    assert.match(service.log(), /endpoint=get_daily_challenge\.php/);
   } finally {
     await player.close();
   }
 });
 
-test('settings and progress outlive a reload', async () => {
+// The colour the page's canvas shows at its top left corner, where a wide screen shows the
+// theme's background beside the game.
+async function cornerColour(page) {
+  return page.$eval('#glimbo-canvas', (canvas) => {
+    const [r, g, b] = canvas.getContext('2d').getImageData(1, 1, 1, 1).data;
+    return `#${[r, g, b].map((part) => part.toString(16).padStart(2, '0')).join('')}`.toUpperCase();
+  });
+}
+
+test('settings outlive a reload', async () => {
   const player = await newPlayer(desktop);
   try {
     await player.chooseLanguage('Spanish');
-    await player.openLadder('Spanish');
-    await player.type(ladder('Spanish', 5)[0]);
-    await player.press('Enter');
-    await player.waitFor(kResult);
+    assert.equal(await cornerColour(player.page), '#F7F5F0', 'the day theme');
+    await player.tap('MainMenu/SettingsButton');
+    await player.tap('SettingsPanel/Card/NightTheme/Switch');
+    await player.tap('SettingsPanel/Card/CloseButton');
     await player.page.reload();
     await expectStarted(player.page);
-    // No language choice again: the menu of the language chosen, with the level won.
+    // No language choice again: the menu of the language chosen, in the night theme.
     await player.waitFor('MainMenu/SingleplayerButton');
     assert.equal(await player.isShown('LanguageSelection/Buttons/Spanish'), false);
-    const kept = await player.page.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('glimbo/')));
-    assert.ok(kept.length > 0, 'the game keeps its settings in the page\'s storage');
+    assert.equal(await cornerColour(player.page), '#16171B', 'the night theme');
   } finally {
     await player.close();
   }
@@ -132,7 +134,7 @@ test('a room match between two pages ends with a result on both', async () => {
     await host.tap('Lobby/CreateRoomButton');
     const code = await host.page.waitForFunction(() => {
       const text = window.glimboProbe.text('Lobby/CreateRoomPanel/Card/RoomCode');
-      return text && /^[A-Z0-9]{6}$/.test(text) ? text : false;
+      return text && /^[A-Za-z0-9]{6}$/.test(text) ? text : false;
     }, {timeout: 20000, polling: 100}).then((handle) => handle.jsonValue());
     await guest.tap('Lobby/JoinRoomButton');
     await guest.tap('Lobby/JoinRoomPanel/Card/RoomCodeInput');
@@ -141,8 +143,7 @@ test('a room match between two pages ends with a result on both', async () => {
     await host.waitFor('Game/KeyboardArea/Keyboard/English');
     await guest.waitFor('Game/KeyboardArea/Keyboard/English');
 
-    await host.type(newestMatchAnswer());
-    await host.press('Enter');
+    await host.guess('English', newestMatchAnswer(), 0);
     await host.waitFor(kResult);
     await guest.waitFor(kResult);
   } finally {

@@ -47,10 +47,13 @@ export class Player {
     await sleep(100);
   }
 
-  // Types letters on the physical keyboard, one key press each.
+  // Types letters on the physical keyboard, one key press each, as a keyboard of the letter's
+  // language sends it (Turkish, German and Spanish letters included).
   async type(letters) {
+    this.keys ??= await this.page.createCDPSession();
     for (const letter of letters) {
-      await this.page.keyboard.press(letter);
+      await this.keys.send('Input.dispatchKeyEvent', {type: 'keyDown', key: letter, text: letter});
+      await this.keys.send('Input.dispatchKeyEvent', {type: 'keyUp', key: letter});
       await sleep(30);
     }
   }
@@ -58,6 +61,28 @@ export class Player {
   async press(key) {
     await this.page.keyboard.press(key);
     await sleep(50);
+  }
+
+  // Enters a word into a row of the board and sends it, typed on the physical keyboard or
+  // tapped on the on-screen keys (`taps`). Letters that come while the board is still being
+  // set up are not taken: then the row is cleared and the word entered again, as a player who
+  // sees no letters appear would.
+  async guess(language, word, row, {taps = false} = {}) {
+    const locale = {English: 'en', Turkish: 'tr', German: 'de', Spanish: 'es'}[language];
+    const enter = async (letters) => {
+      if (!taps) return this.type(letters);
+      for (const letter of letters) await this.tap(keyPath(language, letter.toLocaleUpperCase(locale)));
+    };
+    const press = (key) => (taps ? this.tap(keyPath(language, key.toUpperCase())) : this.press(key));
+    const cells = [...word].map((_, column) => `Game/BoardArea/Inset/Board/Grid/Cell_${row}_${column}/Front/Letter`);
+    for (let attempt = 0; attempt < 5; ++attempt) {
+      await enter(word);
+      const shown = (await Promise.all(cells.map((cell) => this.text(cell)))).join('');
+      if (shown.toLocaleLowerCase(locale) === word.toLocaleLowerCase(locale)) return press('Enter');
+      for (let letter = 0; letter < [...word].length; ++letter) await press('Backspace');
+      await sleep(300);
+    }
+    throw new Error(`row ${row} of the board never showed ${word}`);
   }
 
   async text(path) {
@@ -75,14 +100,18 @@ export class Player {
     await this.waitFor('MainMenu/SingleplayerButton');
   }
 
-  // From the main menu to the first game of the five-letter ladder, past the rules shown to a
-  // new player.
+  // From the main menu to the first game of the five-letter ladder.
   async openLadder(language) {
     await this.tap('MainMenu/SingleplayerButton');
     await this.tap('LevelMenu/Button_5');
-    const rules = `HelpPanel/${language} Card Container/Card/CloseButton`;
-    await this.tap(rules);
-    await this.waitFor(rules, {shown: false});
+    await this.closeRules(language);
+  }
+
+  // Closes the rules that a new player's first game shows.
+  async closeRules(language) {
+    const close = `HelpPanel/${language} Card Container/Card/CloseButton`;
+    await this.tap(close);
+    await this.waitFor(close, {shown: false});
   }
 }
 

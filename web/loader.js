@@ -156,10 +156,12 @@
     }
     if (!storageWorks()) noteStorageRefused();
     const files = build.files;
-    const [base, script, wasm, data] = await Promise.all([
+    // The code compiles while the rest is still arriving.
+    const compiled = download(files['glimbo.wasm'], 'module').then((bytes) => WebAssembly.compile(bytes));
+    const [base, script, , data] = await Promise.all([
       serviceBase(),
       download(files['glimbo.js'], 'module'),
-      download(files['glimbo.wasm'], 'module'),
+      compiled,
       download(files['glimbo.data'], 'content'),
       loadFonts(),
     ]);
@@ -171,7 +173,11 @@
       serviceUrl: `${base}pemble-app-v2/`,
       analyticsUrl: `${base}pemble-app/analytics/`,
       locateFile: (name) => files[name] || name,
-      wasmBinary: wasm.buffer,
+      instantiateWasm(imports, receive) {
+        compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+            .catch((error) => fail(texts.failedTitle, `${texts.failedModule} (${error.message})`));
+        return {};
+      },
       getPreloadedPackage: () => data.buffer,
       onStorageUnavailable: noteStorageRefused,
       onFirstFrame: firstFrame,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Engine.h"
@@ -19,6 +20,18 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // Even an idle game looks at its per-frame steps (countdowns) a few times a second.
 constexpr double kIdleWakeSeconds = 0.1;
+
+// Ctrl+V, and Shift+Insert as X and other desktops have it.
+bool IsPasteKey(const SDL_Keysym& key) {
+  return (key.sym == SDLK_v && (key.mod & KMOD_CTRL) != 0) || (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT) != 0);
+}
+
+// SDL hands out a copy that the caller frees.
+std::string TakeSdlText(char* text) {
+  std::string taken = text != nullptr ? text : "";
+  SDL_free(text);
+  return taken;
+}
 
 Key ToKey(SDL_Keycode code) {
   switch (code) {
@@ -112,6 +125,9 @@ void Window::HandleEvent(const SDL_Event& event, Engine& engine) {
       if (event.button.button == SDL_BUTTON_LEFT) {
         mouseDown_ = true;
         input.QueuePointerDown(ToCanvas(event.button.x, event.button.y));
+      } else if (event.button.button == SDL_BUTTON_MIDDLE && SDL_HasPrimarySelectionText()) {
+        // X's primary selection: the middle button pastes what is selected anywhere.
+        input.QueuePointerPaste(ToCanvas(event.button.x, event.button.y), TakeSdlText(SDL_GetPrimarySelectionText()));
       }
       break;
     case SDL_MOUSEMOTION:
@@ -124,7 +140,11 @@ void Window::HandleEvent(const SDL_Event& event, Engine& engine) {
       }
       break;
     case SDL_KEYDOWN:
-      if (const Key key = ToKey(event.key.keysym.sym); key != Key::Other) input.QueueKey(key);
+      if (IsPasteKey(event.key.keysym)) {
+        if (SDL_HasClipboardText()) input.QueuePaste(TakeSdlText(SDL_GetClipboardText()));
+      } else if (const Key key = ToKey(event.key.keysym.sym); key != Key::Other) {
+        input.QueueKey(key);
+      }
       break;
     case SDL_TEXTINPUT:
       input.QueueText(event.text.text);

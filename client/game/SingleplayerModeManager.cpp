@@ -59,7 +59,7 @@ void SingleplayerModeManager::ShowLadderFinished() {
 }
 
 void SingleplayerModeManager::StartDailyChallenge() {
-  letterCount = 5;
+  letterCount = PrefsManager::kDailyWordLength;
   const auto& challenge = MainMenuManager::Instance->dailyChallengeData;
   if (!challenge) {
     Log::Error("The daily challenge cannot start: no challenge has been fetched");

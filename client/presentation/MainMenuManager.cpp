@@ -114,7 +114,9 @@ void MainMenuManager::UpdateLanguage() {
 }
 
 void MainMenuManager::UpdateStatsButton() {
-  dailyStatsButton->Object().SetShown(PrefsManager::GetLastCompletedDayNo(PrefsManager::GetSelectedLanguage()) > 0);
+  // A lost challenge counts too: the statistics record losses as well as wins.
+  const std::string language = PrefsManager::GetSelectedLanguage();
+  dailyStatsButton->Object().SetShown(PrefsManager::GetDailyStatsLastRecordedDay(language) > 0);
 }
 
 void MainMenuManager::RequestDailyChallengeData(float delay) {

@@ -7,6 +7,7 @@
 
 #include "common/Casing.h"
 #include "common/ContentFiles.h"
+#include "common/NicknameRule.h"
 #include "common/SecureRandom.h"
 #include "common/wire/ErrorAnswer.h"
 #include "common/wire/FormFieldNames.h"
@@ -129,7 +130,8 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
     throw RequestError(400, "invalid_field",
                        fmt::format("a room code has 1 to {} printable characters", kLongestRoomCode));
   }
-  if (!noRoom) search.roomCode = room;
+  // Codes are found however the player types their case.
+  if (!noRoom) search.roomCode = RoomKey(room);
   LobbyPoll poll = matchmaking_.Poll(uid, language, search, NowMs());
 
   if (!poll.searching) {
@@ -197,8 +199,13 @@ Reply GameEndpoints::SubmitWord(const FormFields& form) {
   if (typed.size() > kLongestGuessBytes || !PrintableUtf16Length(typed)) {
     throw RequestError(400, "invalid_field", "\"word\" must be a short printable text");
   }
+  std::optional<std::int64_t> row;
+  if (const auto rowText = form.Optional(field::kRow)) {
+    row = ParseInteger(*rowText);
+    if (!row || *row < 0) throw RequestError(400, "invalid_field", "\"row\" must be a board row from 0");
+  }
   const std::string word = ToLowerWithRules(typed, CasingRulesForLanguage(language));
-  const auto answer = matches_.Submit(uid, gid, language, word);
+  const auto answer = matches_.Submit(uid, gid, language, word, row);
   if (!answer) throw RequestError(404, "unknown_match", "no match of this player has this gid");
   RD::SubmitWordData body;
   body.succeed = !answer->wordExists || answer->taken;
@@ -210,12 +217,13 @@ Reply GameEndpoints::SubmitWord(const FormFields& form) {
 
 Reply GameEndpoints::SetNickname(const FormFields& form) {
   const std::string uid = UserId(form);
-  const std::string& nickname = form.Required(field::kNickname);
-  if (const auto problem = NicknameProblem(nickname)) {
-    // The game keeps whatever nickname it receives, so send back the one still held.
+  const std::string& typed = form.Required(field::kNickname);
+  if (const auto problem = NicknameRule::Check(typed)) {
+    // Games that keep whatever nickname they receive keep the one still held.
     store_.EnsureUser(uid);
-    return JsonReply(RD::SetNicknameData{false, store_.Nickname(uid), *problem});
+    return JsonReply(RD::SetNicknameData{false, store_.Nickname(uid), NicknameRule::ErrorCode(*problem)});
   }
+  const std::string nickname = NicknameRule::Trimmed(typed);
   store_.SetNickname(uid, nickname);
   return JsonReply(RD::SetNicknameData{true, nickname, ""});
 }

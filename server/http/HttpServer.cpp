@@ -3,10 +3,12 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <thread>
 #include <vector>
 
 #include "server/http/ServerTraits.h"
+#include "server/http/TlsCertificates.h"
 
 namespace glimbo::service {
 namespace {
@@ -62,8 +64,23 @@ std::string HttpServer::ClientAddress(const Request& request) const {
   return last.empty() ? peer : last;
 }
 
+void HttpServer::Reload(TlsCertificates* certificates) {
+  if (!certificates) {
+    log_.Info("reload_ignored", {{"reason", "the service speaks plain HTTP: no certificate to read again"}});
+    return;
+  }
+  const CertificateLoad load = certificates->Reload();
+  if (load.loaded) {
+    log_.Info("tls_reloaded", {{"subject", load.subject}, {"not_after", load.notAfter}});
+  } else {
+    const CertificateLoad kept = certificates->Current();
+    log_.Warning("tls_reload_failed",
+                 {{"error", load.error}, {"kept_subject", kept.subject}, {"kept_not_after", kept.notAfter}});
+  }
+}
+
 template <typename Traits, typename Configure>
-void HttpServer::Serve(Configure&& configure) {
+void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
   restinio::asio_ns::thread_pool workers(static_cast<std::size_t>(options_.workerThreads));
   std::atomic<int> inFlight{0};
   std::atomic<bool> draining{false};
@@ -129,10 +146,15 @@ void HttpServer::Serve(Configure&& configure) {
     servers.back()->open_sync();
   }
 
-  restinio::asio_ns::signal_set signals(*loops.front(), SIGINT, SIGTERM);
+  restinio::asio_ns::signal_set signals(*loops.front(), SIGINT, SIGTERM, SIGHUP);
   std::thread drainer;
-  signals.async_wait([&](const std::error_code& error, int signal) {
+  std::function<void(const std::error_code&, int)> onSignal = [&](const std::error_code& error, int signal) {
     if (error) return;
+    if (signal == SIGHUP) {
+      Reload(certificates);
+      signals.async_wait(onSignal);
+      return;
+    }
     log_.Info("service_stopping", {{"signal", signal}});
     draining = true;
     // Each server closes on its own loop.
@@ -148,11 +170,12 @@ void HttpServer::Serve(Configure&& configure) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       for (auto& loop : loops) loop->stop();
     });
-  });
+  };
+  signals.async_wait(onSignal);
 
   log_.Info("service_listening", {{"address", options_.address},
                                   {"port", options_.port},
-                                  {"tls", !options_.tlsCertificate.empty()},
+                                  {"tls", certificates != nullptr},
                                   {"io_threads", loopCount},
                                   {"workers", options_.workerThreads},
                                   {"max_connections", options_.maxConnections}});
@@ -167,17 +190,14 @@ void HttpServer::Serve(Configure&& configure) {
 
 void HttpServer::Run() {
   if (options_.tlsCertificate.empty()) {
-    Serve<PlainServiceTraits>([](auto&) {});
+    Serve<PlainServiceTraits>([](auto&) {}, nullptr);
     return;
   }
-  namespace ssl = restinio::asio_ns::ssl;
   // One context for the servers of every connection thread.
-  auto context = std::make_shared<ssl::context>(ssl::context::tls_server);
-  context->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
-                       ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1 | ssl::context::single_dh_use);
-  context->use_certificate_chain_file(options_.tlsCertificate);
-  context->use_private_key_file(options_.tlsKey, ssl::context::pem);
-  Serve<TlsServiceTraits>([&](auto& settings) { settings.tls_context(context); });
+  TlsCertificates certificates(options_.tlsCertificate, options_.tlsKey);
+  const CertificateLoad load = certificates.Current();
+  log_.Info("tls_certificate", {{"subject", load.subject}, {"not_after", load.notAfter}});
+  Serve<TlsServiceTraits>([&](auto& settings) { settings.tls_context(certificates.Context()); }, &certificates);
 }
 
 }  // namespace glimbo::service

@@ -6,7 +6,8 @@
 // loop of its own with its own listening socket on the port, and the kernel spreads new
 // connections over them: no thread waits for another's lock, and no thread is left with
 // most of the connections. SIGTERM (or SIGINT) stops
-// accepting, lets the requests in flight finish, and returns.
+// accepting, lets the requests in flight finish, and returns. SIGHUP reads the TLS
+// certificate and key again (TlsCertificates) and says in the log what it found.
 #include <set>
 #include <string>
 
@@ -14,6 +15,8 @@
 #include "server/ops/Log.h"
 
 namespace glimbo::service {
+
+class TlsCertificates;
 
 struct HttpServerOptions {
   std::string address = "127.0.0.1";
@@ -38,7 +41,8 @@ class HttpServer {
 
  private:
   template <typename Traits, typename Configure>
-  void Serve(Configure&& configure);
+  void Serve(Configure&& configure, TlsCertificates* certificates);
+  void Reload(TlsCertificates* certificates);
   template <typename Request>
   std::string ClientAddress(const Request& request) const;
 

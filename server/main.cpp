@@ -118,16 +118,21 @@ int Serve(const ServiceSettings& settings, Log& log) {
   const std::uint64_t descriptorLimit = RaiseDescriptorLimit();
   const int maxConnections =
       settings.maxConnections > 0 ? settings.maxConnections : DefaultConnectionLimit(descriptorLimit);
-  log.Info("descriptor_limit", {{"limit", descriptorLimit}, {"max_connections", maxConnections}});
+  const int maxConnectionsPerAddress =
+      settings.maxConnectionsPerAddress > 0 ? settings.maxConnectionsPerAddress : std::max(16, maxConnections / 8);
+  log.Info("descriptor_limit", {{"limit", descriptorLimit},
+                                {"max_connections", maxConnections},
+                                {"max_connections_per_address", maxConnectionsPerAddress}});
   std::set<std::string> trustedProxies;
   for (std::size_t start = 0; start < settings.trustedProxies.size();) {
     const std::size_t comma = std::min(settings.trustedProxies.find(',', start), settings.trustedProxies.size());
     if (comma > start) trustedProxies.insert(settings.trustedProxies.substr(start, comma - start));
     start = comma + 1;
   }
-  HttpServer server({settings.address, settings.port, settings.ioThreads, workers, maxConnections,
-                     settings.tlsCertificate, settings.tlsKey, trustedProxies},
-                    router, log);
+  HttpServer server(
+      {settings.address, settings.port, settings.ioThreads, workers, maxConnections, maxConnectionsPerAddress,
+       settings.nearLimitRequestSeconds, settings.tlsCertificate, settings.tlsKey, trustedProxies},
+      router, metrics, log);
   server.Run();
   // A graceful stop leaves no heard poll behind.
   try {

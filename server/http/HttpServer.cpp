@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "server/http/ConnectionTable.h"
 #include "server/http/ServerTraits.h"
 #include "server/http/TlsCertificates.h"
 
@@ -14,6 +15,9 @@ namespace glimbo::service {
 namespace {
 
 constexpr auto kDrainLimit = std::chrono::seconds(10);
+// How long a request may take to arrive in full, and a keep-alive connection may wait for its
+// next one, away from the connection limit.
+constexpr auto kRequestTime = std::chrono::seconds(60);
 
 // An io_context that can drop its pending handlers before it goes. After a stop, idle
 // keep-alive connections (a load balancer's above all) live on in those handlers, and each
@@ -64,6 +68,16 @@ std::string HttpServer::ClientAddress(const Request& request) const {
   return last.empty() ? peer : last;
 }
 
+std::vector<restinio::asio_ns::ip::address> HttpServer::TrustedProxyAddresses() const {
+  std::vector<restinio::asio_ns::ip::address> addresses;
+  for (const std::string& proxy : options_.trustedProxies) {
+    restinio::asio_ns::error_code error;
+    addresses.push_back(restinio::asio_ns::ip::make_address(proxy, error));
+    if (error) throw std::runtime_error("the trusted proxy \"" + proxy + "\" is not an IP address");
+  }
+  return addresses;
+}
+
 void HttpServer::Reload(TlsCertificates* certificates) {
   if (!certificates) {
     log_.Info("reload_ignored", {{"reason", "the service speaks plain HTTP: no certificate to read again"}});
@@ -83,28 +97,31 @@ template <typename Traits, typename Configure>
 void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
   restinio::asio_ns::thread_pool workers(static_cast<std::size_t>(options_.workerThreads));
   std::atomic<int> inFlight{0};
-  std::atomic<bool> draining{false};
+  const auto nearLimitRequestTime =
+      std::chrono::milliseconds(static_cast<std::int64_t>(options_.nearLimitRequestSeconds * 1000));
+  auto connections = std::make_shared<ConnectionTable>(
+      ConnectionTable::Limits{options_.maxConnections, options_.maxConnectionsPerAddress, kRequestTime,
+                              nearLimitRequestTime, TrustedProxyAddresses()},
+      metrics_);
 
+  // While the service stops, each answer says that its connection closes after it, so a
+  // balancer sends the next request elsewhere.
   auto handler = [&](restinio::request_handle_t request) -> restinio::request_handling_status_t {
-    if (draining.load()) {
-      Respond(request, ErrorReply(503, "stopping", "the service is stopping"), true);
-      return restinio::request_accepted();
-    }
     std::string contentType = request->header().get_field_or(restinio::http_field::content_type, "");
     const HttpRequest whole{
         request->header().method().c_str(), request->header().path(), contentType, request->body(), {}};
     if (const auto reply = router_.Immediate(whole)) {
-      Respond(request, *reply, false);
+      Respond(request, *reply, connections->Stopping());
       return restinio::request_accepted();
     }
     ++inFlight;
-    restinio::asio_ns::post(workers, [this, request, contentType = std::move(contentType), &inFlight] {
+    restinio::asio_ns::post(workers, [this, request, contentType = std::move(contentType), &inFlight, &connections] {
       const std::string client = ClientAddress(*request);
       const HttpRequest http{request->header().method().c_str(), request->header().path(), contentType, request->body(),
                              client};
       const Reply reply = router_.Handle(http);
       try {
-        Respond(request, reply, false);
+        Respond(request, reply, connections->Stopping());
       } catch (const std::exception& error) {
         // The connection went away meanwhile; nobody is left to answer.
         log_.Debug("response_dropped", {{"error", error.what()}});
@@ -129,6 +146,9 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
         .port(static_cast<std::uint16_t>(options_.port))
         .request_handler(handler)
         .logger(log_)
+        .ip_blocker(connections)
+        .connection_state_listener(connections)
+        .read_next_http_message_timelimit(kRequestTime)
         .acceptor_options_setter([](restinio::acceptor_options_t& acceptor) {
           acceptor.set_option(restinio::asio_ns::ip::tcp::acceptor::reuse_address(true));
           acceptor.set_option(SharedPort(true));
@@ -155,19 +175,19 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
       signals.async_wait(onSignal);
       return;
     }
-    log_.Info("service_stopping", {{"signal", signal}});
-    draining = true;
+    log_.Info("service_stopping", {{"signal", signal}, {"connections", connections->Open()}});
+    connections->StartStopping();
     // Each server closes on its own loop.
     for (std::size_t i = 0; i < servers.size(); ++i) {
       restinio::asio_ns::post(*loops[i], [&server = *servers[i]] { server.close_sync(); });
     }
+    // The requests in flight are answered and the connections close one by one (the table
+    // says when); the loops stop once none is left, or at the limit.
     drainer = std::thread([&] {
       const auto deadline = std::chrono::steady_clock::now() + kDrainLimit;
-      while (inFlight.load() > 0 && std::chrono::steady_clock::now() < deadline) {
+      while ((inFlight.load() > 0 || connections->Open() > 0) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
       }
-      // The last answers are queued on their connections; give them a moment to leave.
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
       for (auto& loop : loops) loop->stop();
     });
   };
@@ -185,7 +205,7 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
   if (drainer.joinable()) drainer.join();
   workers.join();
   for (auto& loop : loops) loop->shutdown();
-  log_.Info("service_stopped", {{"unfinished_requests", inFlight.load()}});
+  log_.Info("service_stopped", {{"unfinished_requests", inFlight.load()}, {"open_connections", connections->Open()}});
 }
 
 void HttpServer::Run() {

@@ -7,6 +7,8 @@ namespace {
 
 const std::vector<double> kLatencyBounds(Metrics::kLatencyBuckets.begin(), Metrics::kLatencyBuckets.end());
 
+constexpr std::array<const char*, 2> kConnectionCuts = {"idle_near_limit", "request_timeout"};
+
 // The reasons a match ends with (MatchReferee).
 constexpr std::array<const char*, 4> kMatchEndings = {"correct_answer", "out_of_guess", "out_of_time", "disconnected"};
 
@@ -87,7 +89,16 @@ Metrics::Metrics()
       playersPolling_(registry_.AddGauge("glimbo_players_polling",
                                          "Players polling the lobby (within the lobby timeout) or a running match "
                                          "(within the silence time).",
-                                         {"place"})) {
+                                         {"place"})),
+      connectionsOpen_(registry_.AddGauge("glimbo_connections_open", "Client connections open now.")),
+      connectionsRefused_(registry_.AddCounter("glimbo_connections_refused_total",
+                                               "Connections refused as they came, since their client address held "
+                                               "as many as one address may.")),
+      connectionsCut_(registry_.AddCounter("glimbo_connections_cut_total",
+                                           "Connections the service closed while crowded: idle_near_limit (waited "
+                                           "longest for a next request) or request_timeout (answered 408).",
+                                           {"reason"})) {
+  for (const char* reason : kConnectionCuts) connectionsCut_.Declare({reason});
   for (const std::string_view language : kLanguageNames) {
     for (const char* kind : {"quick", "room"}) matchesStarted_.Declare({std::string(language), kind});
   }
@@ -130,9 +141,14 @@ void Metrics::RecordStoreError(StoreErrorKind kind) { storeErrors_.Increment({Er
 
 void Metrics::RecordPoolWait(double seconds) { poolWaitSeconds_.Observe({}, seconds); }
 
+void Metrics::RecordConnectionRefused() { connectionsRefused_.Increment(); }
+
+void Metrics::RecordConnectionCut(std::string_view reason) { connectionsCut_.Increment({std::string(reason)}); }
+
 std::string Metrics::Render(const ServiceGauges& gauges) {
   std::lock_guard lock(scrapeMutex_);
   storeUp_.Set({}, gauges.storeUp ? 1 : 0);
+  connectionsOpen_.Set({}, static_cast<double>(openConnections_.load()));
   storeConnectionFailures_.SetTotal({}, static_cast<std::uint64_t>(gauges.storeConnectionFailures));
   matchesRunning_.Clear();
   playersPolling_.Clear();

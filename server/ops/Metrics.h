@@ -1,10 +1,12 @@
 #pragma once
 // What an operator sees of one service instance at /metrics: requests by endpoint and status
 // with their latency, matches started and finished, the bot matches and their guesses,
-// analytics events, store errors and waits for a store connection. The gauges that describe the whole service (matches
+// analytics events, store errors and waits for a store connection, the client connections.
+// The gauges that describe the whole service (matches
 // running, players polling, the store) come from the store at scrape time, so every instance reports the same shared
 // figures. More families are added through Registry().
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -49,6 +51,12 @@ class Metrics {
   void RecordStoreError(StoreErrorKind kind);
   // A request that found every store connection in use and waited this long for one.
   void RecordPoolWait(double seconds);
+  // Connections opened and closed, one refused because its address held its limit, and one
+  // the service closed before its client did: "idle_near_limit" or "request_timeout".
+  void RecordConnectionOpened() { ++openConnections_; }
+  void RecordConnectionClosed() { --openConnections_; }
+  void RecordConnectionRefused();
+  void RecordConnectionCut(std::string_view reason);
 
   MetricsRegistry& Registry() { return registry_; }
   // Sets the gauges and writes every family; scrapes take turns, so each sees its own gauges.
@@ -72,6 +80,10 @@ class Metrics {
   Counter& storeConnectionFailures_;
   Gauge& matchesRunning_;
   Gauge& playersPolling_;
+  Gauge& connectionsOpen_;
+  Counter& connectionsRefused_;
+  Counter& connectionsCut_;
+  std::atomic<std::int64_t> openConnections_{0};
 };
 
 }  // namespace glimbo::service

@@ -28,16 +28,18 @@ class TlsTest : public ServiceTest {
   static void MakeCertificate(const std::string& commonName, const std::filesystem::path& certificate,
                               const std::filesystem::path& key) {
     const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=" + commonName +
-                                " -addext subjectAltName=IP:127.0.0.1 -keyout " + key.string() + " -out " + certificate.string() + " 2>/dev/null";
+                                " -addext subjectAltName=IP:127.0.0.1 -keyout " + key.string() + " -out " +
+                                certificate.string() + " 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
 
   // Waits for the service over HTTPS, trusting the certificate it starts with.
   ServiceProcess StartTlsService(const std::filesystem::path& logFile) {
     TrustCertificate(certificate_.string());
-    return ServiceProcess({.arguments = ServiceArguments({"--tls-cert", certificate_.string(), "--tls-key", key_.string()}),
-                           .logFile = logFile,
-                           .https = true});
+    return ServiceProcess(
+        {.arguments = ServiceArguments({"--tls-cert", certificate_.string(), "--tls-key", key_.string()}),
+         .logFile = logFile,
+         .https = true});
   }
 
   std::filesystem::path certificate_;
@@ -93,8 +95,7 @@ TEST_P(TlsTest, TheServiceAgreesOnlyToForwardSecretAuthenticatedSuites) {
       {"TLS 1.2, RSA key exchange", TLS1_2_VERSION, "AES128-GCM-SHA256:AES256-SHA256", false},
       {"TLS 1.2, finite-field DHE", TLS1_2_VERSION, "DHE-RSA-AES128-GCM-SHA256", false},
       {"TLS 1.2, ECDHE with CBC and SHA-1", TLS1_2_VERSION, "ECDHE-RSA-AES128-SHA:ECDHE-RSA-AES256-SHA", false},
-      {"TLS 1.2, ECDHE with CBC and SHA-256", TLS1_2_VERSION, "ECDHE-RSA-AES128-SHA256:ECDHE-RSA-AES256-SHA384",
-       false},
+      {"TLS 1.2, ECDHE with CBC and SHA-256", TLS1_2_VERSION, "ECDHE-RSA-AES128-SHA256:ECDHE-RSA-AES256-SHA384", false},
       {"TLS 1.1", TLS1_1_VERSION, "ALL", false},
   };
   for (const Case& test : cases) {

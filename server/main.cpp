@@ -30,7 +30,7 @@ int Serve(const ServiceSettings& settings, Log& log) {
   if (std::error_code error; !std::filesystem::is_directory(settings.contentDir, error)) {
     throw std::runtime_error("no content folder at \"" + settings.contentDir.string() + "\" (set --content-dir)");
   }
-  Metrics metrics;
+  Metrics metrics(settings.storeTimeoutSeconds);
   std::unique_ptr<Store> store = OpenStore({settings.store, settings.dataDir, settings.storePoolSize,
                                             std::chrono::milliseconds(Millis(settings.storeTimeoutSeconds))},
                                            metrics);

@@ -1,7 +1,6 @@
 #include "common/Casing.h"
 
-#include <unicode/uchar.h>
-
+#include "common/SimpleCaseTable.h"
 #include "common/Utf16.h"
 
 namespace glimbo {
@@ -12,19 +11,12 @@ constexpr char16_t kSmallI = u'i';
 constexpr char16_t kCapitalDottedI = u'\u0130';
 constexpr char16_t kSmallDotlessI = u'\u0131';
 
-// ICU's simple mappings work on code points; a lone surrogate unit maps to itself, and a
-// mapping that would leave the basic plane is refused so the length stays the same.
-char16_t MapUnit(char16_t unit, bool toUpper) {
-  const UChar32 mapped = toUpper ? u_toupper(unit) : u_tolower(unit);
-  return mapped <= 0xFFFF ? static_cast<char16_t>(mapped) : unit;
-}
-
 char16_t LowerUnit(char16_t unit, CasingRules rules) {
   if (rules == CasingRules::Turkish) {
     if (unit == kCapitalI) return kSmallDotlessI;
     if (unit == kCapitalDottedI) return kSmallI;
   }
-  return MapUnit(unit, false);
+  return SimpleLower(unit);
 }
 
 char16_t UpperUnit(char16_t unit, CasingRules rules) {
@@ -32,7 +24,7 @@ char16_t UpperUnit(char16_t unit, CasingRules rules) {
     if (unit == kSmallI) return kCapitalDottedI;
     if (unit == kSmallDotlessI) return kCapitalI;
   }
-  return MapUnit(unit, true);
+  return SimpleUpper(unit);
 }
 
 template <typename MapFn>

@@ -1,5 +1,6 @@
 #pragma once
-// Language-aware casing of the game's texts. Each UTF-16 code unit maps to exactly one
+// Language-aware casing of the game's texts: the Unicode simple mappings (SimpleCaseTable)
+// with the Turkish dotted and dotless i on top. Each UTF-16 code unit maps to exactly one
 // code unit, so a text never changes its length: a guess and its answer stay comparable.
 #include <string>
 #include <string_view>

@@ -11,4 +11,9 @@ std::filesystem::path ShippedContentDir() {
   return (executable.parent_path() / GLIMBO_CONTENT_FROM_BINDIR).lexically_normal();
 }
 
+std::filesystem::path ShippedWebDir() {
+  const std::filesystem::path content = ShippedContentDir();
+  return content.empty() ? content : content.parent_path() / "glimbo-web";
+}
+
 }  // namespace glimbo

@@ -11,4 +11,8 @@ namespace glimbo {
 // cannot be read. The folder may not exist: callers say so and name --content-dir.
 std::filesystem::path ShippedContentDir();
 
+// The web game's folder beside the content (<prefix>/share/glimbo-web), which the service
+// serves when it is there; empty as ShippedContentDir is.
+std::filesystem::path ShippedWebDir();
+
 }  // namespace glimbo

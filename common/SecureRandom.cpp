@@ -1,7 +1,8 @@
 #include "common/SecureRandom.h"
 
-#include <sys/random.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <limits>
 #include <stdexcept>
@@ -19,15 +20,17 @@ std::uint64_t RandomWord() {
 
 }  // namespace
 
+// getentropy is the system's secure source on Linux and in the browser build (where it reads
+// crypto.getRandomValues); it hands out at most 256 bytes a call.
 void SecureRandom::Fill(std::span<std::byte> bytes) {
-  std::size_t filled = 0;
-  while (filled < bytes.size()) {
-    const ssize_t got = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
-    if (got < 0) {
+  constexpr std::size_t kMostPerCall = 256;
+  for (std::size_t filled = 0; filled < bytes.size();) {
+    const std::size_t chunk = std::min(kMostPerCall, bytes.size() - filled);
+    if (getentropy(bytes.data() + filled, chunk) != 0) {
       if (errno == EINTR) continue;
-      throw std::system_error(errno, std::generic_category(), "getrandom");
+      throw std::system_error(errno, std::generic_category(), "getentropy");
     }
-    filled += static_cast<std::size_t>(got);
+    filled += chunk;
   }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Unguessable random numbers from the kernel (getrandom), for values that act as credentials
+// Unguessable random numbers from the kernel (getentropy), for values that act as credentials
 // or must not be foreseen: the player's user id in the game; game ids, analytics session ids,
 // stored keys and the drawing of match answers in the service. A guessable game id would let a
 // stranger read or play someone else's match. Game decisions that tests must repeat use the

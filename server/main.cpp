@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <set>
 
 #include "common/ContentFiles.h"
 #include "common/SecureRandom.h"
+#include "common/wire/ServicePaths.h"
 #include "server/analytics/AnalyticsEndpoints.h"
 #include "server/bot/BotPlayer.h"
 #include "server/bot/BotRoster.h"
@@ -13,6 +15,7 @@
 #include "server/game/GameEndpoints.h"
 #include "server/http/HttpServer.h"
 #include "server/http/RequestRouter.h"
+#include "server/http/StaticFiles.h"
 #include "server/ops/DescriptorLimit.h"
 #include "server/ops/PeriodicTask.h"
 #include "server/store/OpenStore.h"
@@ -30,6 +33,9 @@ int Serve(const ServiceSettings& settings, Log& log) {
   if (std::error_code error; !std::filesystem::is_directory(settings.contentDir, error)) {
     throw std::runtime_error("no content folder at \"" + settings.contentDir.string() + "\" (set --content-dir)");
   }
+  // A web folder that was asked for but is not there stops the start, as missing content does.
+  std::optional<StaticFiles> webFiles;
+  if (!settings.webRoot.empty()) webFiles.emplace(settings.webRoot);
   Metrics metrics(settings.storeTimeoutSeconds);
   std::unique_ptr<Store> store = OpenStore({settings.store, settings.dataDir, settings.storePoolSize,
                                             std::chrono::milliseconds(Millis(settings.storeTimeoutSeconds))},
@@ -45,6 +51,7 @@ int Serve(const ServiceSettings& settings, Log& log) {
   log.Info("service_starting", {{"store", store->BackendName()},
                                 {"store_setting", RedactedStoreSetting(settings.store)},
                                 {"content_dir", settings.contentDir.string()},
+                                {"web_root", webFiles ? webFiles->Root() : ""},
                                 {"languages", languages}});
 
   MatchTimings timings{Millis(settings.matchSeconds), Millis(settings.silenceSeconds)};
@@ -75,12 +82,14 @@ int Serve(const ServiceSettings& settings, Log& log) {
                         Millis(settings.botWaitSeconds)};
   GameEndpoints game(*store, words, matches, DailySchedule(*ParseCivilDate(settings.launchDate)),
                      DailyWordOrder(dailyKey), rules, log);
+  RateLimiter analyticsRate(settings.analyticsRateKb * 1024, settings.analyticsBurstKb * 1024);
   AnalyticsEndpoints analytics(*store,
                                {Millis(settings.analyticsRetentionDays * 86'400),
                                 static_cast<std::int64_t>(settings.analyticsMaxMb * 1024 * 1024)},
-                               metrics, log);
-  RateLimiter analyticsRate(settings.analyticsRateKb * 1024, settings.analyticsBurstKb * 1024);
-  RequestRouter router(game, analytics, analyticsRate, *store, metrics, log, rules.lobbyTimeoutMs, timings.silenceMs);
+                               analyticsRate, metrics, log);
+  RequestRouter router(*store, metrics, log, rules.lobbyTimeoutMs, timings.silenceMs);
+  router.Mount(glimbo::wire::kGameBasePath, "", game);
+  router.Mount(glimbo::wire::kAnalyticsBasePath, "analytics", analytics);
   PeriodicTask analyticsTrimmer(std::chrono::milliseconds(Millis(settings.analyticsTrimSeconds)), [&] {
     try {
       analytics.Trim();
@@ -129,10 +138,10 @@ int Serve(const ServiceSettings& settings, Log& log) {
     if (comma > start) trustedProxies.insert(settings.trustedProxies.substr(start, comma - start));
     start = comma + 1;
   }
-  HttpServer server(
-      {settings.address, settings.port, settings.ioThreads, workers, maxConnections, maxConnectionsPerAddress,
-       settings.nearLimitRequestSeconds, settings.tlsCertificate, settings.tlsKey, trustedProxies},
-      router, metrics, log);
+  HttpServer server({settings.address, settings.port, settings.ioThreads, workers, maxConnections,
+                     maxConnectionsPerAddress, settings.nearLimitRequestSeconds, settings.tlsCertificate,
+                     settings.tlsKey, trustedProxies, webFiles ? &*webFiles : nullptr},
+                    router, metrics, log);
   server.Run();
   // A graceful stop leaves no heard poll behind.
   try {

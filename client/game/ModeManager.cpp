@@ -4,7 +4,6 @@
 #include "client/play/BoardManager.h"
 #include "client/play/KeyboardManager.h"
 #include "client/presentation/GameTopBarManager.h"
-#include "client/presentation/HelpPanelManager.h"
 #include "client/game/WinPanelManager.h"
 #include "client/ui/SoundManager.h"
 
@@ -15,7 +14,6 @@ void ModeManager::StartGame(int wordLength, const std::optional<LevelSaveData>& 
   KeyboardManager::Instance->ActivateKeyboard(PrefsManager::GetSelectedLanguage(), true);
   BoardManager::Instance->SetUpBoard(wordLength, saveData);
   GameTopBarManager::Instance->SetUpTopBar();
-  HelpPanelManager::Instance->CheckHelpPopUp();
 }
 
 void ModeManager::GameWon() { FinishGame(GameResult::Win); }

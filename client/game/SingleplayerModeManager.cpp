@@ -9,6 +9,7 @@
 #include "client/presentation/LocalizationManager.h"
 #include "client/presentation/MainMenuManager.h"
 #include "client/persistence/PrefsManager.h"
+#include "client/presentation/HelpPanelManager.h"
 #include "client/play/BoardManager.h"
 #include "client/play/KeyboardManager.h"
 #include "client/play/WordManager.h"
@@ -58,7 +59,7 @@ void SingleplayerModeManager::ShowLadderFinished() {
 }
 
 void SingleplayerModeManager::StartDailyChallenge() {
-  letterCount = 5;
+  letterCount = PrefsManager::kDailyWordLength;
   const auto& challenge = MainMenuManager::Instance->dailyChallengeData;
   if (!challenge) {
     Log::Error("The daily challenge cannot start: no challenge has been fetched");
@@ -88,6 +89,9 @@ void SingleplayerModeManager::StartGame(const std::string& answer, bool daily, i
   // A game always starts with typing on; the submission steps switch it off and on again.
   KeyboardManager::Instance->inputEnabled = true;
   ModeManager::StartGame(Utf16Length(word), saveData);
+  // A new player's first game opens the rules by itself. Only a game of one's own does: an
+  // online match's clock would run on under them.
+  HelpPanelManager::Instance->CheckHelpPopUp();
 
   if (isDailyChallenge) {
     AnalyticsManager::Instance->DailyGameStarted(language, dayNo);

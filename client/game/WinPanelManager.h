@@ -52,6 +52,8 @@ class WinPanelManager : public Component {
  protected:
   // A request that waited for the result to be read comes now.
   void OnHidden() override;
+  // Enter leads on as the panel's first way on does: continue, else try again, else home.
+  void Update() override;
 
  private:
   void OpenSingleplayer(GameResult gameResult);

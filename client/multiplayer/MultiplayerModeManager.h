@@ -40,7 +40,12 @@ class MultiplayerModeManager : public ModeManager,
   void OnGameFound(const std::string& gameId, std::vector<MultiplayerPlayerData> matchPlayers);
   void StartGame(int length);
   void WordSubmitted(WordManager& row) override;
-  // The player leaves the match: polling stops, nothing is sent.
+  // Whether a match runs and has not ended: leaving it now loses it.
+  bool IsMatchRunning() const { return gid && !gameFinished; }
+  // The player gives up the running match: the service is told at once, so the opponent wins
+  // now rather than after the player's silence. EndGame follows.
+  void LeaveMatch();
+  // The player leaves the match screen: polling stops.
   void EndGame();
   // A guess waits for the service's marks; the board takes no keys meanwhile.
   bool IsWaitingForService() const override;
@@ -62,6 +67,9 @@ class MultiplayerModeManager : public ModeManager,
  private:
   // Applies a match state; nothing once the match has ended.
   void SyncGameWithSyncData(const ResponseData::GameSyncData& data);
+  // Reveals on the board the player's guesses that the service holds and the board does not
+  // show yet, each on its row with the service's letters and marks.
+  void ShowOwnGuesses(const std::vector<WordSubmitResult>& guesses);
   // An answer belongs to the running match only when its request was sent for it: a request
   // still on its way when the player left is not applied to a later match.
   bool IsForRunningMatch(const std::optional<std::string>& requestGid) const;

@@ -12,6 +12,13 @@
 namespace glimbo {
 namespace {
 constexpr float kFillSteps = 500;
+
+// Minutes and seconds, "2:50": a bare count of seconds ("170") is hard to read at a glance.
+std::string MinutesAndSeconds(int seconds) {
+  const int minutes = seconds / 60;
+  const int rest = seconds % 60;
+  return std::to_string(minutes) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+}
 }  // namespace
 
 void RemainingTimeManager::StartTimer(float total) {
@@ -40,7 +47,7 @@ float RemainingTimeManager::GetRemainingTime() const {
 
 void RemainingTimeManager::UpdateUI() {
   const float remaining = GetRemainingTime();
-  remainingTimeText->SetText(std::to_string(static_cast<int>(std::trunc(remaining))));
+  remainingTimeText->SetText(MinutesAndSeconds(static_cast<int>(std::trunc(remaining))));
   // The bar moves in steps of a fifth of a percent, finer than its pixels, so a window does
   // not redraw every frame just for it.
   const float share = totalTime > 0 ? std::clamp(remaining / totalTime, 0.0f, 1.0f) : 0.0f;

@@ -1,6 +1,6 @@
 #pragma once
-// The match count-down in the top bar: the whole seconds left and a bar of the share of time
-// left. It only shows the time: the game service ends the match, so at 0 it waits there.
+// The match count-down in the top bar: the time left in minutes and whole seconds ("2:50") and
+// a bar of the share of time left. It only shows the time: the game service ends the match, so at 0 it waits there.
 #include <string>
 
 #include "engine/core/Component.h"

@@ -29,7 +29,7 @@ Localization::~Localization() {
 
 void Localization::UpdateText(const LocalizationManager::Values& values) {
   if (!values.empty()) dynamicVariablesInTranslation = values;
-  const auto pieces = LocalizationManager::TextPieces(translatedStatement);
+  const auto pieces = LocalizationManager::TextPieces(translatedStatement, dynamicVariablesInTranslation);
   std::string text = pieces.front();
   if (!dynamicVariablesInTranslation.empty()) {
     for (size_t i = 0; i + 1 < pieces.size(); ++i) {

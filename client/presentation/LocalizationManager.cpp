@@ -13,6 +13,16 @@ constexpr const char* kStatementTable = "localization/statements";
 const char* const kLanguages[] = {LocalizationManager::English, LocalizationManager::Turkish,
                                   LocalizationManager::German, LocalizationManager::Spanish};
 
+// A language's text of a row: one text, or {"one": ..., "other": ...} for a count's two forms.
+std::optional<LocalizationManager::Forms> ReadForms(const nlohmann::ordered_json& text) {
+  if (text.is_string()) return LocalizationManager::Forms{text.get<std::string>(), std::nullopt};
+  if (text.is_object() && text.size() == 2 && text.contains("one") && text["one"].is_string() &&
+      text.contains("other") && text["other"].is_string()) {
+    return LocalizationManager::Forms{text["other"].get<std::string>(), text["one"].get<std::string>()};
+  }
+  return std::nullopt;
+}
+
 // Reads the table; every fault is logged and leaves the texts it concerns empty (or English,
 // for a language missing from a row), so the game goes on with readable labels.
 LocalizationManager::Translations LoadTranslations() {
@@ -36,7 +46,13 @@ LocalizationManager::Translations LoadTranslations() {
     }
     auto& texts = table[*statement];
     for (const char* language : kLanguages) {
-      if (row.contains(language) && row[language].is_string()) texts[language] = row[language].get<std::string>();
+      if (!row.contains(language)) continue;
+      if (auto forms = ReadForms(row[language])) {
+        texts[language] = std::move(*forms);
+      } else {
+        Log::Error("The statement " + key + " has a " + language +
+                   " text that is neither a text nor its \"one\" and \"other\" forms");
+      }
     }
   }
   for (TranslatedStatement statement : AllTranslatedStatements()) {
@@ -44,7 +60,8 @@ LocalizationManager::Translations LoadTranslations() {
     for (const char* language : kLanguages) {
       if (texts.contains(language)) continue;
       Log::Error("The statement " + std::string(TranslatedStatementName(statement)) + " has no " + language + " text");
-      texts[language] = texts.contains(LocalizationManager::English) ? texts[LocalizationManager::English] : "";
+      texts[language] = texts.contains(LocalizationManager::English) ? texts[LocalizationManager::English]
+                                                                     : LocalizationManager::Forms{};
     }
   }
   return table;
@@ -72,8 +89,11 @@ std::string LocalizationManager::LookupLanguage() {
   return Default;
 }
 
-std::vector<std::string> LocalizationManager::TextPieces(TranslatedStatement statement) {
-  const std::string& text = translations().at(statement).at(LookupLanguage());
+std::vector<std::string> LocalizationManager::TextPieces(TranslatedStatement statement, const Values& values) {
+  const std::string language = LookupLanguage();
+  const auto count =
+      !values.empty() && values.front() ? PluralRules::Category(language, *values.front()) : PluralCategory::Other;
+  const std::string& text = translations().at(statement).at(language).For(count);
   const std::string placeholder = kPlaceholder;
   std::vector<std::string> pieces;
   size_t start = 0;
@@ -86,7 +106,7 @@ std::vector<std::string> LocalizationManager::TextPieces(TranslatedStatement sta
 }
 
 std::string LocalizationManager::GetLocalizedText(TranslatedStatement statement, const Values& values) {
-  const auto pieces = TextPieces(statement);
+  const auto pieces = TextPieces(statement, values);
   std::string result = pieces.front();
   for (size_t i = 0; i + 1 < pieces.size(); ++i) {
     if (i < values.size()) {

@@ -1,12 +1,15 @@
 #pragma once
 // Makes the interface's texts in the display language. A text may hold "{X}" placeholders
-// that are filled, in order, with values at the moment the text is made. Labels that follow
+// that are filled, in order, with values at the moment the text is made. A text that counts
+// something has two forms in a language whose nouns change with the number ("{X} WIN" and
+// "{X} WINS"): its first value is the count, and PluralRules picks the form. Labels that follow
 // the language (Localization components) register here and are re-rendered on a change.
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "client/presentation/PluralRules.h"
 #include "client/presentation/TranslatedStatement.h"
 #include "engine/core/Component.h"
 
@@ -27,8 +30,17 @@ class LocalizationManager : public Component {
 
   // The values that fill a text's placeholders; an empty one (a null value) fills nothing.
   using Values = std::vector<std::optional<std::string>>;
+  // A statement's text in one language: the form of every count but one, and the form of one
+  // where the language has its own (none for a text that counts nothing).
+  struct Forms {
+    std::string other;
+    std::optional<std::string> one;
+    const std::string& For(PluralCategory category) const {
+      return category == PluralCategory::One && one ? *one : other;
+    }
+  };
   // Statement -> language name -> text.
-  using Translations = std::map<TranslatedStatement, std::map<std::string, std::string>>;
+  using Translations = std::map<TranslatedStatement, std::map<std::string, Forms>>;
 
   // Every text in every language, read from the statement table the first time it is needed.
   static const Translations& translations();
@@ -48,9 +60,9 @@ class LocalizationManager : public Component {
   void UpdateAllTexts();
   void ClearLocalizationList() { localizations.clear(); }
 
-  // The statement's text in the language texts are made in, cut at every placeholder: a text
-  // with n placeholders gives n + 1 pieces.
-  static std::vector<std::string> TextPieces(TranslatedStatement statement);
+  // The statement's text in the language texts are made in, in the form its first value counts,
+  // cut at every placeholder: a text with n placeholders gives n + 1 pieces.
+  static std::vector<std::string> TextPieces(TranslatedStatement statement, const Values& values = {});
   // "English", "Turkish", "German" or "Spanish": the manager's language when it is one of the
   // four, else English.
   static std::string LookupLanguage();

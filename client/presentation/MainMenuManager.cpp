@@ -13,7 +13,9 @@
 #include "client/persistence/TimeHelper.h"
 #include "client/presentation/LanguageReferences.h"
 #include "client/presentation/LanguageSelectionManager.h"
+#include "client/presentation/LocalizationManager.h"
 #include "client/service/RequestManager.h"
+#include "client/ui/FullscreenPopUpManager.h"
 #include "client/ui/ScreenUtils.h"
 #include "client/ui/SoundManager.h"
 #include "client/ui/SoundNames.h"
@@ -43,7 +45,13 @@ void MainMenuManager::OnShown() {
 void MainMenuManager::Update() { UpdateDailyCard(); }
 
 void MainMenuManager::SystemBackPressed() {
-  if (!gameContainer->IsShown()) MainMenuExitClicked();
+  if (gameContainer->IsShown()) return;
+  // One press too many while closing panels must not end the game.
+  FullscreenPopUpManager::Instance->Build()
+      .SetText(LocalizationManager::GetLocalizedText(TranslatedStatement::QuitGameQuestion))
+      .SetConfirmButton(TranslatedStatement::QuitUppercase, [this] { MainMenuExitClicked(); })
+      .SetCloseButton()
+      .Show();
 }
 
 void MainMenuManager::SingleplayerPlayClicked() {
@@ -72,7 +80,23 @@ void MainMenuManager::MainMenuExitClicked() { Engine::Current().Quit(); }
 
 void MainMenuManager::GameBackButtonClicked() {
   SoundManager::Instance->Play(SoundNames::kButtonTap);
-  GoBackToMenu();
+  if (multiplayerModeManager == nullptr || ModeManager::Current != multiplayerModeManager ||
+      !multiplayerModeManager->IsMatchRunning()) {
+    GoBackToMenu();
+    return;
+  }
+  // Leaving a running match loses it: the player is asked first.
+  FullscreenPopUpManager::Instance->Build()
+      .SetText(LocalizationManager::GetLocalizedText(TranslatedStatement::LeaveMatchQuestion))
+      .SetConfirmButton(TranslatedStatement::LeaveUppercase,
+                        [this] {
+                          // The match may have ended while the question was open; then there
+                          // is nothing left to give up.
+                          multiplayerModeManager->LeaveMatch();
+                          GoBackToMenu();
+                        })
+      .SetCloseButton()
+      .Show();
 }
 
 void MainMenuManager::GoBackToMenu() {
@@ -90,7 +114,9 @@ void MainMenuManager::UpdateLanguage() {
 }
 
 void MainMenuManager::UpdateStatsButton() {
-  dailyStatsButton->Object().SetShown(PrefsManager::GetLastCompletedDayNo(PrefsManager::GetSelectedLanguage()) > 0);
+  // A lost challenge counts too: the statistics record losses as well as wins.
+  const std::string language = PrefsManager::GetSelectedLanguage();
+  dailyStatsButton->Object().SetShown(PrefsManager::GetDailyStatsLastRecordedDay(language) > 0);
 }
 
 void MainMenuManager::RequestDailyChallengeData(float delay) {

@@ -39,6 +39,7 @@
   X(ReasonOpponentFoundAnswer, 406)           \
   X(ReasonYouAreOutOfGuess, 407)              \
   X(ReasonYouAreDisconnected, 408)            \
+  X(ReasonOpponentLeft, 409)                  \
   X(WelcomeUppercase, 500)                    \
   X(QuickMatchUppercase, 501)                 \
   X(CreateRoomUppercase, 502)                 \
@@ -54,6 +55,8 @@
   X(ErrorPleaseEnterNickname, 521)            \
   X(ErrorNicknameMustHaveMoreCharacters, 522) \
   X(ErrorNicknameMustHaveLessCharacters, 523) \
+  X(ErrorNicknameInvalid, 524)                \
+  X(ErrorNicknameReserved, 525)               \
   X(SearchingOpponent, 530)                   \
   X(WaitingForOpponent, 531)                  \
   X(YourRoomCodeIs, 532)                      \
@@ -63,8 +66,14 @@
   X(StopUppercase, 536)                       \
   X(SearchingRoomWithCode, 537)               \
   X(JoinNoRoomFound, 538)                     \
+  X(JoinNoRoomWithCode, 539)                  \
   X(GameVersionIsOld, 550)                    \
   X(ServerIsInMaintenance, 551)               \
+  X(OnlinePlayIsUnavailable, 552)             \
+  X(LeaveMatchQuestion, 553)                  \
+  X(LeaveUppercase, 554)                      \
+  X(QuitGameQuestion, 555)                    \
+  X(QuitUppercase, 556)                       \
   X(RateUsHeaderText, 600)                    \
   X(RateUsLikeThisGame_PleaseRateUs, 601)     \
   X(RateUsCloseUppercase, 602)                \
@@ -72,6 +81,9 @@
   X(RateUsReviewHowCanWeImprove, 605)         \
   X(RateUsReviewSendUppercase, 606)           \
   X(ShareTheAppText, 700)                     \
+  X(ShareDaily_X_Score_X, 701)                \
+  X(ShareLevel_X_Letters_X_Score_X, 702)      \
+  X(ShareMatch_Score_X, 703)                  \
   X(StatsStatisticsUppercase, 800)            \
   X(StatsTotalPlayedUppercase, 801)           \
   X(StatsWinPercentageUppercase, 802)         \

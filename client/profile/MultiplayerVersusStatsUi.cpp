@@ -13,7 +13,8 @@ void MultiplayerVersusStatsUi::Show() {
   Object().Show();
   loadingIndicator->Show();
   containerObject->Hide();
-  SendVersusStats(0);
+  gid = MultiplayerModeManager::gid.value_or("");
+  if (!gid.empty()) SendVersusStats(0);
 }
 
 void MultiplayerVersusStatsUi::Hide() { Object().Hide(); }
@@ -24,7 +25,9 @@ void MultiplayerVersusStatsUi::GetVersusStatsSucceed(const ResponseData::GetVers
   containerObject->Show();
 }
 
-void MultiplayerVersusStatsUi::GetVersusStatsFailed(const std::string&) { SendVersusStats(kRetryDelay); }
+void MultiplayerVersusStatsUi::GetVersusStatsFailed(const std::string&) {
+  if (MultiplayerModeManager::gid == gid) SendVersusStats(kRetryDelay);
+}
 
 void MultiplayerVersusStatsUi::SetData(int localPlayerWinCount, int tieCount, int opponentWinCount) {
   const double total = static_cast<double>(localPlayerWinCount) + tieCount + opponentWinCount;
@@ -37,8 +40,7 @@ void MultiplayerVersusStatsUi::SetData(int localPlayerWinCount, int tieCount, in
 }
 
 void MultiplayerVersusStatsUi::SendVersusStats(float delay) {
-  RequestManager::Instance->SendGetVersusStatsRequest(*this, PrefsManager::GetSelectedLanguage(),
-                                                      MultiplayerModeManager::gid.value_or(""),
+  RequestManager::Instance->SendGetVersusStatsRequest(*this, PrefsManager::GetSelectedLanguage(), gid,
                                                       PrefsManager::GetUserID(), delay);
 }
 

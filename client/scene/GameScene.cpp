@@ -145,7 +145,6 @@ void GameScene::Build(SceneObject& root, const std::filesystem::path& contentRoo
   registry.notificationRequestPanel = &NotificationPanelView::Build(root);
   registry.settingsPanelManager = &SettingsPanelView::Build(root);
   registry.fullscreenPopUpManager = &PopUpView::Build(root);
-  ResultPanelView::BuildConfettiLayer(root, *result.confetti);
   BuildCopiedToast(root);
 
   // Created after everything else: it opens the first screen.

@@ -84,6 +84,10 @@ FullscreenPopUpManager& PopUpView::Build(SceneObject& parent) {
       &AddButton(buttons, "Ok", TranslatedStatement::OkUppercase, values, &FullscreenPopUpManager::OkClicked, manager);
   manager.updateButton = &AddButton(buttons, "Update", TranslatedStatement::UpdateUppercase, values,
                                     &FullscreenPopUpManager::UpdateClicked, manager);
+  // Its caption is the question's answer ("LEAVE", "QUIT"), set by whoever asks.
+  manager.confirmButton = &AddButton(buttons, "Confirm", TranslatedStatement::OkUppercase, values,
+                                     &FullscreenPopUpManager::ConfirmClicked, manager);
+  manager.confirmCaption = manager.confirmButton->Find("Label")->GetComponent<Localization>();
   panel.Hide();
   return manager;
 }

@@ -18,6 +18,8 @@ std::string ReasonName(GameResultReason reason) {
       return "Disconnected";
     case GameResultReason::Unknown:
       return "Unknown";
+    case GameResultReason::Left:
+      return "Left";
   }
   return std::to_string(static_cast<int>(reason));
 }
@@ -51,6 +53,8 @@ std::string GameResultReasonExtensions::ConvertToReadable(GameResultReason resul
     case GameResultReason::Disconnected:
       return lost ? text(TranslatedStatement::ReasonYouAreDisconnected)
                   : naming(TranslatedStatement::ReasonOpponentIsDisconnected);
+    case GameResultReason::Left:
+      return lost ? text(TranslatedStatement::ReasonYouAreDisconnected) : text(TranslatedStatement::ReasonOpponentLeft);
     case GameResultReason::Unknown:
       break;
   }

@@ -150,23 +150,40 @@ void RequestManager::SendLobbySyncRequest(CB::LobbySyncCallback& callback, const
         {field::kIsSearching, Flag(isSearching)}});
 }
 
-void RequestManager::SendGameSyncRequest(CB::GameSyncCallback& callback, const std::string& lang,
-                                         const std::string& uid, const std::string& gid) {
+namespace {
+// The polls and the leave share the endpoint.
+const Endpoint<RD::GameSyncResponseData, CB::GameSyncCallback>& GameSyncEndpoint() {
   static const Endpoint<RD::GameSyncResponseData, CB::GameSyncCallback> endpoint{&RequestManager::gameSyncRequest,
                                                                                  &RequestUriHelper::GetSyncGameUrl,
                                                                                  &CB::GameSyncCallback::GameSyncSucceed,
                                                                                  &CB::GameSyncCallback::GameSyncFailed,
                                                                                  Diagnostics::None,
                                                                                  Pace::Poll};
-  Send(*this, endpoint, callback, {{field::kLang, lang}, {field::kUid, uid}, {field::kGid, gid}});
+  return endpoint;
+}
+}  // namespace
+
+void RequestManager::SendGameSyncRequest(CB::GameSyncCallback& callback, const std::string& lang,
+                                         const std::string& uid, const std::string& gid) {
+  Send(*this, GameSyncEndpoint(), callback, {{field::kLang, lang}, {field::kUid, uid}, {field::kGid, gid}});
+}
+
+void RequestManager::SendLeaveMatchRequest(CB::GameSyncCallback& callback, const std::string& lang,
+                                           const std::string& uid, const std::string& gid) {
+  ForceStop(gameSyncRequest);
+  Send(*this, GameSyncEndpoint(), callback,
+       {{field::kLang, lang}, {field::kUid, uid}, {field::kGid, gid}, {field::kLeave, "1"}});
 }
 
 void RequestManager::SendSubmitWordRequest(CB::SubmitWordCallback& callback, const std::string& lang,
-                                           const std::string& gid, const std::string& uid, const std::string& word) {
+                                           const std::string& gid, const std::string& uid, const std::string& word,
+                                           std::optional<int> row) {
   static const Endpoint<RD::SubmitWordData, CB::SubmitWordCallback> endpoint{
       &RequestManager::submitWordRequest, &RequestUriHelper::GetSubmitWordUrl,
       &CB::SubmitWordCallback::SubmitWordSucceed, &CB::SubmitWordCallback::SubmitWordFailed, Diagnostics::ErrorText};
-  Send(*this, endpoint, callback, {{field::kLang, lang}, {field::kUid, uid}, {field::kGid, gid}, {field::kWord, word}});
+  Form form = {{field::kLang, lang}, {field::kUid, uid}, {field::kGid, gid}, {field::kWord, word}};
+  if (row) form.push_back({field::kRow, std::to_string(*row)});
+  Send(*this, endpoint, callback, std::move(form));
 }
 
 void RequestManager::SendSetNicknameRequest(CB::SetNicknameCallback& callback, const std::string& uid,

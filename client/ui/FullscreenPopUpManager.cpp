@@ -1,6 +1,7 @@
 #include "client/ui/FullscreenPopUpManager.h"
 
 #include "client/game/StoreHelper.h"
+#include "client/presentation/Localization.h"
 #include "client/ui/SoundManager.h"
 #include "client/ui/SoundNames.h"
 #include "engine/core/SceneObject.h"
@@ -18,6 +19,8 @@ FullscreenPopUpManager& FullscreenPopUpManager::Build() {
   closeButton->Hide();
   okButton->Hide();
   updateButton->Hide();
+  confirmButton->Hide();
+  onConfirm_ = nullptr;
   messageText->SetText("");
   return *this;
 }
@@ -60,6 +63,15 @@ FullscreenPopUpManager& FullscreenPopUpManager::SetUpdateButton() {
   return *this;
 }
 
+FullscreenPopUpManager& FullscreenPopUpManager::SetConfirmButton(TranslatedStatement caption,
+                                                                 std::function<void()> onConfirm) {
+  confirmCaption->translatedStatement = caption;
+  confirmCaption->UpdateText();
+  onConfirm_ = std::move(onConfirm);
+  confirmButton->Show();
+  return *this;
+}
+
 void FullscreenPopUpManager::Show() { Object().Show(); }
 
 void FullscreenPopUpManager::TapAndHide() {
@@ -74,6 +86,14 @@ void FullscreenPopUpManager::CloseClicked() { TapAndHide(); }
 void FullscreenPopUpManager::UpdateClicked() {
   TapAndHide();
   StoreHelper::GoToStorePage();
+}
+
+void FullscreenPopUpManager::ConfirmClicked() {
+  // Taken first: the answer may build the panel again for a message of its own.
+  const auto onConfirm = std::move(onConfirm_);
+  onConfirm_ = nullptr;
+  TapAndHide();
+  if (onConfirm) onConfirm();
 }
 
 }  // namespace glimbo

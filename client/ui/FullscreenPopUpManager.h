@@ -1,15 +1,19 @@
 #pragma once
-// The one full-screen message panel (connection errors, an outdated client, maintenance).
-// Callers configure it in a chain and show it:
+// The one full-screen message panel (connection errors, an outdated client, maintenance) and
+// the game's questions (leaving a match, quitting). Callers configure it in a chain and show it:
 //   FullscreenPopUpManager::Instance->Build().SetIcon(IconType::WifiOff).SetText(text).SetOkButton().Show();
-// There is no queue: building while it is shown reconfigures the same panel.
+// A question offers its answer as the confirm button, beside Close, which leaves things as they
+// are. There is no queue: building while it is shown reconfigures the same panel.
+#include <functional>
 #include <string>
 
+#include "client/presentation/TranslatedStatement.h"
 #include "engine/core/Component.h"
 
 namespace glimbo {
 
 class Image;
+class Localization;
 class SceneObject;
 class Text;
 
@@ -25,6 +29,8 @@ class FullscreenPopUpManager : public Component {
   SceneObject* closeButton = nullptr;
   SceneObject* okButton = nullptr;
   SceneObject* updateButton = nullptr;
+  SceneObject* confirmButton = nullptr;
+  Localization* confirmCaption = nullptr;
   std::string wifiOffSprite;
   std::string updateSprite;
 
@@ -38,15 +44,21 @@ class FullscreenPopUpManager : public Component {
   FullscreenPopUpManager& SetOkButton();
   FullscreenPopUpManager& SetCloseButton();
   FullscreenPopUpManager& SetUpdateButton();
+  // The button that answers a question with `caption`; its click closes the panel, then runs
+  // `onConfirm`.
+  FullscreenPopUpManager& SetConfirmButton(TranslatedStatement caption, std::function<void()> onConfirm);
   void Show();
 
   void OkClicked();
   void CloseClicked();
   // Closes the panel and opens the game's store page.
   void UpdateClicked();
+  void ConfirmClicked();
 
  private:
   void TapAndHide();
+
+  std::function<void()> onConfirm_;
 };
 
 }  // namespace glimbo

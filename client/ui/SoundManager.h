@@ -1,8 +1,8 @@
 #pragma once
 // Plays the game's short sound effects by name (SoundNames: "button_tap", "key_click",
-// "board_ready", "win", "lose"). Entries that share a name form a group, and each play picks
-// one of the group at random, so repeated taps do not all sound the same. The volume is the entry's own
-// times the player's sound level, read on every play.
+// "board_ready", "win", "lose", "word_refused", "tile_flip"). Entries that share a name form a group, and each play
+// picks one of the group at random, so repeated taps do not all sound the same. The volume is the entry's own times the
+// player's sound level, read on every play.
 #include <map>
 #include <string>
 #include <vector>

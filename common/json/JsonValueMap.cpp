@@ -1,6 +1,6 @@
 #include "common/json/JsonValueMap.h"
 
-#include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -53,11 +53,14 @@ void JsonValueMap::Set(std::string_view key, JsonValue value) {
 }
 
 // The double nearest to the float's shortest decimal text, so the JSON shows what was meant.
+// The fewest significant digits that read back as the same float are that text, correctly
+// rounded (every standard library has this; not every one has std::to_chars for floats).
 double JsonValueMap::ShortestDouble(float value) {
   char text[32];
-  const auto [end, error] = std::to_chars(text, text + sizeof text - 1, value);
-  if (error != std::errc()) return static_cast<double>(value);
-  *end = '\0';
+  for (int digits = 1;; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    if (digits == std::numeric_limits<float>::max_digits10 || std::strtof(text, nullptr) == value) break;
+  }
   return std::strtod(text, nullptr);
 }
 

@@ -42,7 +42,7 @@ GLIMBO_JSON_RECORD(ResponseData::ServerCheckResponseData, can_play, error, descr
 GLIMBO_JSON_RECORD(ResponseData::JoinLobbyResponseData, succeed)
 GLIMBO_JSON_RECORD(ResponseData::LobbySyncResponseData, succeed, is_found, gid, opponent_nickname, error, match_seconds)
 GLIMBO_JSON_RECORD(ResponseData::GameSyncData, opponent_results, player_results, player_guesses, opponent_guesses,
-                   result, result_reason, answer, win)
+                   result, result_reason, answer, win, left)
 GLIMBO_JSON_RECORD(ResponseData::GameSyncResponseData, succeed, sync_data)
 GLIMBO_JSON_RECORD(ResponseData::SubmitWordData, succeed, word_exists, sync_data, error)
 GLIMBO_JSON_RECORD(ResponseData::SetNicknameData, succeed, nickname, error)

@@ -46,6 +46,9 @@ struct ResponseData {
     std::string result_reason;
     std::string answer;
     bool win = false;
+    // True when the match ended because the losing player left it ("disconnected"); absent
+    // otherwise. Games that do not know it show the silence it stands for.
+    std::optional<bool> left;
 
     // The pieces of the list, the same vector on every call; none when the text is absent.
     const std::vector<std::string>* GetOpponentResultsArray() const;

@@ -196,13 +196,18 @@ void Engine::DispatchPointer() {
           target->PointerUp(event.point, HitTest(event.point) == target);
         }
         break;
+      case Input::PointerEvent::Paste:
+        if (PointerTarget* target = HitTest(event.point)) target->PointerPaste(event.point, event.text);
+        break;
     }
   }
 }
 
+BackKeyTarget* Engine::TopmostBackKeyTarget() { return glimbo::TopmostBackKeyTarget(*root_); }
+
 void Engine::DispatchBackKey() {
   while (input_.TakeKey(Key::Escape)) {
-    if (BackKeyTarget* target = TopmostBackKeyTarget(*root_)) target->Press();
+    if (BackKeyTarget* target = TopmostBackKeyTarget()) target->Press();
   }
 }
 

@@ -19,6 +19,7 @@
 
 namespace glimbo {
 
+class BackKeyTarget;
 class PointerTarget;
 
 class Engine {
@@ -66,6 +67,9 @@ class Engine {
 
   // The top-most shown target under a canvas point that blocks the pointer, or none.
   PointerTarget* HitTest(Vec2 canvasPoint);
+  // The shown panel drawn over all others that answers the back key, or none: the one a key
+  // meant for "the panel on top" goes to.
+  BackKeyTarget* TopmostBackKeyTarget();
   // Presses and releases the pointer at the centre of an object, as a player's tap would.
   void Click(SceneObject& object);
   // Finds an object by path below the root and clicks it; false when there is none.

@@ -1,6 +1,7 @@
 #pragma once
 // One recorded sound (a WAV file) and its length in seconds. The length is known even when
-// no audio device is open; the samples are only loaded for playing when one is.
+// no audio device is open; the samples are only loaded for playing when one is (in the
+// browser the page's audio context holds them instead, and Chunk() stays empty).
 #include <filesystem>
 #include <memory>
 

@@ -57,9 +57,6 @@ void CheckWritable(const std::filesystem::path& folder) {
 
 }  // namespace
 
-DataFolderError::DataFolderError(const std::filesystem::path& path, const std::string& reason)
-    : std::runtime_error("Data folder " + path.string() + ": " + reason), path_(path) {}
-
 std::filesystem::path DataFolder::DefaultPath() {
   const char* xdgDataHome = std::getenv("XDG_DATA_HOME");
   // The XDG rules ignore a relative XDG_DATA_HOME.
@@ -76,14 +73,6 @@ DataFolder::DataFolder(const std::optional<std::filesystem::path>& overridePath)
   if (error) throw DataFolderError(path_, "cannot create the folder: " + error.message());
   if (!std::filesystem::is_directory(path_)) throw DataFolderError(path_, "not a folder");
   CheckWritable(path_);
-}
-
-std::filesystem::path DataFolder::PathOf(std::string_view fileName) const {
-  const std::filesystem::path name(fileName);
-  if (fileName.empty() || name.has_parent_path() || name.is_absolute() || fileName == "." || fileName == "..") {
-    throw DataFolderError(path_ / name, "not a plain file name");
-  }
-  return path_ / name;
 }
 
 bool DataFolder::Exists(std::string_view fileName) const { return std::filesystem::exists(PathOf(fileName)); }
@@ -128,6 +117,12 @@ void DataFolder::AppendLine(std::string_view fileName, std::string_view line) co
   SyncAndClose(file, target);
 }
 
+std::optional<std::string> DataFolder::WhyNotAppendable(std::string_view fileName) const {
+  const FileDescriptor file(::open(PathOf(fileName).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+  if (!file.IsOpen()) return ErrnoText(errno);
+  return std::nullopt;
+}
+
 std::string DataFolder::ReadText(std::string_view fileName) const {
   const std::filesystem::path target = PathOf(fileName);
   FileDescriptor file(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
@@ -144,19 +139,6 @@ std::string DataFolder::ReadText(std::string_view fileName) const {
     text.append(buffer, static_cast<std::size_t>(got));
   }
   return text;
-}
-
-std::vector<std::string> DataFolder::ReadLines(std::string_view fileName) const {
-  const std::string text = ReadText(fileName);
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    lines.emplace_back(text, start, end - start);
-    start = end + 1;
-  }
-  return lines;
 }
 
 }  // namespace glimbo

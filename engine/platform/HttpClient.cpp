@@ -15,8 +15,6 @@
 namespace glimbo {
 namespace {
 
-// Answers of the game's services are small; a larger body means a wrong or hostile server.
-constexpr std::size_t kMaxBodyBytes = 16 * 1024 * 1024;
 constexpr long kMaxRedirects = 5;
 
 void InitCurlOnce() {
@@ -77,7 +75,7 @@ struct Transfer {
 std::size_t CollectBody(char* data, std::size_t size, std::size_t count, void* user) {
   auto* transfer = static_cast<Transfer*>(user);
   const std::size_t bytes = size * count;
-  if (transfer->responseBody.size() + bytes > kMaxBodyBytes) {
+  if (transfer->responseBody.size() + bytes > HttpClient::kMaxBodyBytes) {
     transfer->bodyTooLarge = true;
     return 0;  // makes curl end the transfer with a write error
   }
@@ -100,7 +98,7 @@ std::size_t CollectStatusLine(char* data, std::size_t size, std::size_t count, v
 long Milliseconds(double seconds) { return static_cast<long>(std::ceil(seconds * 1000.0)); }
 
 std::string ErrorOf(const Transfer& transfer, CURLcode code, long status) {
-  if (transfer.bodyTooLarge) return "Response body larger than " + std::to_string(kMaxBodyBytes) + " bytes";
+  if (transfer.bodyTooLarge) return "Response body larger than " + std::to_string(HttpClient::kMaxBodyBytes) + " bytes";
   if (code != CURLE_OK) return transfer.errorText[0] != '\0' ? transfer.errorText : curl_easy_strerror(code);
   if (status >= 400) return transfer.statusLine.empty() ? "HTTP " + std::to_string(status) : transfer.statusLine;
   return {};

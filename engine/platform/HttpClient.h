@@ -1,5 +1,6 @@
 #pragma once
-// The game's HTTP client (libcurl's multi interface). A POST carries either a multipart form of
+// The game's HTTP client (libcurl's multi interface; in the browser, fetch: see
+// engine/platform/web/HttpClient.cpp for what differs there). A POST carries either a multipart form of
 // text fields, in the given order, or a raw UTF-8 body without a content type of our own. Each
 // request has a connect limit and an overall limit (HttpTimeLimits; a plain number of seconds
 // is the overall limit); one that runs out fails like any transport failure ("timed out").
@@ -9,6 +10,7 @@
 // HTTPS checks the peer against the system's certificates and, once set, an extra CA file
 // (a self-signed local service). Redirects are followed to http and https addresses only.
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -29,6 +31,9 @@ struct HttpFormField {
 class HttpClient {
  public:
   using Completion = std::function<void(const HttpExchange&)>;
+  // Answers of the game's services are small; a larger body means a wrong or hostile server,
+  // and fails the exchange.
+  static constexpr std::size_t kMaxBodyBytes = 16 * 1024 * 1024;
 
   HttpClient();
   ~HttpClient();

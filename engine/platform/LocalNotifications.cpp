@@ -155,12 +155,15 @@ bool LocalNotifications::TimerCommandsRunning() const { return timers_ && timers
 std::shared_ptr<const NotificationPermissionRequest> LocalNotifications::RequestPermission() {
   auto request = std::make_shared<NotificationPermissionRequest>();
   permissionRequests_.push_back(request);
+  presenter_->AskPermission();
   return request;
 }
 
 void LocalNotifications::Pump(std::chrono::system_clock::time_point now) {
-  for (const auto& request : permissionRequests_) request->status_ = NotificationPermissionStatus::Granted;
-  permissionRequests_.clear();
+  if (const auto answer = presenter_->Permission(); answer != NotificationPermissionStatus::Pending) {
+    for (const auto& request : permissionRequests_) request->status_ = answer;
+    permissionRequests_.clear();
+  }
 
   if (timers_) timers_->Pump();
   TakeBackRefusedTimers();

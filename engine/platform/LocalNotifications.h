@@ -10,8 +10,8 @@
 // presenter, and drops it from the schedule; one due on an earlier calendar day than now (the
 // game was closed when it was due) is dropped unseen, since a reminder late by a day would
 // only mislead. CancelAll() empties the schedule and takes shown notifications off the
-// screen. RequestPermission() hands out a request that turns Granted on a later pump. The data
-// folder must outlive the scheduler.
+// screen. RequestPermission() hands out a request that takes the presenter's answer (Granted
+// on the desktop) on a later pump. The data folder must outlive the scheduler.
 #include <chrono>
 #include <memory>
 #include <string>

@@ -1,9 +1,10 @@
 #pragma once
 // A request for the player's permission to post notifications. Its status reads Pending until
-// the scheduler has the answer; the desktop always grants it, on the scheduler's next pump.
+// the scheduler has the answer, on a pump after the presenter knows it: the desktop always
+// grants it, on the scheduler's next pump; a browser asks the player once.
 namespace glimbo {
 
-enum class NotificationPermissionStatus { Pending, Granted };
+enum class NotificationPermissionStatus { Pending, Granted, Denied };
 
 class NotificationPermissionRequest {
  public:

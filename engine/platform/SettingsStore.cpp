@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <ctime>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -99,14 +100,43 @@ void BindKey(sqlite3_stmt* statement, std::string_view key) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(const std::filesystem::path& databaseFile) : file_(databaseFile) {
+struct SettingsStore::Impl {
+  enum class Kind { Int = 1, Float = 2, Text = 3 };
+
+  explicit Impl(const std::filesystem::path& databaseFile);
+  ~Impl() { Close(); }
+
+  std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const;
+  float GetFloat(std::string_view key, float defaultValue) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue) const;
+  bool HasKey(std::string_view key) const;
+  void SetInt(std::string_view key, std::int32_t value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+
+  // Opens the file; false when its content is unreadable, throws when the file cannot be
+  // opened at all (a read-only folder, a lock held too long).
+  bool Open();
+  void Close();
+  void MoveFileAside(const std::string& reason);
+  // Steps the read statement for `key`; true when a row of `kind` is ready to be read. The
+  // caller resets the statement.
+  bool Find(std::string_view key, Kind kind) const;
+  // Writes the value that `bindValue` binds as the third parameter of the write statement.
+  void Write(std::string_view key, Kind kind, const std::function<void(sqlite3_stmt*)>& bindValue);
+
+  std::filesystem::path file_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* read_ = nullptr;
+  sqlite3_stmt* write_ = nullptr;
+};
+
+SettingsStore::Impl::Impl(const std::filesystem::path& databaseFile) : file_(databaseFile) {
   if (Open()) return;
   if (!Open()) throw std::runtime_error("Settings file " + file_.string() + " cannot be created");
 }
 
-SettingsStore::~SettingsStore() { Close(); }
-
-bool SettingsStore::Open() {
+bool SettingsStore::Impl::Open() {
   try {
     const int openCode = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (openCode != SQLITE_OK) {
@@ -135,7 +165,7 @@ bool SettingsStore::Open() {
   }
 }
 
-void SettingsStore::Close() {
+void SettingsStore::Impl::Close() {
   sqlite3_finalize(read_);
   sqlite3_finalize(write_);
   read_ = write_ = nullptr;
@@ -143,7 +173,7 @@ void SettingsStore::Close() {
   db_ = nullptr;
 }
 
-void SettingsStore::MoveFileAside(const std::string& reason) {
+void SettingsStore::Impl::MoveFileAside(const std::string& reason) {
   std::filesystem::path aside = WithSuffix(file_, ".corrupt-" + UtcStamp());
   for (int n = 2; std::filesystem::exists(aside); ++n) {
     aside = WithSuffix(file_, ".corrupt-" + UtcStamp() + "-" + std::to_string(n));
@@ -161,7 +191,7 @@ void SettingsStore::MoveFileAside(const std::string& reason) {
              " and started with empty settings");
 }
 
-bool SettingsStore::Find(std::string_view key, Kind kind) const {
+bool SettingsStore::Impl::Find(std::string_view key, Kind kind) const {
   BindKey(read_, key);
   const int code = sqlite3_step(read_);
   if (code == SQLITE_ROW) return sqlite3_column_int(read_, 0) == static_cast<int>(kind);
@@ -171,13 +201,13 @@ bool SettingsStore::Find(std::string_view key, Kind kind) const {
   return false;
 }
 
-std::int32_t SettingsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+std::int32_t SettingsStore::Impl::GetInt(std::string_view key, std::int32_t defaultValue) const {
   ResetOnExit reset(read_);
   if (!Find(key, Kind::Int)) return defaultValue;
   return static_cast<std::int32_t>(sqlite3_column_int64(read_, 1));
 }
 
-float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+float SettingsStore::Impl::GetFloat(std::string_view key, float defaultValue) const {
   ResetOnExit reset(read_);
   if (!Find(key, Kind::Float)) return defaultValue;
   // SQLite keeps no NaN: it stores one as NULL.
@@ -185,14 +215,14 @@ float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
   return static_cast<float>(sqlite3_column_double(read_, 1));
 }
 
-std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+std::string SettingsStore::Impl::GetString(std::string_view key, std::string_view defaultValue) const {
   ResetOnExit reset(read_);
   if (!Find(key, Kind::Text)) return std::string(defaultValue);
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(read_, 1));
   return text != nullptr ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(read_, 1))) : std::string();
 }
 
-bool SettingsStore::HasKey(std::string_view key) const {
+bool SettingsStore::Impl::HasKey(std::string_view key) const {
   ResetOnExit reset(read_);
   BindKey(read_, key);
   const int code = sqlite3_step(read_);
@@ -202,24 +232,24 @@ bool SettingsStore::HasKey(std::string_view key) const {
   return code == SQLITE_ROW;
 }
 
-void SettingsStore::SetInt(std::string_view key, std::int32_t value) {
+void SettingsStore::Impl::SetInt(std::string_view key, std::int32_t value) {
   Write(key, Kind::Int, [value](sqlite3_stmt* statement) { sqlite3_bind_int(statement, 3, value); });
 }
 
-void SettingsStore::SetFloat(std::string_view key, float value) {
+void SettingsStore::Impl::SetFloat(std::string_view key, float value) {
   Write(key, Kind::Float, [value](sqlite3_stmt* statement) {
     // A float widens to a double exactly, so it reads back bit for bit.
     sqlite3_bind_double(statement, 3, static_cast<double>(value));
   });
 }
 
-void SettingsStore::SetString(std::string_view key, std::string_view value) {
+void SettingsStore::Impl::SetString(std::string_view key, std::string_view value) {
   Write(key, Kind::Text, [value](sqlite3_stmt* statement) {
     sqlite3_bind_text(statement, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
   });
 }
 
-void SettingsStore::Write(std::string_view key, Kind kind, const std::function<void(sqlite3_stmt*)>& bindValue) {
+void SettingsStore::Impl::Write(std::string_view key, Kind kind, const std::function<void(sqlite3_stmt*)>& bindValue) {
   ResetOnExit reset(write_);
   BindKey(write_, key);
   sqlite3_bind_int(write_, 2, static_cast<int>(kind));
@@ -228,5 +258,22 @@ void SettingsStore::Write(std::string_view key, Kind kind, const std::function<v
     Log::Error("Settings write of " + std::string(key) + " failed: " + sqlite3_errmsg(db_));
   }
 }
+
+SettingsStore::SettingsStore(const std::filesystem::path& databaseFile) : impl_(std::make_unique<Impl>(databaseFile)) {}
+SettingsStore::~SettingsStore() = default;
+
+std::int32_t SettingsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+  return impl_->GetInt(key, defaultValue);
+}
+float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+  return impl_->GetFloat(key, defaultValue);
+}
+std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  return impl_->GetString(key, defaultValue);
+}
+bool SettingsStore::HasKey(std::string_view key) const { return impl_->HasKey(key); }
+void SettingsStore::SetInt(std::string_view key, std::int32_t value) { impl_->SetInt(key, value); }
+void SettingsStore::SetFloat(std::string_view key, float value) { impl_->SetFloat(key, value); }
+void SettingsStore::SetString(std::string_view key, std::string_view value) { impl_->SetString(key, value); }
 
 }  // namespace glimbo

@@ -1,6 +1,7 @@
 #pragma once
 // The key-value settings store: 32-bit integers, 32-bit floats and texts by key, kept in an
-// SQLite file ("settings.db" in the data folder). Every write is on disk when the call
+// SQLite file ("settings.db" in the data folder); in the browser in the page's storage
+// (engine/platform/web/SettingsStore.cpp says how). Every write is on disk when the call
 // returns, and several game processes may share one file. A key holds one value of one type;
 // reading it as another type gives the caller's default, like a missing key. A file that
 // cannot be read is logged, moved aside as "<name>.corrupt-<time>" and replaced by an empty
@@ -9,12 +10,9 @@
 // on is logged as an error; reads then give the default.
 #include <cstdint>
 #include <filesystem>
-#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace glimbo {
 
@@ -37,23 +35,9 @@ class SettingsStore {
   void SetString(std::string_view key, std::string_view value);
 
  private:
-  enum class Kind { Int = 1, Float = 2, Text = 3 };
-
-  // Opens the file; false when its content is unreadable, throws when the file cannot be
-  // opened at all (a read-only folder, a lock held too long).
-  bool Open();
-  void Close();
-  void MoveFileAside(const std::string& reason);
-  // Steps the read statement for `key`; true when a row of `kind` is ready to be read. The
-  // caller resets the statement.
-  bool Find(std::string_view key, Kind kind) const;
-  // Writes the value that `bindValue` binds as the third parameter of the write statement.
-  void Write(std::string_view key, Kind kind, const std::function<void(sqlite3_stmt*)>& bindValue);
-
-  std::filesystem::path file_;
-  sqlite3* db_ = nullptr;
-  sqlite3_stmt* read_ = nullptr;
-  sqlite3_stmt* write_ = nullptr;
+  // The store itself: an SQLite file on the desktop, the page's storage in the browser.
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace glimbo

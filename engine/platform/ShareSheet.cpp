@@ -31,15 +31,6 @@ bool IsWebAddress(std::string_view address) {
   return web;
 }
 
-std::string ShareText(std::string_view text, std::string_view address) {
-  std::string whole(text);
-  if (!address.empty()) {
-    if (!whole.empty() && whole.back() != '\n') whole += '\n';
-    whole += address;
-  }
-  return whole;
-}
-
 }  // namespace
 
 bool ShareSheet::DisplayAvailable() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"); }
@@ -49,7 +40,7 @@ ShareSheet::ShareSheet() : ShareSheet(DisplayAvailable(), Programs{}) {}
 ShareSheet::ShareSheet(bool useDesktop, Programs programs) : useDesktop_(useDesktop), programs_(std::move(programs)) {}
 
 void ShareSheet::Share(std::string_view text, std::string_view address) {
-  const std::string whole = ShareText(text, address);
+  const std::string whole = SharedText(text, address);
   if (!useDesktop_) {
     recordedShares_.push_back(whole);
     ++pendingCopiedCalls_;

@@ -4,7 +4,9 @@
 // copied callback, so it can show a short "copied" message. OpenAddress() hands an http or
 // https address to the desktop's handler (xdg-open); any other address is refused. Both start
 // the program directly, never through a shell. Without a display (DISPLAY and WAYLAND_DISPLAY
-// unset) nothing is started: shares and opened addresses are only recorded, for tests.
+// unset) nothing is started: shares and opened addresses are only recorded, for tests. In the
+// browser (web/ShareSheet.cpp) the page's share sheet or its clipboard take the text, and
+// addresses open in a new tab.
 // Callbacks run only inside Pump(), which the frame loop calls once per frame.
 #include <functional>
 #include <string>
@@ -23,6 +25,15 @@ class ShareSheet {
   };
 
   static bool DisplayAvailable();
+  // What a share hands over: the text, then the address on a line of its own.
+  static std::string SharedText(std::string_view text, std::string_view address) {
+    std::string whole(text);
+    if (!address.empty()) {
+      if (!whole.empty() && whole.back() != '\n') whole += '\n';
+      whole += address;
+    }
+    return whole;
+  }
 
   // Uses the desktop when a display is there.
   ShareSheet();

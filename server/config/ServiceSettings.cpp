@@ -91,6 +91,10 @@ const std::vector<Option>& Options() {
       {"--content-dir", "GLIMBO_CONTENT_DIR", "DIR",
        "folder of the word content (default: the one installed with the service)",
        TextInto(&ServiceSettings::contentDir)},
+      {"--web-root", "GLIMBO_WEB_ROOT", "DIR",
+       "folder of the web game, served at / beside the API (default: the one installed with the service, when "
+       "there; empty: none)",
+       TextInto(&ServiceSettings::webRoot)},
       {"--store", "GLIMBO_STORE", "URL",
        "postgresql://... for PostgreSQL, sqlite:PATH for a SQLite file (default: SQLite in the data folder)",
        TextInto(&ServiceSettings::store)},
@@ -213,6 +217,7 @@ std::string HelpText() {
 SettingsOutcome ParseServiceSettings(int argc, const char* const* argv, const EnvironmentLookup& environment) {
   ServiceSettings settings;
   settings.contentDir = ShippedContentDir();
+  if (std::error_code error; std::filesystem::is_directory(ShippedWebDir(), error)) settings.webRoot = ShippedWebDir();
   auto fail = [](std::string message) { return SettingsOutcome{std::nullopt, std::move(message), 2}; };
   for (const Option& option : Options()) {
     if (const auto value = environment(option.variable)) {

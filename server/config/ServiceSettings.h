@@ -18,7 +18,8 @@ struct ServiceSettings {
   int port = 8470;
   std::filesystem::path dataDir = ".";
   std::filesystem::path contentDir;
-  std::string store;  // empty: the SQLite file in the data folder
+  std::filesystem::path webRoot;  // empty: no web game served
+  std::string store;              // empty: the SQLite file in the data folder
   std::size_t storePoolSize = 8;
   double storeTimeoutSeconds = 5;
   std::string tlsCertificate;

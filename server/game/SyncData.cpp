@@ -1,6 +1,7 @@
 #include "server/game/SyncData.h"
 
 #include "common/json/JsonRecord.h"
+#include "server/rules/MatchReferee.h"
 
 namespace glimbo::service {
 namespace {
@@ -26,7 +27,11 @@ ResponseData::GameSyncData SyncDataFor(const MatchRecord& match, int player) {
   data.player_guesses = Joined(self.guesses);
   data.opponent_guesses = Joined(opponent.guesses);
   data.result = !finished ? -1 : (match.winner < 0 ? 0 : 1);
-  data.result_reason = finished ? match.reason : std::string();
+  // A match a player left ended by that player's absence, as far as games that do not know
+  // `left` can tell.
+  const bool left = finished && match.reason == kLeftReason;
+  data.result_reason = !finished ? std::string() : left ? "disconnected" : match.reason;
+  if (left) data.left = true;
   data.answer = finished ? match.answer : std::string();
   data.win = finished && match.winner == player;
   return data;

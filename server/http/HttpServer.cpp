@@ -9,6 +9,7 @@
 
 #include "server/http/ConnectionTable.h"
 #include "server/http/ServerTraits.h"
+#include "server/http/StaticResponse.h"
 #include "server/http/TlsCertificates.h"
 
 namespace glimbo::service {
@@ -114,6 +115,8 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
       Respond(request, *reply, connections->Stopping());
       return restinio::request_accepted();
     }
+    // The API's game and analytics calls are posts, which never reach the folder.
+    if (options_.webFiles && AnswerFromFolder(*options_.webFiles, request)) return restinio::request_accepted();
     ++inFlight;
     restinio::asio_ns::post(workers, [this, request, contentType = std::move(contentType), &inFlight, &connections] {
       const std::string client = ClientAddress(*request);

@@ -17,6 +17,7 @@
 #include <restinio/asio_include.hpp>
 
 #include "server/http/RequestRouter.h"
+#include "server/http/StaticFiles.h"
 #include "server/ops/Log.h"
 #include "server/ops/Metrics.h"
 
@@ -39,6 +40,8 @@ struct HttpServerOptions {
   std::string tlsKey;
   // Peers whose X-Forwarded-For header names the client (a load balancer in front).
   std::set<std::string> trustedProxies;
+  // The web game's folder, served at "/" beside the API; none: the API alone.
+  const StaticFiles* webFiles = nullptr;
 };
 
 class HttpServer {

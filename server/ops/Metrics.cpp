@@ -12,7 +12,8 @@ namespace {
 constexpr std::array<const char*, 2> kConnectionCuts = {"idle_near_limit", "request_timeout"};
 
 // The reasons a match ends with (MatchReferee).
-constexpr std::array<const char*, 4> kMatchEndings = {"correct_answer", "out_of_guess", "out_of_time", "disconnected"};
+constexpr std::array<const char*, 5> kMatchEndings = {"correct_answer", "out_of_guess", "out_of_time", "disconnected",
+                                                      "left"};
 
 const char* OutcomeName(AnalyticsOutcome outcome) {
   switch (outcome) {

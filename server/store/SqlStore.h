@@ -2,10 +2,18 @@
 // The store on a SQL database. The same statements serve SQLite and PostgreSQL; where the
 // two differ (how a transaction takes its locks, row locks with SKIP LOCKED) the dialect
 // decides. On SQLite a write transaction locks the whole file, so it needs no row locks.
+// Each area keeps its statements in a file of its own: SqlMatches, SqlLobby, SqlPlayers,
+// SqlDaily and SqlAnalytics, all run through SqlTransactions.
 #include <memory>
 
 #include "server/ops/Metrics.h"
 #include "server/store/ConnectionPool.h"
+#include "server/store/SqlAnalytics.h"
+#include "server/store/SqlDaily.h"
+#include "server/store/SqlLobby.h"
+#include "server/store/SqlMatches.h"
+#include "server/store/SqlPlayers.h"
+#include "server/store/SqlTransactions.h"
 #include "server/store/SqliteGroupCommit.h"
 #include "server/store/Store.h"
 
@@ -24,69 +32,81 @@ class SqlStore final : public Store {
 
   std::string BackendName() const override { return backendName_; }
 
-  void EnsureUser(const std::string& uid) override;
-  std::string Nickname(const std::string& uid) override { return UserText(uid, UserColumn::Nickname); }
+  void EnsureUser(const std::string& uid) override { players_.EnsureUser(uid); }
+  std::string Nickname(const std::string& uid) override { return players_.Nickname(uid); }
   void SetNickname(const std::string& uid, const std::string& nickname) override {
-    SetUserText(uid, UserColumn::Nickname, nickname);
+    players_.SetNickname(uid, nickname);
   }
-  std::string Avatar(const std::string& uid) override { return UserText(uid, UserColumn::Avatar); }
-  void SetAvatar(const std::string& uid, const std::string& avatar) override {
-    SetUserText(uid, UserColumn::Avatar, avatar);
+  std::string Avatar(const std::string& uid) override { return players_.Avatar(uid); }
+  void SetAvatar(const std::string& uid, const std::string& avatar) override { players_.SetAvatar(uid, avatar); }
+
+  LobbyAnswer PollLobby(const LobbyPoll& poll, const MatchDraft& draft) override {
+    return lobby_.PollLobby(poll, draft);
   }
+  std::optional<LobbyEntry> ReadLobbyEntry(const std::string& uid) override { return lobby_.ReadLobbyEntry(uid); }
 
-  LobbyAnswer PollLobby(const LobbyPoll& poll, const MatchDraft& draft) override;
-
-  std::optional<LobbyEntry> ReadLobbyEntry(const std::string& uid) override;
-  std::optional<MatchRecord> ReadMatch(const std::string& gid) override;
+  std::optional<MatchRecord> ReadMatch(const std::string& gid) override { return matches_.ReadMatch(gid); }
   std::optional<MatchRecord> UpdateMatch(const std::string& gid,
-                                         const std::function<bool(MatchRecord&)>& change) override;
+                                         const std::function<bool(MatchRecord&)>& change) override {
+    return matches_.UpdateMatch(gid, change);
+  }
   std::unique_ptr<MatchChangeWatch> WatchMatchChanges(MatchChangeHandlers handlers) override;
   bool SoleWriter() const override { return !watch_; }
   void NoteHeard(const HeardBatch& heard) override;
-  std::optional<BridgedOutage> NoteHearing(const Hearing& hearing) override;
-  std::vector<std::string> OverdueMatches(std::int64_t createdBeforeMs, std::int64_t silentBeforeMs) override;
+  std::optional<BridgedOutage> NoteHearing(const Hearing& hearing) override { return matches_.NoteHearing(hearing); }
+  std::vector<std::string> OverdueMatches(std::int64_t createdBeforeMs, std::int64_t silentBeforeMs) override {
+    return matches_.OverdueMatches(createdBeforeMs, silentBeforeMs);
+  }
   std::optional<PlayedBotTurn> PlayBotTurn(
-      std::int64_t nowMs, const std::function<std::optional<std::int64_t>(MatchRecord&, int)>& play) override;
-  void PostponeBotTurn(const std::string& gid, std::int64_t dueMs) override;
+      std::int64_t nowMs, const std::function<std::optional<std::int64_t>(MatchRecord&, int)>& play) override {
+    return matches_.PlayBotTurn(nowMs, play);
+  }
+  void PostponeBotTurn(const std::string& gid, std::int64_t dueMs) override { matches_.PostponeBotTurn(gid, dueMs); }
 
-  Tally VersusTally(const std::string& uid, const std::string& opponentUid, const std::string& language) override;
-  Tally TotalTally(const std::string& uid, const std::string& language) override;
-  std::vector<MatchHistoryEntry> LatestMatches(const std::string& uid, const std::string& language, int limit) override;
+  Tally VersusTally(const std::string& uid, const std::string& opponentUid, const std::string& language) override {
+    return players_.VersusTally(uid, opponentUid, language);
+  }
+  Tally TotalTally(const std::string& uid, const std::string& language) override {
+    return players_.TotalTally(uid, language);
+  }
+  std::vector<MatchHistoryEntry> LatestMatches(const std::string& uid, const std::string& language,
+                                               int limit) override {
+    return players_.LatestMatches(uid, language, limit);
+  }
 
   std::string DailyWord(const std::string& language, std::int64_t dayNo,
-                        const std::function<std::string()>& choose) override;
-  std::string SharedSetting(const std::string& name, const std::string& candidate) override;
+                        const std::function<std::string()>& choose) override {
+    return daily_.DailyWord(language, dayNo, choose);
+  }
+  std::string SharedSetting(const std::string& name, const std::string& candidate) override {
+    return daily_.SharedSetting(name, candidate);
+  }
 
-  void AddAnalyticsSession(const std::string& sessionId, std::int64_t nowMs) override;
-  int AddAnalyticsEvents(const std::vector<AnalyticsEventRow>& events, std::int64_t nowMs) override;
-  std::int64_t TrimAnalytics(std::int64_t receivedBeforeMs, std::int64_t largestBytes) override;
+  void AddAnalyticsSession(const std::string& sessionId, std::int64_t nowMs) override {
+    analytics_.AddAnalyticsSession(sessionId, nowMs);
+  }
+  int AddAnalyticsEvents(const std::vector<AnalyticsEventRow>& events, std::int64_t nowMs) override {
+    return analytics_.AddAnalyticsEvents(events, nowMs);
+  }
+  std::int64_t TrimAnalytics(std::int64_t receivedBeforeMs, std::int64_t largestBytes) override {
+    return analytics_.TrimAnalytics(receivedBeforeMs, largestBytes);
+  }
 
-  std::int64_t RunningMatchCount() override;
-  std::int64_t LobbyPlayerCount(std::int64_t activeSinceMs) override;
-  std::int64_t MatchPlayerCount(std::int64_t activeSinceMs) override;
-  StoreHealth Health() override;
+  std::int64_t RunningMatchCount() override { return matches_.RunningMatchCount(); }
+  std::int64_t LobbyPlayerCount(std::int64_t activeSinceMs) override { return lobby_.LobbyPlayerCount(activeSinceMs); }
+  std::int64_t MatchPlayerCount(std::int64_t activeSinceMs) override {
+    return matches_.MatchPlayerCount(activeSinceMs);
+  }
+  StoreHealth Health() override { return sql_.Health(); }
 
  private:
-  enum class UserColumn { Nickname, Avatar };
-  std::string UserText(const std::string& uid, UserColumn column);
-  void SetUserText(const std::string& uid, UserColumn column, const std::string& value);
-
-  // Runs `work` inside one transaction, again when another transaction got in the way, and
-  // on a fresh connection when the borrowed one turned out to be lost before anything ran.
-  // A transaction that fails for good is counted as a store error.
-  template <typename Work>
-  auto InTransaction(Work&& work);
-  template <typename Work>
-  auto Attempts(Work&& work);
-  // One statement on its own transaction. Read: one that changes nothing, so it needs no
-  // explicit transaction (one round trip) and on SQLite no writer.
-  SqlRows Run(std::string_view sql, const SqlParams& params = {});
-  SqlRows Read(std::string_view sql, const SqlParams& params = {});
-
   std::string backendName_;
-  Metrics& metrics_;
-  ConnectionPool pool_;
-  std::unique_ptr<SqliteGroupCommit> writer_;
+  SqlTransactions sql_;
+  SqlMatches matches_{sql_};
+  SqlLobby lobby_{sql_};
+  SqlPlayers players_{sql_};
+  SqlDaily daily_{sql_};
+  SqlAnalytics analytics_{sql_};
   Watcher watch_;
 };
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+
+#include "common/ContentFiles.h"
 #include "common/Utf16.h"
 
 namespace glimbo {
@@ -13,11 +17,13 @@ struct Alphabet {
   const char* lower;
 };
 
-// Every letter of the four keyboards, in both directions.
+// Every letter of the four keyboards, in both directions (the sharp s has no capital of its
+// own: its key shows it as it is). The same cases run on the desktop and in the browser
+// build, whose casing has no ICU behind it.
 const Alphabet kAlphabets[] = {
     {"English", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz"},
     {"Turkish", "ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZ", "abcçdefgğhıijklmnoöprsştuüvyz"},
-    {"German", "ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ", "abcdefghijklmnopqrstuvwxyzäöü"},
+    {"German", "ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜß", "abcdefghijklmnopqrstuvwxyzäöüß"},
     {"Spanish", "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ", "abcdefghijklmnñopqrstuvwxyz"},
 };
 
@@ -26,6 +32,40 @@ TEST(Casing, MapsEveryLetterOfEachAlphabetBothWays) {
     const CasingRules rules = CasingRulesForLanguage(a.language);
     EXPECT_EQ(ToLowerWithRules(a.upper, rules), a.lower) << a.language;
     EXPECT_EQ(ToUpperWithRules(a.lower, rules), a.upper) << a.language;
+  }
+}
+
+std::set<std::string> LettersOf(std::string_view text) {
+  const auto letters = Utf16Letters(text);
+  return {letters.begin(), letters.end()};
+}
+
+std::set<std::string> KeyboardLetters(std::string_view language) {
+  std::set<std::string> letters;
+  for (const std::string& row : ReadLines(content::KeyboardFile(GLIMBO_CONTENT_DIR, language))) {
+    std::istringstream captions(row);
+    for (std::string caption; captions >> caption;) {
+      if (caption != "ENTER" && caption != "BACKSPACE") letters.insert(caption);
+    }
+  }
+  return letters;
+}
+
+// The table above is what the game meets: the keys of each keyboard, and every letter of the
+// accepted guesses (the ladders, daily and match words are among them).
+TEST(Casing, TheAlphabetsHoldEveryKeyAndEveryLetterOfTheWordLists) {
+  for (const Alphabet& a : kAlphabets) {
+    EXPECT_EQ(KeyboardLetters(a.language), LettersOf(a.upper)) << a.language;
+    const std::set<std::string> lower = LettersOf(a.lower);
+    for (int length = kShortestWordLength; length <= kLongestWordLength; ++length) {
+      const auto words = ReadLines(content::WordsFile(GLIMBO_CONTENT_DIR, a.language, length));
+      ASSERT_FALSE(words.empty()) << a.language << " " << length;
+      for (const std::string& word : words) {
+        for (const std::string& letter : Utf16Letters(word)) {
+          ASSERT_TRUE(lower.contains(letter)) << a.language << ": " << word;
+        }
+      }
+    }
   }
 }
 

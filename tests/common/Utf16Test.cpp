@@ -17,8 +17,8 @@ TEST(Utf16, LengthAndLettersFollowTheUtf16Form) {
                                "ñandú",
                                "árbol",
                                "İÇÖŞÜĞ",
-                               "a\xF0\x9F\x98\x80"
-                               "b",
+                               ("a\xF0\x9F\x98\x80"
+                                "b"),
                                "\xFFok",
                                "ab\xC3",
                                "\xE2\x82",

@@ -61,6 +61,7 @@ const std::vector<std::string> kStatements = {
     "ReasonOpponentFoundAnswer",
     "ReasonYouAreOutOfGuess",
     "ReasonYouAreDisconnected",
+    "ReasonOpponentLeft",
     "WelcomeUppercase",
     "QuickMatchUppercase",
     "CreateRoomUppercase",
@@ -76,6 +77,8 @@ const std::vector<std::string> kStatements = {
     "ErrorPleaseEnterNickname",
     "ErrorNicknameMustHaveMoreCharacters",
     "ErrorNicknameMustHaveLessCharacters",
+    "ErrorNicknameInvalid",
+    "ErrorNicknameReserved",
     "SearchingOpponent",
     "WaitingForOpponent",
     "YourRoomCodeIs",
@@ -85,8 +88,14 @@ const std::vector<std::string> kStatements = {
     "StopUppercase",
     "SearchingRoomWithCode",
     "JoinNoRoomFound",
+    "JoinNoRoomWithCode",
     "GameVersionIsOld",
     "ServerIsInMaintenance",
+    "OnlinePlayIsUnavailable",
+    "LeaveMatchQuestion",
+    "LeaveUppercase",
+    "QuitGameQuestion",
+    "QuitUppercase",
     "RateUsHeaderText",
     "RateUsLikeThisGame_PleaseRateUs",
     "RateUsCloseUppercase",
@@ -94,6 +103,9 @@ const std::vector<std::string> kStatements = {
     "RateUsReviewHowCanWeImprove",
     "RateUsReviewSendUppercase",
     "ShareTheAppText",
+    "ShareDaily_X_Score_X",
+    "ShareLevel_X_Letters_X_Score_X",
+    "ShareMatch_Score_X",
     "StatsStatisticsUppercase",
     "StatsTotalPlayedUppercase",
     "StatsWinPercentageUppercase",
@@ -162,6 +174,15 @@ const std::vector<std::string> kStatements = {
     "MonthUppercase12",
 };
 
+// A language's text of a row: one text, or the "one" and "other" forms of a count.
+std::vector<std::string> Forms(const nlohmann::json& text) {
+  if (text.is_string()) return {text.get<std::string>()};
+  if (text.is_object() && text.size() == 2 && text.contains("one") && text["one"].is_string() &&
+      text.contains("other") && text["other"].is_string())
+    return {text["one"].get<std::string>(), text["other"].get<std::string>()};
+  return {};
+}
+
 TEST(Statements, TableHoldsEveryStatementInOrderWithFourTextsOfEqualPlaceholders) {
   const auto table = ReadJson(kContent / "localization" / "statements.json");
   ASSERT_TRUE(table.is_array());
@@ -169,19 +190,28 @@ TEST(Statements, TableHoldsEveryStatementInOrderWithFourTextsOfEqualPlaceholders
   for (size_t i = 0; i < kStatements.size(); ++i) {
     const auto& row = table[i];
     EXPECT_EQ(row.value("key", ""), kStatements[i]);
-    const auto english = row.value("English", std::string("\x01"));
+    const auto english = Forms(row.value("English", nlohmann::json()));
+    ASSERT_FALSE(english.empty()) << kStatements[i];
     for (auto language : kLanguageNames) {
-      ASSERT_TRUE(row.contains(language) && row[std::string(language)].is_string())
-          << kStatements[i] << " " << language;
-      EXPECT_EQ(CountPlaceholders(row[std::string(language)]), CountPlaceholders(english))
-          << kStatements[i] << " " << language;
+      const auto forms = Forms(row.value(std::string(language), nlohmann::json()));
+      ASSERT_FALSE(forms.empty()) << kStatements[i] << " " << language;
+      // Turkish keeps a noun after a number in the singular: it has one form for every count.
+      if (language == std::string_view("Turkish")) {
+        EXPECT_EQ(forms.size(), 1u) << kStatements[i];
+      }
+      for (const auto& form : forms)
+        EXPECT_EQ(CountPlaceholders(form), CountPlaceholders(english.back())) << kStatements[i] << " " << language;
     }
   }
 }
 
+// The text of a row in a language; of a count's two forms, "one" and "other" joined by " | ".
 std::string Text(const nlohmann::json& table, const std::string& key, const std::string& language) {
-  for (const auto& row : table)
-    if (row.value("key", "") == key) return row.value(language, "");
+  for (const auto& row : table) {
+    if (row.value("key", "") != key) continue;
+    const auto forms = Forms(row.value(language, nlohmann::json()));
+    return forms.size() == 2 ? forms[0] + " | " + forms[1] : forms.empty() ? "(no text)" : forms[0];
+  }
   return "(no row " + key + ")";
 }
 
@@ -209,14 +239,14 @@ TEST(Statements, TextsReadAsTheLanguageWritesThem) {
       {"JoinNoRoomFound", "Turkish", "Oda bulunamadı! Arkadaşınla aynı\ndili seçtiğinden emin ol."},
       {"JoinNoRoomFound", "German", "Kein Raum gefunden! Achte darauf, dieselbe\nSprache wie dein Freund zu wählen."},
       {"JoinNoRoomFound", "Spanish",
-       "¡No se encontró ninguna sala!\nAsegúrate de elegir el mismo idioma que tu amigo."},
+       "¡No se encontró ninguna sala!\nAsegúrate de elegir el mismo idioma que tu rival."},
       {"ShareTheAppText", "Turkish",
        "Glimbo'yu tek oyunculu sonsuz modda ya da arkadaşlarınla çok oyunculu oyna!\n\n "},
       {"ShareTheAppText", "German",
        "Spiel Glimbo im endlosen Einzelspielermodus oder im Mehrspielermodus mit deinen Freunden!\n\n "},
       {"StatsStatisticsUppercase", "German", "TÄGLICHES RÄTSEL\nSTATISTIK"},
       {"StatsStatisticsUppercase", "Spanish", "RETO DIARIO\nESTADÍSTICAS"},
-      {"StatsTotalPlayedUppercase", "Spanish", "{X}\nPARTIDAS\nJUGADAS"},
+      {"StatsTotalPlayedUppercase", "Spanish", "{X}\nPARTIDA\nJUGADA | {X}\nPARTIDAS\nJUGADAS"},
       {"StatsWinPercentageUppercase", "German", "{X}\nGEWINN-\nQUOTE"},
       {"StatsWinPercentageUppercase", "Spanish", "{X}\nTASA DE\nVICTORIAS"},
       {"NotifInactivityTitle", "Spanish", "¡Glimbo te echa de menos!"},
@@ -224,17 +254,45 @@ TEST(Statements, TextsReadAsTheLanguageWritesThem) {
       {"SingleplayerButtonUppercase", "German", "WÖRTER MIT {X} BUCHSTABEN"},
       {"SingleplayerButtonLockedText", "Turkish", "Açmak için 5 harfli seviyeleri oyna ({X} seviye kaldı)."},
       {"SingleplayerButtonLockedText", "German",
-       "Spiel Wörter mit 5 Buchstaben, um das freizuschalten (noch {X} Level)."},
+       "Spiel Wörter mit 5 Buchstaben, um diese Stufe freizuschalten (noch {X} Level)."},
       {"SingleplayerButtonLockedText", "Spanish",
+       "Juega con palabras de 5 letras para desbloquearlo (queda {X} nivel). | "
        "Juega con palabras de 5 letras para desbloquearlo (quedan {X} niveles)."},
+      {"SingleplayerButtonLockedText", "English",
+       "Play 5 Letter Words to Unlock ({X} Level Remaining). | Play 5 Letter Words to Unlock ({X} Levels Remaining)."},
       {"SingleplayerButtonSliderText", "German", "{X}/{X} ({X} % abgeschlossen)"},
       {"SingleplayerButtonSliderText", "Spanish", "{X}/{X} ({X} % completado)"},
       {"AnswerIs_X", "Spanish", "La respuesta era {X}"},
-      {"MultiStatsGamesInTotal", "Spanish", "{X} PARTIDAS EN TOTAL"},
+      {"MultiStatsGamesInTotal", "Spanish", "{X} PARTIDA EN TOTAL | {X} PARTIDAS EN TOTAL"},
+      {"MultiStatsGamesInTotal", "English", "{X} GAME IN TOTAL | {X} GAMES IN TOTAL"},
+      {"VersusStatsWinUppercase", "German", "{X} SIEG | {X} SIEGE"},
+      {"VersusStatsLossUppercase", "German", "{X} NIEDERLAGE | {X} NIEDERLAGEN"},
+      {"VersusStatsTieUppercase", "Spanish", "{X} EMPATE | {X} EMPATES"},
+      {"VersusStatsTieUppercase", "German", "{X} UNENTSCHIEDEN"},
       {"DailyCalendarNotRecordedBeforeText", "Turkish", "{X} tarihinden önceki günler kaydedilmedi."},
+      // Six and fifteen characters are allowed, so the limits read "at least" and "at most".
+      {"ErrorNicknameMustHaveMoreCharacters", "English", "Nickname must have at least 6 characters"},
+      {"ErrorNicknameMustHaveMoreCharacters", "Turkish", "Takma ad en az 6 karakter olmalı"},
+      {"ErrorNicknameMustHaveMoreCharacters", "German", "Der Spitzname muss mindestens 6 Zeichen haben"},
+      {"ErrorNicknameMustHaveMoreCharacters", "Spanish", "El apodo debe tener al menos 6 caracteres"},
+      {"ErrorNicknameMustHaveLessCharacters", "English", "Nickname must have at most 15 characters"},
+      {"ErrorNicknameMustHaveLessCharacters", "Turkish", "Takma ad en fazla 15 karakter olmalı"},
+      {"ErrorNicknameMustHaveLessCharacters", "German", "Der Spitzname darf höchstens 15 Zeichen haben"},
+      {"ErrorNicknameMustHaveLessCharacters", "Spanish", "El apodo debe tener como máximo 15 caracteres"},
+      // Spanish speaks to every player alike, whoever they are.
+      {"WelcomeUppercase", "Spanish", "¡HOLA!"},
+      {"ShareThisCodeWithYourFriend", "Spanish", "Comparte este código con tu rival."},
+      {"ReasonYouAreDisconnected", "Spanish", "Se perdió la conexión."},
   };
   for (const auto& row : rows)
     EXPECT_EQ(Text(table, row.key, row.language), row.text) << row.key << " " << row.language;
+
+  // A drawn match has one name in each language, in the history row and in both counts of draws.
+  for (auto language : kLanguageNames) {
+    const auto draw = Text(table, "MultiStatsMatchTie", std::string(language));
+    for (const char* count : {"MultiStatsDraw", "VersusStatsTieUppercase"})
+      EXPECT_NE(Text(table, count, std::string(language)).find(draw), std::string::npos) << language << " " << count;
+  }
 
   // Month names and weekday initials (Sunday first, as the statements are numbered).
   const std::vector<std::pair<std::string, std::string>> calendars = {
@@ -289,7 +347,7 @@ TEST(Avatar, EveryPartOfTheFirstVersionExists) {
 }
 
 TEST(Sounds, EveryNamedSoundIsAMonoPcmWave) {
-  for (const char* name : {"button_tap", "key_click", "board_ready", "win", "lose"}) {
+  for (const char* name : {"button_tap", "key_click", "board_ready", "win", "lose", "word_refused", "tile_flip"}) {
     std::ifstream in(kContent / "sounds" / (std::string(name) + ".wav"), std::ios::binary);
     ASSERT_TRUE(in) << name;
     char header[44] = {};

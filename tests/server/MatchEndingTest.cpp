@@ -129,6 +129,34 @@ TEST_P(ServiceTest, APlayerWhoStopsPollingLosesByDisconnection) {
   EXPECT_EQ(silent["result_reason"], "disconnected");
 }
 
+TEST_P(ServiceTest, APlayerWhoLeavesLosesAtOnceAndTheOpponentIsToldSo) {
+  auto& service = StartService({"--silence-seconds", "60"});
+  const std::string a = NewUid(), b = NewUid();
+  const std::string gid = StartRoomMatch(service, a, b);
+  Sync(service, b, gid);
+  Submit(service, b, gid, "apple");
+  auto leaver =
+      Call(service, "game_sync.php", {{"lang", "English"}, {"uid", b}, {"gid", gid}, {"leave", "1"}})["sync_data"];
+  EXPECT_EQ(leaver["result"], 1);
+  EXPECT_FALSE(leaver["win"].get<bool>());
+  // Told as the silence it stands for, so every game shows it.
+  EXPECT_EQ(leaver["result_reason"], "disconnected");
+  EXPECT_TRUE(leaver["left"].get<bool>());
+  auto winner = Sync(service, a, gid)["sync_data"];
+  EXPECT_TRUE(winner["win"].get<bool>());
+  EXPECT_EQ(winner["result_reason"], "disconnected");
+  EXPECT_TRUE(winner["left"].get<bool>());
+  EXPECT_EQ(winner["opponent_guesses"], "apple");
+
+  // A leave after the end changes nothing; a poll without one says nothing of leaving.
+  auto late = Call(service, "game_sync.php", {{"lang", "English"}, {"uid", a}, {"gid", gid}, {"leave", "1"}});
+  EXPECT_TRUE(late["sync_data"]["win"].get<bool>());
+  auto totals = Call(service, "get_multiplayer_stats.php", {{"uid", b}, {"lang", "English"}})["data"];
+  EXPECT_EQ(totals, (nlohmann::ordered_json{{"win", 0}, {"tie", 0}, {"lose", 1}}));
+  const std::string c = NewUid(), d = NewUid();
+  EXPECT_FALSE(Sync(service, c, StartRoomMatch(service, c, d))["sync_data"].contains("left"));
+}
+
 TEST_P(ServiceTest, AnUnwatchedMatchIsSettledWithoutAnyPoll) {
   auto& service = StartService({"--match-seconds", "0.5", "--silence-seconds", "10"});
   const std::string a = NewUid(), b = NewUid();

@@ -1,6 +1,6 @@
 // The system back key (Escape on the desktop) against the stack of panels: it closes what is
-// on top, leaves a text field before anything else, and leaves the game only from the bare
-// main menu.
+// on top, leaves a text field before anything else, and offers to leave the game only from the
+// bare main menu.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -78,7 +78,16 @@ TEST_F(BackKeyTest, ClosesTheTopmostPanelAndLeavesTheGameOnlyFromTheBareMenu) {
   EXPECT_FALSE(IsShown("RateUsPanel"));
   EXPECT_FALSE(Quit());
 
+  // From the bare menu the game asks first; Close keeps it open.
   PressBack();
+  EXPECT_TRUE(IsShown("FullscreenPopUp"));
+  EXPECT_EQ(LabelAt("FullscreenPopUp/Card/Message"), "Quit Glimbo?");
+  EXPECT_FALSE(Quit());
+  ASSERT_TRUE(Player().Tap("FullscreenPopUp/Card/Buttons/Close"));
+  EXPECT_FALSE(Quit());
+  PressBack();
+  EXPECT_EQ(LabelAt("FullscreenPopUp/Card/Buttons/Confirm/Label"), "QUIT");
+  ASSERT_TRUE(Player().Tap("FullscreenPopUp/Card/Buttons/Confirm"));
   EXPECT_TRUE(Quit());
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/platform/Platform.h"
+#include "engine/platform/SettingsStore.h"
 #include "client/game/GameContainerManager.h"
 #include "client/game/ModeManager.h"
 #include "client/multiplayer/MultiplayerModeManager.h"
@@ -179,6 +180,22 @@ INSTANTIATE_TEST_SUITE_P(Endings, MatchEndingTest,
                                                   "You lost\nYou were disconnected."}),
                          [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
+TEST_F(MatchTest, ANewPlayersFirstMatchPlaysWithoutTheRulesOverItAndTheFirstOwnGameShowsThem) {
+  StartLongMatchService();
+  Platform::Settings().SetInt("helpPopUpShown", 0);  // the rules were never shown
+  StartQuickMatch();
+  EXPECT_FALSE(IsShown("HelpPanel")) << "the match clock runs";
+  EXPECT_FALSE(PrefsManager::IsHelpPopUpShown());
+
+  Guess("crane");
+  ASSERT_TRUE(Player().Tap("ResultPanel/Card/Buttons/HomeButton"));
+  Play(0.5);
+  ASSERT_TRUE(Player().Tap("MainMenu/SingleplayerButton"));
+  ASSERT_TRUE(Player().Tap("LevelMenu/Button_5"));
+  Play(1);
+  EXPECT_TRUE(IsShown("HelpPanel"));
+}
+
 TEST_F(MatchTest, AStateThatArrivesAfterTheEndChangesNothing) {
   StartLongMatchService();
   StartQuickMatch();
@@ -269,14 +286,14 @@ TEST_F(MatchTest, TheCountDownShowsTheServicesMatchLengthAndLeavesTheEndToTheSer
   // The match started a little under a second of game time ago.
   const double started = 120 - timer.GetRemainingTime();
   Play(30.7 - started);
-  EXPECT_EQ(LabelAt("Game/MatchPlayers/RemainingTime/Seconds"), "89");
+  EXPECT_EQ(LabelAt("Game/MatchPlayers/RemainingTime/Seconds"), "1:29");
   EXPECT_NEAR(GameContainerManager::Instance->Object()
                   .Find("MatchPlayers/RemainingTime/Bar/Fill")
                   ->GetComponent<Image>()
                   ->fillAmount(),
               89.3 / 120, 0.003);
   Play(125 - 30.7);
-  EXPECT_EQ(LabelAt("Game/MatchPlayers/RemainingTime/Seconds"), "0");
+  EXPECT_EQ(LabelAt("Game/MatchPlayers/RemainingTime/Seconds"), "0:00");
   EXPECT_EQ(GameContainerManager::Instance->Object()
                 .Find("MatchPlayers/RemainingTime/Bar/Fill")
                 ->GetComponent<Image>()

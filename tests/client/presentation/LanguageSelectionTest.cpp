@@ -12,7 +12,7 @@ namespace {
 class LanguageSelectionTest : public testing::GameFixture {
  protected:
   static std::string Text(TranslatedStatement statement, const std::string& language) {
-    return LocalizationManager::translations().at(statement).at(language);
+    return LocalizationManager::translations().at(statement).at(language).other;
   }
   std::string MenuBadge() {
     return Host().GetEngine().Root().Find("MainMenu/LanguageButton/Icon")->GetComponent<Image>()->picture();

@@ -60,6 +60,21 @@ TEST_F(LocalizationTest, TextsAreMadeInTheDisplayLanguageWithTheirPlaceholdersFi
        {"Ada", "Time is up!"},
        "Ada oyunu kazandı!\nTime is up!"},
       {"Klingon", TranslatedStatement::Level_X, {"2"}, "Level 2"},
+      // A count's first value picks its form: one for 1 alone, where the language has it.
+      {"English", TranslatedStatement::VersusStatsWinUppercase, {"1"}, "1 WIN"},
+      {"English", TranslatedStatement::VersusStatsWinUppercase, {"0"}, "0 WINS"},
+      {"English", TranslatedStatement::VersusStatsWinUppercase, {"21"}, "21 WINS"},
+      {"English",
+       TranslatedStatement::SingleplayerButtonLockedText,
+       {"1"},
+       "Play 5 Letter Words to Unlock (1 Level Remaining)."},
+      {"German", TranslatedStatement::VersusStatsLossUppercase, {"1"}, "1 NIEDERLAGE"},
+      {"German", TranslatedStatement::VersusStatsLossUppercase, {"3"}, "3 NIEDERLAGEN"},
+      {"Spanish", TranslatedStatement::VersusStatsTieUppercase, {"1"}, "1 EMPATE"},
+      {"Spanish", TranslatedStatement::MultiStatsGamesInTotal, {"2"}, "2 PARTIDAS EN TOTAL"},
+      {"Turkish", TranslatedStatement::VersusStatsWinUppercase, {"1"}, "1 GALİBİYET"},
+      {"Turkish", TranslatedStatement::VersusStatsWinUppercase, {"7"}, "7 GALİBİYET"},
+      {"English", TranslatedStatement::VersusStatsWinUppercase, {}, " WINS"},
       {"", TranslatedStatement::OkUppercase, {}, "OK"},
   };
   LogCapture log;
@@ -98,6 +113,18 @@ TEST_F(LocalizationTest, ALabelKeepsItsValuesThroughALanguageChangeAlsoOnAHidden
   PrefsManager::SetDisplayLanguage("German");
   LocalizationManager::Instance->UpdateAllTexts();
   EXPECT_EQ(Shown(words), "WÖRTER MIT ");
+}
+
+TEST_F(LocalizationTest, ALabelOfACountKeepsTheFormOfItsCountInEveryLanguage) {
+  Localization& losses = AddLabel(engine.Root(), TranslatedStatement::VersusStatsLossUppercase);
+  Start();
+  losses.UpdateText({"1"});
+  EXPECT_EQ(Shown(losses), "1 LOSS");
+  PrefsManager::SetDisplayLanguage("Spanish");
+  LocalizationManager::Instance->UpdateAllTexts();
+  EXPECT_EQ(Shown(losses), "1 DERROTA");
+  losses.UpdateText({"4"});
+  EXPECT_EQ(Shown(losses), "4 DERROTAS");
 }
 
 TEST_F(LocalizationTest, LabelsMadeAtStartSpeakTheStoredDisplayLanguage) {

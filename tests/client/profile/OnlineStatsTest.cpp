@@ -3,6 +3,7 @@
 // by scripted players, one of them on the player's own user id.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <thread>
 
 #include "client/game/WinPanelManager.h"
@@ -12,12 +13,14 @@
 #include "client/profile/MyStatsMatchRecord.h"
 #include "client/profile/MyStatsPanelManager.h"
 #include "client/service/RequestManager.h"
+#include "client/service/RequestUriHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/client/multiplayer/MatchFixture.h"
+#include "tests/support/SilentListener.h"
 
 namespace glimbo::testing {
 namespace {
@@ -95,12 +98,14 @@ TEST_F(OnlineStatsTest, ThePanelShowsTheServicesCountsAndTheMatchesNewestFirst) 
   EXPECT_EQ(Count("Losses"), "1");
   EXPECT_EQ(LabelAt(std::string(kPanel) + "Counts/Total"), "3 GAMES IN TOTAL");
   const std::vector<std::pair<std::string, std::string>> rows = {
-      {"TIE", "Quickfox"}, {"LOSS", "Barnowl1"}, {"WIN", "Quickfox"}};
+      {"DRAW", "Quickfox"}, {"LOSS", "Barnowl1"}, {"WIN", "Quickfox"}};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(Row(i, "Content/Result"), rows[i].first) << i;
     EXPECT_EQ(Row(i, "Content/LocalName"), kNickname) << i;
     EXPECT_EQ(Row(i, "Content/OpponentName"), rows[i].second) << i;
-    EXPECT_EQ(Row(i, "Date").size(), std::string("2026-12-25 22:04").size()) << Row(i, "Date");
+    // The player's own time, as English writes it: 12/25/2026, 10:04 PM.
+    EXPECT_TRUE(std::regex_match(Row(i, "Date"), std::regex(R"(\d{1,2}/\d{1,2}/\d{4}, \d{1,2}:\d{2} [AP]M)")))
+        << Row(i, "Date");
   }
   const MyStatsMatchRecord& win = *MyStatsPanelManager::Instance->myStatsMatchRecordUis.at(2);
   EXPECT_EQ(win.backgroundImage->picture(), win.winBackgroundSprite);
@@ -156,6 +161,24 @@ TEST_F(OnlineStatsTest, TheMatchResultShowsTheFiguresAgainstThisOpponentAsBars) 
   EXPECT_FLOAT_EQ(versus.localPlayerSlider->value(), 0.0f);
   EXPECT_FLOAT_EQ(versus.opponentSlider->value(), 0.0f);
   EXPECT_EQ(LabelAt("ResultPanel/Card/VersusStats/Figures/LocalWins"), "0 WINS");
+}
+
+TEST_F(OnlineStatsTest, TheFiguresAreAskedForAgainOnlyWhileThePlayerIsInTheirMatch) {
+  StartQuickMatch();
+  Guess("crane");
+  ASSERT_TRUE(IsShown("ResultPanel"));
+  // Every request fails from now on, at once.
+  SilentListener silent;
+  RequestManager& requests = *RequestManager::Instance;
+  requests.requestTimeLimits = 0.3f;
+  RequestUriHelper::BASE_URL = silent.GameUrl();
+  WinPanelManager::Instance->versusStatsUi->Show();
+  Play(3);
+  EXPECT_TRUE(requests.IsBusy(requests.getVersusStatsRequest)) << "asked again while the result is shown";
+
+  ASSERT_TRUE(Player().Tap("ResultPanel/Card/Buttons/HomeButton"));
+  Play(3);
+  EXPECT_FALSE(requests.IsBusy(requests.getVersusStatsRequest)) << "no retry after the player left the match";
 }
 
 }  // namespace

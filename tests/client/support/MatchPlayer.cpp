@@ -1,10 +1,12 @@
 // One player of an online match, played through the game's own screens in a game of its own:
 // the second game of the tests that put two games against each other. It plays headless at the
 // pace of real time and tells on its output what it saw:
-//   match_player SERVICE_URL DATA_DIR NICKNAME (quick | create | join CODE) [--leave] GUESS...
+//   match_player SERVICE_URL DATA_DIR NICKNAME (quick | create | join CODE) [--leave | --give-up] GUESS...
 // prints "room CODE" for a created room, "match" once the match starts, then, after its guesses,
 // "result ...", "answer ..." and "grid0 ..."/"grid1 ..." (the rows of the result panel's two
-// grids). With --leave it ends right after its guesses, as a player who closes the window.
+// grids). With --leave it ends right after its guesses, as a player who closes the window; with
+// --give-up it leaves the match by the game screen's back arrow, answers the question with
+// Leave and prints "gave-up".
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -108,7 +110,8 @@ int PlayMatch(const std::vector<std::string>& args) {
   const std::string mode = args[next++];
   const std::string code = mode == "join" && next < args.size() ? args[next++] : "";
   const bool leave = next < args.size() && args[next] == "--leave";
-  if (leave) ++next;
+  const bool giveUp = next < args.size() && args[next] == "--give-up";
+  if (leave || giveUp) ++next;
   const std::vector<std::string> guesses(args.begin() + static_cast<long>(next), args.end());
 
   RequestUriHelper::BASE_URL = args[0];
@@ -149,6 +152,16 @@ int PlayMatch(const std::vector<std::string>& args) {
 
   for (const std::string& word : guesses) game.Guess(word);
   if (leave) return 0;
+  if (giveUp) {
+    if (!game.Tap("Game/TopBar/BackButton")) return Fail("no back arrow");
+    if (!game.IsShown("FullscreenPopUp")) return Fail("leaving asked nothing");
+    Say("question " + OneLine(game.Label("FullscreenPopUp/Card/Message")));
+    game.Tap("FullscreenPopUp/Card/Buttons/Confirm");
+    if (!game.PlayUntil([&] { return game.IsShown("MainMenu"); }, 10)) return Fail("still in the match");
+    game.Play(1);
+    Say("gave-up");
+    return 0;
+  }
   if (!game.PlayUntil([&] { return game.IsShown("ResultPanel"); }, 30)) return Fail("the match did not end");
   game.Play(0.5);
   Say("result " + OneLine(game.Label("ResultPanel/Card/CompleteText")));

@@ -8,7 +8,9 @@ The five-letter pool is dealt out to three lists that never share a word: the la
 daily words and the words of online matches. The ladders and the daily words are published
 (a player's progress is a level number, the daily calendar a day index): the words a reader
 picks for matches (match.txt) join the match words only, after the dealing, so that growing
-the match list never moves a level or a daily word.
+the match list never moves a level or a daily word. For the same reason an answer found unfit
+after it was published keeps its place while the lists are dealt, and the word a reader chose
+for it (retired.txt) takes that place afterwards.
 """
 import os
 from dataclasses import dataclass, field
@@ -57,6 +59,21 @@ class BlockList:
         return word in self.words or word.startswith(self.stems)
 
 
+def read_retired(language):
+    """retired.txt: published answers that may be answers no longer, each followed by the word
+    that takes its place at the same level or day; a match word, which holds no place, is
+    followed by "-". Why each one goes is written in rejected.txt or offensive.txt."""
+    words = [language.lower(w) for w in read_word_file(language.name, "retired.txt")]
+    if len(words) % 2:
+        raise SystemExit(f"{language.name}: retired.txt holds a word without its replacement")
+    retired = {}
+    for old, new in zip(words[::2], words[1::2]):
+        if old in retired:
+            raise SystemExit(f"{language.name}: retired.txt retires '{old}' twice")
+        retired[old] = None if new == "-" else new
+    return retired
+
+
 @dataclass
 class Answers:
     levels: dict  # length -> ordered answers (level k is entry k - 1)
@@ -77,13 +94,16 @@ def spread(ranked, added):
     return out + rest[cut:]
 
 
-def reader_words(language, name, length, rejected, blocked):
+def reader_words(language, name, length, rejected, blocked, retired=()):
     """The words of a reader's list of the given length, each checked: an accepted guess,
     neither rejected nor blocked."""
     words = []
     for word in read_word_file(language.name, name):
         word = language.lower(word)
         if len(word) != length or word in words:
+            continue
+        if word in retired:  # published before it was found unfit: it keeps its place
+            words.append(word)
             continue
         if word not in language.accepted:
             raise SystemExit(f"{language.name}: {name} word '{word}' is not an accepted guess")
@@ -93,8 +113,9 @@ def reader_words(language, name, length, rejected, blocked):
     return words
 
 
-def pool(language, ranked, length, removed):
-    """The answers of one length, most common first; counts what was left out in `removed`."""
+def pool(language, ranked, length, removed, retired):
+    """The answers of one length, most common first; counts what was left out in `removed`.
+    A retired word stays at its place, as it was when the lists were published."""
     rejected = {language.lower(w) for w in read_word_file(language.name, "rejected.txt")}
     blocked = BlockList(language)
 
@@ -106,7 +127,9 @@ def pool(language, ranked, length, removed):
     for w, _ in ranked:
         if len(w) != length:
             continue
-        if blocked.blocks(w):
+        if w in retired:
+            words.append(w)
+        elif blocked.blocks(w):
             count("blocked")
         elif w in rejected:
             count("rejected by the reader")
@@ -116,7 +139,7 @@ def pool(language, ranked, length, removed):
             words.append(w)
     words = words[:POOL_CAP[length]]
     taken = set(words)
-    added = [w for w in reader_words(language, "added.txt", length, rejected, blocked) if w not in taken]
+    added = [w for w in reader_words(language, "added.txt", length, rejected, blocked, retired) if w not in taken]
     return spread(words, sorted(added, key=commonness.stable_hash))
 
 
@@ -154,6 +177,33 @@ def split_five_letters(name, words):
     return deal(words, [FIVE_LETTER_LEVELS, DAILY_WORDS, match_size])
 
 
+def replace_retired(language, levels, daily, match, retired):
+    """Puts each retired word's replacement at its place in the ladders and the daily words, and
+    takes retired and replacing words out of the match words. A replacement is checked like a
+    reader's added word and must not be an answer of its length already."""
+    rejected = {language.lower(w) for w in read_word_file(language.name, "rejected.txt")}
+    blocked = BlockList(language)
+    published = [levels[n] for n in sorted(levels)] + [daily]
+    answers = {w for words in published + [match] for w in words}
+    for old, new in retired.items():
+        if old not in answers:
+            raise SystemExit(f"{language.name}: retired word '{old}' is no answer")
+        if new is None:
+            if old not in match:
+                raise SystemExit(f"{language.name}: retired word '{old}' holds a place and needs a replacement")
+            continue
+        if len(new) != len(old) or new not in language.accepted:
+            raise SystemExit(f"{language.name}: '{new}' cannot replace '{old}': not an accepted guess of its length")
+        if new in rejected or blocked.blocks(new) or new in retired:
+            raise SystemExit(f"{language.name}: '{new}' cannot replace '{old}': it is rejected, blocked or retired")
+        if new in answers - set(match) or list(retired.values()).count(new) > 1:
+            raise SystemExit(f"{language.name}: '{new}' cannot replace '{old}': it is an answer already")
+    for words in published:
+        words[:] = [retired.get(w) or w for w in words]
+    replacing = set(retired.values())
+    match[:] = [w for w in match if w not in retired and w not in replacing]
+
+
 def choose(language):
     kept = set(read_word_file(language.name, "kept.txt"))
     derived = {}
@@ -162,15 +212,17 @@ def choose(language):
     for form in derived:
         removed["a form of a more common word"].setdefault(len(form), 0)
         removed["a form of a more common word"][len(form)] += 1
+    retired = read_retired(language)
     levels, daily, match = {}, [], []
     for length in range(4, 8):
-        words = pool(language, ranked, length, removed)
+        words = pool(language, ranked, length, removed, retired)
         if length == 5:
             words, daily, match = split_five_letters(language.name, words)
         if len(words) >= MIN_LADDER:
             levels[length] = gently_mixed(words)
     daily = sorted(daily, key=commonness.stable_hash)
     match += reader_match_words(language, set(levels.get(5, [])) | set(daily) | set(match))
+    replace_retired(language, levels, daily, match, retired)
     return Answers(levels, daily, sorted(match, key=utf16_key), removed)
 
 

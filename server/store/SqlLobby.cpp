@@ -1,0 +1,100 @@
+#include "server/store/SqlLobby.h"
+
+namespace glimbo::service {
+
+LobbyAnswer SqlLobby::PollLobby(const LobbyPoll& poll, const MatchDraft& draft) {
+  return sql_.InTransaction([&](SqlConnection& db) {
+    const std::int64_t autoMatch = poll.autoMatch ? 1 : 0;
+    const std::int64_t searching = poll.searching ? 1 : 0;
+    db.Exec("INSERT INTO users (uid, created_ms) VALUES ($1, $2) ON CONFLICT (uid) DO NOTHING", {poll.uid, poll.nowMs});
+    // The queue place is kept while the player goes on polling for the same search; a new
+    // search, or a return after the lobby timeout, queues it at the back.
+    db.Exec(
+        "INSERT INTO lobby (uid, language, searching, auto_match, room_code, search_since_ms, last_seen_ms) "
+        "VALUES ($1, $2, $3, $4, $5, $6, $6) ON CONFLICT (uid) DO UPDATE SET "
+        "search_since_ms = CASE WHEN lobby.searching = excluded.searching AND lobby.auto_match = excluded.auto_match "
+        "AND lobby.room_code = excluded.room_code AND lobby.language = excluded.language "
+        "AND lobby.last_seen_ms >= $7 THEN lobby.search_since_ms ELSE excluded.search_since_ms END, "
+        "language = excluded.language, searching = excluded.searching, auto_match = excluded.auto_match, "
+        "room_code = excluded.room_code, last_seen_ms = excluded.last_seen_ms",
+        {poll.uid, poll.language, searching, autoMatch, poll.roomCode, poll.nowMs, poll.activeSinceMs});
+
+    // A player in a running match is never paired again. A match it has not polled yet is
+    // reported to every searching poll, so an answer lost on the way strands nobody.
+    const auto running = db.Exec(
+        "SELECT gid, seen0, nickname1 FROM matches WHERE uid0 = $1 AND status = 0 "
+        "UNION ALL SELECT gid, seen1, nickname0 FROM matches WHERE uid1 = $1 AND status = 0",
+        {poll.uid});
+    if (!running.empty()) {
+      db.Exec("UPDATE lobby SET searching = 0 WHERE uid = $1", {poll.uid});
+      LobbyAnswer answer;
+      if (poll.searching && running.front().Int(1) == 0) {
+        answer.found = true;
+        answer.gid = running.front().Text(0);
+        answer.opponentNickname = running.front().Text(2);
+      }
+      return answer;
+    }
+    if (!poll.searching) return LobbyAnswer{};
+
+    const auto partner = db.Exec(
+        "SELECT l.uid, u.nickname FROM lobby l JOIN users u ON u.uid = l.uid "
+        "WHERE l.language = $1 AND l.searching = 1 AND l.auto_match = $2 AND l.room_code = $3 AND l.uid <> $4 "
+        "AND l.last_seen_ms >= $5 "
+        "AND NOT EXISTS (SELECT 1 FROM matches m WHERE m.uid0 = l.uid AND m.status = 0) "
+        "AND NOT EXISTS (SELECT 1 FROM matches m WHERE m.uid1 = l.uid AND m.status = 0) "
+        "ORDER BY l.search_since_ms, l.uid LIMIT 1" +
+            RowLocking(db, "FOR UPDATE OF l SKIP LOCKED"),
+        {poll.language, autoMatch, poll.roomCode, poll.uid, poll.activeSinceMs});
+    auto ownNickname = [&] {
+      const auto own = db.Exec("SELECT nickname FROM users WHERE uid = $1", {poll.uid});
+      return own.empty() ? std::string() : own.front().Text(0);
+    };
+    auto startMatch = [&](const std::string& uid0, const std::string& nickname0, const std::string& uid1,
+                          const std::string& nickname1, std::int64_t botPlayer) {
+      db.Exec(
+          "INSERT INTO matches (gid, language, answer, created_ms, status, winner, reason, finished_ms, "
+          "uid0, nickname0, last_poll0, seen0, uid1, nickname1, last_poll1, seen1, bot_player) "
+          "VALUES ($1, $2, $3, $4, 0, -1, '', 0, $5, $6, $4, 0, $7, $8, $4, 0, $9)",
+          {draft.gid, poll.language, draft.answer, poll.nowMs, uid0, nickname0, uid1, nickname1, botPlayer});
+    };
+
+    if (partner.empty()) {
+      // Nobody to pair with: a quick-match searcher who has waited long enough gets a bot.
+      if (!poll.autoMatch || !poll.botForQueuedByMs || !draft.bot) return LobbyAnswer{};
+      const auto queued = db.Exec("SELECT search_since_ms FROM lobby WHERE uid = $1", {poll.uid});
+      if (queued.empty() || queued.front().Int(0) > *poll.botForQueuedByMs) return LobbyAnswer{};
+      const BotSeat& bot = *draft.bot;
+      startMatch(poll.uid, ownNickname(), bot.uid, bot.nickname, 1);
+      db.Exec("INSERT INTO bot_turns (gid, player, due_ms) VALUES ($1, 1, $2)", {draft.gid, bot.firstTurnMs});
+      db.Exec("UPDATE lobby SET searching = 0 WHERE uid = $1", {poll.uid});
+      return LobbyAnswer{true, draft.gid, bot.nickname, true, true};
+    }
+
+    const std::string partnerUid = partner.front().Text(0);
+    const std::string partnerNickname = partner.front().Text(1);
+    // The player who waited longer is the first of the match.
+    startMatch(partnerUid, partnerNickname, poll.uid, ownNickname(), -1);
+    db.Exec("UPDATE lobby SET searching = 0 WHERE uid = $1 OR uid = $2", {poll.uid, partnerUid});
+    return LobbyAnswer{true, draft.gid, partnerNickname, true, false};
+  });
+}
+
+std::optional<LobbyEntry> SqlLobby::ReadLobbyEntry(const std::string& uid) {
+  const auto rows = sql_.Read("SELECT language, searching, auto_match, room_code FROM lobby WHERE uid = $1", {uid});
+  if (rows.empty()) return std::nullopt;
+  const SqlRow& row = rows.front();
+  return LobbyEntry{row.Text(0), row.Int(1) != 0, row.Int(2) != 0, row.Text(3)};
+}
+
+void SqlLobby::RaiseSeenTimes(SqlConnection& db, const std::unordered_map<std::string, std::int64_t>& polls) {
+  for (const auto& [uid, atMs] : polls) {
+    db.Exec("UPDATE lobby SET last_seen_ms = $2 WHERE uid = $1 AND last_seen_ms < $2", {uid, atMs});
+  }
+}
+
+std::int64_t SqlLobby::LobbyPlayerCount(std::int64_t activeSinceMs) {
+  return sql_.Read("SELECT COUNT(*) FROM lobby WHERE last_seen_ms >= $1", {activeSinceMs}).front().Int(0);
+}
+
+}  // namespace glimbo::service

@@ -1,0 +1,32 @@
+#pragma once
+// The lobby and its rooms in the SQL store: each player's search as last polled, and the
+// pairing of searchers into new matches (a partner or a bot) by the rules of
+// server/rules/Matchmaking.h. The pairing is decided in SQL, in the poll's own transaction, so
+// that instances sharing the store never pair a player twice.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "server/store/SqlTransactions.h"
+#include "server/store/Store.h"
+
+namespace glimbo::service {
+
+class SqlLobby {
+ public:
+  explicit SqlLobby(SqlTransactions& sql) : sql_(sql) {}
+
+  // What Store's operations of the same names do.
+  LobbyAnswer PollLobby(const LobbyPoll& poll, const MatchDraft& draft);
+  std::optional<LobbyEntry> ReadLobbyEntry(const std::string& uid);
+  std::int64_t LobbyPlayerCount(std::int64_t activeSinceMs);
+
+  // Raises the lobby players' last-seen times to those heard, inside the caller's transaction.
+  static void RaiseSeenTimes(SqlConnection& db, const std::unordered_map<std::string, std::int64_t>& polls);
+
+ private:
+  SqlTransactions& sql_;
+};
+
+}  // namespace glimbo::service

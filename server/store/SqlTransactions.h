@@ -1,0 +1,65 @@
+#pragma once
+// How the SQL store runs its statements. Work that writes runs inside one transaction: on
+// SQLite through its one writer, on PostgreSQL on a pooled connection. It runs again when
+// another transaction got in the way, and on a fresh connection when the borrowed one turned
+// out to be lost before anything ran; a transaction that fails for good is counted as a
+// store error. A read that changes nothing needs no explicit transaction (one round trip)
+// and on SQLite no writer.
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "server/ops/Metrics.h"
+#include "server/store/ConnectionPool.h"
+#include "server/store/SqliteGroupCommit.h"
+#include "server/store/Store.h"
+
+namespace glimbo::service {
+
+class SqlTransactions {
+ public:
+  // `timeLimit` bounds the wait for a free connection; errors and waits are counted in
+  // `metrics`. With a `writer` (SQLite), the pool's connections only read and every write
+  // goes through the writer.
+  SqlTransactions(ConnectionPool::Factory factory, std::size_t poolSize, std::chrono::milliseconds timeLimit,
+                  Metrics& metrics, std::unique_ptr<SqliteGroupCommit> writer);
+
+  // Runs `work(SqlConnection&)` as one transaction and gives what it returned. `work` may run
+  // more than once, so it changes nothing outside the database but what it returns.
+  template <typename Work>
+  auto InTransaction(Work&& work) {
+    using Result = decltype(work(std::declval<SqlConnection&>()));
+    if constexpr (std::is_void_v<Result>) {
+      Transact([&](SqlConnection& db) { work(db); });
+    } else {
+      std::optional<Result> result;
+      Transact([&](SqlConnection& db) { result.emplace(work(db)); });
+      return std::move(*result);
+    }
+  }
+  // One statement in a transaction of its own.
+  SqlRows Run(std::string_view sql, const SqlParams& params = {});
+  // One statement that changes nothing.
+  SqlRows Read(std::string_view sql, const SqlParams& params = {});
+
+  // What the last use of the store found; never waits for it.
+  StoreHealth Health() const;
+
+ private:
+  void Transact(const std::function<void(SqlConnection&)>& work);
+  void Attempts(const std::function<void(SqlConnection&)>& work);
+
+  Metrics& metrics_;
+  ConnectionPool pool_;
+  std::unique_ptr<SqliteGroupCommit> writer_;
+};
+
+// A row-locking clause, such as "FOR UPDATE SKIP LOCKED", where the dialect has row locks
+// (PostgreSQL); nothing on SQLite, whose write transaction holds the whole file.
+std::string RowLocking(const SqlConnection& connection, std::string_view clause);
+
+}  // namespace glimbo::service

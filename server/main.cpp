@@ -7,6 +7,7 @@
 
 #include "common/ContentFiles.h"
 #include "common/SecureRandom.h"
+#include "common/wire/ServicePaths.h"
 #include "server/analytics/AnalyticsEndpoints.h"
 #include "server/bot/BotPlayer.h"
 #include "server/bot/BotRoster.h"
@@ -81,12 +82,14 @@ int Serve(const ServiceSettings& settings, Log& log) {
                         Millis(settings.botWaitSeconds)};
   GameEndpoints game(*store, words, matches, DailySchedule(*ParseCivilDate(settings.launchDate)),
                      DailyWordOrder(dailyKey), rules, log);
+  RateLimiter analyticsRate(settings.analyticsRateKb * 1024, settings.analyticsBurstKb * 1024);
   AnalyticsEndpoints analytics(*store,
                                {Millis(settings.analyticsRetentionDays * 86'400),
                                 static_cast<std::int64_t>(settings.analyticsMaxMb * 1024 * 1024)},
-                               metrics, log);
-  RateLimiter analyticsRate(settings.analyticsRateKb * 1024, settings.analyticsBurstKb * 1024);
-  RequestRouter router(game, analytics, analyticsRate, *store, metrics, log, rules.lobbyTimeoutMs, timings.silenceMs);
+                               analyticsRate, metrics, log);
+  RequestRouter router(*store, metrics, log, rules.lobbyTimeoutMs, timings.silenceMs);
+  router.Mount(glimbo::wire::kGameBasePath, "", game);
+  router.Mount(glimbo::wire::kAnalyticsBasePath, "analytics", analytics);
   PeriodicTask analyticsTrimmer(std::chrono::milliseconds(Millis(settings.analyticsTrimSeconds)), [&] {
     try {
       analytics.Trim();

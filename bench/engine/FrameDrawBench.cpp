@@ -11,6 +11,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/cairo/CairoPainter.h"
+#include "engine/render/cairo/PictureCache.h"
 #include "engine/ui/Text.h"
 
 namespace glimbo {
@@ -39,8 +41,9 @@ class FrameScene {
   FrameScene& operator=(const FrameScene&) = delete;
 
   Engine& engine() { return engine_; }
-  void Draw(SceneRenderer& renderer) {
-    renderer.Draw(cr_, engine_, kScale);
+  void Draw(SceneRenderer& renderer, PictureCache& pictures = PictureCache::Shared()) {
+    CairoPainter painter(cr_, kScale, pictures);
+    renderer.Draw(painter, engine_);
     cairo_surface_flush(surface_);
   }
   void Report(benchmark::State& state) {
@@ -96,7 +99,8 @@ void BM_DrawFirstFrame(benchmark::State& state) {
   FrameScene scene;
   for (auto _ : state) {
     SceneRenderer renderer;
-    scene.Draw(renderer);
+    PictureCache pictures;
+    scene.Draw(renderer, pictures);
   }
   scene.Report(state);
 }

@@ -79,8 +79,10 @@ void MultiplayerModeManager::WordSubmitted(WordManager& row) {
   wordManager = &row;
   const std::string language = PrefsManager::GetSelectedLanguage();
   submitRequestGid = gid;
+  // The row tells the service a guess sent again after a lost answer from a new one.
   RequestManager::Instance->SendSubmitWordRequest(*this, language, *gid, PrefsManager::GetUserID(),
-                                                  StringExtensions::ToLowerLocalized(row.GetWord(), language));
+                                                  StringExtensions::ToLowerLocalized(row.GetWord(), language),
+                                                  BoardManager::Instance->ActiveRowIndex());
 }
 
 bool MultiplayerModeManager::IsWaitingForService() const {
@@ -100,16 +102,9 @@ void MultiplayerModeManager::SubmitWordSucceed(const ResponseData::SubmitWordDat
     KeyboardManager::Instance->inputEnabled = true;
     return;
   }
+  // The guess shows on its row from the match state, as every guess of the player does.
   SyncGameWithSyncData(data.sync_data);
-  const auto records = Records(data.sync_data.GetPlayerGuessesArray(), data.sync_data.GetPlayerResultsArray());
-  if (data.word_exists) {
-    // The last guess of the player's list is this one; a winning row opens the panel as a win
-    // once its reveal ends.
-    if (!records.empty() && wordManager != nullptr) {
-      wordManager->SetResult(records.back());
-      BoardManager::Instance->GoToNextWord();
-    }
-  } else {
+  if (!data.word_exists) {
     InGameMessageManager::Instance->ShowMessage(
         LocalizationManager::GetLocalizedText(TranslatedStatement::WordNotFound), kWordNotFoundSeconds);
   }
@@ -127,12 +122,29 @@ void MultiplayerModeManager::GameSyncSucceed(const ResponseData::GameSyncRespons
 
 void MultiplayerModeManager::GameSyncFailed(const std::string&) {}
 
+void MultiplayerModeManager::ShowOwnGuesses(const std::vector<WordSubmitResult>& guesses) {
+  BoardManager& board = *BoardManager::Instance;
+  const std::string language = PrefsManager::GetSelectedLanguage();
+  for (int row = board.ActiveRowIndex(); row >= 0 && row < static_cast<int>(guesses.size());
+       row = board.ActiveRowIndex()) {
+    const WordSubmitResult& guess = guesses[static_cast<size_t>(row)];
+    // A player without guesses has one empty piece; it marks nothing.
+    if (guess.results.empty()) return;
+    WordManager& shown = *board.activeWordManager;
+    shown.ShowLetters(StringExtensions::ToUpperLocalized(guess.submitted, language));
+    shown.SetResult(guess);
+    board.GoToNextWord();
+  }
+}
+
 void MultiplayerModeManager::SyncGameWithSyncData(const ResponseData::GameSyncData& data) {
   if (gameFinished) return;
   opponentBoardManager->BindResults(Records(data.GetOpponentGuessesArray(), data.GetOpponentResultsArray()));
-  if (MultiplayerPlayerData* local = GetLocalPlayerData()) {
-    local->submitResults = Records(data.GetPlayerGuessesArray(), data.GetPlayerResultsArray());
-  }
+  const auto ownGuesses = Records(data.GetPlayerGuessesArray(), data.GetPlayerResultsArray());
+  // The board ends as the service holds the player's guesses, whichever answer brought them:
+  // a guess whose answer was lost shows with the next poll, and never goes in twice.
+  ShowOwnGuesses(ownGuesses);
+  if (MultiplayerPlayerData* local = GetLocalPlayerData()) local->submitResults = ownGuesses;
   if (MultiplayerPlayerData* opponent = GetOpponentPlayerData()) {
     opponent->submitResults = Records(data.GetOpponentGuessesArray(), data.GetOpponentResultsArray());
   }

@@ -67,6 +67,9 @@ class MultiplayerModeManager : public ModeManager,
  private:
   // Applies a match state; nothing once the match has ended.
   void SyncGameWithSyncData(const ResponseData::GameSyncData& data);
+  // Reveals on the board the player's guesses that the service holds and the board does not
+  // show yet, each on its row with the service's letters and marks.
+  void ShowOwnGuesses(const std::vector<WordSubmitResult>& guesses);
   // An answer belongs to the running match only when its request was sent for it: a request
   // still on its way when the player left is not applied to a later match.
   bool IsForRunningMatch(const std::optional<std::string>& requestGid) const;

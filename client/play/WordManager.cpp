@@ -9,6 +9,7 @@
 #include "client/presentation/LocalizationManager.h"
 #include "client/ui/SoundManager.h"
 #include "client/ui/SoundNames.h"
+#include "common/Utf16.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/AnimationPlayer.h"
@@ -87,6 +88,15 @@ std::string WordManager::GetWord() const {
   std::string word;
   for (LetterBox* box : ActiveBoxes()) word += box->GetBoundLetter();
   return word;
+}
+
+void WordManager::ShowLetters(const std::string& word) {
+  const auto boxes = ActiveBoxes();
+  const auto letters = Utf16Letters(word);
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    boxes[i]->UnbindLetter();
+    if (i < letters.size()) boxes[i]->BindLetter(letters[i]);
+  }
 }
 
 void WordManager::SetResult(const WordSubmitResult& evaluation) {

@@ -2,6 +2,7 @@
 
 #include "client/persistence/PrefsManager.h"
 #include "client/presentation/Localization.h"
+#include "client/presentation/LocalizationManager.h"
 #include "client/profile/MatchDateText.h"
 #include "client/profile/MyStatsMatchRecord.h"
 #include "client/profile/PlayerAvatarBuilder.h"
@@ -44,8 +45,9 @@ void MyStatsPanelManager::BindMatchHistoryData(
   const std::string nickname = PrefsManager::GetNickname();
   for (std::size_t i = 0; i < myStatsMatchRecordUis.size() && i < matches.size(); ++i) {
     const auto& match = matches[i];
-    myStatsMatchRecordUis[i]->BindData(match.result, nickname, match.opponent_nickname,
-                                       MatchDateText::ToLocalTime(match.create_dt));
+    myStatsMatchRecordUis[i]->BindData(
+        match.result, nickname, match.opponent_nickname,
+        MatchDateText::ToLocalTime(match.create_dt, LocalizationManager::LookupLanguage()));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -63,7 +64,7 @@ CreateRoomPanelManager& RoomPanelView::BuildCreatePanel(SceneObject& lobby) {
   const float codeSize = values.Get<float>("roomCodeSize");
   manager.roomCodeText = &RoomCode(rows.Next("RoomCode", values.Get<float>("roomCodeHeight")), codeSize);
   widgets::IconButton(card, "ShareButton", "pictures/icons/share", "icon", {0.5f, 0}, {0, rows.Top()},
-                      style.iconButtonSize, [&manager] { manager.ShareClicked(); });
+                      style.iconButtonSize, [&manager = manager] { manager.ShareClicked(); });
   rows.Next("ShareButtonRow", style.iconButtonSize);
   Line(rows.Next("Hint", line), TranslatedStatement::ShareThisCodeWithYourFriend, style.bodySize, false, "panel_text");
 
@@ -89,10 +90,11 @@ JoinRoomPanelManager& RoomPanelView::BuildJoinPanel(SceneObject& lobby) {
       &widgets::TextField(card, "RoomCodeInput", {0, rows.Top()}, {size.x - 2 * style.margin, input},
                           TranslatedStatement::RoomCodeHelperText, values.Get<int>("roomCodeCharacterLimit"), true);
   rows.Next("RoomCodeInputRow", input);
+  manager.roomCodeInputField->AddSubmitListener([&manager](const std::string&) { manager.CodeSubmitted(); });
   manager.searchStopButton = &widgets::TextButton(card, "SearchStopButton", TranslatedStatement::SearchUppercase,
                                                   "accent_button_bg", "accent_button_text", {0.5f, 0}, {0, rows.Top()},
                                                   {style.panelButtonWidth, style.buttonHeight},
-                                                  [&manager] { manager.SearchStopButtonClicked(); });
+                                                  [&manager = manager] { manager.SearchStopButtonClicked(); });
   manager.searchStopButtonText = manager.searchStopButton->Object().GetComponentInChildren<Localization>();
   rows.Next("SearchStopButtonRow", style.buttonHeight + style.gap);
 
@@ -107,7 +109,7 @@ JoinRoomPanelManager& RoomPanelView::BuildJoinPanel(SceneObject& lobby) {
   manager.setActiveInactiveObjectsWhenSearch.push_back(&searching);
 
   SceneObject& error = widgets::Strip(card, "Error", below, 2 * line, style.margin);
-  Line(error, TranslatedStatement::JoinNoRoomFound, style.smallSize, false, "error_text");
+  Line(error, TranslatedStatement::JoinNoRoomWithCode, style.smallSize, false, "error_text");
   manager.errorText = &error;
   error.Hide();
   panel.Hide();

@@ -8,7 +8,9 @@
 
 namespace glimbo {
 namespace {
-constexpr std::string_view kRoomCodeAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+// Capitals and digits without the ones read or heard as one another (I, L and 1; O and 0): a
+// code is read out to a friend, who may type it in any case.
+constexpr std::string_view kRoomCodeAlphabet = "ABCDEFGHJKMNPQRSTUVWXYZ23456789";
 }  // namespace
 
 std::string StringExtensions::ToLowerLocalized(const std::string& str, const std::optional<std::string>& lang) {

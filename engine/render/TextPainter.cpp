@@ -1,20 +1,13 @@
 #include "engine/render/TextPainter.h"
 
-#include <pango/pangocairo.h>
-
 #include <algorithm>
 
-#include "engine/render/TextLayouts.h"
+#include "engine/render/DrawingMetrics.h"
+#include "engine/render/Painter.h"
 #include "engine/ui/Text.h"
 
 namespace glimbo {
 namespace {
-
-Vec2 LayoutSize(PangoLayout* layout) {
-  PangoRectangle logical;
-  pango_layout_get_extents(layout, nullptr, &logical);
-  return {static_cast<float>(logical.width) / PANGO_SCALE, static_cast<float>(logical.height) / PANGO_SCALE};
-}
 
 float AlignOffset(TextAlign align, float room, float used) {
   switch (align) {
@@ -28,42 +21,37 @@ float AlignOffset(TextAlign align, float room, float used) {
   return 0;
 }
 
-// The label laid out at the size it is drawn at (the cache's layout), and that fit.
-struct FittedLayout {
-  PangoLayout* layout;
-  TextPainter::Fit fit;
-};
+TextStyle StyleOf(const Text& text, float fontSize) {
+  return {fontSize, text.bold(), text.monospace(), text.horizontalAlign()};
+}
 
-FittedLayout LayOutToFit(const Text& text, Vec2 room) {
+// The width a label wraps at in a box, or none (-1) for a label kept on one line.
+float WrapWidth(const Text& text, Vec2 room) { return text.wrap() ? room.x : -1; }
+
+}  // namespace
+
+TextPainter::Fit TextPainter::FitInto(const Text& text, Vec2 room) {
+  DrawingMetrics& metrics = DrawingMetrics::Platform();
   float size = text.fontSize();
-  const float wrapWidth = text.wrap() ? room.x : -1;
   // Shrink step by step until the text fits, when the label allows it.
   while (true) {
-    PangoLayout* layout =
-        TextLayouts::Get(text.text(), size, text.bold(), text.monospace(), wrapWidth, text.horizontalAlign());
-    const Vec2 used = LayoutSize(layout);
+    const Vec2 used = metrics.TextSize(text.text(), StyleOf(text, size), WrapWidth(text, room));
     const bool fits = used.x <= room.x + 0.5f && used.y <= room.y + 0.5f;
-    if (fits || text.minFontSize() <= 0 || size <= text.minFontSize()) return {layout, {size, used}};
+    if (fits || text.minFontSize() <= 0 || size <= text.minFontSize()) return {size, used};
     size = std::max(text.minFontSize(), size - 1);
   }
 }
 
-}  // namespace
-
-TextPainter::Fit TextPainter::FitInto(const Text& text, Vec2 room) { return LayOutToFit(text, room).fit; }
-
 float TextPainter::WidestWord(const Text& text, float fontSize) {
+  DrawingMetrics& metrics = DrawingMetrics::Platform();
+  const TextStyle style{fontSize, text.bold(), text.monospace(), TextAlign::Start};
   float widest = 0;
   const std::string& all = text.text();
   size_t start = 0;
   while (start < all.size()) {
     size_t end = all.find_first_of(" \n", start);
     if (end == std::string::npos) end = all.size();
-    if (end > start) {
-      PangoLayout* layout = TextLayouts::Get(all.substr(start, end - start), fontSize, text.bold(), text.monospace(),
-                                             -1, TextAlign::Start);
-      widest = std::max(widest, LayoutSize(layout).x);
-    }
+    if (end > start) widest = std::max(widest, metrics.TextSize(all.substr(start, end - start), style, -1).x);
     start = end + 1;
   }
   return widest;
@@ -74,22 +62,19 @@ Rect TextPainter::Placed(const Text& text, const Rect& box, Vec2 used) {
           box.y + AlignOffset(text.verticalAlign(), box.height, used.y), used.x, used.y};
 }
 
-void TextPainter::Draw(cairo_t* cr, const Text& text, const Rect& rect, float alpha) const {
+void TextPainter::Draw(Painter& painter, const Text& text, const Rect& rect, float alpha) const {
   if (text.text().empty()) return;
-  // The layout that was measured to fit is the one drawn.
-  const auto [layout, fit] = LayOutToFit(text, {rect.width, rect.height});
+  const Vec2 room{rect.width, rect.height};
+  const Fit fit = FitInto(text, room);
   // A wrapped layout aligns its lines inside the box's width itself.
   const float x = rect.x + (text.wrap() ? 0 : AlignOffset(text.horizontalAlign(), rect.width, fit.size.x));
   const float y = rect.y + AlignOffset(text.verticalAlign(), rect.height, fit.size.y);
   const Color c = text.color();
-  cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
-  cairo_move_to(cr, x, y);
-  pango_cairo_show_layout(cr, layout);
+  painter.DrawText(text.text(), StyleOf(text, fit.fontSize), WrapWidth(text, room), {x, y}, c.WithAlpha(c.a * alpha));
 }
 
 Vec2 TextPainter::Measure(const std::string& text, float fontSize, bool bold, float maxWidth) {
-  PangoLayout* layout = TextLayouts::Get(text, fontSize, bold, false, maxWidth, TextAlign::Start);
-  return LayoutSize(layout);
+  return DrawingMetrics::Platform().TextSize(text, {fontSize, bold, false, TextAlign::Start}, maxWidth);
 }
 
 }  // namespace glimbo

@@ -7,6 +7,7 @@
 
 #include "common/Casing.h"
 #include "common/ContentFiles.h"
+#include "common/NicknameRule.h"
 #include "common/SecureRandom.h"
 #include "common/wire/ErrorAnswer.h"
 #include "common/wire/FormFieldNames.h"
@@ -74,6 +75,7 @@ GameEndpoints::GameEndpoints(Store& store, const WordBank& words, MatchService& 
       schedule_(schedule),
       dailyOrder_(std::move(dailyOrder)),
       rules_(rules),
+      matchmaking_(rules.lobbyTimeoutMs, rules.botWaitMs),
       log_(log),
       handlers_{
           {wire::kServerCheck, &GameEndpoints::ServerCheck},
@@ -90,10 +92,10 @@ GameEndpoints::GameEndpoints(Store& store, const WordBank& words, MatchService& 
           {wire::kGetLatestMatches, &GameEndpoints::GetLatestMatches},
       } {}
 
-Reply GameEndpoints::Handle(std::string_view name, const FormFields& form) {
+Reply GameEndpoints::Handle(std::string_view name, const HttpRequest& request) {
   const auto found = handlers_.find(name);
   if (found == handlers_.end()) throw RequestError(404, "not_found", "no such endpoint");
-  return (this->*found->second)(form);
+  return (this->*found->second)(FormFields::Parse(request.contentType, request.body));
 }
 
 Reply GameEndpoints::ServerCheck(const FormFields& form) {
@@ -111,41 +113,32 @@ Reply GameEndpoints::ServerCheck(const FormFields& form) {
 }
 
 Reply GameEndpoints::JoinLobby(const FormFields& form) {
-  LobbyPoll poll;
-  poll.language = Language(form);
-  poll.uid = UserId(form);
-  poll.nowMs = NowMs();
-  poll.activeSinceMs = poll.nowMs - rules_.lobbyTimeoutMs;
-  store_.PollLobby(poll, MatchDraft{});
+  const std::string language = Language(form);
+  store_.PollLobby(matchmaking_.Poll(UserId(form), language, LobbySearch{}, NowMs()), MatchDraft{});
   return JsonReply(RD::JoinLobbyResponseData{true});
 }
 
 Reply GameEndpoints::LobbySync(const FormFields& form) {
-  LobbyPoll poll;
-  poll.language = Language(form);
-  poll.uid = UserId(form);
+  const std::string language = Language(form);
+  const std::string uid = UserId(form);
   const std::string& room = form.Required(field::kRoomId);
-  poll.autoMatch = Flag(form, field::kAutoMatch);
-  poll.searching = Flag(form, field::kIsSearching);
+  LobbySearch search;
+  search.autoMatch = Flag(form, field::kAutoMatch);
+  search.searching = Flag(form, field::kIsSearching);
   const bool noRoom = room.empty() || room == field::kNoRoom;
   if (!noRoom && !IsValidRoomCode(room)) {
     throw RequestError(400, "invalid_field",
                        fmt::format("a room code has 1 to {} printable characters", kLongestRoomCode));
   }
-  // A quick match ignores the room; a room search without a code searches nothing.
-  if (!poll.autoMatch) {
-    poll.roomCode = noRoom ? std::string() : room;
-    if (noRoom) poll.searching = false;
-  }
-  poll.nowMs = NowMs();
-  poll.activeSinceMs = poll.nowMs - rules_.lobbyTimeoutMs;
+  // Codes are found however the player types their case.
+  if (!noRoom) search.roomCode = RoomKey(room);
+  LobbyPoll poll = matchmaking_.Poll(uid, language, search, NowMs());
 
   if (!poll.searching) {
     // The lobby entry already says so: only the time the player was seen changes, and that
     // goes to the store with the next flush.
     const auto entry = store_.ReadLobbyEntry(poll.uid);
-    if (entry && !entry->searching && entry->language == poll.language && entry->autoMatch == poll.autoMatch &&
-        entry->roomCode == poll.roomCode) {
+    if (entry && Matchmaking::SameSearch(*entry, poll)) {
       matches_.Heard().NoteLobbyPoll(poll.uid, poll.nowMs);
       return JsonReply(RD::LobbySyncResponseData{true, false, "", "", std::nullopt,
                                                  static_cast<float>(matches_.MatchMs()) / 1000.0f});
@@ -158,11 +151,7 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
       return JsonReply(RD::LobbySyncResponseData{false, false, "", "", "language_unavailable", std::nullopt});
     }
     draft = MatchDraft{SecureRandom::HexToken(16), answers[SecureRandom::Index(answers.size())], std::nullopt};
-    // Rooms are for friends: only a quick match is ever given a bot.
-    if (poll.autoMatch && rules_.botWaitMs > 0) {
-      draft.bot = matches_.OfferBot(poll.language);
-      poll.botForQueuedByMs = poll.nowMs - rules_.botWaitMs;
-    }
+    if (poll.botForQueuedByMs) draft.bot = matches_.OfferBot(poll.language);
   }
   const LobbyAnswer answer = store_.PollLobby(poll, draft);
   if (answer.created) matches_.RecordCreated(answer, poll.language, !poll.autoMatch);
@@ -189,9 +178,11 @@ Reply GameEndpoints::GameSync(const FormFields& form) {
   return Reply{200, "application/json", std::move(*answer)};
 }
 
-std::optional<Reply> GameEndpoints::AnswerFromMemory(std::string_view name, const FormFields& form) {
+std::optional<Reply> GameEndpoints::AnswerFromMemory(std::string_view name, const HttpRequest& request) {
+  if (name != wire::kGameSync) return std::nullopt;
+  const FormFields form = FormFields::Parse(request.contentType, request.body);
   // A leave changes the match, which memory alone never does.
-  if (name != wire::kGameSync || Leaving(form)) return std::nullopt;
+  if (Leaving(form)) return std::nullopt;
   const std::string language = Language(form);
   const std::string uid = UserId(form);
   const std::string gid = GameId(form);
@@ -208,8 +199,13 @@ Reply GameEndpoints::SubmitWord(const FormFields& form) {
   if (typed.size() > kLongestGuessBytes || !PrintableUtf16Length(typed)) {
     throw RequestError(400, "invalid_field", "\"word\" must be a short printable text");
   }
+  std::optional<std::int64_t> row;
+  if (const auto rowText = form.Optional(field::kRow)) {
+    row = ParseInteger(*rowText);
+    if (!row || *row < 0) throw RequestError(400, "invalid_field", "\"row\" must be a board row from 0");
+  }
   const std::string word = ToLowerWithRules(typed, CasingRulesForLanguage(language));
-  const auto answer = matches_.Submit(uid, gid, language, word);
+  const auto answer = matches_.Submit(uid, gid, language, word, row);
   if (!answer) throw RequestError(404, "unknown_match", "no match of this player has this gid");
   RD::SubmitWordData body;
   body.succeed = !answer->wordExists || answer->taken;
@@ -221,12 +217,13 @@ Reply GameEndpoints::SubmitWord(const FormFields& form) {
 
 Reply GameEndpoints::SetNickname(const FormFields& form) {
   const std::string uid = UserId(form);
-  const std::string& nickname = form.Required(field::kNickname);
-  if (const auto problem = NicknameProblem(nickname)) {
-    // The game keeps whatever nickname it receives, so send back the one still held.
+  const std::string& typed = form.Required(field::kNickname);
+  if (const auto problem = NicknameRule::Check(typed)) {
+    // Games that keep whatever nickname they receive keep the one still held.
     store_.EnsureUser(uid);
-    return JsonReply(RD::SetNicknameData{false, store_.Nickname(uid), *problem});
+    return JsonReply(RD::SetNicknameData{false, store_.Nickname(uid), NicknameRule::ErrorCode(*problem)});
   }
+  const std::string nickname = NicknameRule::Trimmed(typed);
   store_.SetNickname(uid, nickname);
   return JsonReply(RD::SetNicknameData{true, nickname, ""});
 }

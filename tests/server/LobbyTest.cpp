@@ -49,17 +49,17 @@ TEST_P(ServiceTest, QuickMatchOfFourPlayersMakesTwoMatches) {
   for (const auto& [gid, count] : playersPerMatch) EXPECT_EQ(count, 2) << gid;
 }
 
-TEST_P(ServiceTest, RoomCodesPairOnlyTheSameCodeInTheSameLanguage) {
+TEST_P(ServiceTest, RoomCodesPairTheSameCodeInEitherCaseInTheSameLanguage) {
   auto& service = StartService();
-  const std::string creator = NewUid(), wrongCase = NewUid(), wrongLanguage = NewUid(), joiner = NewUid();
+  const std::string creator = NewUid(), other = NewUid(), wrongLanguage = NewUid(), joiner = NewUid(), late = NewUid();
+  // An older game's code, of both cases.
   EXPECT_FALSE(Poll(service, creator, "RoOm42", false, true)["is_found"].get<bool>());
-  EXPECT_FALSE(Poll(service, wrongCase, "room42", false, true)["is_found"].get<bool>()) << "codes are case-sensitive";
   EXPECT_FALSE(Poll(service, wrongLanguage, "RoOm42", false, true, "German")["is_found"].get<bool>());
-  EXPECT_FALSE(Poll(service, wrongCase, "room42", false, true)["is_found"].get<bool>()) << "alone, it keeps waiting";
-  EXPECT_FALSE(Poll(service, creator, "RoOm42", false, true)["is_found"].get<bool>());
-  const auto joined = Poll(service, joiner, "RoOm42", false, true);
-  ASSERT_TRUE(joined["is_found"].get<bool>());
+  EXPECT_FALSE(Poll(service, other, "RoOm43", false, true)["is_found"].get<bool>()) << "another code";
+  const auto joined = Poll(service, joiner, "room42", false, true);
+  ASSERT_TRUE(joined["is_found"].get<bool>()) << "a code is found however its case is typed";
   EXPECT_EQ(Poll(service, creator, "RoOm42", false, true)["gid"], joined["gid"]);
+  EXPECT_FALSE(Poll(service, late, "ROOM42", false, true)["is_found"].get<bool>()) << "the room is taken";
   EXPECT_FALSE(Poll(service, wrongLanguage, "RoOm42", false, true, "German")["is_found"].get<bool>());
 }
 

@@ -8,10 +8,12 @@
 #include <thread>
 
 #include "tests/server/ServiceTest.h"
-#include "tests/server/StallingProxy.h"
+#include "tests/support/StallingProxy.h"
 
 namespace glimbo::service::testing {
 namespace {
+
+using glimbo::testing::StallingProxy;
 
 using namespace std::chrono_literals;
 

@@ -89,7 +89,7 @@ TEST_F(CalendarTest, FebruaryOf2024ShowsItsTwentyNineDaysWithTheirResultsAndNoMa
               if (day == 7) return 'F';
               return day < 5 || day >= 15 ? 'N' : 'M';
             }));
-  EXPECT_EQ(LabelAt("DailyCalendar/Card/BottomInfo"), "Days before 2024-02-05 are not recorded.");
+  EXPECT_EQ(LabelAt("DailyCalendar/Card/BottomInfo"), "Days before 2/5/2024 are not recorded.");
   for (int cell = 4; cell < 33; ++cell) EXPECT_EQ(IsShown(Day(cell) + "/TodayRing"), cell == 18) << cell;
 }
 

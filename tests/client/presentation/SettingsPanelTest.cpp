@@ -64,18 +64,20 @@ TEST_F(SettingsPanelTest, TheGamesTopBarOpensItAndClosingItGoesBackToTheGame) {
   EXPECT_TRUE(IsShown("Game"));
 }
 
-TEST_F(SettingsPanelTest, EscapeClosesAnOpenPanelAndOnlyThenLeavesTheGame) {
+TEST_F(SettingsPanelTest, EscapeClosesAnOpenPanelAndOnlyThenOffersToLeaveTheGame) {
   StartWithLanguage();
   ASSERT_TRUE(Player().Tap("MainMenu/SettingsButton"));
   Host().GetEngine().GetInput().QueueKey(Key::Escape);
   Player().Wait(0.5);
   EXPECT_FALSE(IsShown("SettingsPanel"));
   EXPECT_TRUE(IsShown("MainMenu"));
+  EXPECT_FALSE(IsShown("FullscreenPopUp"));
   EXPECT_FALSE(Host().GetEngine().QuitRequested());
 
   Host().GetEngine().GetInput().QueueKey(Key::Escape);
   Player().Wait(1.0 / 30);
-  EXPECT_TRUE(Host().GetEngine().QuitRequested());
+  EXPECT_TRUE(IsShown("FullscreenPopUp"));
+  EXPECT_FALSE(Host().GetEngine().QuitRequested());
 }
 
 }  // namespace

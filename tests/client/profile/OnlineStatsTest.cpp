@@ -3,6 +3,7 @@
 // by scripted players, one of them on the player's own user id.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <thread>
 
 #include "client/game/WinPanelManager.h"
@@ -102,7 +103,9 @@ TEST_F(OnlineStatsTest, ThePanelShowsTheServicesCountsAndTheMatchesNewestFirst) 
     EXPECT_EQ(Row(i, "Content/Result"), rows[i].first) << i;
     EXPECT_EQ(Row(i, "Content/LocalName"), kNickname) << i;
     EXPECT_EQ(Row(i, "Content/OpponentName"), rows[i].second) << i;
-    EXPECT_EQ(Row(i, "Date").size(), std::string("2026-12-25 22:04").size()) << Row(i, "Date");
+    // The player's own time, as English writes it: 12/25/2026, 10:04 PM.
+    EXPECT_TRUE(std::regex_match(Row(i, "Date"), std::regex(R"(\d{1,2}/\d{1,2}/\d{4}, \d{1,2}:\d{2} [AP]M)")))
+        << Row(i, "Date");
   }
   const MyStatsMatchRecord& win = *MyStatsPanelManager::Instance->myStatsMatchRecordUis.at(2);
   EXPECT_EQ(win.backgroundImage->picture(), win.winBackgroundSprite);

@@ -1,6 +1,8 @@
 #pragma once
 // Pictures by resource path: SVG through librsvg, PNG through Cairo. SVGs are rasterized at
 // the pixel size they are drawn at and kept, so a frame of the same screen costs a copy.
+// The process shares one cache (Shared): its window, its screenshots and the pictures' own
+// sizes the UI asks for read each file once.
 #include <cairo.h>
 
 #include <map>
@@ -19,6 +21,8 @@ class PictureCache {
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
+
+  static PictureCache& Shared();
 
   // The picture's own size in layout units, none when it cannot be loaded.
   std::optional<Vec2> NativeSize(const std::string& path);

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/ui/Text.h"
+#include "engine/render/TextStyle.h"
 
 namespace glimbo {
 
@@ -14,8 +14,7 @@ class TextLayouts {
  public:
   // The layout of a text in a style, wrapped at wrapWidth when positive. It is the cache's:
   // it stays valid until the next call, and the caller does not release it.
-  static PangoLayout* Get(const std::string& text, float fontSize, bool bold, bool monospace, float wrapWidth,
-                          TextAlign align);
+  static PangoLayout* Get(const std::string& text, const TextStyle& style, float wrapWidth);
 };
 
 }  // namespace glimbo

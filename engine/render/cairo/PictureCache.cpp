@@ -1,4 +1,4 @@
-#include "engine/render/PictureCache.h"
+#include "engine/render/cairo/PictureCache.h"
 
 #include <librsvg/rsvg.h>
 
@@ -22,6 +22,12 @@ struct PictureCache::Source {
 };
 
 PictureCache::PictureCache() = default;
+
+PictureCache& PictureCache::Shared() {
+  // Never destroyed: a picture drawn while the process ends still finds its cache.
+  static auto& shared = *new PictureCache();
+  return shared;
+}
 
 PictureCache::~PictureCache() {
   for (auto& [key, surface] : rasters_) cairo_surface_destroy(surface);

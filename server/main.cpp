@@ -7,6 +7,7 @@
 
 #include "common/ContentFiles.h"
 #include "common/SecureRandom.h"
+#include "common/wire/ServicePaths.h"
 #include "server/analytics/AnalyticsEndpoints.h"
 #include "server/bot/BotPlayer.h"
 #include "server/bot/BotRoster.h"
@@ -35,7 +36,7 @@ int Serve(const ServiceSettings& settings, Log& log) {
   // A web folder that was asked for but is not there stops the start, as missing content does.
   std::optional<StaticFiles> webFiles;
   if (!settings.webRoot.empty()) webFiles.emplace(settings.webRoot);
-  Metrics metrics;
+  Metrics metrics(settings.storeTimeoutSeconds);
   std::unique_ptr<Store> store = OpenStore({settings.store, settings.dataDir, settings.storePoolSize,
                                             std::chrono::milliseconds(Millis(settings.storeTimeoutSeconds))},
                                            metrics);
@@ -81,12 +82,14 @@ int Serve(const ServiceSettings& settings, Log& log) {
                         Millis(settings.botWaitSeconds)};
   GameEndpoints game(*store, words, matches, DailySchedule(*ParseCivilDate(settings.launchDate)),
                      DailyWordOrder(dailyKey), rules, log);
+  RateLimiter analyticsRate(settings.analyticsRateKb * 1024, settings.analyticsBurstKb * 1024);
   AnalyticsEndpoints analytics(*store,
                                {Millis(settings.analyticsRetentionDays * 86'400),
                                 static_cast<std::int64_t>(settings.analyticsMaxMb * 1024 * 1024)},
-                               metrics, log);
-  RateLimiter analyticsRate(settings.analyticsRateKb * 1024, settings.analyticsBurstKb * 1024);
-  RequestRouter router(game, analytics, analyticsRate, *store, metrics, log, rules.lobbyTimeoutMs, timings.silenceMs);
+                               analyticsRate, metrics, log);
+  RequestRouter router(*store, metrics, log, rules.lobbyTimeoutMs, timings.silenceMs);
+  router.Mount(glimbo::wire::kGameBasePath, "", game);
+  router.Mount(glimbo::wire::kAnalyticsBasePath, "analytics", analytics);
   PeriodicTask analyticsTrimmer(std::chrono::milliseconds(Millis(settings.analyticsTrimSeconds)), [&] {
     try {
       analytics.Trim();
@@ -124,7 +127,11 @@ int Serve(const ServiceSettings& settings, Log& log) {
   const std::uint64_t descriptorLimit = RaiseDescriptorLimit();
   const int maxConnections =
       settings.maxConnections > 0 ? settings.maxConnections : DefaultConnectionLimit(descriptorLimit);
-  log.Info("descriptor_limit", {{"limit", descriptorLimit}, {"max_connections", maxConnections}});
+  const int maxConnectionsPerAddress =
+      settings.maxConnectionsPerAddress > 0 ? settings.maxConnectionsPerAddress : std::max(16, maxConnections / 8);
+  log.Info("descriptor_limit", {{"limit", descriptorLimit},
+                                {"max_connections", maxConnections},
+                                {"max_connections_per_address", maxConnectionsPerAddress}});
   std::set<std::string> trustedProxies;
   for (std::size_t start = 0; start < settings.trustedProxies.size();) {
     const std::size_t comma = std::min(settings.trustedProxies.find(',', start), settings.trustedProxies.size());
@@ -132,8 +139,9 @@ int Serve(const ServiceSettings& settings, Log& log) {
     start = comma + 1;
   }
   HttpServer server({settings.address, settings.port, settings.ioThreads, workers, maxConnections,
-                     settings.tlsCertificate, settings.tlsKey, trustedProxies, webFiles ? &*webFiles : nullptr},
-                    router, log);
+                     maxConnectionsPerAddress, settings.nearLimitRequestSeconds, settings.tlsCertificate,
+                     settings.tlsKey, trustedProxies, webFiles ? &*webFiles : nullptr},
+                    router, metrics, log);
   server.Run();
   // A graceful stop leaves no heard poll behind.
   try {

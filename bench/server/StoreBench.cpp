@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "common/SecureRandom.h"
-#include "server/game/MatchReferee.h"
 #include "server/ops/Clock.h"
+#include "server/rules/MatchReferee.h"
 #include "server/store/OpenStore.h"
 
 namespace glimbo::service {

@@ -11,6 +11,7 @@
 #include "client/persistence/TimeHelper.h"
 #include "client/presentation/MainMenuManager.h"
 #include "client/service/RequestUriHelper.h"
+#include "client/words/LevelSaveData.h"
 #include "client/words/LevelsManager.h"
 #include "client/words/StringExtensions.h"
 #include "engine/core/Engine.h"
@@ -108,7 +109,19 @@ void DailyScreens::ShowStatistics(PlayerActions& player) {
   stats.currentStreak = 4;
   stats.maxStreak = 9;
   PrefsManager::SaveDailyStats(stats, language);
-  PrefsManager::SetLastCompletedDayNo(language, 1);
+  // Today's challenge won with the fourth guess, when the service has handed it out (its bar
+  // stands out); else some earlier day's.
+  const auto& today = MainMenuManager::Instance->dailyChallengeData;
+  const int dayNo = today ? today->day_no : 1;
+  PrefsManager::SetLastCompletedDayNo(language, dayNo);
+  PrefsManager::SetDailyStatsLastRecordedDay(language, dayNo);
+  if (today) {
+    // The saved game of that win: only the number of its guesses shows.
+    LevelSaveData game(today->word, -1, dayNo);
+    const std::string answer = StringExtensions::ToUpperLocalized(today->word, language);
+    for (int guess = 0; guess < 4; ++guess) game.AddGuessAndResult(answer, "22222");
+    PrefsManager::SaveLevelData(language, true, PrefsManager::kDailyWordLength, game);
+  }
   MainMenuManager::Instance->UpdateStatsButton();
   player.Tap("MainMenu/DailyCard/Buttons/StatsButton");
 }

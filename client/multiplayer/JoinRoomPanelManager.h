@@ -1,6 +1,7 @@
 #pragma once
-// The panel where a friend's room code is typed and searched. The code is searched exactly as
-// typed: letter case tells codes apart, and nothing is trimmed.
+// The panel where a friend's room code is typed and searched. The code is searched as typed,
+// without the spaces around it (the service finds it in any case). A search that finds no room
+// for `noRoomSeconds` stops and says so; the player can search again.
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,16 +28,26 @@ class JoinRoomPanelManager : public Component {
   InputField* roomCodeInputField = nullptr;
   Text* searchingRoomCodeText = nullptr;
   std::string searchingRoomCode;
+  // Designer-set.
+  float noRoomSeconds = 20;
 
   // With a code, offers it in the field without searching; without one, an empty field.
   void OpenPanelWithRoomCode(const std::optional<std::string>& code);
   // A non-empty code starts the lobby's search for that room; an empty one stops it.
   void SetSearchingRoomCode(const std::string& code);
   void SearchStopButtonClicked();
+  // Enter in the code field: starts the search as the button would, never stops one.
+  void CodeSubmitted();
   void ClosePanel();
   // The panel's close control: closing it also ends its search, so no match starts from a
   // panel the player has closed.
   void CloseClicked();
+
+ private:
+  // Ends a search of `code` that found nothing in time, and says so.
+  Routine GiveUpRoutine(std::string code);
+
+  RoutineHandle giveUp;
 };
 
 }  // namespace glimbo

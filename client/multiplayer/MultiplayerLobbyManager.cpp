@@ -1,20 +1,22 @@
 #include "client/multiplayer/MultiplayerLobbyManager.h"
 
+#include <map>
+
 #include "client/game/ApplicationConstants.h"
 #include "client/multiplayer/CreateRoomPanelManager.h"
 #include "client/multiplayer/JoinRoomPanelManager.h"
 #include "client/multiplayer/MultiplayerModeManager.h"
 #include "client/persistence/PrefsManager.h"
+#include "client/presentation/FullscreenPopUpManager.h"
 #include "client/presentation/LocalizationManager.h"
 #include "client/presentation/MainMenuManager.h"
 #include "client/profile/AvatarConfigurePanel.h"
 #include "client/profile/MyStatsPanelManager.h"
 #include "client/profile/PlayerAvatarBuilder.h"
 #include "client/service/RequestManager.h"
-#include "client/ui/FullscreenPopUpManager.h"
 #include "client/ui/SoundManager.h"
 #include "client/ui/SoundNames.h"
-#include "common/Utf16.h"
+#include "common/NicknameRule.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -158,11 +160,11 @@ void MultiplayerLobbyManager::LeaveToMainMenu() {
 
 void MultiplayerLobbyManager::OpenNicknameContainer() {
   nicknameContainer->Show();
-  nicknameLoadingIndicator->Hide();
-  nicknameCloseButton->Object().Show();
-  nicknameOkButton->Object().Show();
+  SetNicknameBoxWaiting(false);
   nicknameInput->SetText(PrefsManager::IsNicknameSet() ? PrefsManager::GetNickname() : "");
   nicknameErrorText->SetText("");
+  // Ready to type or paste at once.
+  nicknameInput->Focus();
 }
 
 void MultiplayerLobbyManager::NicknameEditClicked() {
@@ -177,27 +179,45 @@ void MultiplayerLobbyManager::SetNicknameCloseClicked() {
 
 void MultiplayerLobbyManager::SetNicknameOkClicked() {
   SoundManager::Instance->Play(SoundNames::kButtonTap);
-  // Sent as typed: no trimming, so six spaces are a nickname of six characters.
-  const std::string nickname = nicknameInput->text();
-  const int length = Utf16Length(nickname);
-  if (length == 0) {
-    nicknameErrorText->SetText(LocalizationManager::GetLocalizedText(TranslatedStatement::ErrorPleaseEnterNickname));
-  } else if (length < kShortestNickname) {
-    nicknameErrorText->SetText(
-        LocalizationManager::GetLocalizedText(TranslatedStatement::ErrorNicknameMustHaveMoreCharacters));
-  } else if (length > kLongestNickname) {
-    nicknameErrorText->SetText(
-        LocalizationManager::GetLocalizedText(TranslatedStatement::ErrorNicknameMustHaveLessCharacters));
-  } else {
-    nicknameErrorText->SetText("");
-    nicknameLoadingIndicator->Show();
-    nicknameCloseButton->Object().Hide();
-    nicknameOkButton->Object().Hide();
-    RequestManager::Instance->SendSetNicknameRequest(*this, PrefsManager::GetUserID(), nickname);
+  // The same rule as the service's, so the player learns at once what it would refuse.
+  if (const auto problem = NicknameRule::Check(nicknameInput->text())) {
+    ShowNicknameProblem(*problem);
+    return;
   }
+  nicknameErrorText->SetText("");
+  SetNicknameBoxWaiting(true);
+  RequestManager::Instance->SendSetNicknameRequest(*this, PrefsManager::GetUserID(),
+                                                   NicknameRule::Trimmed(nicknameInput->text()));
+}
+
+void MultiplayerLobbyManager::NicknameSubmitted() {
+  if (nicknameOkButton->Object().IsShownInHierarchy()) SetNicknameOkClicked();
+}
+
+void MultiplayerLobbyManager::ShowNicknameProblem(NicknameProblem problem) {
+  static const std::map<NicknameProblem, TranslatedStatement> kSays = {
+      {NicknameProblem::Empty, TranslatedStatement::ErrorPleaseEnterNickname},
+      {NicknameProblem::TooShort, TranslatedStatement::ErrorNicknameMustHaveMoreCharacters},
+      {NicknameProblem::TooLong, TranslatedStatement::ErrorNicknameMustHaveLessCharacters},
+      {NicknameProblem::Invalid, TranslatedStatement::ErrorNicknameInvalid},
+      {NicknameProblem::Reserved, TranslatedStatement::ErrorNicknameReserved},
+  };
+  nicknameErrorText->SetText(LocalizationManager::GetLocalizedText(kSays.at(problem)));
+}
+
+void MultiplayerLobbyManager::SetNicknameBoxWaiting(bool waiting) {
+  nicknameLoadingIndicator->SetShown(waiting);
+  nicknameCloseButton->Object().SetShown(!waiting);
+  nicknameOkButton->Object().SetShown(!waiting);
 }
 
 void MultiplayerLobbyManager::SetNicknameSucceed(const ResponseData::SetNicknameData& data) {
+  if (!data.succeed) {
+    // Refused: the box stays open and says why, and the nickname held stays the player's.
+    SetNicknameBoxWaiting(false);
+    ShowNicknameProblem(NicknameRule::FromErrorCode(data.error));
+    return;
+  }
   // The service's answer is the player's nickname from now on, as it stored it.
   PrefsManager::SetNickname(data.nickname);
   nicknameContainer->Hide();
@@ -281,7 +301,7 @@ void MultiplayerLobbyManager::LobbySyncSucceed(const ResponseData::LobbySyncResp
   opponentData = MultiplayerPlayerData(false, data.opponent_nickname);
   // The count-down shows the match length the service enforces.
   if (data.match_seconds && *data.match_seconds > 0) multiplayerModeManager->multiplayerTotalTime = *data.match_seconds;
-  multiplayerModeManager->OnGameFound(data.gid, {localPlayerData, opponentData});
+  multiplayerModeManager->OnGameFound(data.gid, {localPlayerData, opponentData}, data.language);
 }
 
 void MultiplayerLobbyManager::LobbySyncFailed(const std::string&) { Log::Info("Lobby Sync Failed"); }

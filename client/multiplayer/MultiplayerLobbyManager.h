@@ -15,6 +15,7 @@
 
 #include "client/multiplayer/MultiplayerPlayerData.h"
 #include "client/service/RequestCallback.h"
+#include "common/NicknameRule.h"
 #include "engine/core/Component.h"
 
 namespace glimbo {
@@ -36,9 +37,6 @@ class MultiplayerLobbyManager : public Component,
   static inline MultiplayerLobbyManager* Instance = nullptr;
   // The nickname shown while the player has none.
   static constexpr const char* kGuestNickname = "Guest";
-  // Nicknames are 6 to 15 UTF-16 code units long, both ends included.
-  static constexpr int kShortestNickname = 6;
-  static constexpr int kLongestNickname = 15;
 
   MultiplayerModeManager* multiplayerModeManager = nullptr;
   SceneObject* loadingContainer = nullptr;
@@ -83,6 +81,8 @@ class MultiplayerLobbyManager : public Component,
   void AvatarEditClicked();
   void NicknameEditClicked();
   void SetNicknameOkClicked();
+  // Enter in the nickname field: the OK button's click, while the box offers it.
+  void NicknameSubmitted();
   void SetNicknameCloseClicked();
   void StopJoinRoom() { SetSearchState(std::nullopt, false, false); }
   void CreateRoomCanceled() { SetSearchState(std::nullopt, false, false); }
@@ -103,6 +103,10 @@ class MultiplayerLobbyManager : public Component,
 
  private:
   void OpenNicknameContainer();
+  // The nickname box's line of why a nickname is not taken.
+  void ShowNicknameProblem(NicknameProblem problem);
+  // While the service is asked, the box shows its loading indicator instead of its buttons.
+  void SetNicknameBoxWaiting(bool waiting);
   void SendJoinLobbyRequest();
   // A connection error: the pop-up, and back to the main menu.
   void LeaveWithConnectionError();

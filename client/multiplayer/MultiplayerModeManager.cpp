@@ -4,6 +4,7 @@
 #include "client/game/GameContainerManager.h"
 #include "client/game/InGameMessageManager.h"
 #include "client/game/WinPanelManager.h"
+#include "client/multiplayer/GameResultReasonExtensions.h"
 #include "client/multiplayer/MultiplayerLobbyManager.h"
 #include "client/multiplayer/OpponentBoardManager.h"
 #include "client/persistence/PrefsManager.h"
@@ -12,7 +13,6 @@
 #include "client/play/WordManager.h"
 #include "client/presentation/GameTopBarManager.h"
 #include "client/presentation/LocalizationManager.h"
-#include "client/service/GameResultReasonExtensions.h"
 #include "client/service/RequestManager.h"
 #include "client/ui/SoundManager.h"
 #include "client/ui/SoundNames.h"
@@ -41,8 +41,10 @@ void MultiplayerModeManager::Awake() {
   gameFinished = true;
 }
 
-void MultiplayerModeManager::OnGameFound(const std::string& gameId, std::vector<MultiplayerPlayerData> matchPlayers) {
+void MultiplayerModeManager::OnGameFound(const std::string& gameId, std::vector<MultiplayerPlayerData> matchPlayers,
+                                         const std::optional<std::string>& matchLanguage) {
   gid = gameId;
+  language = matchLanguage.value_or(PrefsManager::GetSelectedLanguage());
   players = std::move(matchPlayers);
   lastSyncRequestTimestamp = 0;
   gameFinished = false;
@@ -56,7 +58,8 @@ void MultiplayerModeManager::StartGame(int length) {
   GameContainerManager::Instance->MakeReadyForMultiplayer(players, *gid);
   // A match always starts with typing on, whatever the last game left.
   KeyboardManager::Instance->inputEnabled = true;
-  ModeManager::StartGame(length, std::nullopt);
+  // Its keyboard is the match's language's, which may not be the player's own.
+  ModeManager::StartGame(length, std::nullopt, language);
   AnalyticsManager::Instance->MultiplayerGameStarted(isPrivateMatch);
 }
 
@@ -69,7 +72,7 @@ void MultiplayerModeManager::Update() {
   RequestManager& requests = *RequestManager::Instance;
   if (requests.IsBusy(requests.gameSyncRequest)) return;
   syncRequestGid = gid;
-  requests.SendGameSyncRequest(*this, PrefsManager::GetSelectedLanguage(), PrefsManager::GetUserID(), *gid);
+  requests.SendGameSyncRequest(*this, language, PrefsManager::GetUserID(), *gid);
 }
 
 void MultiplayerModeManager::WordSubmitted(WordManager& row) {
@@ -77,10 +80,11 @@ void MultiplayerModeManager::WordSubmitted(WordManager& row) {
   if (!gid || gameFinished) return;
   KeyboardManager::Instance->inputEnabled = false;
   wordManager = &row;
-  const std::string language = PrefsManager::GetSelectedLanguage();
   submitRequestGid = gid;
+  // The row tells the service a guess sent again after a lost answer from a new one.
   RequestManager::Instance->SendSubmitWordRequest(*this, language, *gid, PrefsManager::GetUserID(),
-                                                  StringExtensions::ToLowerLocalized(row.GetWord(), language));
+                                                  StringExtensions::ToLowerLocalized(row.GetWord(), language),
+                                                  BoardManager::Instance->ActiveRowIndex());
 }
 
 bool MultiplayerModeManager::IsWaitingForService() const {
@@ -100,16 +104,9 @@ void MultiplayerModeManager::SubmitWordSucceed(const ResponseData::SubmitWordDat
     KeyboardManager::Instance->inputEnabled = true;
     return;
   }
+  // The guess shows on its row from the match state, as every guess of the player does.
   SyncGameWithSyncData(data.sync_data);
-  const auto records = Records(data.sync_data.GetPlayerGuessesArray(), data.sync_data.GetPlayerResultsArray());
-  if (data.word_exists) {
-    // The last guess of the player's list is this one; a winning row opens the panel as a win
-    // once its reveal ends.
-    if (!records.empty() && wordManager != nullptr) {
-      wordManager->SetResult(records.back());
-      BoardManager::Instance->GoToNextWord();
-    }
-  } else {
+  if (!data.word_exists) {
     InGameMessageManager::Instance->ShowMessage(
         LocalizationManager::GetLocalizedText(TranslatedStatement::WordNotFound), kWordNotFoundSeconds);
   }
@@ -127,12 +124,28 @@ void MultiplayerModeManager::GameSyncSucceed(const ResponseData::GameSyncRespons
 
 void MultiplayerModeManager::GameSyncFailed(const std::string&) {}
 
+void MultiplayerModeManager::ShowOwnGuesses(const std::vector<WordSubmitResult>& guesses) {
+  BoardManager& board = *BoardManager::Instance;
+  for (int row = board.ActiveRowIndex(); row >= 0 && row < static_cast<int>(guesses.size());
+       row = board.ActiveRowIndex()) {
+    const WordSubmitResult& guess = guesses[static_cast<size_t>(row)];
+    // A player without guesses has one empty piece; it marks nothing.
+    if (guess.results.empty()) return;
+    WordManager& shown = *board.activeWordManager;
+    shown.ShowLetters(StringExtensions::ToUpperLocalized(guess.submitted, language));
+    shown.SetResult(guess);
+    board.GoToNextWord();
+  }
+}
+
 void MultiplayerModeManager::SyncGameWithSyncData(const ResponseData::GameSyncData& data) {
   if (gameFinished) return;
   opponentBoardManager->BindResults(Records(data.GetOpponentGuessesArray(), data.GetOpponentResultsArray()));
-  if (MultiplayerPlayerData* local = GetLocalPlayerData()) {
-    local->submitResults = Records(data.GetPlayerGuessesArray(), data.GetPlayerResultsArray());
-  }
+  const auto ownGuesses = Records(data.GetPlayerGuessesArray(), data.GetPlayerResultsArray());
+  // The board ends as the service holds the player's guesses, whichever answer brought them:
+  // a guess whose answer was lost shows with the next poll, and never goes in twice.
+  ShowOwnGuesses(ownGuesses);
+  if (MultiplayerPlayerData* local = GetLocalPlayerData()) local->submitResults = ownGuesses;
   if (MultiplayerPlayerData* opponent = GetOpponentPlayerData()) {
     opponent->submitResults = Records(data.GetOpponentGuessesArray(), data.GetOpponentResultsArray());
   }
@@ -161,8 +174,7 @@ void MultiplayerModeManager::SyncGameWithSyncData(const ResponseData::GameSyncDa
 
 void MultiplayerModeManager::LeaveMatch() {
   if (!IsMatchRunning()) return;
-  RequestManager::Instance->SendLeaveMatchRequest(*this, PrefsManager::GetSelectedLanguage(), PrefsManager::GetUserID(),
-                                                  *gid);
+  RequestManager::Instance->SendLeaveMatchRequest(*this, language, PrefsManager::GetUserID(), *gid);
   // Its answer belongs to no running match: EndGame comes next.
   syncRequestGid.reset();
 }

@@ -35,6 +35,9 @@ class WordManager : public Component {
   Routine GameStart();
   void KeyboardType(KeyType keyType, const std::string& letter);
   std::string GetWord() const;
+  // Puts these letters in the row in place of what it holds, one per cell: a guess of the row
+  // that was taken elsewhere than from its typed letters.
+  void ShowLetters(const std::string& word);
   void SetResult(const WordSubmitResult& evaluation);
   // True from an accepted guess until its last tile has finished turning.
   bool IsRevealing() const;

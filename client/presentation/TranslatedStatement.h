@@ -55,6 +55,8 @@
   X(ErrorPleaseEnterNickname, 521)            \
   X(ErrorNicknameMustHaveMoreCharacters, 522) \
   X(ErrorNicknameMustHaveLessCharacters, 523) \
+  X(ErrorNicknameInvalid, 524)                \
+  X(ErrorNicknameReserved, 525)               \
   X(SearchingOpponent, 530)                   \
   X(WaitingForOpponent, 531)                  \
   X(YourRoomCodeIs, 532)                      \
@@ -64,6 +66,7 @@
   X(StopUppercase, 536)                       \
   X(SearchingRoomWithCode, 537)               \
   X(JoinNoRoomFound, 538)                     \
+  X(JoinNoRoomWithCode, 539)                  \
   X(GameVersionIsOld, 550)                    \
   X(ServerIsInMaintenance, 551)               \
   X(OnlinePlayIsUnavailable, 552)             \
@@ -78,6 +81,9 @@
   X(RateUsReviewHowCanWeImprove, 605)         \
   X(RateUsReviewSendUppercase, 606)           \
   X(ShareTheAppText, 700)                     \
+  X(ShareDaily_X_Score_X, 701)                \
+  X(ShareLevel_X_Letters_X_Score_X, 702)      \
+  X(ShareMatch_Score_X, 703)                  \
   X(StatsStatisticsUppercase, 800)            \
   X(StatsTotalPlayedUppercase, 801)           \
   X(StatsWinPercentageUppercase, 802)         \

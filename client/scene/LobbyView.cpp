@@ -10,6 +10,7 @@
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -85,6 +86,7 @@ void BuildNicknameBox(SceneObject& lobby, MultiplayerLobbyManager& manager, cons
   manager.nicknameInput =
       &widgets::TextField(card, "NicknameInput", {0, top}, {inner, input}, TranslatedStatement::EnterNicknameHelperText,
                           values.Get<int>("nicknameCharacterLimit"));
+  manager.nicknameInput->AddSubmitListener([&manager](const std::string&) { manager.NicknameSubmitted(); });
   top += input + style.gap;
   // Room for an error of two lines in any language.
   SceneObject& error = widgets::Strip(card, "Error", top, 2 * line, style.margin);

@@ -83,6 +83,7 @@ RateUsPanelManager& RateUsPanelView::Build(SceneObject& root) {
   typed.SetAlignment(TextAlign::Start, TextAlign::Start);
   manager.reviewInput->SetTextComponent(&typed);
   manager.reviewInput->SetCharacterLimit(500);
+  manager.reviewInput->AddSubmitListener([&manager = manager](const std::string&) { manager.SendClicked(); });
   widgets::TextButton(review, "SendButton", TranslatedStatement::RateUsReviewSendUppercase, "accent_button_bg",
                       "accent_button_text", {0.5f, 1}, {0, -style.wideGap},
                       {style.panelButtonWidth, style.buttonHeight}, [&manager = manager] { manager.SendClicked(); });

@@ -8,6 +8,7 @@
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -89,6 +90,7 @@ JoinRoomPanelManager& RoomPanelView::BuildJoinPanel(SceneObject& lobby) {
       &widgets::TextField(card, "RoomCodeInput", {0, rows.Top()}, {size.x - 2 * style.margin, input},
                           TranslatedStatement::RoomCodeHelperText, values.Get<int>("roomCodeCharacterLimit"), true);
   rows.Next("RoomCodeInputRow", input);
+  manager.roomCodeInputField->AddSubmitListener([&manager = manager](const std::string&) { manager.CodeSubmitted(); });
   manager.searchStopButton = &widgets::TextButton(card, "SearchStopButton", TranslatedStatement::SearchUppercase,
                                                   "accent_button_bg", "accent_button_text", {0.5f, 0}, {0, rows.Top()},
                                                   {style.panelButtonWidth, style.buttonHeight},
@@ -107,7 +109,7 @@ JoinRoomPanelManager& RoomPanelView::BuildJoinPanel(SceneObject& lobby) {
   manager.setActiveInactiveObjectsWhenSearch.push_back(&searching);
 
   SceneObject& error = widgets::Strip(card, "Error", below, 2 * line, style.margin);
-  Line(error, TranslatedStatement::JoinNoRoomFound, style.smallSize, false, "error_text");
+  Line(error, TranslatedStatement::JoinNoRoomWithCode, style.smallSize, false, "error_text");
   manager.errorText = &error;
   error.Hide();
   panel.Hide();

@@ -176,11 +176,14 @@ void RequestManager::SendLeaveMatchRequest(CB::GameSyncCallback& callback, const
 }
 
 void RequestManager::SendSubmitWordRequest(CB::SubmitWordCallback& callback, const std::string& lang,
-                                           const std::string& gid, const std::string& uid, const std::string& word) {
+                                           const std::string& gid, const std::string& uid, const std::string& word,
+                                           std::optional<int> row) {
   static const Endpoint<RD::SubmitWordData, CB::SubmitWordCallback> endpoint{
       &RequestManager::submitWordRequest, &RequestUriHelper::GetSubmitWordUrl,
       &CB::SubmitWordCallback::SubmitWordSucceed, &CB::SubmitWordCallback::SubmitWordFailed, Diagnostics::ErrorText};
-  Send(*this, endpoint, callback, {{field::kLang, lang}, {field::kUid, uid}, {field::kGid, gid}, {field::kWord, word}});
+  Form form = {{field::kLang, lang}, {field::kUid, uid}, {field::kGid, gid}, {field::kWord, word}};
+  if (row) form.push_back({field::kRow, std::to_string(*row)});
+  Send(*this, endpoint, callback, std::move(form));
 }
 
 void RequestManager::SendSetNicknameRequest(CB::SetNicknameCallback& callback, const std::string& uid,

@@ -53,8 +53,11 @@ class RequestManager : public Component {
   // A poll still on its way is stopped for it, so the leave is never the send that is dropped.
   void SendLeaveMatchRequest(RequestCallback::GameSyncCallback& callback, const std::string& lang,
                              const std::string& uid, const std::string& gid);
+  // `row` (the board row of the guess, from 0) lets the service tell a guess sent again from a
+  // new one; without it the field is not sent.
   void SendSubmitWordRequest(RequestCallback::SubmitWordCallback& callback, const std::string& lang,
-                             const std::string& gid, const std::string& uid, const std::string& word);
+                             const std::string& gid, const std::string& uid, const std::string& word,
+                             std::optional<int> row = std::nullopt);
   void SendSetNicknameRequest(RequestCallback::SetNicknameCallback& callback, const std::string& uid,
                               const std::string& nickname);
   void SendGetDailyChallengeRequest(RequestCallback::GetDailyChallengeCallback& callback, const std::string& lang,

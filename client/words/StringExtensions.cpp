@@ -2,22 +2,24 @@
 
 #include <string_view>
 
-#include "client/persistence/PrefsManager.h"
+#include "client/words/SelectedLanguage.h"
 #include "common/Casing.h"
 #include "engine/core/Random.h"
 
 namespace glimbo {
 namespace {
-constexpr std::string_view kRoomCodeAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+// Capitals and digits without the ones read or heard as one another (I, L and 1; O and 0): a
+// code is read out to a friend, who may type it in any case.
+constexpr std::string_view kRoomCodeAlphabet = "ABCDEFGHJKMNPQRSTUVWXYZ23456789";
 }  // namespace
 
 std::string StringExtensions::ToLowerLocalized(const std::string& str, const std::optional<std::string>& lang) {
-  const std::string language = lang ? *lang : PrefsManager::GetSelectedLanguage();
+  const std::string language = lang ? *lang : SelectedLanguage::Get();
   return ToLowerWithRules(str, CasingRulesForLanguage(language));
 }
 
 std::string StringExtensions::ToUpperLocalized(const std::string& str, const std::optional<std::string>& lang) {
-  const std::string language = lang ? *lang : PrefsManager::GetSelectedLanguage("Turkish");
+  const std::string language = lang ? *lang : SelectedLanguage::Get("Turkish");
   return ToUpperWithRules(str, CasingRulesForLanguage(language));
 }
 

@@ -14,8 +14,9 @@ class StringExtensions {
   static std::string ToLowerLocalized(const std::string& str, const std::optional<std::string>& lang = std::nullopt);
   // Without a language: the selected language's rules, Turkish when none was ever chosen.
   static std::string ToUpperLocalized(const std::string& str, const std::optional<std::string>& lang = std::nullopt);
-  // `length` characters drawn evenly from a-z, A-Z and 0-9 with the engine's random source;
-  // a room code is six of them, so letter case tells codes apart.
+  // `length` characters drawn evenly, with the engine's random source, from the capitals and
+  // digits that cannot be taken for one another (no I, L, 1, O or 0); a room code is six of
+  // them. The service finds a room whatever case its code is typed in.
   static std::string GenerateRandomAsciText(int length);
 };
 

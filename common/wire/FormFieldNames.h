@@ -23,6 +23,10 @@ inline constexpr const char* kAppVersion = "app_version";
 inline constexpr const char* kDeviceTs = "device_ts";
 // A guess, lower-cased with the language's rules.
 inline constexpr const char* kWord = "word";
+// The board row the guess was typed in, from 0. A guess sent again for a row the service holds
+// a guess of already (its first send arrived, its answer did not) is not counted again: the
+// answer is the match as it stands. Without it every send is a new guess.
+inline constexpr const char* kRow = "row";
 inline constexpr const char* kNickname = "nickname";
 // The avatar record as JSON text.
 inline constexpr const char* kAvatar = "avatar";

@@ -196,6 +196,9 @@ void Engine::DispatchPointer() {
           target->PointerUp(event.point, HitTest(event.point) == target);
         }
         break;
+      case Input::PointerEvent::Paste:
+        if (PointerTarget* target = HitTest(event.point)) target->PointerPaste(event.point, event.text);
+        break;
     }
   }
 }

@@ -24,8 +24,12 @@ void Input::BeginFrame() {
       text_.push_back(std::move(text));
     }
   }
+  if (focus_ != nullptr) {
+    for (const std::string& text : queuedPaste_) focus_->ReceivePaste(text);
+  }
   queuedKeys_.clear();
   queuedText_.clear();
+  queuedPaste_.clear();
 }
 
 bool Input::TakeKey(Key key) {

@@ -22,6 +22,8 @@ class TextReceiver {
   virtual ~TextReceiver() = default;
   virtual void ReceiveText(const std::string& utf8) = 0;
   virtual void ReceiveKey(Key key) = 0;
+  // Text pasted from the clipboard, which may hold anything: line breaks, control characters.
+  virtual void ReceivePaste(const std::string& utf8) = 0;
 };
 
 class Input {
@@ -29,6 +31,14 @@ class Input {
   // Queued by the window or a test; take effect in the next frame.
   void QueueKey(Key key) { queuedKeys_.push_back(key); }
   void QueueText(std::string utf8) { queuedText_.push_back(std::move(utf8)); }
+  // The clipboard's text, pasted into the focused field (Ctrl+V, Shift+Insert, the browser's
+  // paste); nothing happens without one.
+  void QueuePaste(std::string utf8) { queuedPaste_.push_back(std::move(utf8)); }
+  // The text offered where the pointer is (X's primary selection, pasted by the middle
+  // button): the field there takes the focus and the text.
+  void QueuePointerPaste(Vec2 p, std::string utf8) {
+    queuedPointer_.push_back({PointerEvent::Paste, p, std::move(utf8)});
+  }
   void QueuePointerDown(Vec2 p) { queuedPointer_.push_back({PointerEvent::Down, p}); }
   void QueuePointerMove(Vec2 p) { queuedPointer_.push_back({PointerEvent::Move, p}); }
   void QueuePointerUp(Vec2 p) { queuedPointer_.push_back({PointerEvent::Up, p}); }
@@ -43,8 +53,9 @@ class Input {
   TextReceiver* Focus() const { return focus_; }
 
   struct PointerEvent {
-    enum Kind { Down, Move, Up } kind;
+    enum Kind { Down, Move, Up, Paste } kind;
     Vec2 point;
+    std::string text = {};  // what a Paste offers
   };
 
  private:
@@ -57,6 +68,7 @@ class Input {
 
   std::vector<Key> queuedKeys_;
   std::vector<std::string> queuedText_;
+  std::vector<std::string> queuedPaste_;
   std::vector<PointerEvent> queuedPointer_;
   std::vector<Key> keys_;
   std::vector<std::string> text_;

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Redraw.h"
 #include "engine/core/Time.h"
+#include "engine/render/PixelBox.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/WindowIcon.h"
 #include "engine/render/cairo/CairoPainter.h"
 
 namespace glimbo {
@@ -18,6 +21,18 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // Even an idle game looks at its per-frame steps (countdowns) a few times a second.
 constexpr double kIdleWakeSeconds = 0.1;
+
+// Ctrl+V, and Shift+Insert as X and other desktops have it.
+bool IsPasteKey(const SDL_Keysym& key) {
+  return (key.sym == SDLK_v && (key.mod & KMOD_CTRL) != 0) || (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT) != 0);
+}
+
+// SDL hands out a copy that the caller frees.
+std::string TakeSdlText(char* text) {
+  std::string taken = text != nullptr ? text : "";
+  SDL_free(text);
+  return taken;
+}
 
 Key ToKey(SDL_Keycode code) {
   switch (code) {
@@ -67,6 +82,13 @@ Window::Window(const std::string& title, Vec2 size) : canvasWidth_(size.x) {
   SDL_StartTextInput();
 }
 
+void Window::SetIcon(const std::filesystem::path& png) {
+  if (SDL_Surface* icon = LoadWindowIcon(png)) {
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
+}
+
 Window::~Window() {
   SDL_StopTextInput();
   if (frame_ != nullptr) cairo_surface_destroy(frame_);
@@ -111,6 +133,9 @@ void Window::HandleEvent(const SDL_Event& event, Engine& engine) {
       if (event.button.button == SDL_BUTTON_LEFT) {
         mouseDown_ = true;
         input.QueuePointerDown(ToCanvas(event.button.x, event.button.y));
+      } else if (event.button.button == SDL_BUTTON_MIDDLE && SDL_HasPrimarySelectionText()) {
+        // X's primary selection: the middle button pastes what is selected anywhere.
+        input.QueuePointerPaste(ToCanvas(event.button.x, event.button.y), TakeSdlText(SDL_GetPrimarySelectionText()));
       }
       break;
     case SDL_MOUSEMOTION:
@@ -123,7 +148,11 @@ void Window::HandleEvent(const SDL_Event& event, Engine& engine) {
       }
       break;
     case SDL_KEYDOWN:
-      if (const Key key = ToKey(event.key.keysym.sym); key != Key::Other) input.QueueKey(key);
+      if (IsPasteKey(event.key.keysym)) {
+        if (SDL_HasClipboardText()) input.QueuePaste(TakeSdlText(SDL_GetClipboardText()));
+      } else if (const Key key = ToKey(event.key.keysym.sym); key != Key::Other) {
+        input.QueueKey(key);
+      }
       break;
     case SDL_TEXTINPUT:
       input.QueueText(event.text.text);
@@ -135,11 +164,9 @@ void Window::HandleEvent(const SDL_Event& event, Engine& engine) {
 
 SDL_Rect Window::DamagedPixels(const std::optional<Rect>& area, double scale) const {
   if (!area) return {0, 0, textureWidth_, textureHeight_};
-  // Widened by a pixel: edges drawn with antialiasing reach into the next pixel.
-  const int left = std::max(0, static_cast<int>(std::floor(area->x * scale)) - 1);
-  const int top = std::max(0, static_cast<int>(std::floor(area->y * scale)) - 1);
-  const int right = std::min(textureWidth_, static_cast<int>(std::ceil((area->x + area->width) * scale)) + 1);
-  const int bottom = std::min(textureHeight_, static_cast<int>(std::ceil((area->y + area->height) * scale)) + 1);
+  const PixelBox box = PixelBox::Covering(*area, scale);
+  const int left = std::max(0, box.left), top = std::max(0, box.top);
+  const int right = std::min(textureWidth_, box.right), bottom = std::min(textureHeight_, box.bottom);
   return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 

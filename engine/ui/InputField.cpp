@@ -61,7 +61,23 @@ void InputField::ReceiveKey(Key key) {
     Changed();
   } else if (key == Key::Enter || key == Key::Tab || key == Key::Escape) {
     Unfocus();
+    if (key != Key::Enter) return;
+    const auto handlers = submit_;
+    for (const auto& handler : handlers) handler(text_);
   }
+}
+
+void InputField::Paste(const std::string& utf8) {
+  // One line: what follows the first line break is no part of a one-line field.
+  std::string line = utf8.substr(0, utf8.find_first_of("\r\n"));
+  std::erase_if(line, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+  ReceiveText(line);
+}
+
+void InputField::PointerPaste(Vec2, const std::string& utf8) {
+  if (!interactable_) return;
+  Focus();
+  Paste(utf8);
 }
 
 void InputField::Changed() {

@@ -7,6 +7,7 @@
 
 #include "common/Casing.h"
 #include "common/ContentFiles.h"
+#include "common/NicknameRule.h"
 #include "common/SecureRandom.h"
 #include "common/wire/ErrorAnswer.h"
 #include "common/wire/FormFieldNames.h"
@@ -91,10 +92,10 @@ GameEndpoints::GameEndpoints(Store& store, const WordBank& words, MatchService& 
           {wire::kGetLatestMatches, &GameEndpoints::GetLatestMatches},
       } {}
 
-Reply GameEndpoints::Handle(std::string_view name, const FormFields& form) {
+Reply GameEndpoints::Handle(std::string_view name, const HttpRequest& request) {
   const auto found = handlers_.find(name);
   if (found == handlers_.end()) throw RequestError(404, "not_found", "no such endpoint");
-  return (this->*found->second)(form);
+  return (this->*found->second)(FormFields::Parse(request.contentType, request.body));
 }
 
 Reply GameEndpoints::ServerCheck(const FormFields& form) {
@@ -129,7 +130,8 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
     throw RequestError(400, "invalid_field",
                        fmt::format("a room code has 1 to {} printable characters", kLongestRoomCode));
   }
-  if (!noRoom) search.roomCode = room;
+  // Codes are found however the player types their case.
+  if (!noRoom) search.roomCode = RoomKey(room);
   LobbyPoll poll = matchmaking_.Poll(uid, language, search, NowMs());
 
   if (!poll.searching) {
@@ -139,23 +141,34 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
     if (entry && Matchmaking::SameSearch(*entry, poll)) {
       matches_.Heard().NoteLobbyPoll(poll.uid, poll.nowMs);
       return JsonReply(RD::LobbySyncResponseData{true, false, "", "", std::nullopt,
-                                                 static_cast<float>(matches_.MatchMs()) / 1000.0f});
+                                                 static_cast<float>(matches_.MatchMs()) / 1000.0f, std::nullopt});
     }
   }
   MatchDraft draft;
   if (poll.searching) {
-    const auto& answers = words_.MatchWords(poll.language);
-    if (answers.empty() || !words_.CanHostMatches(poll.language)) {
-      return JsonReply(RD::LobbySyncResponseData{false, false, "", "", "language_unavailable", std::nullopt});
+    if (!words_.CanHostMatches(poll.language)) {
+      return JsonReply(
+          RD::LobbySyncResponseData{false, false, "", "", "language_unavailable", std::nullopt, std::nullopt});
     }
-    draft = MatchDraft{SecureRandom::HexToken(16), answers[SecureRandom::Index(answers.size())], std::nullopt};
+    draft.gid = SecureRandom::HexToken(16);
+    // A room may turn out to be of another language than the joiner's.
+    for (const std::string_view name : kLanguageNames) {
+      const std::string language(name);
+      const auto& answers = words_.MatchWords(language);
+      if (words_.CanHostMatches(language)) draft.answers[language] = answers[SecureRandom::Index(answers.size())];
+    }
+    // Rooms are for friends: only a quick match is ever given a bot.
     if (poll.botForQueuedByMs) draft.bot = matches_.OfferBot(poll.language);
   }
   const LobbyAnswer answer = store_.PollLobby(poll, draft);
-  if (answer.created) matches_.RecordCreated(answer, poll.language, !poll.autoMatch);
+  if (answer.created) matches_.RecordCreated(answer, answer.language, !poll.autoMatch);
   // The game counts the match down from its length, so its clock and the referee's agree.
-  return JsonReply(RD::LobbySyncResponseData{true, answer.found, answer.gid, answer.opponentNickname, std::nullopt,
-                                             static_cast<float>(matches_.MatchMs()) / 1000.0f});
+  RD::LobbySyncResponseData body{true,         answer.found,
+                                 answer.gid,   answer.opponentNickname,
+                                 std::nullopt, static_cast<float>(matches_.MatchMs()) / 1000.0f,
+                                 std::nullopt};
+  if (answer.found) body.language = answer.language;
+  return JsonReply(body);
 }
 
 MatchView GameEndpoints::PlayersMatch(const FormFields& form) {
@@ -176,9 +189,11 @@ Reply GameEndpoints::GameSync(const FormFields& form) {
   return Reply{200, "application/json", std::move(*answer)};
 }
 
-std::optional<Reply> GameEndpoints::AnswerFromMemory(std::string_view name, const FormFields& form) {
+std::optional<Reply> GameEndpoints::AnswerFromMemory(std::string_view name, const HttpRequest& request) {
+  if (name != wire::kGameSync) return std::nullopt;
+  const FormFields form = FormFields::Parse(request.contentType, request.body);
   // A leave changes the match, which memory alone never does.
-  if (name != wire::kGameSync || Leaving(form)) return std::nullopt;
+  if (Leaving(form)) return std::nullopt;
   const std::string language = Language(form);
   const std::string uid = UserId(form);
   const std::string gid = GameId(form);
@@ -195,8 +210,13 @@ Reply GameEndpoints::SubmitWord(const FormFields& form) {
   if (typed.size() > kLongestGuessBytes || !PrintableUtf16Length(typed)) {
     throw RequestError(400, "invalid_field", "\"word\" must be a short printable text");
   }
+  std::optional<std::int64_t> row;
+  if (const auto rowText = form.Optional(field::kRow)) {
+    row = ParseInteger(*rowText);
+    if (!row || *row < 0) throw RequestError(400, "invalid_field", "\"row\" must be a board row from 0");
+  }
   const std::string word = ToLowerWithRules(typed, CasingRulesForLanguage(language));
-  const auto answer = matches_.Submit(uid, gid, language, word);
+  const auto answer = matches_.Submit(uid, gid, language, word, row);
   if (!answer) throw RequestError(404, "unknown_match", "no match of this player has this gid");
   RD::SubmitWordData body;
   body.succeed = !answer->wordExists || answer->taken;
@@ -208,12 +228,13 @@ Reply GameEndpoints::SubmitWord(const FormFields& form) {
 
 Reply GameEndpoints::SetNickname(const FormFields& form) {
   const std::string uid = UserId(form);
-  const std::string& nickname = form.Required(field::kNickname);
-  if (const auto problem = NicknameProblem(nickname)) {
-    // The game keeps whatever nickname it receives, so send back the one still held.
+  const std::string& typed = form.Required(field::kNickname);
+  if (const auto problem = NicknameRule::Check(typed)) {
+    // Games that keep whatever nickname they receive keep the one still held.
     store_.EnsureUser(uid);
-    return JsonReply(RD::SetNicknameData{false, store_.Nickname(uid), *problem});
+    return JsonReply(RD::SetNicknameData{false, store_.Nickname(uid), NicknameRule::ErrorCode(*problem)});
   }
+  const std::string nickname = NicknameRule::Trimmed(typed);
   store_.SetNickname(uid, nickname);
   return JsonReply(RD::SetNicknameData{true, nickname, ""});
 }
@@ -261,22 +282,23 @@ Reply GameEndpoints::GetVersusStats(const FormFields& form) {
   const MatchView view = PlayersMatch(form);
   const std::string& uid = view.match.players.at(static_cast<std::size_t>(view.player)).uid;
   const std::string& opponent = view.match.players.at(static_cast<std::size_t>(1 - view.player)).uid;
-  const Tally tally = store_.VersusTally(uid, opponent, view.match.language);
+  const Tally tally = store_.VersusTally(uid, opponent);
   return JsonReply(RD::GetVersusStatsResponseData{true, {tally.win, tally.tie, tally.lose}});
 }
 
 Reply GameEndpoints::GetMultiplayerStats(const FormFields& form) {
   const std::string uid = UserId(form);
-  const std::string language = Language(form);
-  const Tally tally = store_.TotalTally(uid, language);
+  // Checked like every request's, though the record counts the matches of every language.
+  Language(form);
+  const Tally tally = store_.TotalTally(uid);
   return JsonReply(RD::MultiplayerStatsResponseData{true, {tally.win, tally.tie, tally.lose}});
 }
 
 Reply GameEndpoints::GetLatestMatches(const FormFields& form) {
   const std::string uid = UserId(form);
-  const std::string language = Language(form);
+  Language(form);
   RD::LatestMatchesResponseData body{true, {}};
-  for (const MatchHistoryEntry& entry : store_.LatestMatches(uid, language, kLatestMatchCount)) {
+  for (const MatchHistoryEntry& entry : store_.LatestMatches(uid, kLatestMatchCount)) {
     body.data.push_back({entry.opponentNickname, entry.result, UtcDateTime(entry.createdMs)});
   }
   return JsonReply(body);

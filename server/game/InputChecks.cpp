@@ -2,30 +2,12 @@
 
 #include <charconv>
 
-#include <unicode/uchar.h>
-#include <unicode/utf16.h>
-
 #include "common/Utf16.h"
 
 namespace glimbo::service {
 namespace {
 
 bool IsControl(char16_t unit) { return unit < 0x20 || (unit >= 0x7f && unit < 0xa0); }
-
-// Characters that change how the text around them looks without showing themselves:
-// direction overrides and isolates, zero-width joiners and spaces, soft hyphens, line and
-// paragraph separators. In a nickname they let one player pass for another.
-bool HasInvisibleCharacter(std::u16string_view units) {
-  for (std::size_t i = 0; i < units.size();) {
-    UChar32 c = 0;
-    U16_NEXT(units.data(), i, units.size(), c);
-    const auto type = static_cast<UCharCategory>(u_charType(c));
-    if (type == U_FORMAT_CHAR || type == U_CONTROL_CHAR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR) {
-      return true;
-    }
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -55,17 +37,17 @@ std::optional<int> PrintableUtf16Length(std::string_view text) {
   return static_cast<int>(units.size());
 }
 
-std::optional<std::string> NicknameProblem(std::string_view nickname) {
-  const auto length = PrintableUtf16Length(nickname);
-  if (!length || HasInvisibleCharacter(ToUtf16(nickname))) return "nickname_invalid";
-  if (*length < kShortestNickname) return "nickname_too_short";
-  if (*length > kLongestNickname) return "nickname_too_long";
-  return std::nullopt;
-}
-
 bool IsValidRoomCode(std::string_view code) {
   const auto length = PrintableUtf16Length(code);
   return length && *length >= 1 && *length <= kLongestRoomCode;
+}
+
+std::string RoomKey(std::string_view code) {
+  std::string key(code);
+  for (char& c : key) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return key;
 }
 
 std::optional<std::int64_t> ParseInteger(std::string_view text) {

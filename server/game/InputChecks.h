@@ -18,18 +18,14 @@ bool IsValidGameId(std::string_view gid);
 // code units, which is how the game counts letters and nickname lengths.
 std::optional<int> PrintableUtf16Length(std::string_view text);
 
-inline constexpr int kShortestNickname = 6;
-inline constexpr int kLongestNickname = 15;
-// Why a nickname is refused ("nickname_invalid", "nickname_too_short", "nickname_too_long"),
-// or nothing when it is fine. Spaces of any kind are fine; control characters and invisible
-// format characters (Unicode categories Cc, Cf, Zl, Zp), which could make one nickname look
-// like another, are "nickname_invalid".
-std::optional<std::string> NicknameProblem(std::string_view nickname);
-
 // Room codes are made by the game (6 letters and digits) or typed by a player; "_" means
 // "no room". Longer codes, or codes with control characters, are refused.
 inline constexpr int kLongestRoomCode = 32;
 bool IsValidRoomCode(std::string_view code);
+// The key a room is found by: its code with a-z as A-Z. A code is read out to a friend, who
+// may type it in either case; codes of one case (the game's) and older mixed-case ones alike
+// are found however they are typed.
+std::string RoomKey(std::string_view code);
 
 // A decimal integer with an optional minus sign and nothing around it, within 64 bits.
 std::optional<std::int64_t> ParseInteger(std::string_view text);

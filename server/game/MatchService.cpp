@@ -200,11 +200,19 @@ std::optional<MatchView> MatchService::Peek(const std::string& uid, const std::s
 }
 
 std::optional<SubmitAnswer> MatchService::Submit(const std::string& uid, const std::string& gid,
-                                                 const std::string& language, const std::string& word) {
+                                                 const std::string& language, const std::string& word,
+                                                 std::optional<std::int64_t> row) {
   SubmitAnswer answer;
   const auto view = ForPlayer(uid, gid, language, [&](MatchRecord& match, int player) {
     const std::int64_t now = NowMs();
     referee_.RecordPoll(match, player, now);
+    const auto held = static_cast<std::int64_t>(match.players[static_cast<std::size_t>(player)].guesses.size());
+    if (row && *row < held) {
+      // Taken when it first came; the game shows the row from the match state.
+      answer.wordExists = true;
+      answer.taken = true;
+      return true;
+    }
     // The answer always counts as a word, even if the dictionary lacks it.
     answer.wordExists = word == match.answer || words_.IsWord(language, word);
     answer.taken = false;

@@ -10,10 +10,10 @@
 #include "server/bot/BotPlayer.h"
 #include "server/game/HeardPolls.h"
 #include "server/game/MatchCache.h"
-#include "server/game/MatchReferee.h"
-#include "server/game/WordBank.h"
 #include "server/ops/Log.h"
 #include "server/ops/Metrics.h"
+#include "server/rules/MatchReferee.h"
+#include "server/rules/WordBank.h"
 #include "server/store/Store.h"
 
 namespace glimbo::service {
@@ -45,8 +45,10 @@ class MatchService {
   std::optional<std::string> SyncFromMemory(const std::string& uid, const std::string& gid,
                                             const std::string& language);
   // `word` is lower-cased already. A word outside the dictionary does not count as a guess.
+  // With `row`, a guess for a row the player has a guess of already is the same guess sent
+  // again: it is answered as taken and adds nothing.
   std::optional<SubmitAnswer> Submit(const std::string& uid, const std::string& gid, const std::string& language,
-                                     const std::string& word);
+                                     const std::string& word, std::optional<std::int64_t> row = std::nullopt);
   // A player's last poll, leaving the match: it ends now as the opponent's win. Answered like
   // Sync; nothing for a stranger.
   std::optional<std::string> Leave(const std::string& uid, const std::string& gid, const std::string& language);

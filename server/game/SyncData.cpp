@@ -1,7 +1,7 @@
 #include "server/game/SyncData.h"
 
 #include "common/json/JsonRecord.h"
-#include "server/game/MatchReferee.h"
+#include "server/rules/MatchReferee.h"
 
 namespace glimbo::service {
 namespace {

@@ -1,15 +1,16 @@
 #pragma once
-// Sends each request to its endpoint and turns every failure into a clear answer: unknown
-// paths 404, a wrong method 405, an oversize body 413, analytics beyond a client's rate 429,
-// bad input 4xx with an error code, a
+// Sends each request to the endpoint group mounted at its path and turns every failure into a
+// clear answer: unknown paths 404, a wrong method 405, an oversize body 413, bad input 4xx
+// with an error code (a group's own, such as 429 for analytics beyond a client's rate), a
 // store that cannot be reached 503. Handle runs on a worker thread, never on a connection thread.
 #include <chrono>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "server/analytics/AnalyticsEndpoints.h"
-#include "server/game/GameEndpoints.h"
-#include "server/http/RateLimiter.h"
+#include "server/http/EndpointGroup.h"
+#include "server/http/HttpRequest.h"
 #include "server/http/Reply.h"
 #include "server/ops/Log.h"
 #include "server/ops/Metrics.h"
@@ -17,31 +18,19 @@
 
 namespace glimbo::service {
 
-struct HttpRequest {
-  std::string_view method;
-  std::string_view path;  // without the query
-  std::string_view contentType;
-  std::string_view body;
-  std::string_view clientAddress;  // the peer, or the client a trusted proxy names
-};
-
-inline constexpr std::size_t kLargestGameBody = 64 * 1024;
 // The largest body any endpoint takes; a larger one is refused before it is read.
 inline constexpr std::size_t kLargestBody = 1024 * 1024;
 
 class RequestRouter {
  public:
-  // `analyticsRate` meters the analytics bodies of each client address, in bytes.
-  RequestRouter(GameEndpoints& game, AnalyticsEndpoints& analytics, RateLimiter& analyticsRate, Store& store,
-                Metrics& metrics, Log& log, std::int64_t lobbyTimeoutMs, std::int64_t silenceMs)
-      : game_(game),
-        analytics_(analytics),
-        analyticsRate_(analyticsRate),
-        store_(store),
-        metrics_(metrics),
-        log_(log),
-        lobbyTimeoutMs_(lobbyTimeoutMs),
-        silenceMs_(silenceMs) {}
+  RequestRouter(Store& store, Metrics& metrics, Log& log, std::int64_t lobbyTimeoutMs, std::int64_t silenceMs)
+      : store_(store), metrics_(metrics), log_(log), lobbyTimeoutMs_(lobbyTimeoutMs), silenceMs_(silenceMs) {}
+
+  // Serves `group` under `basePath`: a path that starts with it, at the end of a folder
+  // ("/a/" + "b.php", "/a" + "/b.php"), names the endpoint by the rest. Its requests are
+  // counted and logged as `labelPrefix` followed by that name. Mount every group before the
+  // first request.
+  void Mount(std::string basePath, std::string labelPrefix, EndpointGroup& group);
 
   Reply Handle(const HttpRequest& request);
   // The answer to a request that needs no worker, or nothing: the health check, which load
@@ -57,9 +46,16 @@ class RequestRouter {
   Reply Health();
   Reply MetricsText();
 
-  GameEndpoints& game_;
-  AnalyticsEndpoints& analytics_;
-  RateLimiter& analyticsRate_;
+  struct Mounted {
+    std::string basePath;
+    std::string labelPrefix;
+    EndpointGroup* group;
+  };
+  // The group whose base path `path` starts with, and the endpoint's name; none for a path
+  // of no group.
+  std::optional<std::pair<const Mounted*, std::string_view>> Find(std::string_view path) const;
+
+  std::vector<Mounted> mounted_;
   Store& store_;
   Metrics& metrics_;
   Log& log_;

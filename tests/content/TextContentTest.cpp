@@ -77,6 +77,8 @@ const std::vector<std::string> kStatements = {
     "ErrorPleaseEnterNickname",
     "ErrorNicknameMustHaveMoreCharacters",
     "ErrorNicknameMustHaveLessCharacters",
+    "ErrorNicknameInvalid",
+    "ErrorNicknameReserved",
     "SearchingOpponent",
     "WaitingForOpponent",
     "YourRoomCodeIs",
@@ -86,6 +88,7 @@ const std::vector<std::string> kStatements = {
     "StopUppercase",
     "SearchingRoomWithCode",
     "JoinNoRoomFound",
+    "JoinNoRoomWithCode",
     "GameVersionIsOld",
     "ServerIsInMaintenance",
     "OnlinePlayIsUnavailable",
@@ -100,6 +103,9 @@ const std::vector<std::string> kStatements = {
     "RateUsReviewHowCanWeImprove",
     "RateUsReviewSendUppercase",
     "ShareTheAppText",
+    "ShareDaily_X_Score_X",
+    "ShareLevel_X_Letters_X_Score_X",
+    "ShareMatch_Score_X",
     "StatsStatisticsUppercase",
     "StatsTotalPlayedUppercase",
     "StatsWinPercentageUppercase",
@@ -275,7 +281,7 @@ TEST(Statements, TextsReadAsTheLanguageWritesThem) {
       {"ErrorNicknameMustHaveLessCharacters", "Spanish", "El apodo debe tener como máximo 15 caracteres"},
       // Spanish speaks to every player alike, whoever they are.
       {"WelcomeUppercase", "Spanish", "¡HOLA!"},
-      {"ShareThisCodeWithYourFriend", "Spanish", "Comparte este código para jugar juntos."},
+      {"ShareThisCodeWithYourFriend", "Spanish", "Comparte este código con tu rival."},
       {"ReasonYouAreDisconnected", "Spanish", "Se perdió la conexión."},
   };
   for (const auto& row : rows)
@@ -341,7 +347,7 @@ TEST(Avatar, EveryPartOfTheFirstVersionExists) {
 }
 
 TEST(Sounds, EveryNamedSoundIsAMonoPcmWave) {
-  for (const char* name : {"button_tap", "key_click", "board_ready", "win", "lose"}) {
+  for (const char* name : {"button_tap", "key_click", "board_ready", "win", "lose", "word_refused", "tile_flip"}) {
     std::ifstream in(kContent / "sounds" / (std::string(name) + ".wav"), std::ios::binary);
     ASSERT_TRUE(in) << name;
     char header[44] = {};

@@ -4,12 +4,12 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstring>
 #include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/RedrawRegion.h"
+#include "engine/render/PixelBox.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/cairo/CairoPainter.h"
 #include "engine/ui/Image.h"
@@ -51,9 +51,8 @@ class PartialRedrawTest : public ::testing::Test {
   void Draw(cairo_surface_t* into, const std::optional<Rect>& area) {
     cairo_t* cr = cairo_create(into);
     if (area) {
-      const double left = std::floor(area->x * kScale) - 1, top = std::floor(area->y * kScale) - 1;
-      cairo_rectangle(cr, left, top, std::ceil((area->x + area->width) * kScale) + 1 - left,
-                      std::ceil((area->y + area->height) * kScale) + 1 - top);
+      const PixelBox box = PixelBox::Covering(*area, kScale);
+      cairo_rectangle(cr, box.left, box.top, box.right - box.left, box.bottom - box.top);
       cairo_clip(cr);
     }
     {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "common/GuessMarks.h"
+#include "common/NicknameRule.h"
 #include "server/bot/BotPlayer.h"
 #include "server/bot/BotRoster.h"
 #include "server/game/AvatarRules.h"
@@ -152,7 +153,8 @@ TEST(BotRoster, BotsHaveHonestNicknamesValidAvatarsAndUidsNoPlayerCanSend) {
     EXPECT_GE(bots.size(), 2u) << language;
     for (const BotIdentity& bot : bots) {
       EXPECT_EQ(bot.nickname.rfind("Bot ", 0), 0u) << bot.nickname;
-      EXPECT_FALSE(NicknameProblem(bot.nickname).has_value()) << bot.nickname;
+      // A fine nickname but for its form, which no player may take.
+      EXPECT_EQ(NicknameRule::Check(bot.nickname), NicknameProblem::Reserved) << bot.nickname;
       EXPECT_EQ(NormalizeAvatar(bot.avatar), bot.avatar) << bot.nickname;
       EXPECT_FALSE(IsValidUserId(bot.uid)) << bot.uid;
       EXPECT_TRUE(uids.insert(bot.uid).second) << bot.uid << " twice";

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "server/game/Matchmaking.h"
+#include "server/rules/Matchmaking.h"
 
 namespace glimbo::service {
 namespace {

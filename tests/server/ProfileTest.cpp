@@ -5,35 +5,27 @@
 namespace glimbo::service::testing {
 namespace {
 
-TEST_P(ServiceTest, NicknamesAreCountedInUtf16UnitsAndRefusalsKeepTheHeldOne) {
+// The rule itself is the game's and the service's shared one (common/NicknameRule, with its own
+// table of cases); here, that the service keeps to it and stores what it stands for.
+TEST_P(ServiceTest, NicknamesAreTrimmedCheckedByTheSharedRuleAndRefusalsKeepTheHeldOne) {
   auto& service = StartService();
   const std::string uid = NewUid();
   struct Case {
     std::string nickname;
     const char* error;  // nullptr: accepted
+    std::string stored = "";
   };
   const std::vector<Case> cases = {
-      {"Jasper", nullptr},
+      {"Jasper", nullptr, "Jasper"},
       {"Short", "nickname_too_short"},
       {"SixteenLettersXY", "nickname_too_long"},
-      {"FifteenLetters1", nullptr},
-      {"      ", nullptr},                                            // six spaces, as typed
-      {"\xc3\xa7\xc4\x9f\xc4\xb1\xc3\xb6\xc5\x9f\xc3\xbc", nullptr},  // çğıöşü: six letters in twelve bytes
-      {"\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80", nullptr},  // three emoji, six UTF-16 units
+      {"  Fifteen Letter  ", nullptr, "Fifteen Letter"},  // trimmed, then counted
+      {"        ", "nickname_empty"},
+      {"\xc3\xa7\xc4\x9f\xc4\xb1\xc3\xb6\xc5\x9f\xc3\xbc", nullptr, "\xc3\xa7\xc4\x9f\xc4\xb1\xc3\xb6\xc5\x9f\xc3\xbc"},
       {"Tab\tbed name", "nickname_invalid"},
       {"broken\xff\xfeutf8", "nickname_invalid"},
-      // Characters that show nothing themselves but change what the name looks like.
-      {"Admin\xe2\x80\xaenimda", "nickname_invalid"},          // right-to-left override
-      {"Jas\xe2\x81\xa6per\xe2\x81\xa9", "nickname_invalid"},  // left-to-right isolate
-      {"Jas\xe2\x80\x8bper", "nickname_invalid"},              // zero-width space
-      {"Jas\xe2\x80\x8dper", "nickname_invalid"},              // zero-width joiner
-      {"\xef\xbb\xbfJasper", "nickname_invalid"},              // byte-order mark
-      {"Jas\xc2\xadper", "nickname_invalid"},                  // soft hyphen
-      {"Jasper\xe2\x80\xa8Two", "nickname_invalid"},           // line separator
-      {"No\xc2\xa0"
-       "break",
-       nullptr},                           // no-break space
-      {"Wide\xe3\x80\x80space", nullptr},  // ideographic space
+      {"Admin\xe2\x80\xaenimda", "nickname_invalid"},  // right-to-left override
+      {"Bot Ada", "nickname_reserved"},
   };
   std::string held;
   for (const Case& test : cases) {
@@ -41,11 +33,11 @@ TEST_P(ServiceTest, NicknamesAreCountedInUtf16UnitsAndRefusalsKeepTheHeldOne) {
     if (test.error) {
       EXPECT_FALSE(answer["succeed"].get<bool>()) << test.nickname;
       EXPECT_EQ(answer["error"], test.error) << test.nickname;
-      EXPECT_EQ(answer["nickname"], held) << "the game stores whatever nickname it receives";
+      EXPECT_EQ(answer["nickname"], held) << "the nickname held is sent back";
     } else {
       EXPECT_TRUE(answer["succeed"].get<bool>()) << test.nickname;
-      EXPECT_EQ(answer["nickname"], test.nickname);
-      held = test.nickname;
+      EXPECT_EQ(answer["nickname"], test.stored);
+      held = test.stored;
     }
   }
 }

@@ -2,8 +2,9 @@
 
 #include <pango/pangocairo.h>
 
-#include <functional>
 #include <unordered_map>
+
+#include "engine/render/TextLayoutKey.h"
 
 namespace glimbo {
 namespace {
@@ -45,26 +46,6 @@ PangoLayout* NewLayout(const std::string& text, const TextStyle& style, float wr
   return layout;
 }
 
-struct LayoutKey {
-  std::string text;
-  TextStyle style;
-  float wrapWidth;
-  friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
-};
-
-struct LayoutKeyHash {
-  size_t operator()(const LayoutKey& key) const {
-    size_t hash = std::hash<std::string>()(key.text);
-    const TextStyle& style = key.style;
-    for (size_t part : {std::hash<float>()(style.fontSize), std::hash<float>()(key.wrapWidth),
-                        static_cast<size_t>(style.bold) | static_cast<size_t>(style.monospace) << 1 |
-                            static_cast<size_t>(style.align) << 2}) {
-      hash ^= part + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
-    }
-    return hash;
-  }
-};
-
 // Enough for every label of a screen and its panels; a fuller cache starts again.
 constexpr size_t kKeptLayouts = 512;
 
@@ -72,8 +53,8 @@ constexpr size_t kKeptLayouts = 512;
 
 PangoLayout* TextLayouts::Get(const std::string& text, const TextStyle& style, float wrapWidth) {
   // Never destroyed, like the context the layouts come from: they live as long as the process.
-  static auto& kept = *new std::unordered_map<LayoutKey, PangoLayout*, LayoutKeyHash>();
-  LayoutKey key{text, style, wrapWidth};
+  static auto& kept = *new std::unordered_map<TextLayoutKey, PangoLayout*, TextLayoutKeyHash>();
+  TextLayoutKey key{text, style, wrapWidth};
   if (const auto found = kept.find(key); found != kept.end()) return found->second;
   if (kept.size() >= kKeptLayouts) {
     for (auto& [unused, layout] : kept) g_object_unref(layout);

@@ -9,8 +9,8 @@
 #include "client/multiplayer/MultiplayerLobbyManager.h"
 #include "client/multiplayer/MultiplayerModeManager.h"
 #include "client/persistence/PrefsManager.h"
+#include "client/presentation/FullscreenPopUpManager.h"
 #include "client/service/RequestManager.h"
-#include "client/ui/FullscreenPopUpManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -33,25 +33,30 @@ class LobbyTest : public MatchFixture {
   }
 };
 
-TEST_F(LobbyTest, NicknamesAreCountedInUtf16UnitsAndSentAsTyped) {
+TEST_F(LobbyTest, NicknamesFollowTheSharedRuleAndARefusalIsShownInTheBox) {
   StartAgainst();
   EnterLobby();
   struct Case {
     const char* typed;
-    const char* error;  // "" when the nickname is sent
+    const char* error;  // "" when the nickname is taken
+    const char* stored;
   };
   const Case cases[] = {
-      {"", "Please enter a nickname"},
-      {"Robin", "Nickname must have at least 6 characters"},
-      {"\xF0\x9F\xA6\x8A\xF0\x9F\xA6\x8A", "Nickname must have at least 6 characters"},  // two foxes: 4 units
-      {"Robins", ""},
+      {"", "Please enter a nickname", ""},
+      {"      ", "Please enter a nickname", ""},  // six spaces are no name
+      {"Robin", "Nickname must have at least 6 characters", ""},
+      {"\xF0\x9F\xA6\x8A\xF0\x9F\xA6\x8A", "Please use letters or digits that can be seen", ""},  // two foxes
+      {"Robins", "", "Robins"},
       {"\xC3\x87"
        "a\xC4\x9F"
        "lar",
-       ""},  // Çağlar: 6 units, 8 bytes
-      {"Abcdefghijklmno", ""},
-      {"Abcdefghijklmnop", "Nickname must have at most 15 characters"},
-      {"      ", ""},
+       "",
+       "\xC3\x87"
+       "a\xC4\x9F"
+       "lar"},                                        // Çağlar: 6 units, 8 bytes
+      {"  Abcdefghijklmno ", "", "Abcdefghijklmno"},  // sent trimmed
+      {"Abcdefghijklmnop", "Nickname must have at most 15 characters", ""},
+      {"Bot Ada", "This nickname is reserved", ""},
   };
   std::string stored = kNickname;
   for (const Case& c : cases) {
@@ -62,7 +67,7 @@ TEST_F(LobbyTest, NicknamesAreCountedInUtf16UnitsAndSentAsTyped) {
     Play(0.2);
     EXPECT_EQ(LabelAt("Lobby/NicknameBox/Card/Error"), c.error) << c.typed;
     if (*c.error == '\0') {
-      stored = c.typed;
+      stored = c.stored;
       EXPECT_FALSE(IsShown("Lobby/NicknameBox")) << c.typed;
     } else {
       EXPECT_TRUE(IsShown("Lobby/NicknameBox/Card/OkButton")) << c.typed;
@@ -71,6 +76,15 @@ TEST_F(LobbyTest, NicknamesAreCountedInUtf16UnitsAndSentAsTyped) {
     EXPECT_EQ(PrefsManager::GetNickname(), stored) << c.typed;
     EXPECT_EQ(LabelAt("Lobby/Nickname"), stored);
   }
+
+  // A refusal of the service's own: the box stays open with its reason and the held name.
+  ASSERT_TRUE(Player().Tap("Lobby/EditNicknameButton"));
+  Lobby().nicknameInput->SetText("Quickfox");
+  Lobby().SetNicknameSucceed({false, stored, "nickname_reserved"});
+  EXPECT_TRUE(IsShown("Lobby/NicknameBox/Card/OkButton"));
+  EXPECT_FALSE(IsShown("Lobby/NicknameBox/Card/Loading"));
+  EXPECT_EQ(LabelAt("Lobby/NicknameBox/Card/Error"), "This nickname is reserved");
+  EXPECT_EQ(PrefsManager::GetNickname(), stored);
 }
 
 TEST_F(LobbyTest, TheFirstVisitAsksForANicknameAndThenJoinsTheLobby) {
@@ -127,24 +141,20 @@ TEST_F(LobbyTest, PollsKeepTheirIntervalAndTheLastOneLeavesTheSearch) {
   EXPECT_TRUE(other.Search(std::nullopt, true)) << "two searchers do meet";
 }
 
-TEST_F(LobbyTest, ACreatedRoomIsFoundOnlyByItsExactCode) {
+TEST_F(LobbyTest, ACreatedRoomsCodeHasNoLookAlikesAndIsFoundInEitherCase) {
   StartAgainst();
   EnterLobby();
   ASSERT_TRUE(Player().Tap("Lobby/CreateRoomButton"));
   const std::string code = LabelAt("Lobby/CreateRoomPanel/Card/RoomCode");
   ASSERT_EQ(code.size(), 6u);
+  EXPECT_EQ(code.find_first_not_of("ABCDEFGHJKMNPQRSTUVWXYZ23456789"), std::string::npos) << code;
   EXPECT_EQ(Lobby().roomId, code);
-  std::string otherCase = code;
-  for (char& c : otherCase) c = std::isupper(static_cast<unsigned char>(c)) ? std::tolower(c) : std::toupper(c);
-  if (otherCase == code) otherCase = code + "x";  // six digits have no other case
+  std::string typed = code;
+  for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 
+  Play(1.1);  // the room is open once the lobby has polled with its code
   ScriptedOpponent& opponent = NewOpponent();
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_FALSE(opponent.Search(otherCase, false));
-    Play(1.1);
-  }
-  EXPECT_FALSE(MultiplayerModeManager::gid.has_value());
-  EXPECT_TRUE(opponent.Search(code, false));
+  EXPECT_TRUE(opponent.Search(typed, false)) << "read out and typed in small letters";
   ASSERT_TRUE(PlayUntil([] { return MultiplayerModeManager::gid.has_value(); }));
   EXPECT_EQ(MultiplayerModeManager::gid, opponent.Gid());
   EXPECT_FALSE(IsShown("Lobby"));
@@ -152,12 +162,11 @@ TEST_F(LobbyTest, ACreatedRoomIsFoundOnlyByItsExactCode) {
   EXPECT_NE(AnalyticsLines().find(R"("is_private":1)"), std::string::npos) << AnalyticsLines();
 }
 
-TEST_F(LobbyTest, AFriendsRoomIsJoinedByTheCodeExactlyAsTyped) {
+TEST_F(LobbyTest, AFriendsRoomIsFoundInAnyCaseAndASearchThatFindsNoneSaysSo) {
   StartAgainst();
   EnterLobby();
-  ScriptedOpponent& friendsRoom = NewOpponent();
-  EXPECT_FALSE(friendsRoom.Search("AbC123", false));
   ASSERT_TRUE(Player().Tap("Lobby/JoinRoomButton"));
+  EXPECT_TRUE(JoinRoomPanelManager::Instance->roomCodeInputField->IsFocused()) << "ready to type at once";
   auto& panel = *JoinRoomPanelManager::Instance;
 
   // Nothing typed: nothing is searched.
@@ -165,23 +174,28 @@ TEST_F(LobbyTest, AFriendsRoomIsJoinedByTheCodeExactlyAsTyped) {
   EXPECT_FALSE(Lobby().isSearching);
   EXPECT_EQ(LabelAt("Lobby/JoinRoomPanel/Card/SearchStopButton/Label"), "SEARCH");
 
-  for (const char* typed : {"abc123", "AbC123 "}) {
-    panel.roomCodeInputField->SetText(typed);
-    ASSERT_TRUE(Player().Tap("Lobby/JoinRoomPanel/Card/SearchStopButton"));
-    EXPECT_EQ(Lobby().roomId, typed);
-    EXPECT_EQ(LabelAt("Lobby/JoinRoomPanel/Card/SearchStopButton/Label"), "STOP");
-    EXPECT_TRUE(IsShown("Lobby/JoinRoomPanel/Card/Searching"));
-    for (int i = 0; i < 3; ++i) {
-      Play(1.1);
-      EXPECT_FALSE(friendsRoom.Search("AbC123", false));
-    }
-    EXPECT_FALSE(MultiplayerModeManager::gid.has_value()) << typed;
-    ASSERT_TRUE(Player().Tap("Lobby/JoinRoomPanel/Card/SearchStopButton"));
-    EXPECT_FALSE(Lobby().isSearching);
-    EXPECT_FALSE(IsShown("Lobby/JoinRoomPanel/Card/Searching"));
-  }
-  panel.roomCodeInputField->SetText("AbC123");
+  // Nobody has this room: the search stops after a while and says so.
+  panel.roomCodeInputField->SetText("QQQQQQ");
   ASSERT_TRUE(Player().Tap("Lobby/JoinRoomPanel/Card/SearchStopButton"));
+  EXPECT_TRUE(IsShown("Lobby/JoinRoomPanel/Card/Searching"));
+  Play(19.5);
+  EXPECT_TRUE(Lobby().isSearching);
+  EXPECT_FALSE(IsShown("Lobby/JoinRoomPanel/Card/Error"));
+  Play(1);
+  EXPECT_FALSE(Lobby().isSearching);
+  EXPECT_FALSE(IsShown("Lobby/JoinRoomPanel/Card/Searching"));
+  EXPECT_TRUE(IsShown("Lobby/JoinRoomPanel/Card/Error"));
+  EXPECT_EQ(panel.errorText->GetComponentInChildren<Text>()->text(), "No room with this code");
+  EXPECT_EQ(LabelAt("Lobby/JoinRoomPanel/Card/SearchStopButton/Label"), "SEARCH");
+
+  // A room of an older game, whose codes had both cases, typed in another case and pasted
+  // with a space: found, and the search again clears the line.
+  ScriptedOpponent& friendsRoom = NewOpponent();
+  EXPECT_FALSE(friendsRoom.Search("AbC123", false));
+  panel.roomCodeInputField->SetText("abc123 ");
+  ASSERT_TRUE(Player().Tap("Lobby/JoinRoomPanel/Card/SearchStopButton"));
+  EXPECT_EQ(Lobby().roomId, "abc123");
+  EXPECT_FALSE(IsShown("Lobby/JoinRoomPanel/Card/Error"));
   ASSERT_TRUE(PlayUntil([] { return MultiplayerModeManager::gid.has_value(); }));
   EXPECT_TRUE(friendsRoom.Search("AbC123", false));
   EXPECT_EQ(MultiplayerModeManager::gid, friendsRoom.Gid());

@@ -1,4 +1,4 @@
-#include "server/game/Matchmaking.h"
+#include "server/rules/Matchmaking.h"
 
 namespace glimbo::service {
 

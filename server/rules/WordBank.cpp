@@ -1,4 +1,4 @@
-#include "server/game/WordBank.h"
+#include "server/rules/WordBank.h"
 
 #include "common/ContentFiles.h"
 #include "common/Utf16.h"

@@ -1,4 +1,4 @@
-#include "tests/server/StallingProxy.h"
+#include "tests/support/StallingProxy.h"
 
 #include <netinet/in.h>
 #include <poll.h>
@@ -10,15 +10,15 @@
 
 #include "tests/support/LoopbackAddress.h"
 
-namespace glimbo::service::testing {
+namespace glimbo::testing {
 namespace {
 
-// Passes what `from` has to `to`; false when either side is done.
+// Passes what `from` has to `to` (to nobody when `to` is -1); false when either side is done.
 bool Pass(int from, int to) {
   char buffer[16384];
   const ssize_t n = read(from, buffer, sizeof buffer);
   if (n <= 0) return false;
-  for (ssize_t sent = 0; sent < n;) {
+  for (ssize_t sent = 0; to >= 0 && sent < n;) {
     const ssize_t written = send(to, buffer + sent, static_cast<std::size_t>(n - sent), MSG_NOSIGNAL);
     if (written <= 0) return false;
     sent += written;
@@ -30,7 +30,7 @@ bool Pass(int from, int to) {
 
 StallingProxy::StallingProxy(int targetPort) : targetPort_(targetPort) {
   listener_ = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address = glimbo::testing::LoopbackAddress(0);
+  sockaddr_in address = LoopbackAddress(0);
   socklen_t length = sizeof address;
   if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener_, 64) != 0 ||
       getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
@@ -67,7 +67,7 @@ void StallingProxy::Run() {
     if (watched[0].revents & POLLIN) {
       const int client = accept(listener_, nullptr, nullptr);
       const int server = socket(AF_INET, SOCK_STREAM, 0);
-      const sockaddr_in target = glimbo::testing::LoopbackAddress(targetPort_);
+      const sockaddr_in target = LoopbackAddress(targetPort_);
       if (client >= 0 && connect(server, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0) {
         links.push_back({client, server});
       } else {
@@ -82,7 +82,7 @@ void StallingProxy::Run() {
       const pollfd& server = watched[2 + 2 * i];
       bool alive = true;
       if (client.revents) alive = Pass(links[i].client, links[i].server);
-      if (alive && server.revents) alive = Pass(links[i].server, links[i].client);
+      if (alive && server.revents) alive = Pass(links[i].server, losingAnswers_ ? -1 : links[i].client);
       if (alive) {
         open.push_back(links[i]);
       } else {
@@ -98,4 +98,4 @@ void StallingProxy::Run() {
   }
 }
 
-}  // namespace glimbo::service::testing
+}  // namespace glimbo::testing

@@ -1,11 +1,12 @@
 #pragma once
 // A TCP proxy on a free loopback port that forwards to another port until told to stall:
 // then it keeps every connection open and accepts new ones, but passes no byte on, as a
-// hung database server or a broken firewall would.
+// hung database server or a broken firewall would. Told to lose answers, it passes every
+// request on and no byte back: the server does what it is asked and the caller never hears.
 #include <atomic>
 #include <thread>
 
-namespace glimbo::service::testing {
+namespace glimbo::testing {
 
 class StallingProxy {
  public:
@@ -16,7 +17,11 @@ class StallingProxy {
 
   int Port() const { return port_; }
   void Stall() { stalled_ = true; }
-  void Resume() { stalled_ = false; }
+  void LoseAnswers() { losingAnswers_ = true; }
+  void Resume() {
+    stalled_ = false;
+    losingAnswers_ = false;
+  }
 
  private:
   void Run();
@@ -25,8 +30,9 @@ class StallingProxy {
   int port_ = 0;
   int targetPort_;
   std::atomic<bool> stalled_{false};
+  std::atomic<bool> losingAnswers_{false};
   std::atomic<bool> stopping_{false};
   std::thread thread_;
 };
 
-}  // namespace glimbo::service::testing
+}  // namespace glimbo::testing

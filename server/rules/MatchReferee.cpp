@@ -1,4 +1,4 @@
-#include "server/game/MatchReferee.h"
+#include "server/rules/MatchReferee.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,7 @@
 #include "server/ops/Metrics.h"
 
 #include "common/ContentFiles.h"
+#include "common/wire/MatchEndings.h"
 
 namespace glimbo::service {
 namespace {
@@ -8,8 +9,9 @@ namespace {
 const std::vector<double> kLatencyBounds(Metrics::kLatencyBuckets.begin(), Metrics::kLatencyBuckets.end());
 
 // The reasons a match ends with (MatchReferee).
-constexpr std::array<const char*, 5> kMatchEndings = {"correct_answer", "out_of_guess", "out_of_time", "disconnected",
-                                                      "left"};
+constexpr std::array<const char*, 5> kMatchEndings = {wire::ending::kCorrectAnswer, wire::ending::kOutOfGuess,
+                                                      wire::ending::kOutOfTime, wire::ending::kDisconnected,
+                                                      wire::ending::kLeft};
 
 const char* OutcomeName(AnalyticsOutcome outcome) {
   switch (outcome) {

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "server/http/ClientAddress.h"
 #include "server/http/ConnectionTable.h"
 #include "server/http/ServerTraits.h"
 #include "server/http/StaticResponse.h"
@@ -56,19 +57,6 @@ void Respond(Request& request, const Reply& reply, bool closeConnection) {
 
 }  // namespace
 
-template <typename Request>
-std::string HttpServer::ClientAddress(const Request& request) const {
-  std::string peer = request.remote_endpoint().address().to_string();
-  if (options_.trustedProxies.count(peer) == 0) return peer;
-  // The proxy appends the address it saw to whatever the client claimed: only the last
-  // entry is the proxy's word.
-  const std::string forwarded = request.header().get_field_or("X-Forwarded-For", "");
-  std::string last = forwarded.substr(forwarded.rfind(',') == std::string::npos ? 0 : forwarded.rfind(',') + 1);
-  last.erase(0, last.find_first_not_of(' '));
-  last.erase(last.find_last_not_of(' ') + 1);
-  return last.empty() ? peer : last;
-}
-
 std::vector<restinio::asio_ns::ip::address> HttpServer::TrustedProxyAddresses() const {
   std::vector<restinio::asio_ns::ip::address> addresses;
   for (const std::string& proxy : options_.trustedProxies) {
@@ -109,8 +97,10 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
   // balancer sends the next request elsewhere.
   auto handler = [&](restinio::request_handle_t request) -> restinio::request_handling_status_t {
     std::string contentType = request->header().get_field_or(restinio::http_field::content_type, "");
-    const HttpRequest whole{
-        request->header().method().c_str(), request->header().path(), contentType, request->body(), {}};
+    std::string client = ClientAddress(request->remote_endpoint().address().to_string(),
+                                       request->header().get_field_or("X-Forwarded-For", ""), options_.trustedProxies);
+    const HttpRequest whole{request->header().method().c_str(), request->header().path(), contentType, request->body(),
+                            client};
     if (const auto reply = router_.Immediate(whole)) {
       Respond(request, *reply, connections->Stopping());
       return restinio::request_accepted();
@@ -118,8 +108,8 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
     // The API's game and analytics calls are posts, which never reach the folder.
     if (options_.webFiles && AnswerFromFolder(*options_.webFiles, request)) return restinio::request_accepted();
     ++inFlight;
-    restinio::asio_ns::post(workers, [this, request, contentType = std::move(contentType), &inFlight, &connections] {
-      const std::string client = ClientAddress(*request);
+    restinio::asio_ns::post(workers, [this, request, contentType = std::move(contentType), client = std::move(client),
+                                      &inFlight, &connections] {
       const HttpRequest http{request->header().method().c_str(), request->header().path(), contentType, request->body(),
                              client};
       const Reply reply = router_.Handle(http);

@@ -4,11 +4,13 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "server/http/ClientAddress.h"
 #include "server/http/ConnectionTable.h"
+#include "server/http/LoopWatchdog.h"
 #include "server/http/ServerTraits.h"
 #include "server/http/StaticResponse.h"
 #include "server/http/TlsCertificates.h"
@@ -159,16 +161,27 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
     servers.back()->open_sync();
   }
 
+  SystemdNotifier systemd;
+  std::optional<LoopWatchdog> watchdog;
+  if (const auto every = systemd.AliveEvery()) {
+    std::vector<restinio::asio_ns::io_context*> contexts;
+    for (auto& loop : loops) contexts.push_back(loop.get());
+    watchdog.emplace(contexts, systemd, *every);
+  }
+
   restinio::asio_ns::signal_set signals(*loops.front(), SIGINT, SIGTERM, SIGHUP);
   std::thread drainer;
   std::function<void(const std::error_code&, int)> onSignal = [&](const std::error_code& error, int signal) {
     if (error) return;
     if (signal == SIGHUP) {
+      systemd.Reloading();
       Reload(certificates);
+      systemd.Ready();
       signals.async_wait(onSignal);
       return;
     }
     log_.Info("service_stopping", {{"signal", signal}, {"connections", connections->Open()}});
+    systemd.Stopping();
     connections->StartStopping();
     // Each server closes on its own loop.
     for (std::size_t i = 0; i < servers.size(); ++i) {
@@ -194,8 +207,10 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
                                   {"max_connections", options_.maxConnections}});
   std::vector<std::thread> ioThreads;
   for (auto& loop : loops) ioThreads.emplace_back([&io = *loop] { io.run(); });
+  systemd.Ready();
   for (auto& thread : ioThreads) thread.join();
   if (drainer.joinable()) drainer.join();
+  watchdog.reset();
   workers.join();
   for (auto& loop : loops) loop->shutdown();
   log_.Info("service_stopped", {{"unfinished_requests", inFlight.load()}, {"open_connections", connections->Open()}});

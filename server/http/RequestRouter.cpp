@@ -63,6 +63,12 @@ std::optional<Reply> RequestRouter::Immediate(const HttpRequest& request) {
     Record("healthz", reply, started);
     return reply;
   }
+  // Liveness: the connection thread that reads this turns, whatever the store does.
+  if (request.path == "/livez") {
+    Reply reply = JsonReply(nlohmann::ordered_json{{"status", "ok"}}, 200);
+    Record("livez", reply, started);
+    return reply;
+  }
   const auto found = Find(request.path);
   if (!found) return std::nullopt;
   const auto [mount, name] = *found;

@@ -88,7 +88,10 @@ int Serve(const ServiceSettings& settings, Log& log) {
                                 static_cast<std::int64_t>(settings.analyticsMaxMb * 1024 * 1024)},
                                analyticsRate, metrics, log);
   RequestRouter router(*store, metrics, log, rules.lobbyTimeoutMs, timings.silenceMs);
-  router.Mount(glimbo::wire::kGameBasePath, "", game);
+  // A player polls once a second and sends now and then: the rate leaves room for a few
+  // behind one address, and stops a client that floods.
+  RateLimiter gameRate(settings.gameRate, settings.gameBurst);
+  router.Mount(glimbo::wire::kGameBasePath, "", game, &gameRate);
   router.Mount(glimbo::wire::kAnalyticsBasePath, "analytics", analytics);
   PeriodicTask analyticsTrimmer(std::chrono::milliseconds(Millis(settings.analyticsTrimSeconds)), [&] {
     try {

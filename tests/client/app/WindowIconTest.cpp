@@ -2,7 +2,6 @@
 // picture the X server holds for the window is that of the icon theme's file.
 #include <gtest/gtest.h>
 
-
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -60,8 +59,8 @@ TEST(WindowIcon, TheGamesWindowShowsTheDesktopEntrysIcon) {
   ASSERT_NE(icon, nullptr);
   std::vector<std::uint32_t> expected = {static_cast<std::uint32_t>(icon->w), static_cast<std::uint32_t>(icon->h)};
   for (int y = 0; y < icon->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(icon->pixels) +
-                                                             y * icon->pitch);
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(icon->pixels) + y * icon->pitch);
     expected.insert(expected.end(), row, row + icon->w);
   }
   SDL_FreeSurface(icon);

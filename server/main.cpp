@@ -36,7 +36,7 @@ int Serve(const ServiceSettings& settings, Log& log) {
   // A web folder that was asked for but is not there stops the start, as missing content does.
   std::optional<StaticFiles> webFiles;
   if (!settings.webRoot.empty()) webFiles.emplace(settings.webRoot);
-  Metrics metrics;
+  Metrics metrics(settings.storeTimeoutSeconds);
   std::unique_ptr<Store> store = OpenStore({settings.store, settings.dataDir, settings.storePoolSize,
                                             std::chrono::milliseconds(Millis(settings.storeTimeoutSeconds))},
                                            metrics);
@@ -127,7 +127,11 @@ int Serve(const ServiceSettings& settings, Log& log) {
   const std::uint64_t descriptorLimit = RaiseDescriptorLimit();
   const int maxConnections =
       settings.maxConnections > 0 ? settings.maxConnections : DefaultConnectionLimit(descriptorLimit);
-  log.Info("descriptor_limit", {{"limit", descriptorLimit}, {"max_connections", maxConnections}});
+  const int maxConnectionsPerAddress =
+      settings.maxConnectionsPerAddress > 0 ? settings.maxConnectionsPerAddress : std::max(16, maxConnections / 8);
+  log.Info("descriptor_limit", {{"limit", descriptorLimit},
+                                {"max_connections", maxConnections},
+                                {"max_connections_per_address", maxConnectionsPerAddress}});
   std::set<std::string> trustedProxies;
   for (std::size_t start = 0; start < settings.trustedProxies.size();) {
     const std::size_t comma = std::min(settings.trustedProxies.find(',', start), settings.trustedProxies.size());
@@ -135,8 +139,9 @@ int Serve(const ServiceSettings& settings, Log& log) {
     start = comma + 1;
   }
   HttpServer server({settings.address, settings.port, settings.ioThreads, workers, maxConnections,
-                     settings.tlsCertificate, settings.tlsKey, trustedProxies, webFiles ? &*webFiles : nullptr},
-                    router, log);
+                     maxConnectionsPerAddress, settings.nearLimitRequestSeconds, settings.tlsCertificate,
+                     settings.tlsKey, trustedProxies, webFiles ? &*webFiles : nullptr},
+                    router, metrics, log);
   server.Run();
   // A graceful stop leaves no heard poll behind.
   try {

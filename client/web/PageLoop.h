@@ -47,6 +47,8 @@ class PageLoop {
   void Typed(const char* utf8);
 
   static PageLoop* Running() { return running_; }
+  // Where the game's canvas sits in the page's canvas, in CSS pixels.
+  const CanvasFit& Fit() const { return fit_; }
 
  private:
   Engine& engine_;

@@ -1,4 +1,4 @@
-#include "client/service/GameResultReasonExtensions.h"
+#include "client/multiplayer/GameResultReasonExtensions.h"
 
 #include "client/presentation/LocalizationManager.h"
 #include "engine/core/Log.h"

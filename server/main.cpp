@@ -19,6 +19,7 @@
 #include "server/ops/DescriptorLimit.h"
 #include "server/ops/PeriodicTask.h"
 #include "server/store/OpenStore.h"
+#include "server/store/PrivateFiles.h"
 
 using namespace glimbo::service;
 
@@ -37,9 +38,13 @@ int Serve(const ServiceSettings& settings, Log& log) {
   std::optional<StaticFiles> webFiles;
   if (!settings.webRoot.empty()) webFiles.emplace(settings.webRoot);
   Metrics metrics(settings.storeTimeoutSeconds);
-  std::unique_ptr<Store> store = OpenStore({settings.store, settings.dataDir, settings.storePoolSize,
-                                            std::chrono::milliseconds(Millis(settings.storeTimeoutSeconds))},
-                                           metrics);
+  const StoreLocation storeLocation{settings.store, settings.dataDir, settings.storePoolSize,
+                                    std::chrono::milliseconds(Millis(settings.storeTimeoutSeconds))};
+  std::unique_ptr<Store> store = OpenStore(storeLocation, metrics);
+  // A SQLite store holds every player's id, all a player needs to act as them, and the daily key.
+  if (const auto file = SqliteStoreFile(storeLocation); file && ReadableByOthers(*file)) {
+    log.Warning("store_readable_by_others", {{"file", file->string()}, {"fix", "chmod 600 " + file->string()}});
+  }
   const WordBank words(settings.contentDir);
   nlohmann::json languages = nlohmann::json::object();
   for (std::string_view name : glimbo::kLanguageNames) {

@@ -19,6 +19,7 @@
 #include "server/ops/DescriptorLimit.h"
 #include "server/ops/PeriodicTask.h"
 #include "server/store/OpenStore.h"
+#include "server/store/PrivateFiles.h"
 
 using namespace glimbo::service;
 
@@ -37,9 +38,13 @@ int Serve(const ServiceSettings& settings, Log& log) {
   std::optional<StaticFiles> webFiles;
   if (!settings.webRoot.empty()) webFiles.emplace(settings.webRoot);
   Metrics metrics(settings.storeTimeoutSeconds);
-  std::unique_ptr<Store> store = OpenStore({settings.store, settings.dataDir, settings.storePoolSize,
-                                            std::chrono::milliseconds(Millis(settings.storeTimeoutSeconds))},
-                                           metrics);
+  const StoreLocation storeLocation{settings.store, settings.dataDir, settings.storePoolSize,
+                                    std::chrono::milliseconds(Millis(settings.storeTimeoutSeconds))};
+  std::unique_ptr<Store> store = OpenStore(storeLocation, metrics);
+  // A SQLite store holds every player's id, all a player needs to act as them, and the daily key.
+  if (const auto file = SqliteStoreFile(storeLocation); file && ReadableByOthers(*file)) {
+    log.Warning("store_readable_by_others", {{"file", file->string()}, {"fix", "chmod 600 " + file->string()}});
+  }
   const WordBank words(settings.contentDir);
   nlohmann::json languages = nlohmann::json::object();
   for (std::string_view name : glimbo::kLanguageNames) {
@@ -88,7 +93,10 @@ int Serve(const ServiceSettings& settings, Log& log) {
                                 static_cast<std::int64_t>(settings.analyticsMaxMb * 1024 * 1024)},
                                analyticsRate, metrics, log);
   RequestRouter router(*store, metrics, log, rules.lobbyTimeoutMs, timings.silenceMs);
-  router.Mount(glimbo::wire::kGameBasePath, "", game);
+  // A player polls once a second and sends now and then: the rate leaves room for a few
+  // behind one address, and stops a client that floods.
+  RateLimiter gameRate(settings.gameRate, settings.gameBurst);
+  router.Mount(glimbo::wire::kGameBasePath, "", game, &gameRate);
   router.Mount(glimbo::wire::kAnalyticsBasePath, "analytics", analytics);
   PeriodicTask analyticsTrimmer(std::chrono::milliseconds(Millis(settings.analyticsTrimSeconds)), [&] {
     try {

@@ -164,6 +164,12 @@ const std::vector<Option>& Options() {
       {"--trusted-proxies", "GLIMBO_TRUSTED_PROXIES", "IP,IP",
        "load balancers whose X-Forwarded-For header names the client (default: none)",
        TextInto(&ServiceSettings::trustedProxies)},
+      {"--game-rate", "GLIMBO_GAME_RATE", "N",
+       "game requests each client address may make per second, beyond it 429; a player makes one or two "
+       "(default 20; 0: no limit)",
+       AmountInto(&ServiceSettings::gameRate, true)},
+      {"--game-burst", "GLIMBO_GAME_BURST", "N", "game requests a client address may make at once (default 100)",
+       AmountInto(&ServiceSettings::gameBurst, false)},
       {"--analytics-rate-kb", "GLIMBO_ANALYTICS_RATE_KB", "KB",
        "analytics each client address may post per second, beyond it 429 (default 64; 0: no limit)",
        AmountInto(&ServiceSettings::analyticsRateKb, true)},

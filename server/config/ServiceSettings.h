@@ -38,7 +38,9 @@ struct ServiceSettings {
   int maxConnections = 0;            // 0: derived from the descriptor limit
   int maxConnectionsPerAddress = 0;  // 0: an eighth of maxConnections, at least 16
   double nearLimitRequestSeconds = 5;
-  std::string trustedProxies;   // comma-separated addresses
+  std::string trustedProxies;  // comma-separated addresses
+  double gameRate = 20;        // requests per client address and second; 0: no limit
+  double gameBurst = 100;
   double analyticsRateKb = 64;  // per client address and second; 0: no limit
   double analyticsBurstKb = 2048;
   double analyticsRetentionDays = 90;

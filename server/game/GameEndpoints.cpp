@@ -11,6 +11,7 @@
 #include "common/SecureRandom.h"
 #include "common/wire/ErrorAnswer.h"
 #include "common/wire/FormFieldNames.h"
+#include "common/wire/Refusals.h"
 #include "common/wire/ResponseData.h"
 #include "common/wire/ServicePaths.h"
 #include "server/game/AvatarRules.h"
@@ -31,7 +32,8 @@ constexpr std::int64_t kLatestDeviceTs = INT32_MAX - 2 * 86'400;
 
 std::string Language(const FormFields& form) {
   const std::string& language = form.Required(field::kLang);
-  if (!IsKnownLanguage(language)) throw RequestError(400, "unknown_language", "unknown language \"" + language + "\"");
+  if (!IsKnownLanguage(language))
+    throw RequestError(400, wire::refusal::kUnknownLanguage, "unknown language \"" + language + "\"");
   return language;
 }
 
@@ -105,10 +107,11 @@ Reply GameEndpoints::ServerCheck(const FormFields& form) {
   auto refuse = [](const char* error, const char* description) {
     return JsonReply(RD::ServerCheckResponseData{false, error, description});
   };
-  if (!IsKnownLanguage(language)) return refuse("unknown_language", "this language is not played here");
-  if (*appVersion < rules_.minimumAppVersion) return refuse("old_client", "please update the game");
-  if (rules_.maintenance) return refuse("in_maintenance", "the service is in maintenance");
-  if (!words_.CanHostMatches(language)) return refuse("language_unavailable", "no online matches in this language yet");
+  if (!IsKnownLanguage(language)) return refuse(wire::refusal::kUnknownLanguage, "this language is not played here");
+  if (*appVersion < rules_.minimumAppVersion) return refuse(wire::refusal::kOldClient, "please update the game");
+  if (rules_.maintenance) return refuse(wire::refusal::kInMaintenance, "the service is in maintenance");
+  if (!words_.CanHostMatches(language))
+    return refuse(wire::refusal::kLanguageUnavailable, "no online matches in this language yet");
   return JsonReply(RD::ServerCheckResponseData{true, "", ""});
 }
 
@@ -147,8 +150,8 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
   MatchDraft draft;
   if (poll.searching) {
     if (!words_.CanHostMatches(poll.language)) {
-      return JsonReply(
-          RD::LobbySyncResponseData{false, false, "", "", "language_unavailable", std::nullopt, std::nullopt});
+      return JsonReply(RD::LobbySyncResponseData{false, false, "", "", wire::refusal::kLanguageUnavailable,
+                                                 std::nullopt, std::nullopt});
     }
     draft.gid = SecureRandom::HexToken(16);
     // A room may turn out to be of another language than the joiner's.

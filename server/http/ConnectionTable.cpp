@@ -84,7 +84,7 @@ void ConnectionTable::Opened(const restinio::endpoint_t& peer, restinio::connect
     std::lock_guard lock(shard.mutex);
     // An entry of the same peer is one whose close has not been heard yet: the new one takes its place.
     const auto [entry, added] = shard.entries.try_emplace(key);
-    entry->second = Entry{id, std::move(connection), Stage::Opening, now, false};
+    entry->second = Entry{id, std::move(connection), Stage::Opening, now, false, unlimited_.count(key.address) > 0};
     if (added) {
       ++shard.perAddress[key.address];
       if (++open_ >= highWater_) crowded_ = true;
@@ -172,7 +172,7 @@ void ConnectionTable::CloseLongestIdle(Clock::time_point now) {
   for (Shard& shard : shards_) {
     std::lock_guard lock(shard.mutex);
     for (const auto& [key, entry] : shard.entries) {
-      if (entry.stage == Stage::Idle && !entry.evict) candidates.push_back({entry.since, key});
+      if (entry.stage == Stage::Idle && !entry.evict && !entry.proxy) candidates.push_back({entry.since, key});
     }
   }
   const auto chosen = std::min<std::size_t>(candidates.size(), static_cast<std::size_t>(excess));

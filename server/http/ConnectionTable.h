@@ -5,9 +5,9 @@
 //     accepted. A trusted proxy's connections are not limited, since each carries many players.
 //   - From seven eighths of `total` on, until fewer than three quarters are open, the service
 //     is crowded: the keep-alive connections that have waited longest for their next request
-//     are closed first, and a request (or a TLS handshake) that has not arrived in full within
-//     `nearLimitRequestTime` is answered 408. Otherwise a request has `requestTime`, and a
-//     keep-alive connection may wait that long.
+//     are closed first (a trusted proxy's pool, which carries many players, stays), and a request (or a TLS handshake)
+//     that has not arrived in full within `nearLimitRequestTime` is answered 408. Otherwise a request has
+//     `requestTime`, and a keep-alive connection may wait that long.
 //   - While the service stops, every answer closes its connection, and a connection waiting
 //     with nothing of a request received is closed once it has waited kStopGrace: a balancer's
 //     pooled connection that is still in use ends with an answer that says so, never with a
@@ -93,6 +93,7 @@ class ConnectionTable {
     Stage stage = Stage::Opening;
     Clock::time_point since;  // of the wait: accepted, or last became idle
     bool evict = false;
+    bool proxy = false;  // a trusted proxy's
   };
   struct Shard {
     std::mutex mutex;

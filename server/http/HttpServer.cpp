@@ -4,10 +4,13 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <vector>
 
+#include "server/http/ClientAddress.h"
 #include "server/http/ConnectionTable.h"
+#include "server/http/LoopWatchdog.h"
 #include "server/http/ServerTraits.h"
 #include "server/http/StaticResponse.h"
 #include "server/http/TlsCertificates.h"
@@ -56,19 +59,6 @@ void Respond(Request& request, const Reply& reply, bool closeConnection) {
 
 }  // namespace
 
-template <typename Request>
-std::string HttpServer::ClientAddress(const Request& request) const {
-  std::string peer = request.remote_endpoint().address().to_string();
-  if (options_.trustedProxies.count(peer) == 0) return peer;
-  // The proxy appends the address it saw to whatever the client claimed: only the last
-  // entry is the proxy's word.
-  const std::string forwarded = request.header().get_field_or("X-Forwarded-For", "");
-  std::string last = forwarded.substr(forwarded.rfind(',') == std::string::npos ? 0 : forwarded.rfind(',') + 1);
-  last.erase(0, last.find_first_not_of(' '));
-  last.erase(last.find_last_not_of(' ') + 1);
-  return last.empty() ? peer : last;
-}
-
 std::vector<restinio::asio_ns::ip::address> HttpServer::TrustedProxyAddresses() const {
   std::vector<restinio::asio_ns::ip::address> addresses;
   for (const std::string& proxy : options_.trustedProxies) {
@@ -109,8 +99,10 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
   // balancer sends the next request elsewhere.
   auto handler = [&](restinio::request_handle_t request) -> restinio::request_handling_status_t {
     std::string contentType = request->header().get_field_or(restinio::http_field::content_type, "");
-    const HttpRequest whole{
-        request->header().method().c_str(), request->header().path(), contentType, request->body(), {}};
+    std::string client = ClientAddress(request->remote_endpoint().address().to_string(),
+                                       request->header().get_field_or("X-Forwarded-For", ""), options_.trustedProxies);
+    const HttpRequest whole{request->header().method().c_str(), request->header().path(), contentType, request->body(),
+                            client};
     if (const auto reply = router_.Immediate(whole)) {
       Respond(request, *reply, connections->Stopping());
       return restinio::request_accepted();
@@ -118,8 +110,8 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
     // The API's game and analytics calls are posts, which never reach the folder.
     if (options_.webFiles && AnswerFromFolder(*options_.webFiles, request)) return restinio::request_accepted();
     ++inFlight;
-    restinio::asio_ns::post(workers, [this, request, contentType = std::move(contentType), &inFlight, &connections] {
-      const std::string client = ClientAddress(*request);
+    restinio::asio_ns::post(workers, [this, request, contentType = std::move(contentType), client = std::move(client),
+                                      &inFlight, &connections] {
       const HttpRequest http{request->header().method().c_str(), request->header().path(), contentType, request->body(),
                              client};
       const Reply reply = router_.Handle(http);
@@ -169,16 +161,27 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
     servers.back()->open_sync();
   }
 
+  SystemdNotifier systemd;
+  std::optional<LoopWatchdog> watchdog;
+  if (const auto every = systemd.AliveEvery()) {
+    std::vector<restinio::asio_ns::io_context*> contexts;
+    for (auto& loop : loops) contexts.push_back(loop.get());
+    watchdog.emplace(contexts, systemd, *every);
+  }
+
   restinio::asio_ns::signal_set signals(*loops.front(), SIGINT, SIGTERM, SIGHUP);
   std::thread drainer;
   std::function<void(const std::error_code&, int)> onSignal = [&](const std::error_code& error, int signal) {
     if (error) return;
     if (signal == SIGHUP) {
+      systemd.Reloading();
       Reload(certificates);
+      systemd.Ready();
       signals.async_wait(onSignal);
       return;
     }
     log_.Info("service_stopping", {{"signal", signal}, {"connections", connections->Open()}});
+    systemd.Stopping();
     connections->StartStopping();
     // Each server closes on its own loop.
     for (std::size_t i = 0; i < servers.size(); ++i) {
@@ -204,8 +207,10 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
                                   {"max_connections", options_.maxConnections}});
   std::vector<std::thread> ioThreads;
   for (auto& loop : loops) ioThreads.emplace_back([&io = *loop] { io.run(); });
+  systemd.Ready();
   for (auto& thread : ioThreads) thread.join();
   if (drainer.joinable()) drainer.join();
+  watchdog.reset();
   workers.join();
   for (auto& loop : loops) loop->shutdown();
   log_.Info("service_stopped", {{"unfinished_requests", inFlight.load()}, {"open_connections", connections->Open()}});

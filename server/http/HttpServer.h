@@ -58,8 +58,6 @@ class HttpServer {
   void Reload(TlsCertificates* certificates);
   // The trusted proxies; throws std::runtime_error on one that is not an IP address.
   std::vector<restinio::asio_ns::ip::address> TrustedProxyAddresses() const;
-  template <typename Request>
-  std::string ClientAddress(const Request& request) const;
 
   HttpServerOptions options_;
   RequestRouter& router_;

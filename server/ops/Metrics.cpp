@@ -4,6 +4,7 @@
 
 #include "common/BuildVersion.h"
 #include "common/ContentFiles.h"
+#include "common/wire/MatchEndings.h"
 #include "server/ops/ProcessStats.h"
 
 namespace glimbo::service {
@@ -12,8 +13,9 @@ namespace {
 constexpr std::array<const char*, 2> kConnectionCuts = {"idle_near_limit", "request_timeout"};
 
 // The reasons a match ends with (MatchReferee).
-constexpr std::array<const char*, 5> kMatchEndings = {"correct_answer", "out_of_guess", "out_of_time", "disconnected",
-                                                      "left"};
+constexpr std::array<const char*, 5> kMatchEndings = {wire::ending::kCorrectAnswer, wire::ending::kOutOfGuess,
+                                                      wire::ending::kOutOfTime, wire::ending::kDisconnected,
+                                                      wire::ending::kLeft};
 
 const char* OutcomeName(AnalyticsOutcome outcome) {
   switch (outcome) {

@@ -160,9 +160,13 @@ TEST_P(ConnectionShareTest, OneAddressHoldsNoMoreThanItsShareButATrustedProxyIsN
 
 // Sixteen connections at most: from fourteen on the service is crowded.
 TEST_P(ConnectionShareTest, WhileCrowdedTheLongestIdleKeptAliveConnectionIsClosedFirst) {
-  auto& service = StartService({"--max-connections", "16", "--max-connections-per-address", "100"});
+  auto& service = StartService(
+      {"--max-connections", "16", "--max-connections-per-address", "100", "--trusted-proxies", "127.0.0.4"});
+  // A balancer's pooled connection, idle longer than any, carries many players: it stays.
+  RawConnection balancer(service.Port(), "127.0.0.4");
+  ASSERT_TRUE(Served(balancer));
   std::vector<std::unique_ptr<RawConnection>> keptAlive;
-  for (int i = 0; i < 13; ++i) {
+  for (int i = 0; i < 12; ++i) {
     keptAlive.push_back(std::make_unique<RawConnection>(service.Port()));
     ASSERT_TRUE(Served(*keptAlive.back()));
   }
@@ -170,6 +174,7 @@ TEST_P(ConnectionShareTest, WhileCrowdedTheLongestIdleKeptAliveConnectionIsClose
   EXPECT_TRUE(keptAlive.front()->ClosedByService()) << "idle the longest";
   EXPECT_TRUE(Served(*keptAlive.back())) << "idle the shortest";
   EXPECT_TRUE(Served(fourteenth));
+  EXPECT_TRUE(Served(balancer));
   EXPECT_GE(Metric(service, R"(glimbo_connections_cut_total{reason="idle_near_limit"})"), 1);
 }
 

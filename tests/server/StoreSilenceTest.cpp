@@ -53,6 +53,7 @@ TEST_P(StoreSilenceTest, ASilentStoreGetsQuick503sAndTheServiceRecovers) {
   const HttpAnswer health = Get(service.BaseUrl() + "/healthz");
   EXPECT_EQ(health.status, 503);
   EXPECT_NE(health.body.find("\"store_up\":false"), std::string::npos) << health.body;
+  EXPECT_EQ(Get(service.BaseUrl() + "/livez").status, 200) << "the process serves";
   EXPECT_EQ(Call(service, "server_check.php", {{"lang", "English"}, {"app_version", "7"}})["can_play"], true)
       << "what needs no store is still served";
   EXPECT_EQ(Metric(service, "glimbo_store_up"), 0);

@@ -40,7 +40,7 @@ Text& RowText(SceneObject& parent, const std::string& name, Vec2 position, Vec2 
   Text& text = widgets::Label(widgets::Placed(parent, name, {0, 0}, position, size), fontSize, bold, "stats_bar_text",
                               TextAlign::Start);
   text.SetWrap(false);
-  text.SetMinFontSize(Style::Get().smallSize - 3);
+  text.SetMinFontSize(Style::Get().legibleSizes.SmallestFor(fontSize));
   return text;
 }
 

@@ -63,6 +63,11 @@ const std::vector<Migration>& AllMigrations() {
            "CREATE TABLE bot_turns (gid TEXT PRIMARY KEY, player INTEGER NOT NULL, due_ms BIGINT NOT NULL)",
            "CREATE INDEX bot_turns_due ON bot_turns (due_ms)",
        }},
+      {4,
+       {
+           // A room is found by its code in any language.
+           "CREATE INDEX lobby_rooms ON lobby (room_code, searching, auto_match, search_since_ms)",
+       }},
   };
   return migrations;
 }

@@ -19,7 +19,8 @@ using Clock = std::chrono::steady_clock;
 class StoreRestartTest : public ServiceTest {};
 
 TEST_P(StoreRestartTest, AFastRestartUnderLoadRefusesNothingThatArrivesOnceTheDatabaseIsBack) {
-  auto& service = StartService();
+  // The players all play from one address, faster than any game does.
+  auto& service = StartService({"--game-rate", "0"});
   const std::string a = NewUid(), b = NewUid();
   const std::string gid = StartRoomMatch(service, a, b);
   Sync(service, a, gid);

@@ -45,11 +45,11 @@ std::unique_ptr<Store> OpenStore(const StoreLocation& location, Metrics& metrics
     const std::filesystem::path& file = *sqliteFile;
     if (file.has_parent_path()) CreatePrivateFolders(file.parent_path());
     CreatePrivateFile(file);
-    factory = [file] { return std::make_unique<SqliteConnection>(file); };
+    factory = [file, limit = location.timeLimit] { return std::make_unique<SqliteConnection>(file, limit); };
     // SQLite lets one writer in at a time: the pool's connections read in parallel, and one
     // writer commits the writes of concurrent requests together. It comes first, since it
     // holds the store's lock: a second instance on the file touches nothing.
-    writer = std::make_unique<SqliteGroupCommit>(file);
+    writer = std::make_unique<SqliteGroupCommit>(file, location.timeLimit);
   }
   {
     auto connection = factory();

@@ -70,10 +70,11 @@ void SqlTransactions::Transact(const std::function<void(SqlConnection&)>& work) 
 
 void SqlTransactions::Attempts(const std::function<void(SqlConnection&)>& work) {
   if (writer_) {
+    const auto deadline = std::chrono::steady_clock::now() + timeLimit_;
     for (int attempt = 1;; ++attempt) {
       try {
         // Waiting for the one writer is the SQLite form of waiting for a free connection.
-        const double waited = writer_->Write(work);
+        const double waited = writer_->Write(work, deadline);
         if (waited > 0) metrics_.RecordPoolWait(waited);
         return;
       } catch (const StoreConflict&) {
@@ -184,6 +185,10 @@ StoreHealth SqlTransactions::Health() const {
   StoreHealth health;
   health.up = pool_.Up();
   if (!health.up) health.error = pool_.LastError();
+  if (const auto trouble = writer_ ? writer_->Trouble() : std::nullopt; health.up && trouble) {
+    health.up = false;
+    health.error = *trouble;
+  }
   health.connectionFailures = pool_.Failures();
   return health;
 }

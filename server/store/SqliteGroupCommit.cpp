@@ -75,11 +75,15 @@ void SqliteGroupCommit::Run() {
     const auto started = std::chrono::steady_clock::now();
     for (Job* job : group) job->started = started;
     lock.unlock();
-    CommitGroup(group);
+    const bool committed = CommitGroup(group);
     lock.lock();
-    busy_ = false;
     for (Job* job : group) job->done = true;
     finished_.notify_all();
+    // The group's writes are answered first: emptying the log is the writer's own business.
+    lock.unlock();
+    if (committed) connection_.BoundLog(std::min(kLongestReaderWait, timeLimit_ / 4));
+    lock.lock();
+    busy_ = false;
   }
 }
 
@@ -134,12 +138,12 @@ bool SqliteGroupCommit::Begin(std::deque<Job*>& group) {
   return begun == Begun::Yes;
 }
 
-void SqliteGroupCommit::CommitGroup(std::deque<Job*>& group) {
+bool SqliteGroupCommit::CommitGroup(std::deque<Job*>& group) {
   const auto tooLate = [](const Job& job) {
     return Late(job) ? Unavailable("the store could not take the change within its time limit") : nullptr;
   };
   Refuse(group, tooLate);
-  if (group.empty() || !Begin(group)) return;
+  if (group.empty() || !Begin(group)) return false;
   for (Job* job : group) {
     if (!connection_.InsideTransaction()) {
       // An earlier write failed so badly that the transaction is gone: the rest try again.
@@ -174,9 +178,9 @@ void SqliteGroupCommit::CommitGroup(std::deque<Job*>& group) {
     for (Job* job : group) {
       if (!job->error) job->error = failure;
     }
-    return;
+    return false;
   }
-  connection_.BoundLog(std::min(kLongestReaderWait, timeLimit_ / 4));
+  return true;
 }
 
 }  // namespace glimbo::service

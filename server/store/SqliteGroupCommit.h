@@ -62,7 +62,8 @@ class SqliteGroupCommit {
   enum class Begun { Yes, Busy, Failed };
 
   void Run();
-  void CommitGroup(std::deque<Job*>& group);
+  // Whether the group's transaction was committed.
+  bool CommitGroup(std::deque<Job*>& group);
   // Begins the group's transaction, refusing the jobs that may not wait for another process's
   // lock; false when it did not begin (each job left then has its error).
   bool Begin(std::deque<Job*>& group);

@@ -24,6 +24,10 @@ struct GameRules {
   std::int64_t lobbyTimeoutMs = 5000;
   // A quick-match searcher who finds nobody for this long plays a bot; 0: never.
   std::int64_t botWaitMs = 20'000;
+  // A new match opens for guesses this long after it was made (a quarter of its length at
+  // most), at one moment for both players however far apart their polls found it: their
+  // games count 3, 2, 1 meanwhile.
+  std::int64_t openingMs = 3000;
 };
 
 class GameEndpoints {

@@ -31,8 +31,9 @@
 namespace glimbo {
 namespace {
 
-constexpr const char* kNickname = "Nightowl";
-constexpr const char* kOpponentNickname = "Quickfox";
+// As long and as wide as nicknames come, so the screens show how they fit.
+constexpr const char* kNickname = "MaximilianMwemW";
+constexpr const char* kOpponentNickname = "WolfgangMammutW";
 constexpr const char* kSecondOpponentNickname = "Barnowl";
 constexpr double kFrame = 1.0 / 60.0;
 // Long enough for a row to turn and the next poll to come back.

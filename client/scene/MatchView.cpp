@@ -32,7 +32,9 @@ Text& Player(SceneObject& bar, const std::string& name, bool atRight, float avat
                                        {width - avatar - style.gap, avatar});
   Text& text = widgets::Label(label, style.bodySize, true, nameKey, atRight ? TextAlign::End : TextAlign::Start);
   text.SetWrap(false);
+  // Fifteen wide letters fit neither beside the clock: smaller first, then cut short.
   text.SetMinFontSize(style.smallSize - 2);
+  text.SetEllipsize(true);
   return text;
 }
 

@@ -36,6 +36,8 @@ Text& RowText(SceneObject& parent, const std::string& name, Vec2 position, Vec2 
                               TextAlign::Start);
   text.SetWrap(false);
   text.SetMinFontSize(Style::Get().smallSize - 3);
+  // A long nickname is cut short rather than run into its neighbour.
+  text.SetEllipsize(true);
   return text;
 }
 

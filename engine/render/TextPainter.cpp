@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/Utf16.h"
 #include "engine/render/TextLayouts.h"
 #include "engine/ui/Text.h"
 
@@ -34,6 +35,31 @@ struct FittedLayout {
   TextPainter::Fit fit;
 };
 
+bool Fits(Vec2 used, Vec2 room) { return used.x <= room.x + 0.5f && used.y <= room.y + 0.5f; }
+
+// The longest start of the text that fits with "…" after it, at `size`; never cut inside a
+// letter beyond the first plane.
+FittedLayout Ellipsized(const Text& text, float size, Vec2 room) {
+  const std::u16string units = ToUtf16(text.text());
+  auto layOut = [&](std::size_t kept) {
+    if (kept > 0 && kept < units.size() && units[kept - 1] >= 0xD800 && units[kept - 1] < 0xDC00) --kept;
+    PangoLayout* layout = TextLayouts::Get(ToUtf8(std::u16string_view(units).substr(0, kept)) + "\u2026", size,
+                                           text.bold(), text.monospace(), -1, text.horizontalAlign());
+    return FittedLayout{layout, {size, LayoutSize(layout)}};
+  };
+  std::size_t fitting = 0;
+  for (std::size_t low = 1, high = units.size(); low <= high;) {
+    const std::size_t middle = (low + high) / 2;
+    if (Fits(layOut(middle).fit.size, room)) {
+      fitting = middle;
+      low = middle + 1;
+    } else {
+      high = middle - 1;
+    }
+  }
+  return layOut(fitting);
+}
+
 FittedLayout LayOutToFit(const Text& text, Vec2 room) {
   float size = text.fontSize();
   const float wrapWidth = text.wrap() ? room.x : -1;
@@ -42,8 +68,10 @@ FittedLayout LayOutToFit(const Text& text, Vec2 room) {
     PangoLayout* layout =
         TextLayouts::Get(text.text(), size, text.bold(), text.monospace(), wrapWidth, text.horizontalAlign());
     const Vec2 used = LayoutSize(layout);
-    const bool fits = used.x <= room.x + 0.5f && used.y <= room.y + 0.5f;
-    if (fits || text.minFontSize() <= 0 || size <= text.minFontSize()) return {layout, {size, used}};
+    const bool fits = Fits(used, room);
+    const bool smallest = text.minFontSize() <= 0 || size <= text.minFontSize();
+    if (!fits && smallest && text.ellipsize() && !text.wrap()) return Ellipsized(text, size, room);
+    if (fits || smallest) return {layout, {size, used}};
     size = std::max(text.minFontSize(), size - 1);
   }
 }

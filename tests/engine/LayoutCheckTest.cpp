@@ -20,6 +20,7 @@ struct Case {
   bool iconBeside;  // a lock icon at the card's right end, as on a locked level card
   bool seeThrough;
   const char* problem;  // the start of the one fault expected; empty for none
+  bool ellipsize = false;
 };
 
 class LayoutCheckTest : public ::testing::TestWithParam<Case> {};
@@ -39,6 +40,7 @@ TEST_P(LayoutCheckTest, FindsTheFaultOfTheCase) {
   text.SetBold(true);
   text.SetWrap(c.wrap);
   text.SetMinFontSize(c.minFontSize);
+  text.SetEllipsize(c.ellipsize);
   text.SetAlignment(TextAlign::Start, TextAlign::Center);
   if (c.iconBeside) {
     SceneObject& lock = card.AddChild("Lock");
@@ -67,7 +69,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ThreeLinesInATwoLineBox", "RETO\nDIARIO\nESTADÍSTICAS", {268, 52}, true, 0, false, false, "takes "},
         Case{"WiderThanItsBox", "DAILY CHALLENGE STATISTICS", {200, 28}, false, 0, false, false, "takes "},
         Case{"AWordBrokenBetweenLetters", "ESTADÍSTICAS", {120, 60}, true, 0, false, false, "has a word wider"},
-        Case{"HiddenByItsCardsOpacity", "WORTER AUS 4 BUCHSTABEN", {356, 28}, false, 0, true, true, ""}),
+        Case{"HiddenByItsCardsOpacity", "WORTER AUS 4 BUCHSTABEN", {356, 28}, false, 0, true, true, ""},
+        // A long nickname beside a clock: smaller, then cut short with "…".
+        Case{"CutShortWhereEvenTheSmallestSizeIsTooWide",
+             "WolfgangMammutW",
+             {90, 28},
+             false,
+             13,
+             false,
+             false,
+             "",
+             true}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // A panel drawn inside a screen: with its dimmed backdrop the screen's text under the card is

@@ -20,4 +20,4 @@ add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 set(GLIMBO_WEB_TEST_LINK_OPTIONS -sSINGLE_FILE=1 -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
 
 # The parts of the tree that have no browser form (yet) stay out.
-list(APPEND GLIMBO_SKIP server client packaging render)
+list(APPEND GLIMBO_SKIP server packaging)

@@ -25,6 +25,9 @@ fs::path DailyFile(const fs::path& root, std::string_view language) {
 fs::path MatchFile(const fs::path& root, std::string_view language) {
   return root / "match" / (std::string(language) + ".txt");
 }
+fs::path WrittenFile(const fs::path& root, std::string_view language) {
+  return root / "written" / (std::string(language) + ".txt");
+}
 fs::path KeyboardFile(const fs::path& root, std::string_view language) {
   return root / "keyboards" / (std::string(language) + ".txt");
 }

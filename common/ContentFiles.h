@@ -5,6 +5,9 @@
 //   levels/<Language>/<n>.txt   the level ladder of n letters: line k is the answer of level k
 //   daily/<Language>.txt        the daily words, five letters
 //   match/<Language>.txt        the answers of online matches, five letters
+//   written/<Language>.txt      "answer written" for each answer the language writes otherwise
+//                               than the keyboard types it (Spanish: "camion camión"); a
+//                               language whose answers are written as typed has no file
 //   keyboards/<Language>.txt    one key row per line, captions separated by spaces;
 //                               ENTER and BACKSPACE stand for the two special keys
 // Every file is UTF-8 with LF line ends.
@@ -27,6 +30,7 @@ std::filesystem::path WordsFile(const std::filesystem::path& root, std::string_v
 std::filesystem::path LevelsFile(const std::filesystem::path& root, std::string_view language, int length);
 std::filesystem::path DailyFile(const std::filesystem::path& root, std::string_view language);
 std::filesystem::path MatchFile(const std::filesystem::path& root, std::string_view language);
+std::filesystem::path WrittenFile(const std::filesystem::path& root, std::string_view language);
 std::filesystem::path KeyboardFile(const std::filesystem::path& root, std::string_view language);
 }  // namespace content
 

@@ -20,8 +20,10 @@ std::string CommandLine::Usage() {
          "  --analytics-url URL   the analytics service, ending in /pemble-app/analytics/ (default\n"
          "                        $GLIMBO_ANALYTICS_URL, else http://127.0.0.1:8470/pemble-app/analytics/)\n"
          "  --analytics-sample    send the analytics client's sample events (also GLIMBO_ANALYTICS_SAMPLE=1)\n"
-         "  --check-layout        with --screenshot: list the texts that run out of their boxes or into a\n"
-         "                        neighbour, and exit with status 3 when there are any\n"
+         "  --check-layout        with --screenshot: list what a player could not read whole (texts out of\n"
+         "                        their boxes, shrunk too far or below their siblings, touching or\n"
+         "                        overprinting a neighbour; grids that cut a row; confetti over a\n"
+         "                        text or a button), and exit with status 3 when there is any\n"
          "  --version             print the game's version and its content's revision\n";
 }
 

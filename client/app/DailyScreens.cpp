@@ -11,6 +11,7 @@
 #include "client/persistence/TimeHelper.h"
 #include "client/presentation/MainMenuManager.h"
 #include "client/service/RequestUriHelper.h"
+#include "client/words/LevelSaveData.h"
 #include "client/words/LevelsManager.h"
 #include "client/words/StringExtensions.h"
 #include "engine/core/Engine.h"
@@ -101,6 +102,8 @@ void DailyScreens::ShowCalendar(PlayerActions& player) {
 }
 
 void DailyScreens::ShowStatistics(PlayerActions& player) {
+  // First the challenge: its arrival breaks the streak of a player with no win yesterday.
+  WaitForDailyChallenge();
   const std::string language = PrefsManager::GetSelectedLanguage();
   DailyStats& stats = DailyStats::GetDailyStats(language);
   stats.winGuessCounts = {0, 0, 3, 7, 5, 2, 1};  // none in one guess: its bar a sliver
@@ -108,7 +111,15 @@ void DailyScreens::ShowStatistics(PlayerActions& player) {
   stats.currentStreak = 4;
   stats.maxStreak = 9;
   PrefsManager::SaveDailyStats(stats, language);
-  PrefsManager::SetLastCompletedDayNo(language, 1);
+  // Today's challenge won with the fourth guess: its bar stands out. The saved game of that
+  // win tells the number of its guesses, which alone shows.
+  const auto& today = *MainMenuManager::Instance->dailyChallengeData;
+  PrefsManager::SetLastCompletedDayNo(language, today.day_no);
+  PrefsManager::SetDailyStatsLastRecordedDay(language, today.day_no);
+  LevelSaveData game(today.word, -1, today.day_no);
+  const std::string answer = StringExtensions::ToUpperLocalized(today.word, language);
+  for (int guess = 0; guess < 4; ++guess) game.AddGuessAndResult(answer, "22222");
+  PrefsManager::SaveLevelData(language, true, PrefsManager::kDailyWordLength, game);
   MainMenuManager::Instance->UpdateStatsButton();
   player.Tap("MainMenu/DailyCard/Buttons/StatsButton");
 }

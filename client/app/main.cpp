@@ -7,6 +7,7 @@
 #include "client/app/CommandLine.h"
 #include "client/app/GameHost.h"
 #include "client/app/ScreenshotScreens.h"
+#include "client/scene/Style.h"
 #include "client/service/RequestUriHelper.h"
 #include "engine/core/Engine.h"
 #include "common/BuildVersion.h"
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
       if (!ScreenshotScreens::Show(host, line.screen, line.settleSeconds)) return 2;
       if (!host.WriteScreenshot(*line.screenshot, line.scale)) return EXIT_FAILURE;
       if (line.checkLayout) {
-        const auto faults = LayoutCheck::Find(host.GetEngine().Root());
+        const auto faults = LayoutCheck::Find(host.GetEngine().Root(), Style::Get().legibleSizes);
         std::cerr << LayoutCheck::Describe(faults);
         if (!faults.empty()) return 3;
       }

@@ -1,5 +1,7 @@
 #include "client/game/ShareHelper.h"
 
+#include <algorithm>
+
 #include "client/game/ModeManager.h"
 #include "client/game/SingleplayerModeManager.h"
 #include "client/game/StoreHelper.h"
@@ -27,15 +29,39 @@ const char* Square(Mark mark, bool highContrast) {
 }
 constexpr const char* kUnusedSquare = "\u2B1C";
 
+// The guesses it took, "1" to "6", or "X" for a game not won: the row of the first all-correct
+// guess.
+std::string Score(const std::vector<std::optional<WordSubmitResult>>& results) {
+  for (size_t row = 0; row < results.size(); ++row) {
+    const auto& result = results[row];
+    if (result && !result->results.empty() &&
+        std::all_of(result->results.begin(), result->results.end(), [](Mark mark) { return mark == Mark::Correct; }))
+      return std::to_string(row + 1);
+  }
+  return "X";
+}
+
+// The first line, in the player's language: the game, which game and its score.
+std::string Header(const std::vector<std::optional<WordSubmitResult>>& results) {
+  if (ModeManager::Current == nullptr) return "";
+  const std::string score = Score(results);
+  if (ModeManager::Current == SingleplayerModeManager::Instance) {
+    if (SingleplayerModeManager::isDailyChallenge) {
+      return LocalizationManager::GetLocalizedText(TranslatedStatement::ShareDaily_X_Score_X,
+                                                   {std::to_string(SingleplayerModeManager::dayNo), score});
+    }
+    return LocalizationManager::GetLocalizedText(TranslatedStatement::ShareLevel_X_Letters_X_Score_X,
+                                                 {std::to_string(SingleplayerModeManager::levelNo),
+                                                  std::to_string(SingleplayerModeManager::letterCount), score});
+  }
+  return LocalizationManager::GetLocalizedText(TranslatedStatement::ShareMatch_Score_X, {score});
+}
+
 }  // namespace
 
 std::string ShareHelper::BuildResultText(const std::vector<std::optional<WordSubmitResult>>& results) {
-  std::string text;
-  if (ModeManager::Current != nullptr && ModeManager::Current == SingleplayerModeManager::Instance) {
-    text = SingleplayerModeManager::isDailyChallenge ? "Day " + std::to_string(SingleplayerModeManager::dayNo)
-                                                     : "Level " + std::to_string(SingleplayerModeManager::levelNo);
-    text += "\n";
-  }
+  std::string text = Header(results);
+  if (!text.empty()) text += "\n";
   if (results.empty() || !results.front()) return text;
   const int width = Utf16Length(results.front()->submitted);
   const bool highContrast = ThemeManager::Instance != nullptr && ThemeManager::Instance->HighContrastMarks();

@@ -4,8 +4,10 @@
 
 #include "client/analytics/AnalyticsManager.h"
 #include "client/game/GameContainerManager.h"
+#include "client/game/LevelUnlockManager.h"
 #include "client/persistence/DailyStats.h"
 #include "client/persistence/NotificationRequestPanel.h"
+#include "client/presentation/FullscreenPopUpManager.h"
 #include "client/presentation/LocalizationManager.h"
 #include "client/presentation/MainMenuManager.h"
 #include "client/persistence/PrefsManager.h"
@@ -13,9 +15,7 @@
 #include "client/play/BoardManager.h"
 #include "client/play/KeyboardManager.h"
 #include "client/play/WordManager.h"
-#include "client/ui/FullscreenPopUpManager.h"
 #include "client/ui/SoundNames.h"
-#include "client/words/LevelUnlockManager.h"
 #include "client/words/LevelsManager.h"
 #include "client/words/StringExtensions.h"
 #include "common/Utf16.h"
@@ -59,7 +59,7 @@ void SingleplayerModeManager::ShowLadderFinished() {
 }
 
 void SingleplayerModeManager::StartDailyChallenge() {
-  letterCount = 5;
+  letterCount = PrefsManager::kDailyWordLength;
   const auto& challenge = MainMenuManager::Instance->dailyChallengeData;
   if (!challenge) {
     Log::Error("The daily challenge cannot start: no challenge has been fetched");

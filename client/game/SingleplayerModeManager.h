@@ -26,6 +26,8 @@ class SingleplayerModeManager : public ModeManager {
   void GetNextLevelAndStartGame(int count);
   void StartDailyChallenge();
 
+  // The mode controller's start stays callable beside the private one below.
+  using ModeManager::StartGame;
   void WordSubmitted(WordManager& wordManager) override;
   void GameWon() override;
   void GameLost() override;

@@ -6,17 +6,16 @@
 #include "client/game/ShareHelper.h"
 #include "client/game/SingleplayerModeManager.h"
 #include "client/game/WinPanelReferences.h"
+#include "client/multiplayer/GameResultReasonExtensions.h"
 #include "client/persistence/NotificationRequestPanel.h"
 #include "client/multiplayer/MultiplayerModeManager.h"
 #include "client/profile/MultiplayerVersusStatsUi.h"
-#include "client/service/GameResultReasonExtensions.h"
-#include "client/words/StringExtensions.h"
 #include "client/play/WordManagerRefs.h"
 #include "client/presentation/Localization.h"
 #include "client/presentation/MainMenuManager.h"
 #include "client/ui/SoundManager.h"
 #include "client/ui/SoundNames.h"
-#include "client/words/StringExtensions.h"
+#include "client/words/WrittenAnswers.h"
 #include "engine/core/BackKeyTarget.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -57,7 +56,7 @@ void WinPanelManager::OpenMultiplayer(GameResult gameResult, GameResultReason re
   const GameResult outcome = ModeManager::CurrentResult;
   headerIcon->SetPicture(WinPanelReferences::Instance->GetHeaderIcon(false, outcome));
   headerIcon->SetNativeSize();
-  answerText->UpdateText({StringExtensions::ToUpperLocalized(ModeManager::CorrectAnswer.value_or(""))});
+  answerText->UpdateText({WrittenAnswers::Shown(ModeManager::CorrectAnswer.value_or(""))});
 
   std::string opponentNickname;
   for (size_t i = 0; i < match->players.size(); ++i) {
@@ -104,10 +103,11 @@ void WinPanelManager::OpenSingleplayer(GameResult gameResult) {
     statsButton->Object().Show();
     shareButton->Object().Show();
     continueButton->Object().Hide();
-    // In the language's capitals, as the keyboard writes it: a Turkish i stays dotted (İ).
+    // As the language writes it, in its capitals: a Turkish i stays dotted (İ), a Spanish
+    // answer takes its accents (CAMIÓN).
     SetStatement(*completeText,
                  won ? TranslatedStatement::Daily_Challenge_NewLine_Completed : TranslatedStatement::AnswerIs_X,
-                 StringExtensions::ToUpperLocalized(SingleplayerModeManager::word));
+                 WrittenAnswers::Shown(SingleplayerModeManager::word));
   } else {
     statsButton->Object().Hide();
     shareButton->Object().Hide();

@@ -7,6 +7,7 @@
 #include "client/persistence/CalendarDayUI.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/persistence/TimeHelper.h"
+#include "client/presentation/LocalDateText.h"
 #include "client/presentation/Localization.h"
 #include "client/presentation/LocalizationManager.h"
 #include "client/ui/SoundManager.h"
@@ -84,7 +85,8 @@ int DailyCalendar::FirstWeekday(const std::string& language) {
 void DailyCalendar::RefreshCalendar() {
   using namespace std::chrono;
   const std::string lang = PrefsManager::GetSelectedLanguage();
-  bottomInfoTextLocalization->UpdateText({PrefsManager::GetDailyChallengeCalendarFirstRecordedDay(lang)});
+  bottomInfoTextLocalization->UpdateText({LocalDateText::FromStoredDay(
+      LocalizationManager::LookupLanguage(), PrefsManager::GetDailyChallengeCalendarFirstRecordedDay(lang))});
   const auto completed = PrefsManager::GetDailyChallengeCompletedDaysAsSet(lang);
   const auto failed = PrefsManager::GetDailyChallengeFailedDaysAsSet(lang);
   const auto firstRecorded = ParseDate(PrefsManager::GetDailyChallengeCalendarFirstRecordedDay(lang));
@@ -117,7 +119,7 @@ void DailyCalendar::RefreshCalendar() {
       cell.MakeSolved();
     } else if (failed.contains(date)) {
       cell.MakeFailed();
-    } else if (shownDay > today) {  // the day has not begun yet
+    } else if (shownDay >= today) {  // the day has not begun yet, or is still open
       cell.MakeNotReady();
     } else if (firstRecorded && shownDay < *firstRecorded) {
       cell.MakeNotRecorded();

@@ -1,9 +1,10 @@
 #pragma once
 // The month calendar of the daily challenge: per day whether it was solved, failed or missed,
 // is still to come, or lies before the player's first recorded day (then it shows no mark:
-// nothing was missed before the game was played). Today is ringed. It opens on the current
-// month; the arrows go a month back without limit, and on up to the current month, since
-// later months hold nothing yet.
+// nothing was missed before the game was played). Today is ringed, and open until it ends: it
+// shows no mark until its challenge is won or lost. The calendar opens on the current month;
+// the arrows go a month back without limit, and on up to the current month, since later
+// months hold nothing yet.
 #include <string>
 #include <vector>
 

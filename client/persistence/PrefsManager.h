@@ -82,6 +82,8 @@ class PrefsManager {
   static float GetSoundLevel();
   static void SetSoundLevel(float level);
 
+  // A daily challenge is a five-letter word: its game in progress is kept under that length.
+  static constexpr int kDailyWordLength = 5;
   // The alphabet and length of the player's identifier towards the game service.
   static constexpr const char* kUserIdAlphabet = "abcdefghijklmnopqrstuwxvyz0123456789";
   static constexpr int kUserIdLength = 30;

@@ -1,6 +1,8 @@
 #pragma once
 // The daily challenge statistics of the selected language: games played, win rate, streaks,
 // and one bar per guess count, the most frequent count's bar full and the others scaled to it.
+// Once today's challenge is won, the bar of the guess that won it stands out in the colour of
+// a right letter.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -24,6 +26,7 @@ class StatsPanelManager : public Component {
   std::vector<Text*> figureCaptionTexts;
   // One bar per guess count, as long as its count is against the largest one; a zero count
   // keeps a sliver of minBarWidth (room for its "0") in the theme's empty-bar colour.
+  // Each count's label is on its bar.
   std::vector<Image*> guessFillImages;
   float minBarWidth = 28;
   std::vector<Text*> guessCountTexts;

@@ -2,10 +2,13 @@
 
 #include "client/game/InGameMessageManager.h"
 #include "client/game/ModeManager.h"
+#include "client/play/BoardManager.h"
 #include "client/play/KeyboardManager.h"
 #include "client/play/LetterBox.h"
 #include "client/play/LetterBoxReferences.h"
 #include "client/presentation/LocalizationManager.h"
+#include "client/ui/SoundManager.h"
+#include "client/ui/SoundNames.h"
 #include "common/Utf16.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -107,6 +110,7 @@ void WordManager::SetResult(const WordSubmitResult& evaluation) {
 }
 
 void WordManager::Refuse(TranslatedStatement reason) {
+  SoundManager::Instance->Play(SoundNames::kWordRefused);
   InGameMessageManager::Instance->ShowMessage(LocalizationManager::GetLocalizedText(reason), kRefusalMessageSeconds);
   for (LetterBox* box : ActiveBoxes()) box->anim->Play(LetterBoxReferences::Instance->shakeAnimation);
 }
@@ -115,8 +119,11 @@ bool WordManager::IsRevealing() const { return Engine::Current().Routines().IsRu
 
 Routine WordManager::SetResultRoutine(WordSubmitResult evaluation) {
   const auto boxes = ActiveBoxes();
+  // The rows of a resumed game turn all at once while the board is set up: quietly.
+  const bool quiet = !BoardManager::Instance->isBoardReady;
   for (size_t i = 0; i < boxes.size() && i < evaluation.results.size(); ++i) {
     boxes[i]->BindResult(evaluation.results[i], true);
+    if (!quiet) SoundManager::Instance->Play(SoundNames::kTileFlip);
     co_await WaitSeconds(kRevealInterval);
   }
   KeyboardManager::Instance->AddResult(evaluation);

@@ -11,11 +11,11 @@
 #include "client/persistence/NotificationManager.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/persistence/TimeHelper.h"
+#include "client/presentation/FullscreenPopUpManager.h"
 #include "client/presentation/LanguageReferences.h"
 #include "client/presentation/LanguageSelectionManager.h"
 #include "client/presentation/LocalizationManager.h"
 #include "client/service/RequestManager.h"
-#include "client/ui/FullscreenPopUpManager.h"
 #include "client/ui/ScreenUtils.h"
 #include "client/ui/SoundManager.h"
 #include "client/ui/SoundNames.h"
@@ -114,7 +114,9 @@ void MainMenuManager::UpdateLanguage() {
 }
 
 void MainMenuManager::UpdateStatsButton() {
-  dailyStatsButton->Object().SetShown(PrefsManager::GetLastCompletedDayNo(PrefsManager::GetSelectedLanguage()) > 0);
+  // A lost challenge counts too: the statistics record losses as well as wins.
+  const std::string language = PrefsManager::GetSelectedLanguage();
+  dailyStatsButton->Object().SetShown(PrefsManager::GetDailyStatsLastRecordedDay(language) > 0);
 }
 
 void MainMenuManager::RequestDailyChallengeData(float delay) {

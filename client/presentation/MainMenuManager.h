@@ -76,7 +76,8 @@ class MainMenuManager : public Component, public RequestCallback::GetDailyChalle
   void DailyChallengePlayClicked();
   // The offline line's retry: asks at once, without waiting for the retry interval.
   void DailyRetryClicked();
-  // The statistics button shows once a daily challenge of the selected language was won.
+  // The statistics button shows once a daily challenge of the selected language was played,
+  // won or lost.
   void UpdateStatsButton();
   // Whole seconds until the next challenge, counted on from the moment this one arrived.
   std::int64_t RemainingSeconds() const;

@@ -82,6 +82,9 @@
   X(RateUsReviewHowCanWeImprove, 605)         \
   X(RateUsReviewSendUppercase, 606)           \
   X(ShareTheAppText, 700)                     \
+  X(ShareDaily_X_Score_X, 701)                \
+  X(ShareLevel_X_Letters_X_Score_X, 702)      \
+  X(ShareMatch_Score_X, 703)                  \
   X(StatsStatisticsUppercase, 800)            \
   X(StatsTotalPlayedUppercase, 801)           \
   X(StatsWinPercentageUppercase, 802)         \

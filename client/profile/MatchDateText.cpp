@@ -4,9 +4,11 @@
 #include <iomanip>
 #include <sstream>
 
+#include "client/presentation/LocalDateText.h"
+
 namespace glimbo {
 
-std::string MatchDateText::ToLocalTime(const std::string& utcDateTime) {
+std::string MatchDateText::ToLocalTime(const std::string& utcDateTime, std::string_view language) {
   std::tm utc{};
   std::istringstream in(utcDateTime);
   in >> std::get_time(&utc, "%Y-%m-%d %H:%M:%S");
@@ -14,9 +16,8 @@ std::string MatchDateText::ToLocalTime(const std::string& utcDateTime) {
   const std::time_t moment = timegm(&utc);
   std::tm local{};
   if (localtime_r(&moment, &local) == nullptr) return utcDateTime;
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-  return text;
+  return LocalDateText::DateTime(language, local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                                 local.tm_min);
 }
 
 }  // namespace glimbo

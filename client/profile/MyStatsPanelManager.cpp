@@ -2,6 +2,7 @@
 
 #include "client/persistence/PrefsManager.h"
 #include "client/presentation/Localization.h"
+#include "client/presentation/LocalizationManager.h"
 #include "client/profile/MatchDateText.h"
 #include "client/profile/MyStatsMatchRecord.h"
 #include "client/profile/PlayerAvatarBuilder.h"
@@ -33,6 +34,11 @@ void MyStatsPanelManager::BindMultiplayerStatsData(int winCount, int drawCount, 
   winCountText->SetText(std::to_string(winCount));
   drawCountText->SetText(std::to_string(drawCount));
   lossCountText->SetText(std::to_string(lossCount));
+  for (const auto& [caption, count] :
+       {std::pair{winCaptionLocalization, winCount}, std::pair{drawCaptionLocalization, drawCount},
+        std::pair{lossCaptionLocalization, lossCount}}) {
+    if (caption != nullptr) caption->UpdateText({std::to_string(count)});
+  }
   const long total = static_cast<long>(winCount) + drawCount + lossCount;
   totalGamesLocalization->UpdateText({std::to_string(total)});
   statsLoadingIndicator->Hide();
@@ -44,8 +50,9 @@ void MyStatsPanelManager::BindMatchHistoryData(
   const std::string nickname = PrefsManager::GetNickname();
   for (std::size_t i = 0; i < myStatsMatchRecordUis.size() && i < matches.size(); ++i) {
     const auto& match = matches[i];
-    myStatsMatchRecordUis[i]->BindData(match.result, nickname, match.opponent_nickname,
-                                       MatchDateText::ToLocalTime(match.create_dt));
+    myStatsMatchRecordUis[i]->BindData(
+        match.result, nickname, match.opponent_nickname,
+        MatchDateText::ToLocalTime(match.create_dt, LocalizationManager::LookupLanguage()));
   }
 }
 

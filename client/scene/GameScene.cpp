@@ -6,6 +6,7 @@
 #include "client/game/GameStartManager.h"
 #include "client/game/InGameMessageManager.h"
 #include "client/game/InstanceInitializer.h"
+#include "client/game/LevelUnlockManager.h"
 #include "client/game/SingleplayerModeManager.h"
 #include "client/game/StoreHelper.h"
 #include "client/multiplayer/MultiplayerModeManager.h"
@@ -33,7 +34,6 @@
 #include "client/scene/Widgets.h"
 #include "client/service/RequestManager.h"
 #include "client/ui/SoundManager.h"
-#include "client/words/LevelUnlockManager.h"
 #include "client/words/LevelsManager.h"
 #include "client/words/WordReferences.h"
 #include "common/ContentFiles.h"
@@ -147,7 +147,6 @@ void GameScene::Build(SceneObject& root, const std::filesystem::path& contentRoo
   registry.notificationRequestPanel = &NotificationPanelView::Build(root);
   registry.settingsPanelManager = &SettingsPanelView::Build(root);
   registry.fullscreenPopUpManager = &PopUpView::Build(root);
-  ResultPanelView::BuildConfettiLayer(root, *result.confetti);
   BuildCopiedToast(root);
 
   // Created after everything else: it opens the first screen.

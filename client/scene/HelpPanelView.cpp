@@ -1,6 +1,7 @@
 #include "client/scene/HelpPanelView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "client/play/MarkThemeKeys.h"
 #include "client/presentation/HelpPanelManager.h"
@@ -10,6 +11,7 @@
 #include "common/ContentFiles.h"
 #include "common/Utf16.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/TextPainter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -78,13 +80,14 @@ void LanguageCard(SceneObject& panel, const std::string& language, const DesignT
   const float titleHeight = values.Get<float>("helpTitleHeight");
   TextLine(card, "Title", help.Get<std::string>("title"), top, titleHeight, style.headerSize, true, "panel_title_text");
   top += titleHeight + style.gap;
-  const float ruleHeight = values.Get<float>("helpRuleHeight");
+  // Each rule takes the lines it needs at the body size, so every rule reads at one size in
+  // every language.
+  const float ruleWidth = size.x - 2 * style.margin;
   int index = 0;
   for (const auto& rule : help.Get<std::vector<std::string>>("rules")) {
-    Text& line =
-        TextLine(card, "Rule_" + std::to_string(index++), rule, top, ruleHeight, style.bodySize, false, "panel_text");
-    line.SetWrap(true);
-    line.SetMinFontSize(style.smallSize);
+    const float ruleHeight = std::ceil(TextPainter::Measure(rule, style.bodySize, false, ruleWidth).y);
+    TextLine(card, "Rule_" + std::to_string(index++), rule, top, ruleHeight, style.bodySize, false, "panel_text")
+        .SetWrap(true);
     top += ruleHeight + style.gap;
   }
   index = 0;

@@ -59,18 +59,29 @@ RemainingTimeManager& Timer(SceneObject& bar, const DesignTable& values) {
   return manager;
 }
 
-OpponentLetterBox& Cell(SceneObject& row, int column, float cell, float gap, float radius) {
+struct CellLook {
+  float size;
+  float gap;
+  float radius;
+  float outline;
+};
+
+OpponentLetterBox& Cell(SceneObject& row, int column, const CellLook& look) {
+  const float cell = look.size;
   // Turned about its own centre, so a flip keeps the card in its place.
   SceneObject& object = row.AddChild("Cell_" + std::to_string(column));
   object.Rect().SetAnchors({0, 0}, {0, 0});
   object.Rect().SetSizeDelta({cell, cell});
-  object.Rect().SetAnchoredPosition({column * (cell + gap) + cell / 2, cell / 2});
+  object.Rect().SetAnchoredPosition({column * (cell + look.gap) + cell / 2, cell / 2});
   auto& box = object.AddComponent<OpponentLetterBox>();
   box.rectTransform = &object.Rect();
+  // A blank cell is a slot: an outline round a face of its own, as the player's empty tiles.
   SceneObject& front = widgets::Stretched(object, "Front");
-  box.frontImage = &widgets::Fill(front, "opponent_cell_empty", radius);
+  box.frontImage = &widgets::Fill(front, "letter_box_outline", look.radius);
+  widgets::Fill(widgets::Stretched(front, "Face", look.outline), "opponent_cell_empty", look.radius - look.outline)
+      .SetRaycastTarget(false);
   SceneObject& back = widgets::Stretched(object, "Back");
-  box.backImage = &widgets::Fill(back, "letter_box_wrong_bg", radius);
+  box.backImage = &widgets::Fill(back, "letter_box_wrong_bg", look.radius);
   box.backThemeImageColor = back.GetComponent<ThemeImageColor>();
   back.Hide();
   return box;
@@ -126,9 +137,10 @@ void MatchView::BuildOpponentBoard(SceneObject& area, GameContainerManager& cont
   const DesignTable values(kFile);
   const int rows = values.Get<int>("opponentRows");
   const int columns = values.Get<int>("opponentColumns");
-  const float cell = values.Get<float>("opponentCellSize");
-  const float gap = values.Get<float>("opponentCellGap");
-  const float radius = values.Get<float>("opponentCellRadius");
+  const CellLook look{values.Get<float>("opponentCellSize"), values.Get<float>("opponentCellGap"),
+                      values.Get<float>("opponentCellRadius"), values.Get<float>("opponentCellOutline")};
+  const float cell = look.size;
+  const float gap = look.gap;
   const Vec2 size{columns * cell + (columns - 1) * gap, rows * cell + (rows - 1) * gap};
 
   SceneObject& line = area.AddChild("MiddleLine");
@@ -144,7 +156,7 @@ void MatchView::BuildOpponentBoard(SceneObject& area, GameContainerManager& cont
     SceneObject& rowObject =
         widgets::Placed(grid, "Row_" + std::to_string(r), {0, 0}, {0, r * (cell + gap)}, {size.x, cell});
     auto& row = rowObject.AddComponent<OpponentWordManager>();
-    for (int c = 0; c < columns; ++c) row.opponentLetterBoxes.push_back(&Cell(rowObject, c, cell, gap, radius));
+    for (int c = 0; c < columns; ++c) row.opponentLetterBoxes.push_back(&Cell(rowObject, c, look));
     board.opponentWordManagers.push_back(&row);
   }
   container.opponentBoardManager = &board;

@@ -16,26 +16,31 @@ namespace {
 
 constexpr const char* kFile = "ui/profile";
 
-// A count over its caption.
-Text& Figure(SceneObject& counts, const std::string& name, TranslatedStatement caption, float left, Vec2 size,
-             const DesignTable& values) {
+// A count over its caption, which takes the form of the count.
+struct CountFigure {
+  Text& value;
+  Localization& caption;
+};
+CountFigure Figure(SceneObject& counts, const std::string& name, TranslatedStatement caption, Vec2 at, Vec2 size,
+                   const DesignTable& values) {
   const Style& style = Style::Get();
-  SceneObject& figure = widgets::Placed(counts, name, {0, 0}, {left, 0}, size);
+  SceneObject& figure = widgets::Placed(counts, name, {0, 0}, at, size);
   const float valueHeight = values.Get<float>("statsValueHeight");
   Text& value =
       widgets::Label(widgets::Strip(figure, "Value", 0, valueHeight), style.titleSize, true, "stats_value_text");
-  Text& label = widgets::TextOf(widgets::Localized(widgets::Strip(figure, "Caption", valueHeight, size.y - valueHeight),
-                                                   caption, style.smallSize, true, "stats_label_text"));
+  Localization& localized = widgets::Localized(widgets::Strip(figure, "Caption", valueHeight, size.y - valueHeight),
+                                               caption, style.smallSize, true, "stats_label_text");
+  Text& label = widgets::TextOf(localized);
   label.SetWrap(false);
-  label.SetMinFontSize(style.smallSize - 5);
-  return value;
+  label.SetMinFontSize(style.legibleSizes.SmallestFor(style.smallSize));
+  return {value, localized};
 }
 
 Text& RowText(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size, float fontSize, bool bold) {
   Text& text = widgets::Label(widgets::Placed(parent, name, {0, 0}, position, size), fontSize, bold, "stats_bar_text",
                               TextAlign::Start);
   text.SetWrap(false);
-  text.SetMinFontSize(Style::Get().smallSize - 3);
+  text.SetMinFontSize(Style::Get().legibleSizes.SmallestFor(fontSize));
   // A long nickname is cut short rather than run into its neighbour.
   text.SetEllipsize(true);
   return text;
@@ -93,28 +98,40 @@ MyStatsPanelManager& MyStatsPanelView::Build(SceneObject& lobby) {
       .SetWrap(true);
   top += header + style.wideGap;
 
-  // The avatar at the left, the three counts beside it.
+  // The avatar at the left with the games in total beside it; under them the three counts
+  // across the card, so each caption has a third of its width.
   const float avatar = values.Get<float>("statsAvatarSize");
   manager.playerAvatar = &AvatarView::Build(card, "Avatar", {0, 0}, {style.margin, top}, avatar);
-  const float countsLeft = style.margin + avatar + style.wideGap;
-  const float countsWidth = size.x - countsLeft - style.margin;
+  const float countsWidth = size.x - 2 * style.margin;
   const float line = values.Get<float>("statsLineHeight");
   const float figureHeight = values.Get<float>("statsFigureHeight");
-  SceneObject& counts = widgets::Placed(card, "Counts", {0, 0}, {countsLeft, top}, {countsWidth, figureHeight + line});
-  const Vec2 figure{countsWidth / 3, figureHeight - line};
-  manager.winCountText = &Figure(counts, "Wins", TranslatedStatement::MultiStatsWins, 0, figure, values);
-  manager.drawCountText = &Figure(counts, "Draws", TranslatedStatement::MultiStatsDraw, figure.x, figure, values);
-  manager.lossCountText =
-      &Figure(counts, "Losses", TranslatedStatement::MultiStatsLosses, 2 * figure.x, figure, values);
-  SceneObject& total = widgets::Strip(counts, "Total", figureHeight - line + style.gap, line);
+  const float countsHeight = avatar + style.gap + figureHeight;
+  SceneObject& counts = widgets::Placed(card, "Counts", {0, 0}, {style.margin, top}, {countsWidth, countsHeight});
+  const float totalLeft = avatar + style.wideGap;
+  SceneObject& total =
+      widgets::Placed(counts, "Total", {0, 0}, {totalLeft, (avatar - line) / 2}, {countsWidth - totalLeft, line});
   manager.totalGamesLocalization =
       &widgets::Localized(total, TranslatedStatement::MultiStatsGamesInTotal, style.bodySize, true, "panel_text");
   manager.totalGamesCountText = &widgets::TextOf(*manager.totalGamesLocalization);
+  const Vec2 figure{countsWidth / 3, figureHeight};
+  const float figuresTop = avatar + style.gap;
+  const auto wins = Figure(counts, "Wins", TranslatedStatement::MultiStatsWins, {0, figuresTop}, figure, values);
+  const auto draws =
+      Figure(counts, "Draws", TranslatedStatement::MultiStatsDraw, {figure.x, figuresTop}, figure, values);
+  const auto losses =
+      Figure(counts, "Losses", TranslatedStatement::MultiStatsLosses, {2 * figure.x, figuresTop}, figure, values);
+  manager.winCountText = &wins.value;
+  manager.drawCountText = &draws.value;
+  manager.lossCountText = &losses.value;
+  manager.winCaptionLocalization = &wins.caption;
+  manager.drawCaptionLocalization = &draws.caption;
+  manager.lossCaptionLocalization = &losses.caption;
   manager.statsContainer = &counts;
   const float spinner = values.Get<float>("spinnerSize");
-  manager.statsLoadingIndicator = &widgets::Spinner(
-      card, "Loading", {0, 0}, {countsLeft + (countsWidth - spinner) / 2, top + (avatar - spinner) / 2}, spinner);
-  top += std::max(avatar, figureHeight + line) + style.wideGap;
+  manager.statsLoadingIndicator =
+      &widgets::Spinner(card, "Loading", {0, 0},
+                        {style.margin + (countsWidth - spinner) / 2, top + (countsHeight - spinner) / 2}, spinner);
+  top += countsHeight + style.wideGap;
 
   widgets::Localized(widgets::Strip(card, "HistoryHeader", top, line, style.margin),
                      TranslatedStatement::MultiStatsHistoryHeader, style.bodySize, true, "panel_title_text");

@@ -94,6 +94,29 @@ float BuildMatchResult(SceneObject& card, WinPanelManager& panel, const DesignTa
   return namesTop + line + style.gap + look.size.y;
 }
 
+// The bursts of a win and the spots they go off at, in a layer over the card.
+void BuildConfetti(SceneObject& card, const DesignTable& values, ConfettiManager& confetti) {
+  SceneObject& layer = widgets::Stretched(card, "Confetti");
+  const auto colors = values.Get<std::vector<Color>>("confettiColors");
+  const auto placements = values.Get<std::vector<std::vector<std::vector<float>>>>("confettiPlacements");
+  size_t bursts = 0;
+  for (size_t p = 0; p < placements.size(); ++p) {
+    SceneObject& placement = widgets::Stretched(layer, "Placement_" + std::to_string(p));
+    for (size_t s = 0; s < placements[p].size(); ++s) {
+      const auto& at = placements[p][s];
+      placement.AddChild("Spot_" + std::to_string(s)).Rect().Place({at.at(0), at.at(1)}, {0, 0}, {1, 1});
+    }
+    confetti.positionsContainers.push_back(&placement);
+    bursts = std::max(bursts, placements[p].size());
+  }
+  for (size_t b = 0; b < bursts; ++b) {
+    auto& burst = layer.AddChild("Burst_" + std::to_string(b)).AddComponent<ParticleSystem>();
+    burst.count = values.Get<int>("confettiPieces");
+    burst.colors = colors;
+    confetti.confettiList.push_back(&burst);
+  }
+}
+
 }  // namespace
 
 ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers) {
@@ -110,6 +133,11 @@ ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers
   const Vec2 cardSize = values.Get<Vec2>("cardSize");
   SceneObject& card = widgets::Card(panelObject, cardSize);
   auto& panel = panelObject.AddComponent<WinPanelManager>();
+  auto& confetti = managers.AddComponent<ConfettiManager>();
+  confetti.confettiStartInterval = values.Get<float>("confettiStartInterval");
+  // The card's first child: the pieces fly over the card and the dimmed game, behind every
+  // text and button of the result.
+  BuildConfetti(card, values, confetti);
 
   const float icon = values.Get<float>("headerIconSize");
   SceneObject& header = widgets::Placed(card, "HeaderIcon", {0.5f, 0}, {0, style.wideGap}, {icon, icon});
@@ -161,33 +189,7 @@ ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers
   panel.statsButton = add("StatsButton", "pictures/icons/stats", false, [&panel] { panel.StatsClicked(); });
   panel.statsButton->AddListener([] { StatsPanelManager::Instance->OpenPanel(); });
   panelObject.Hide();
-
-  auto& confetti = managers.AddComponent<ConfettiManager>();
-  confetti.confettiStartInterval = values.Get<float>("confettiStartInterval");
   return {&panel, &references, &confetti};
-}
-
-void ResultPanelView::BuildConfettiLayer(SceneObject& root, ConfettiManager& confetti) {
-  const DesignTable values("ui/result");
-  SceneObject& layer = widgets::Stretched(root, "Confetti");
-  const auto colors = values.Get<std::vector<Color>>("confettiColors");
-  const auto placements = values.Get<std::vector<std::vector<std::vector<float>>>>("confettiPlacements");
-  size_t bursts = 0;
-  for (size_t p = 0; p < placements.size(); ++p) {
-    SceneObject& placement = widgets::Stretched(layer, "Placement_" + std::to_string(p));
-    for (size_t s = 0; s < placements[p].size(); ++s) {
-      const auto& at = placements[p][s];
-      placement.AddChild("Spot_" + std::to_string(s)).Rect().Place({at.at(0), at.at(1)}, {0, 0}, {1, 1});
-    }
-    confetti.positionsContainers.push_back(&placement);
-    bursts = std::max(bursts, placements[p].size());
-  }
-  for (size_t b = 0; b < bursts; ++b) {
-    auto& burst = layer.AddChild("Burst_" + std::to_string(b)).AddComponent<ParticleSystem>();
-    burst.count = values.Get<int>("confettiPieces");
-    burst.colors = colors;
-    confetti.confettiList.push_back(&burst);
-  }
 }
 
 }  // namespace glimbo

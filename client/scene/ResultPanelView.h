@@ -1,6 +1,6 @@
 #pragma once
-// Builds the result panel (outcome icon and sentence, the grid of guesses, the buttons that
-// lead on) and the confetti layer over everything.
+// Builds the result panel: the outcome icon and sentence, the grid of guesses, the buttons that
+// lead on, and the confetti of a win, which flies behind them.
 namespace glimbo {
 
 class ConfettiManager;
@@ -17,8 +17,6 @@ struct ResultPanelParts {
 class ResultPanelView {
  public:
   static ResultPanelParts Build(SceneObject& root, SceneObject& managers);
-  // The confetti flies over every panel, so its layer is built last.
-  static void BuildConfettiLayer(SceneObject& root, ConfettiManager& confetti);
 };
 
 }  // namespace glimbo

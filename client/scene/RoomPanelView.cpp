@@ -64,7 +64,7 @@ CreateRoomPanelManager& RoomPanelView::BuildCreatePanel(SceneObject& lobby) {
   const float codeSize = values.Get<float>("roomCodeSize");
   manager.roomCodeText = &RoomCode(rows.Next("RoomCode", values.Get<float>("roomCodeHeight")), codeSize);
   widgets::IconButton(card, "ShareButton", "pictures/icons/share", "icon", {0.5f, 0}, {0, rows.Top()},
-                      style.iconButtonSize, [&manager] { manager.ShareClicked(); });
+                      style.iconButtonSize, [&manager = manager] { manager.ShareClicked(); });
   rows.Next("ShareButtonRow", style.iconButtonSize);
   Line(rows.Next("Hint", line), TranslatedStatement::ShareThisCodeWithYourFriend, style.bodySize, false, "panel_text");
 
@@ -90,11 +90,11 @@ JoinRoomPanelManager& RoomPanelView::BuildJoinPanel(SceneObject& lobby) {
       &widgets::TextField(card, "RoomCodeInput", {0, rows.Top()}, {size.x - 2 * style.margin, input},
                           TranslatedStatement::RoomCodeHelperText, values.Get<int>("roomCodeCharacterLimit"), true);
   rows.Next("RoomCodeInputRow", input);
-  manager.roomCodeInputField->AddSubmitListener([&manager](const std::string&) { manager.CodeSubmitted(); });
+  manager.roomCodeInputField->AddSubmitListener([&manager = manager](const std::string&) { manager.CodeSubmitted(); });
   manager.searchStopButton = &widgets::TextButton(card, "SearchStopButton", TranslatedStatement::SearchUppercase,
                                                   "accent_button_bg", "accent_button_text", {0.5f, 0}, {0, rows.Top()},
                                                   {style.panelButtonWidth, style.buttonHeight},
-                                                  [&manager] { manager.SearchStopButtonClicked(); });
+                                                  [&manager = manager] { manager.SearchStopButtonClicked(); });
   manager.searchStopButtonText = manager.searchStopButton->Object().GetComponentInChildren<Localization>();
   rows.Next("SearchStopButtonRow", style.buttonHeight + style.gap);
 

@@ -45,8 +45,8 @@ SettingsPanelManager& SettingsPanelView::Build(SceneObject& root) {
   const Vec2 switchSize = values.Get<Vec2>("switchSize");
   const float rowHeight = values.Get<float>("rowHeight");
   float top = values.Get<float>("rowsTop");
-  const auto switchRow = [&](const std::string& name, TranslatedStatement label,
-                             void (SettingsPanelManager::*clicked)()) {
+  const auto switchRow = [&, &card = card, &manager = manager](const std::string& name, TranslatedStatement label,
+                                                               void (SettingsPanelManager::*clicked)()) {
     SceneObject& row = Row(card, name, label, top, rowHeight, switchSize.x);
     top += rowHeight;
     SettingsPanelManager* owner = &manager;
@@ -70,7 +70,7 @@ SettingsPanelManager& SettingsPanelView::Build(SceneObject& root) {
   SceneObject& row = Row(card, "Language", TranslatedStatement::SettingsLanguage, top, rowHeight, buttonSize.x);
   SceneObject& button = widgets::Placed(row, "LanguageButton", {1, 0.5f}, {0, 0}, buttonSize);
   widgets::Fill(button, "secondary_button_bg", style.buttonRadius);
-  button.AddComponent<Button>().AddListener([&manager] { manager.LanguageClicked(); });
+  button.AddComponent<Button>().AddListener([&manager = manager] { manager.LanguageClicked(); });
   const float badge = values.Get<float>("badgeSize");
   SceneObject& badgeObject = widgets::Placed(button, "Badge", {0, 0.5f}, {style.gap, 0}, {badge, badge});
   manager.languageBadge = &badgeObject.AddComponent<Image>();

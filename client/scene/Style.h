@@ -1,5 +1,7 @@
 #pragma once
 // The look shared by every screen: type sizes, spacing and corner radii (content/ui/style.json).
+#include "engine/render/LayoutCheck.h"
+
 namespace glimbo {
 
 struct Style {
@@ -22,6 +24,8 @@ struct Style {
   float iconInsetRate;
   // The action button at the foot of a panel's card (OK, rate, send).
   float panelButtonWidth;
+  // How far a label of each type size (title, header, body, small) may shrink and still read.
+  LegibleSizes legibleSizes;
 
   // Read once from the content; throws when the file is missing or incomplete.
   static const Style& Get();

@@ -12,6 +12,10 @@ struct SoundNames {
   static constexpr const char* kBoardReady = "board_ready";
   static constexpr const char* kWin = "win";
   static constexpr const char* kLose = "lose";
+  // The board refuses a guess: not a word, or not enough letters.
+  static constexpr const char* kWordRefused = "word_refused";
+  // A tile of a guess turns to show its mark, softly, once per tile.
+  static constexpr const char* kTileFlip = "tile_flip";
 };
 
 }  // namespace glimbo

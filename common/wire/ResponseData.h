@@ -15,7 +15,7 @@ namespace glimbo {
 struct ResponseData {
   struct ServerCheckResponseData {
     bool can_play = false;
-    std::string error;  // "old_client" or "in_maintenance" when play is refused
+    std::string error;  // why play is refused (Refusals.h)
     std::string description;
   };
 

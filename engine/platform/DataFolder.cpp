@@ -117,6 +117,12 @@ void DataFolder::AppendLine(std::string_view fileName, std::string_view line) co
   SyncAndClose(file, target);
 }
 
+std::optional<std::string> DataFolder::WhyNotAppendable(std::string_view fileName) const {
+  const FileDescriptor file(::open(PathOf(fileName).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+  if (!file.IsOpen()) return ErrnoText(errno);
+  return std::nullopt;
+}
+
 std::string DataFolder::ReadText(std::string_view fileName) const {
   const std::filesystem::path target = PathOf(fileName);
   FileDescriptor file(::open(target.c_str(), O_RDONLY | O_CLOEXEC));

@@ -40,6 +40,9 @@ class DataFolder {
   // Appends `line` and a line feed, creating the file when missing. When the file's last line
   // was cut short (no line feed at its end), a line feed ends it first.
   void AppendLine(std::string_view fileName, std::string_view line) const;
+  // Why a line cannot be appended to the file now (it is opened as an append would open it,
+  // creating it when missing, and nothing is written); none when it can.
+  std::optional<std::string> WhyNotAppendable(std::string_view fileName) const;
   // The file's whole text.
   std::string ReadText(std::string_view fileName) const;
   // The file's lines without their line feeds; a last line without one counts too.

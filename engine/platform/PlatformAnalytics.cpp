@@ -1,15 +1,9 @@
 #include "engine/platform/PlatformAnalytics.h"
 
-#include <fcntl.h>
-
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <stdexcept>
-#include <system_error>
-
-#include "engine/platform/FileDescriptor.h"
 
 #include "common/json/JsonRecord.h"
 #include "engine/core/Log.h"
@@ -32,12 +26,12 @@ std::string UtcTimestamp() {
 
 // The check opens the events file the way every event will, without writing to it.
 bool CanAppendTo(const DataFolder& folder) {
-  const auto path = folder.PathOf(PlatformAnalytics::kEventsFileName);
-  const FileDescriptor file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
-  if (!file.IsOpen()) {
-    Log::Warning("Platform analytics cannot write " + path.string() + ": " + std::generic_category().message(errno));
+  const auto refusal = folder.WhyNotAppendable(PlatformAnalytics::kEventsFileName);
+  if (refusal) {
+    Log::Warning("Platform analytics cannot write " + folder.PathOf(PlatformAnalytics::kEventsFileName).string() +
+                 ": " + *refusal);
   }
-  return file.IsOpen();
+  return !refusal;
 }
 
 }  // namespace

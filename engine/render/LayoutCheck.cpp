@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/core/CanvasGroup.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/LayoutScan.h"
 #include "engine/render/TextPainter.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace glimbo {
@@ -15,36 +13,30 @@ namespace {
 
 // Less than this much of a unit is rounding, not a fault.
 constexpr float kTolerance = 1.0f;
-// The room a text keeps from its neighbours: closer, it reads as touching them.
-constexpr float kClearance = 3.0f;
-constexpr float kSeeThrough = 0.05f;
+// Closer than this to an icon, a control or the line above or below, a text touches it.
+constexpr float kClearance = 2.0f;
+// Two labels side by side stand farther apart than a word space (about a third of their size),
+// or they read as one phrase: half their size keeps them apart.
+constexpr float kSideBySideGap = 0.5f;
+// Two sizes of one role closer than this are the same size.
+constexpr float kSameSize = 0.5f;
 
-// A box of the layout space in world units, without rotation (no screen rotates its texts).
-Rect WorldBox(SceneObject& object, const Rect& local) {
-  const Affine world = object.Rect().WorldMatrix();
-  const Vec2 a = world.Apply({local.x, local.y});
-  const Vec2 b = world.Apply({local.x + local.width, local.y + local.height});
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+std::string Number(float value) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%.0f", value);
+  return buffer;
+}
+
+// How far two boxes overlap along each axis; a negative figure is the gap between them.
+Vec2 Overlap(const Rect& a, const Rect& b) {
+  return {std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x),
+          std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y)};
 }
 
 bool Contains(const Rect& outer, const Rect& inner) {
   return inner.x >= outer.x - kTolerance && inner.y >= outer.y - kTolerance &&
          inner.x + inner.width <= outer.x + outer.width + kTolerance &&
          inner.y + inner.height <= outer.y + outer.height + kTolerance;
-}
-
-bool Overlap(const Rect& a, const Rect& b, float margin) {
-  const float width = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x) + margin;
-  const float height = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y) + margin;
-  return width > kTolerance && height > kTolerance;
-}
-
-float Opacity(const SceneObject& object) {
-  float alpha = 1;
-  for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) {
-    if (const auto* group = o->GetComponent<CanvasGroup>()) alpha *= group->alpha();
-  }
-  return alpha;
 }
 
 bool IsWithin(const SceneObject& inner, const SceneObject& outer) {
@@ -61,91 +53,155 @@ const SceneObject* LayerOf(const SceneObject& object) {
   return layer;
 }
 
-struct Element {
-  SceneObject* object;
-  Rect box;          // what it covers: a text's drawn extent, an icon's or a control's rectangle
-  const Text* text;  // null for icons and controls
-  int cover;         // how many covers were drawn before it
-};
-
-// A plain fill over the whole canvas that stops taps: the dimmed backdrop of a panel. What was
-// drawn before it lies under the panel, out of play, and is not its neighbour.
-bool IsCover(const SceneObject& object, const Rect& box, const Rect& canvas) {
-  const Image* image = object.GetComponent<Image>();
-  return image != nullptr && image->picture().empty() && image->BlocksPointer() &&
-         box.width >= canvas.width - kTolerance && box.height >= canvas.height - kTolerance;
+// Paragraphs of one role set side by side: under one parent, or of one name under sibling
+// parents (the captions of a row of figures). Only wrapping texts: a one-line label (a name, a
+// short caption) shrinks to fit its own box and may differ from its neighbours.
+bool AreSiblings(const SeenElement& a, const SeenElement& b) {
+  const Text& x = *a.text;
+  const Text& y = *b.text;
+  if (!x.wrap() || !y.wrap()) return false;
+  if (x.fontSize() != y.fontSize() || x.bold() != y.bold() || x.monospace() != y.monospace()) return false;
+  const SceneObject* p = a.object->Parent();
+  const SceneObject* q = b.object->Parent();
+  if (p == q) return true;
+  return p != nullptr && q != nullptr && p->Parent() == q->Parent() && a.object->Name() == b.object->Name();
 }
 
-std::string Number(float value) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%.0f", value);
-  return buffer;
-}
-
-struct Collection {
-  Rect canvas;
-  int covers = 0;
-  std::vector<Element> elements;
-  std::vector<LayoutFault> faults;
-};
-
-void Collect(SceneObject& object, Collection& found) {
-  if (!object.IsShown() || object.IsDestroyed() || Opacity(object) < kSeeThrough) return;
-  const Rect local = object.Rect().LocalRect();
-  if (IsCover(object, WorldBox(object, local), found.canvas)) ++found.covers;
-  std::vector<Element>& elements = found.elements;
-  const int cover = found.covers;
-  if (const Text* text = object.GetComponent<Text>(); text != nullptr && !text->text().empty()) {
-    const TextPainter::Fit fit = TextPainter::FitInto(*text, {local.width, local.height});
-    const Rect drawn = TextPainter::Placed(*text, local, fit.size);
-    const auto fault = [&](const std::string& problem) {
-      found.faults.push_back({object.Path(), text->text(), problem});
-    };
-    if (fit.size.x > local.width + kTolerance || fit.size.y > local.height + kTolerance) {
-      fault("takes " + Number(fit.size.x) + " x " + Number(fit.size.y) + " in a box of " + Number(local.width) + " x " +
-            Number(local.height));
-    }
-    if (text->wrap() && TextPainter::WidestWord(*text, fit.fontSize) > local.width + kTolerance) {
-      fault("has a word wider than its box of " + Number(local.width) + ", broken between letters");
-    }
-    elements.push_back({&object, WorldBox(object, drawn), text, cover});
-  } else if (const Image* image = object.GetComponent<Image>(); image != nullptr && !image->picture().empty()) {
-    elements.push_back({&object, WorldBox(object, local), nullptr, cover});
-  } else if (object.GetComponent<Button>() != nullptr) {
-    elements.push_back({&object, WorldBox(object, local), nullptr, cover});
+void CheckBox(const SeenElement& seen, const LegibleSizes& legible, std::vector<LayoutFault>& faults) {
+  const Text& text = *seen.text;
+  const auto fault = [&](const std::string& problem) { faults.push_back({seen.object->Path(), text.text(), problem}); };
+  const Vec2 used = seen.fit.size;
+  if (used.x > seen.local.width + kTolerance || used.y > seen.local.height + kTolerance) {
+    fault("takes " + Number(used.x) + " x " + Number(used.y) + " in a box of " + Number(seen.local.width) + " x " +
+          Number(seen.local.height));
   }
-  for (int i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i), found);
+  if (text.wrap() && TextPainter::WidestWord(text, seen.fit.fontSize) > seen.local.width + kTolerance) {
+    fault("has a word wider than its box of " + Number(seen.local.width) + ", broken between letters");
+  }
+  const float smallest = legible.SmallestFor(text.fontSize());
+  if (seen.fit.fontSize < smallest - kSameSize) {
+    fault("shrinks to " + Number(seen.fit.fontSize) + ", below " + Number(smallest) +
+          ", the smallest legible size of its role (" + Number(text.fontSize()) + ")");
+  }
 }
 
-}  // namespace
+void CheckSiblingSizes(const std::vector<SeenElement>& texts, std::vector<LayoutFault>& faults) {
+  for (const SeenElement& text : texts) {
+    const SeenElement* largest = nullptr;
+    for (const SeenElement& other : texts) {
+      if (&other == &text || !AreSiblings(text, other)) continue;
+      if (other.fit.fontSize > text.fit.fontSize + kSameSize &&
+          (largest == nullptr || other.fit.fontSize > largest->fit.fontSize)) {
+        largest = &other;
+      }
+    }
+    if (largest == nullptr) continue;
+    faults.push_back({text.object->Path(), text.text->text(),
+                      "is drawn at " + Number(text.fit.fontSize) + ", smaller than its sibling " +
+                          largest->object->Path() + " at " + Number(largest->fit.fontSize)});
+  }
+}
 
-std::vector<LayoutFault> LayoutCheck::Find(SceneObject& root) {
-  Collection found;
-  found.canvas = WorldBox(root, root.Rect().LocalRect());
-  Collect(root, found);
-  const std::vector<Element>& elements = found.elements;
-  std::vector<LayoutFault>& faults = found.faults;
+// What is wrong between a text and a neighbour of its screen or panel, if anything.
+std::string NeighbourProblem(const SeenElement& text, const SeenElement& other) {
+  const Vec2 overlap = Overlap(text.box, other.box);
+  const std::string path = other.object->Path();
+  if (other.text == nullptr) {
+    // A text wholly on a picture or a control is written on it (a row's background), not into it.
+    if (Contains(other.box, text.box)) return "";
+    return overlap.x > -kClearance && overlap.y > -kClearance ? "runs into " + path : "";
+  }
+  if (overlap.x > kTolerance && overlap.y > kTolerance) return "overprints " + path;
+  const float sideBySide = kSideBySideGap * std::max(text.fit.fontSize, other.fit.fontSize);
+  const bool onOneLine = overlap.y > kTolerance && overlap.x > -sideBySide;
+  const bool stacked = overlap.x > kTolerance && overlap.y > -kClearance;
+  return onOneLine || stacked ? "touches " + path : "";
+}
+
+void CheckNeighbours(const std::vector<SeenElement>& elements, std::vector<LayoutFault>& faults) {
   for (size_t i = 0; i < elements.size(); ++i) {
-    const Element& text = elements[i];
+    const SeenElement& text = elements[i];
     if (text.text == nullptr) continue;
     for (size_t j = 0; j < elements.size(); ++j) {
-      const Element& other = elements[j];
+      const SeenElement& other = elements[j];
       // A pair of texts is told once; a text inside a control (a button's caption) is its own.
       if (i == j || (other.text != nullptr && j < i)) continue;
       if (IsWithin(*text.object, *other.object) || IsWithin(*other.object, *text.object)) continue;
       if (LayerOf(*text.object) != LayerOf(*other.object) || text.cover != other.cover) continue;
-      // A text wholly on a picture or a control is written on it (a row's background), not into it.
-      if (other.text == nullptr && Contains(other.box, text.box)) continue;
-      if (!Overlap(text.box, other.box, kClearance)) continue;
-      faults.push_back({text.object->Path(), text.text->text(), "runs into " + other.object->Path()});
+      const std::string problem = NeighbourProblem(text, other);
+      if (!problem.empty()) faults.push_back({text.object->Path(), text.text->text(), problem});
     }
   }
-  return std::move(faults);
+}
+
+void CheckGrids(const std::vector<SeenGrid>& grids, std::vector<LayoutFault>& faults) {
+  for (const SeenGrid& grid : grids) {
+    float worst = kTolerance;
+    const SceneObject* cut = nullptr;
+    for (const auto& [cell, box] : grid.cells) {
+      const float out = std::max({grid.box.x - box.x, box.x + box.width - grid.box.x - grid.box.width,
+                                  grid.box.y - box.y, box.y + box.height - grid.box.y - grid.box.height});
+      if (out > worst) {
+        worst = out;
+        cut = cell;
+      }
+    }
+    if (cut != nullptr) {
+      faults.push_back(
+          {grid.object->Path(), "", "cuts its cell " + cut->Name() + ", " + Number(worst) + " beyond its box"});
+    }
+  }
+}
+
+void CheckBursts(const LayoutScan& seen, std::vector<LayoutFault>& faults) {
+  for (const SeenBurst& burst : seen.bursts) {
+    for (size_t i = 0; i < burst.drawnAfter; ++i) {
+      const SeenElement& under = seen.elements[i];
+      if ((under.text == nullptr && !under.control) || under.cover != burst.cover) continue;
+      const bool covered = std::any_of(burst.pieces.begin(), burst.pieces.end(), [&](const Rect& piece) {
+        const Vec2 overlap = Overlap(piece, under.box);
+        return overlap.x > 0 && overlap.y > 0;
+      });
+      if (covered) {
+        faults.push_back({under.object->Path(), under.text != nullptr ? under.text->text() : "",
+                          "lies under the pieces of " + burst.object->Path()});
+      }
+    }
+  }
+}
+
+}  // namespace
+
+float LegibleSizes::SmallestFor(float setSize) const {
+  if (roles.empty()) return 0;
+  const std::pair<float, float>* role = nullptr;
+  for (const auto& candidate : roles) {
+    if (candidate.first <= setSize && (role == nullptr || candidate.first > role->first)) role = &candidate;
+  }
+  return role != nullptr ? role->second : setSize;
+}
+
+std::vector<LayoutFault> LayoutCheck::Find(SceneObject& root, const LegibleSizes& legible) {
+  const LayoutScan seen = LayoutScan::Of(root);
+  std::vector<LayoutFault> faults;
+  std::vector<SeenElement> texts;
+  for (const SeenElement& element : seen.elements) {
+    if (element.text == nullptr) continue;
+    CheckBox(element, legible, faults);
+    texts.push_back(element);
+  }
+  CheckSiblingSizes(texts, faults);
+  CheckNeighbours(seen.elements, faults);
+  CheckGrids(seen.grids, faults);
+  CheckBursts(seen, faults);
+  return faults;
 }
 
 std::string LayoutCheck::Describe(const std::vector<LayoutFault>& faults) {
   std::string lines;
-  for (const LayoutFault& fault : faults) lines += fault.path + " \"" + fault.text + "\" " + fault.problem + "\n";
+  for (const LayoutFault& fault : faults) {
+    lines += fault.path + (fault.text.empty() ? "" : " \"" + fault.text + "\"") + " " + fault.problem + "\n";
+  }
   return lines;
 }
 

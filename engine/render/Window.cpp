@@ -11,7 +11,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Redraw.h"
 #include "engine/core/Time.h"
+#include "engine/render/PixelBox.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/WindowIcon.h"
+#include "engine/render/cairo/CairoPainter.h"
 
 namespace glimbo {
 namespace {
@@ -77,6 +80,13 @@ Window::Window(const std::string& title, Vec2 size) : canvasWidth_(size.x) {
   SDL_RendererInfo info{};
   keepsShownPixels_ = SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && std::string_view(info.name) == "software";
   SDL_StartTextInput();
+}
+
+void Window::SetIcon(const std::filesystem::path& png) {
+  if (SDL_Surface* icon = LoadWindowIcon(png)) {
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
 }
 
 Window::~Window() {
@@ -154,11 +164,9 @@ void Window::HandleEvent(const SDL_Event& event, Engine& engine) {
 
 SDL_Rect Window::DamagedPixels(const std::optional<Rect>& area, double scale) const {
   if (!area) return {0, 0, textureWidth_, textureHeight_};
-  // Widened by a pixel: edges drawn with antialiasing reach into the next pixel.
-  const int left = std::max(0, static_cast<int>(std::floor(area->x * scale)) - 1);
-  const int top = std::max(0, static_cast<int>(std::floor(area->y * scale)) - 1);
-  const int right = std::min(textureWidth_, static_cast<int>(std::ceil((area->x + area->width) * scale)) + 1);
-  const int bottom = std::min(textureHeight_, static_cast<int>(std::ceil((area->y + area->height) * scale)) + 1);
+  const PixelBox box = PixelBox::Covering(*area, scale);
+  const int left = std::max(0, box.left), top = std::max(0, box.top);
+  const int right = std::min(textureWidth_, box.right), bottom = std::min(textureHeight_, box.bottom);
   return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
@@ -187,7 +195,10 @@ void Window::Present(Engine& engine, SceneRenderer& renderer, const std::optiona
   cairo_t* cr = cairo_create(frame_);
   cairo_rectangle(cr, damaged.x, damaged.y, damaged.w, damaged.h);
   cairo_clip(cr);
-  renderer.Draw(cr, engine, scale);
+  {
+    CairoPainter painter(cr, scale);
+    renderer.Draw(painter, engine);
+  }
   cairo_destroy(cr);
   cairo_surface_flush(frame_);
   const int stride = cairo_image_surface_get_stride(frame_);

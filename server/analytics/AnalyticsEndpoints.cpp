@@ -1,5 +1,7 @@
 #include "server/analytics/AnalyticsEndpoints.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "common/SecureRandom.h"
@@ -13,6 +15,7 @@ namespace {
 
 constexpr std::size_t kLargestBatch = 1024 * 1024;
 constexpr std::size_t kLargestSingleBody = 64 * 1024;
+constexpr std::size_t kLeastCost = 512;
 
 }  // namespace
 
@@ -20,11 +23,17 @@ bool AnalyticsEndpoints::Has(std::string_view path) const {
   return path == wire::kSessionPath || path == wire::kEventPath || path == wire::kEventsPath;
 }
 
-std::size_t AnalyticsEndpoints::BodyLimit(std::string_view path) {
+std::size_t AnalyticsEndpoints::BodyLimit(std::string_view path) const {
   return path == wire::kEventsPath ? kLargestBatch : kLargestSingleBody;
 }
 
-Reply AnalyticsEndpoints::Handle(std::string_view path, std::string_view body) {
+Reply AnalyticsEndpoints::Handle(std::string_view path, const HttpRequest& request) {
+  // Even an empty post costs something, so a flood of small ones is metered too.
+  const double cost = static_cast<double>(std::max<std::size_t>(request.body.size(), kLeastCost));
+  if (!rate_.Take(std::string(request.clientAddress), cost, NowMs())) {
+    throw RequestError(429, "too_many_requests", "this address sends analytics faster than they are taken");
+  }
+  const std::string_view body = request.body;
   if (path == wire::kSessionPath) return Session(body);
   if (path == wire::kEventPath) return Events(body, false);
   if (path == wire::kEventsPath) return Events(body, true);

@@ -7,6 +7,8 @@
 // succeeds. What a body may hold: AnalyticsEvents.h.
 #include <string_view>
 
+#include "server/http/EndpointGroup.h"
+#include "server/http/RateLimiter.h"
 #include "server/http/Reply.h"
 #include "server/ops/Log.h"
 #include "server/ops/Metrics.h"
@@ -21,17 +23,18 @@ struct AnalyticsRetention {
   std::int64_t largestBytes = 1024LL * 1024 * 1024;
 };
 
-class AnalyticsEndpoints {
+class AnalyticsEndpoints final : public EndpointGroup {
  public:
-  AnalyticsEndpoints(Store& store, AnalyticsRetention retention, Metrics& metrics, Log& log)
-      : store_(store), retention_(retention), metrics_(metrics), log_(log) {}
+  // `rate` meters the bodies of each client address, in bytes.
+  AnalyticsEndpoints(Store& store, AnalyticsRetention retention, RateLimiter& rate, Metrics& metrics, Log& log)
+      : store_(store), retention_(retention), rate_(rate), metrics_(metrics), log_(log) {}
 
   // `path` follows the base path, such as "/events.php".
-  bool Has(std::string_view path) const;
-  // The largest body each endpoint takes.
-  static std::size_t BodyLimit(std::string_view path);
-  // Throws RequestError for a body that is not the JSON the endpoint takes.
-  Reply Handle(std::string_view path, std::string_view body);
+  bool Has(std::string_view path) const override;
+  std::size_t BodyLimit(std::string_view path) const override;
+  // Throws RequestError (429) for a client beyond its rate, and for a body that is not the
+  // JSON the endpoint takes.
+  Reply Handle(std::string_view path, const HttpRequest& request) override;
 
   // Deletes what the retention no longer covers; run now and then.
   void Trim();
@@ -42,6 +45,7 @@ class AnalyticsEndpoints {
 
   Store& store_;
   AnalyticsRetention retention_;
+  RateLimiter& rate_;
   Metrics& metrics_;
   Log& log_;
 };

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "server/bot/BotStrength.h"
-#include "server/game/WordBank.h"
+#include "server/rules/WordBank.h"
 
 namespace glimbo::service {
 

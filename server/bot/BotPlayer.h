@@ -12,8 +12,8 @@
 #include "server/bot/BotBrain.h"
 #include "server/bot/BotPace.h"
 #include "server/bot/BotStrength.h"
-#include "server/game/MatchReferee.h"
-#include "server/game/WordBank.h"
+#include "server/rules/MatchReferee.h"
+#include "server/rules/WordBank.h"
 #include "server/store/Store.h"
 
 namespace glimbo::service {

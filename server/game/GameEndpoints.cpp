@@ -12,6 +12,7 @@
 #include "common/SecureRandom.h"
 #include "common/wire/ErrorAnswer.h"
 #include "common/wire/FormFieldNames.h"
+#include "common/wire/Refusals.h"
 #include "common/wire/ResponseData.h"
 #include "common/wire/ServicePaths.h"
 #include "server/game/AvatarRules.h"
@@ -32,7 +33,8 @@ constexpr std::int64_t kLatestDeviceTs = INT32_MAX - 2 * 86'400;
 
 std::string Language(const FormFields& form) {
   const std::string& language = form.Required(field::kLang);
-  if (!IsKnownLanguage(language)) throw RequestError(400, "unknown_language", "unknown language \"" + language + "\"");
+  if (!IsKnownLanguage(language))
+    throw RequestError(400, wire::refusal::kUnknownLanguage, "unknown language \"" + language + "\"");
   return language;
 }
 
@@ -76,6 +78,7 @@ GameEndpoints::GameEndpoints(Store& store, const WordBank& words, MatchService& 
       schedule_(schedule),
       dailyOrder_(std::move(dailyOrder)),
       rules_(rules),
+      matchmaking_(rules.lobbyTimeoutMs, rules.botWaitMs),
       log_(log),
       handlers_{
           {wire::kServerCheck, &GameEndpoints::ServerCheck},
@@ -92,10 +95,10 @@ GameEndpoints::GameEndpoints(Store& store, const WordBank& words, MatchService& 
           {wire::kGetLatestMatches, &GameEndpoints::GetLatestMatches},
       } {}
 
-Reply GameEndpoints::Handle(std::string_view name, const FormFields& form) {
+Reply GameEndpoints::Handle(std::string_view name, const HttpRequest& request) {
   const auto found = handlers_.find(name);
   if (found == handlers_.end()) throw RequestError(404, "not_found", "no such endpoint");
-  return (this->*found->second)(form);
+  return (this->*found->second)(FormFields::Parse(request.contentType, request.body));
 }
 
 Reply GameEndpoints::ServerCheck(const FormFields& form) {
@@ -105,49 +108,41 @@ Reply GameEndpoints::ServerCheck(const FormFields& form) {
   auto refuse = [](const char* error, const char* description) {
     return JsonReply(RD::ServerCheckResponseData{false, error, description});
   };
-  if (!IsKnownLanguage(language)) return refuse("unknown_language", "this language is not played here");
-  if (*appVersion < rules_.minimumAppVersion) return refuse("old_client", "please update the game");
-  if (rules_.maintenance) return refuse("in_maintenance", "the service is in maintenance");
-  if (!words_.CanHostMatches(language)) return refuse("language_unavailable", "no online matches in this language yet");
+  if (!IsKnownLanguage(language)) return refuse(wire::refusal::kUnknownLanguage, "this language is not played here");
+  if (*appVersion < rules_.minimumAppVersion) return refuse(wire::refusal::kOldClient, "please update the game");
+  if (rules_.maintenance) return refuse(wire::refusal::kInMaintenance, "the service is in maintenance");
+  if (!words_.CanHostMatches(language))
+    return refuse(wire::refusal::kLanguageUnavailable, "no online matches in this language yet");
   return JsonReply(RD::ServerCheckResponseData{true, "", ""});
 }
 
 Reply GameEndpoints::JoinLobby(const FormFields& form) {
-  LobbyPoll poll;
-  poll.language = Language(form);
-  poll.uid = UserId(form);
-  poll.nowMs = NowMs();
-  poll.activeSinceMs = poll.nowMs - rules_.lobbyTimeoutMs;
-  store_.PollLobby(poll, MatchDraft{});
+  const std::string language = Language(form);
+  store_.PollLobby(matchmaking_.Poll(UserId(form), language, LobbySearch{}, NowMs()), MatchDraft{});
   return JsonReply(RD::JoinLobbyResponseData{true});
 }
 
 Reply GameEndpoints::LobbySync(const FormFields& form) {
-  LobbyPoll poll;
-  poll.language = Language(form);
-  poll.uid = UserId(form);
+  const std::string language = Language(form);
+  const std::string uid = UserId(form);
   const std::string& room = form.Required(field::kRoomId);
-  poll.autoMatch = Flag(form, field::kAutoMatch);
-  poll.searching = Flag(form, field::kIsSearching);
+  LobbySearch search;
+  search.autoMatch = Flag(form, field::kAutoMatch);
+  search.searching = Flag(form, field::kIsSearching);
   const bool noRoom = room.empty() || room == field::kNoRoom;
   if (!noRoom && !IsValidRoomCode(room)) {
     throw RequestError(400, "invalid_field",
                        fmt::format("a room code has 1 to {} printable characters", kLongestRoomCode));
   }
-  // A quick match ignores the room; a room search without a code searches nothing.
-  if (!poll.autoMatch) {
-    poll.roomCode = noRoom ? std::string() : RoomKey(room);
-    if (noRoom) poll.searching = false;
-  }
-  poll.nowMs = NowMs();
-  poll.activeSinceMs = poll.nowMs - rules_.lobbyTimeoutMs;
+  // Codes are found however the player types their case.
+  if (!noRoom) search.roomCode = RoomKey(room);
+  LobbyPoll poll = matchmaking_.Poll(uid, language, search, NowMs());
 
   if (!poll.searching) {
     // The lobby entry already says so: only the time the player was seen changes, and that
     // goes to the store with the next flush.
     const auto entry = store_.ReadLobbyEntry(poll.uid);
-    if (entry && !entry->searching && entry->language == poll.language && entry->autoMatch == poll.autoMatch &&
-        entry->roomCode == poll.roomCode) {
+    if (entry && Matchmaking::SameSearch(*entry, poll)) {
       matches_.Heard().NoteLobbyPoll(poll.uid, poll.nowMs);
       RD::LobbySyncResponseData body;
       body.succeed = true;
@@ -159,7 +154,7 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
   if (poll.searching) {
     if (!words_.CanHostMatches(poll.language)) {
       RD::LobbySyncResponseData refusal;
-      refusal.error = "language_unavailable";
+      refusal.error = wire::refusal::kLanguageUnavailable;
       return JsonReply(refusal);
     }
     draft.gid = SecureRandom::HexToken(16);
@@ -170,11 +165,8 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
       if (words_.CanHostMatches(language)) draft.answers[language] = answers[SecureRandom::Index(answers.size())];
     }
     // Rooms are for friends: only a quick match is ever given a bot.
-    if (poll.autoMatch && rules_.botWaitMs > 0) {
-      // Its first guess comes a share of the match's length in, well after the opening.
-      draft.bot = matches_.OfferBot(poll.language);
-      poll.botForQueuedByMs = poll.nowMs - rules_.botWaitMs;
-    }
+    // Its first guess comes a share of the match's length in, well after the opening.
+    if (poll.botForQueuedByMs) draft.bot = matches_.OfferBot(poll.language);
   }
   const LobbyAnswer answer = store_.PollLobby(poll, draft);
   if (answer.created) matches_.RecordCreated(answer, answer.language, !poll.autoMatch);
@@ -217,9 +209,11 @@ Reply GameEndpoints::GameSync(const FormFields& form) {
   return Reply{200, "application/json", std::move(*answer)};
 }
 
-std::optional<Reply> GameEndpoints::AnswerFromMemory(std::string_view name, const FormFields& form) {
+std::optional<Reply> GameEndpoints::AnswerFromMemory(std::string_view name, const HttpRequest& request) {
+  if (name != wire::kGameSync) return std::nullopt;
+  const FormFields form = FormFields::Parse(request.contentType, request.body);
   // A leave changes the match, which memory alone never does.
-  if (name != wire::kGameSync || Leaving(form)) return std::nullopt;
+  if (Leaving(form)) return std::nullopt;
   const std::string language = Language(form);
   const std::string uid = UserId(form);
   const std::string gid = GameId(form);

@@ -10,10 +10,12 @@
 #include "server/game/DailySchedule.h"
 #include "server/game/DailyWordOrder.h"
 #include "server/game/MatchService.h"
-#include "server/game/WordBank.h"
+#include "server/http/EndpointGroup.h"
 #include "server/http/FormFields.h"
 #include "server/http/Reply.h"
 #include "server/ops/Log.h"
+#include "server/rules/Matchmaking.h"
+#include "server/rules/WordBank.h"
 #include "server/store/Store.h"
 
 namespace glimbo::service {
@@ -21,8 +23,8 @@ namespace glimbo::service {
 struct GameRules {
   std::int64_t minimumAppVersion = 0;
   bool maintenance = false;
+  // The lobby timeout and the bot wait of Matchmaking.
   std::int64_t lobbyTimeoutMs = 5000;
-  // A quick-match searcher who finds nobody for this long plays a bot; 0: never.
   std::int64_t botWaitMs = 20'000;
   // A new match opens for guesses this long after it was made (a quarter of its length at
   // most), at one moment for both players however far apart their polls found it: their
@@ -30,18 +32,22 @@ struct GameRules {
   std::int64_t openingMs = 3000;
 };
 
-class GameEndpoints {
+// The largest form any game endpoint takes.
+inline constexpr std::size_t kLargestGameBody = 64 * 1024;
+
+class GameEndpoints final : public EndpointGroup {
  public:
   GameEndpoints(Store& store, const WordBank& words, MatchService& matches, DailySchedule schedule,
                 DailyWordOrder dailyOrder, GameRules rules, Log& log);
 
   // `name` is the file name after the base path, such as "lobby_sync.php".
-  bool Has(std::string_view name) const { return handlers_.count(name) > 0; }
-  // Throws RequestError for input that cannot be served.
-  Reply Handle(std::string_view name, const FormFields& form);
+  bool Has(std::string_view name) const override { return handlers_.count(name) > 0; }
+  std::size_t BodyLimit(std::string_view /*name*/) const override { return kLargestGameBody; }
+  // Reads the request's form; throws RequestError for input that cannot be served.
+  Reply Handle(std::string_view name, const HttpRequest& request) override;
   // The answer when memory alone can give it (a game_sync of a match read lately), or
   // nothing. Never waits for the store, so a connection thread may ask; throws like Handle.
-  std::optional<Reply> AnswerFromMemory(std::string_view name, const FormFields& form);
+  std::optional<Reply> AnswerFromMemory(std::string_view name, const HttpRequest& request) override;
 
  private:
   Reply ServerCheck(const FormFields& form);
@@ -66,6 +72,7 @@ class GameEndpoints {
   DailySchedule schedule_;
   DailyWordOrder dailyOrder_;
   GameRules rules_;
+  Matchmaking matchmaking_;
   Log& log_;
   std::map<std::string, Reply (GameEndpoints::*)(const FormFields&), std::less<>> handlers_;
 };

@@ -10,10 +10,10 @@
 #include "server/bot/BotPlayer.h"
 #include "server/game/HeardPolls.h"
 #include "server/game/MatchCache.h"
-#include "server/game/MatchReferee.h"
-#include "server/game/WordBank.h"
 #include "server/ops/Log.h"
 #include "server/ops/Metrics.h"
+#include "server/rules/MatchReferee.h"
+#include "server/rules/WordBank.h"
 #include "server/store/Store.h"
 
 namespace glimbo::service {

@@ -1,16 +1,12 @@
 #include "server/http/RequestRouter.h"
 
-#include <algorithm>
 #include <chrono>
 
-#include "common/wire/ServicePaths.h"
 #include "server/ops/Clock.h"
 #include "server/store/SqlConnection.h"
 
 namespace glimbo::service {
 namespace {
-
-constexpr std::size_t kLeastAnalyticsCost = 512;
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
@@ -45,6 +41,21 @@ Reply RequestRouter::Handle(const HttpRequest& request) {
   return reply;
 }
 
+void RequestRouter::Mount(std::string basePath, std::string labelPrefix, EndpointGroup& group,
+                          RateLimiter* requestRate) {
+  mounted_.push_back(Mounted{std::move(basePath), std::move(labelPrefix), &group, requestRate});
+}
+
+std::optional<std::pair<const RequestRouter::Mounted*, std::string_view>> RequestRouter::Find(
+    std::string_view path) const {
+  for (const Mounted& mount : mounted_) {
+    if (!StartsWith(path, mount.basePath)) continue;
+    const std::string_view name = path.substr(mount.basePath.size());
+    if (mount.basePath.back() == '/' || StartsWith(name, "/")) return std::pair{&mount, name};
+  }
+  return std::nullopt;
+}
+
 std::optional<Reply> RequestRouter::Immediate(const HttpRequest& request) {
   const auto started = std::chrono::steady_clock::now();
   if (request.path == "/healthz") {
@@ -52,18 +63,28 @@ std::optional<Reply> RequestRouter::Immediate(const HttpRequest& request) {
     Record("healthz", reply, started);
     return reply;
   }
-  const std::string_view gameBase = wire::kGameBasePath;
-  if (!StartsWith(request.path, gameBase) || request.method != "POST" || request.body.size() > kLargestGameBody) {
-    return std::nullopt;
+  // Liveness: the connection thread that reads this turns, whatever the store does.
+  if (request.path == "/livez") {
+    Reply reply = JsonReply(nlohmann::ordered_json{{"status", "ok"}}, 200);
+    Record("livez", reply, started);
+    return reply;
   }
-  const std::string_view name = request.path.substr(gameBase.size());
+  const auto found = Find(request.path);
+  if (!found) return std::nullopt;
+  const auto [mount, name] = *found;
+  if (mount->requestRate && !mount->requestRate->Take(std::string(request.clientAddress), 1, NowMs())) {
+    Reply refusal = ErrorReply(429, "too_many_requests", "this address sends requests faster than any game does");
+    Record(mount->group->Has(name) ? mount->labelPrefix + std::string(name) : "unknown", refusal, started);
+    return refusal;
+  }
+  if (request.method != "POST" || request.body.size() > mount->group->BodyLimit(name)) return std::nullopt;
   std::optional<Reply> reply;
   try {
-    reply = game_.AnswerFromMemory(name, FormFields::Parse(request.contentType, request.body));
+    reply = mount->group->AnswerFromMemory(name, request);
   } catch (const std::exception&) {
     return std::nullopt;  // Handle gives the error its answer and its log line
   }
-  if (reply) Record(std::string(name), *reply, started);
+  if (reply) Record(mount->labelPrefix + std::string(name), *reply, started);
   return reply;
 }
 
@@ -79,28 +100,13 @@ void RequestRouter::Record(const std::string& endpoint, const Reply& reply,
 
 Reply RequestRouter::Route(const HttpRequest& request, std::string& endpointLabel) {
   const std::string_view path = request.path;
-  const std::string_view gameBase = wire::kGameBasePath;
-  const std::string_view analyticsBase = wire::kAnalyticsBasePath;
-  if (StartsWith(path, gameBase)) {
-    const std::string_view name = path.substr(gameBase.size());
-    if (!game_.Has(name)) throw RequestError(404, "not_found", "no such endpoint");
-    endpointLabel = std::string(name);
+  if (const auto found = Find(path)) {
+    const auto [mount, name] = *found;
+    if (!mount->group->Has(name)) throw RequestError(404, "not_found", "no such endpoint");
+    endpointLabel = mount->labelPrefix + std::string(name);
     RequirePost(request);
-    RequireBodyWithin(request, kLargestGameBody);
-    return game_.Handle(name, FormFields::Parse(request.contentType, request.body));
-  }
-  if (StartsWith(path, analyticsBase) && StartsWith(path.substr(analyticsBase.size()), "/")) {
-    const std::string_view name = path.substr(analyticsBase.size());
-    if (!analytics_.Has(name)) throw RequestError(404, "not_found", "no such endpoint");
-    endpointLabel = "analytics" + std::string(name);
-    RequirePost(request);
-    RequireBodyWithin(request, AnalyticsEndpoints::BodyLimit(name));
-    // Even an empty post costs something, so a flood of small ones is metered too.
-    const double cost = static_cast<double>(std::max<std::size_t>(request.body.size(), kLeastAnalyticsCost));
-    if (!analyticsRate_.Take(std::string(request.clientAddress), cost, NowMs())) {
-      throw RequestError(429, "too_many_requests", "this address sends analytics faster than they are taken");
-    }
-    return analytics_.Handle(name, request.body);
+    RequireBodyWithin(request, mount->group->BodyLimit(name));
+    return mount->group->Handle(name, request);
   }
   if (path == "/metrics") {
     endpointLabel = "metrics";

@@ -1,14 +1,17 @@
 #pragma once
-// Sends each request to its endpoint and turns every failure into a clear answer: unknown
-// paths 404, a wrong method 405, an oversize body 413, analytics beyond a client's rate 429,
-// bad input 4xx with an error code, a
-// store that cannot be reached 503. Handle runs on a worker thread, never on a connection thread.
+// Sends each request to the endpoint group mounted at its path and turns every failure into a
+// clear answer: unknown paths 404, a wrong method 405, an oversize body 413, bad input 4xx
+// with an error code (a group's own, such as 429 for analytics beyond a client's rate), a
+// client beyond its rate of requests 429, a store that cannot be reached 503. Handle runs on a worker thread, never on
+// a connection thread.
 #include <chrono>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "server/analytics/AnalyticsEndpoints.h"
-#include "server/game/GameEndpoints.h"
+#include "server/http/EndpointGroup.h"
+#include "server/http/HttpRequest.h"
 #include "server/http/RateLimiter.h"
 #include "server/http/Reply.h"
 #include "server/ops/Log.h"
@@ -17,38 +20,29 @@
 
 namespace glimbo::service {
 
-struct HttpRequest {
-  std::string_view method;
-  std::string_view path;  // without the query
-  std::string_view contentType;
-  std::string_view body;
-  std::string_view clientAddress;  // the peer, or the client a trusted proxy names
-};
-
-inline constexpr std::size_t kLargestGameBody = 64 * 1024;
 // The largest body any endpoint takes; a larger one is refused before it is read.
 inline constexpr std::size_t kLargestBody = 1024 * 1024;
 
 class RequestRouter {
  public:
-  // `analyticsRate` meters the analytics bodies of each client address, in bytes.
-  RequestRouter(GameEndpoints& game, AnalyticsEndpoints& analytics, RateLimiter& analyticsRate, Store& store,
-                Metrics& metrics, Log& log, std::int64_t lobbyTimeoutMs, std::int64_t silenceMs)
-      : game_(game),
-        analytics_(analytics),
-        analyticsRate_(analyticsRate),
-        store_(store),
-        metrics_(metrics),
-        log_(log),
-        lobbyTimeoutMs_(lobbyTimeoutMs),
-        silenceMs_(silenceMs) {}
+  RequestRouter(Store& store, Metrics& metrics, Log& log, std::int64_t lobbyTimeoutMs, std::int64_t silenceMs)
+      : store_(store), metrics_(metrics), log_(log), lobbyTimeoutMs_(lobbyTimeoutMs), silenceMs_(silenceMs) {}
+
+  // Serves `group` under `basePath`: a path that starts with it, at the end of a folder
+  // ("/a/" + "b.php", "/a" + "/b.php"), names the endpoint by the rest. Its requests are
+  // counted and logged as `labelPrefix` followed by that name. With `requestRate`, each
+  // client address may make requests of the group at its rate, one token a request, and
+  // beyond it gets 429 "too_many_requests". Mount every group before the first request.
+  void Mount(std::string basePath, std::string labelPrefix, EndpointGroup& group, RateLimiter* requestRate = nullptr);
 
   Reply Handle(const HttpRequest& request);
-  // The answer to a request that needs no worker, or nothing: the health check, which load
-  // balancers poll while every worker may be waiting for the store, and a game poll that
-  // memory can answer (a hand-off to a worker would cost more than the answer). Runs on a
-  // connection thread and never waits for the store. Input it cannot answer, bad input
-  // included, is left to Handle. The request's client address may be empty here.
+  // The answer to a request that needs no worker, or nothing: the health checks, which load
+  // balancers poll while every worker may be waiting for the store, a game poll that memory
+  // can answer (a hand-off to a worker would cost more than the answer), and the refusal of
+  // a client beyond its rate. Every request is asked here first, on the connection thread
+  // that read it, so this is where a metered group's requests are charged, once each; Handle
+  // takes the rest as they come. Never waits for the store. Input it cannot answer, bad
+  // input included, is left to Handle.
   std::optional<Reply> Immediate(const HttpRequest& request);
 
  private:
@@ -57,9 +51,17 @@ class RequestRouter {
   Reply Health();
   Reply MetricsText();
 
-  GameEndpoints& game_;
-  AnalyticsEndpoints& analytics_;
-  RateLimiter& analyticsRate_;
+  struct Mounted {
+    std::string basePath;
+    std::string labelPrefix;
+    EndpointGroup* group;
+    RateLimiter* requestRate;
+  };
+  // The group whose base path `path` starts with, and the endpoint's name; none for a path
+  // of no group.
+  std::optional<std::pair<const Mounted*, std::string_view>> Find(std::string_view path) const;
+
+  std::vector<Mounted> mounted_;
   Store& store_;
   Metrics& metrics_;
   Log& log_;

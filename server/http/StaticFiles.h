@@ -16,7 +16,7 @@
 //     worker) is "no-cache": the browser keeps it but asks again each time, with its ETag or Last-Modified, and gets
 //     304 when it is current.
 // Files are opened on every request, so a new version of the folder is served at once, and
-// a file's body is never read into memory: the caller sends it from the open descriptor.
+// a file's body is never read into memory whole: the caller sends it from the open descriptor.
 #include <cstdint>
 #include <filesystem>
 #include <optional>

@@ -1,8 +1,7 @@
 #pragma once
 // Answers a GET or HEAD request from the web folder on the connection thread that read it: a
-// file's body goes from its descriptor to the socket in chunks (sendfile on plain
-// connections, a bounded buffer on TLS ones), so a served file never takes a worker from the
-// API nor its size in memory.
+// file's body goes from its descriptor to the socket a chunk at a time, so a served file never
+// takes a worker from the API nor its size in memory.
 #include <restinio/all.hpp>
 
 #include "server/http/StaticFiles.h"

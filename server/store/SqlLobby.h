@@ -1,7 +1,8 @@
 #pragma once
 // The lobby and its rooms in the SQL store: each player's search as last polled, and the
-// pairing of searchers into new matches (a partner or a bot), decided in the poll's own
-// transaction so that instances sharing the store never pair a player twice.
+// pairing of searchers into new matches (a partner or a bot) by the rules of
+// server/rules/Matchmaking.h. The pairing is decided in SQL, in the poll's own transaction, so
+// that instances sharing the store never pair a player twice.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -36,9 +36,9 @@ TEST(PublishedWordLists, LaddersAndDailyWordsKeepTheirLengthAndOrder) {
       {"daily/English.txt", 731, 0xa73b9da597c0b85eu},    {"levels/Turkish/4.txt", 412, 0x39cba988816be94au},
       {"levels/Turkish/5.txt", 500, 0xd09cfa863e829b30u}, {"levels/Turkish/6.txt", 490, 0x7cc61f9b805f97f4u},
       {"levels/Turkish/7.txt", 326, 0x159006a3103b5bcbu}, {"daily/Turkish.txt", 731, 0x834069c81ddd1539u},
-      {"levels/German/4.txt", 466, 0xc9a952a54719d19cu},  {"levels/German/5.txt", 500, 0x7e11a49390848e3eu},
+      {"levels/German/4.txt", 466, 0xc9a952a54719d19cu},  {"levels/German/5.txt", 500, 0x64f8b13d17e2d6d7u},
       {"levels/German/6.txt", 496, 0x1480c641eee0847du},  {"levels/German/7.txt", 328, 0xa64735d71f3666e1u},
-      {"daily/German.txt", 731, 0x8efd6a57db16611eu},     {"levels/Spanish/4.txt", 333, 0x9e821d978ee5ff7eu},
+      {"daily/German.txt", 731, 0x49c90353115a9456u},     {"levels/Spanish/4.txt", 333, 0x9e821d978ee5ff7eu},
       {"levels/Spanish/5.txt", 500, 0xbbba75f6eb3a85fcu}, {"levels/Spanish/6.txt", 459, 0x9eaee8f435f0cfe5u},
       {"levels/Spanish/7.txt", 341, 0x5e023876942d708bu}, {"daily/Spanish.txt", 731, 0xc403cbaf06657776u},
   };

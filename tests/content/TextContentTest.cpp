@@ -104,6 +104,9 @@ const std::vector<std::string> kStatements = {
     "RateUsReviewHowCanWeImprove",
     "RateUsReviewSendUppercase",
     "ShareTheAppText",
+    "ShareDaily_X_Score_X",
+    "ShareLevel_X_Letters_X_Score_X",
+    "ShareMatch_Score_X",
     "StatsStatisticsUppercase",
     "StatsTotalPlayedUppercase",
     "StatsWinPercentageUppercase",
@@ -279,7 +282,7 @@ TEST(Statements, TextsReadAsTheLanguageWritesThem) {
       {"ErrorNicknameMustHaveLessCharacters", "Spanish", "El apodo debe tener como máximo 15 caracteres"},
       // Spanish speaks to every player alike, whoever they are.
       {"WelcomeUppercase", "Spanish", "¡HOLA!"},
-      {"ShareThisCodeWithYourFriend", "Spanish", "Comparte este código con quien quieras jugar."},
+      {"ShareThisCodeWithYourFriend", "Spanish", "Comparte este código con tu rival."},
       {"ReasonYouAreDisconnected", "Spanish", "Se perdió la conexión."},
   };
   for (const auto& row : rows)
@@ -345,7 +348,7 @@ TEST(Avatar, EveryPartOfTheFirstVersionExists) {
 }
 
 TEST(Sounds, EveryNamedSoundIsAMonoPcmWave) {
-  for (const char* name : {"button_tap", "key_click", "board_ready", "win", "lose"}) {
+  for (const char* name : {"button_tap", "key_click", "board_ready", "win", "lose", "word_refused", "tile_flip"}) {
     std::ifstream in(kContent / "sounds" / (std::string(name) + ".wav"), std::ios::binary);
     ASSERT_TRUE(in) << name;
     char header[44] = {};

@@ -150,27 +150,61 @@ TEST_P(LanguageContent, NoAnswerIsBlockedOrALeftOutWord) {
   }
 }
 
-// Players type inflected forms, and those count; abbreviations and names do not.
+bool IsAcceptedGuess(std::string_view language, const std::string& word) {
+  const auto words = ReadLines(content::WordsFile(kContent, language, Utf16Length(word)));
+  return std::binary_search(words.begin(), words.end(), word,
+                            [](const std::string& a, const std::string& b) { return ToUtf16(a) < ToUtf16(b); });
+}
+
+// Players type inflected forms, and those count; abbreviations, jargon and names do not.
 TEST(AcceptedGuesses, TakeInflectedFormsAndRefuseAbbreviationsAndNames) {
   struct Case {
     std::string_view language;
     std::vector<std::string> accepted, refused;
   };
-  const std::vector<Case> cases = {
-      {"English",
-       {"dogs", "walked", "taking"},
-       {"asap", "govt", "dept", "ibid", "info", "promo", "gonna", "paris", "google"}},
-      {"German", {"katzen", "ging", "gesagt", "bunte"}, {"inkl", "evtl", "bspw", "berlin", "goethe"}},
-      {"Spanish", {"dije", "mala", "perros", "dejado"}, {"srta", "avda", "sres", "españa", "carlos"}},
-      {"Turkish", {"evler", "geldi", "kitabı"}, {"ankara"}}};
+  const std::vector<Case> cases = {{"English",
+                                    {"dogs", "walked", "taking"},
+                                    {"asap", "govt", "dept", "ibid", "info", "promo", "gonna", "paris", "google",
+                                     "admin", "dded", "deriv", "navig"}},
+                                   {"German",
+                                    {"katzen", "ging", "gesagt", "bunte", "polen", "essen", "müller"},
+                                    {"inkl", "evtl", "bspw", "berlin", "goethe", "münchen", "hamburg", "köln",
+                                     "dresden", "bremen", "europa", "amerika", "china", "japan"}},
+                                   {"Spanish",
+                                    {"dije", "mala", "perros", "dejado", "rosa", "pilar", "cuba"},
+                                    {"srta", "avda", "sres", "españa", "carlos", "pedro", "juan", "garcia", "diego",
+                                     "dcha", "admon", "depto", "pags"}},
+                                   {"Turkish", {"evler", "geldi", "kitabı"}, {"ankara"}}};
   for (const auto& c : cases) {
-    auto contains = [&](const std::string& word) {
-      const auto words = ReadLines(content::WordsFile(kContent, c.language, Utf16Length(word)));
-      return std::binary_search(words.begin(), words.end(), word,
-                                [](const std::string& a, const std::string& b) { return ToUtf16(a) < ToUtf16(b); });
-    };
-    for (const auto& word : c.accepted) EXPECT_TRUE(contains(word)) << c.language << " " << word;
-    for (const auto& word : c.refused) EXPECT_FALSE(contains(word)) << c.language << " " << word;
+    for (const auto& word : c.accepted) EXPECT_TRUE(IsAcceptedGuess(c.language, word)) << c.language << " " << word;
+    for (const auto& word : c.refused) EXPECT_FALSE(IsAcceptedGuess(c.language, word)) << c.language << " " << word;
+  }
+}
+
+// Refusing names and abbreviations never refuses the words players type every day: common
+// words of every length, base and inflected forms alike.
+TEST(AcceptedGuesses, CommonWordsOfEveryLengthStayAccepted) {
+  const std::vector<std::pair<std::string_view, std::string>> samples = {
+      {"English", "time word goes cats told blue fish rain math memo exam"},
+      {"English", "house water plays tried light heart apple dream stats"},
+      {"English", "garden people walked better school tables friend silver"},
+      {"English", "kitchen running against stories blanket morning weather teacher"},
+      {"German", "haus baum ging kind hand tier weit auto bach halle"},
+      {"German", "katze blume sonne gehen kamen liebe brief stadt bayer"},
+      {"German", "wasser kinder fahren schule garten besser freund häuser bayern sachsen"},
+      {"German", "familie fenster gesicht spielen zeitung kirchen einfach"},
+      {"German", "ahorn efeu demut fieber hirse kaviar lotto"},
+      {"Spanish", "casa mesa agua vino cama gato sola dijo iran roma"},
+      {"Spanish", "perro arbol libro calle mujer noche playa comer marta tomas corea"},
+      {"Spanish", "ciudad camino puerta semana comida amigos bonito cuando brasil"},
+      {"Spanish", "familia ventana escuela caminar hermano pequeño nuestro navarro"},
+      {"Turkish", "kedi masa elma kuzu yüzü"},
+      {"Turkish", "kitap araba çiçek evler geldi kalem deniz"},
+      {"Turkish", "gelmek okumak yıldız bayram kardeş hayvan"},
+      {"Turkish", "öğrenci telefon kelebek arkadaş kitapta"}};
+  for (const auto& [language, words] : samples) {
+    std::istringstream in(words);
+    for (std::string word; in >> word;) EXPECT_TRUE(IsAcceptedGuess(language, word)) << language << " " << word;
   }
 }
 
@@ -193,6 +227,21 @@ TEST_P(LanguageContent, EveryReadersMatchPickIsAFiveLetterAnswer) {
     for (auto& word : ReadLines(file)) answers.insert(std::move(word));
   for (const auto& pick : ReaderList(GetParam(), "match.txt"))
     EXPECT_TRUE(answers.count(AnswerSpelling(pick, GetParam()))) << pick;
+}
+
+// A written form is how the language writes an answer that the keyboard types otherwise: it
+// folds back to its answer and differs from it (Spanish camion, written camión).
+TEST_P(LanguageContent, EveryWrittenFormSpellsItsAnswer) {
+  const auto answers = Answers(GetParam());
+  const std::unordered_set<std::string> known(answers.begin(), answers.end());
+  for (const auto& line : ReadLines(content::WrittenFile(kContent, GetParam()))) {
+    const auto blank = line.find(' ');
+    ASSERT_NE(blank, std::string::npos) << line;
+    const std::string answer = line.substr(0, blank), written = line.substr(blank + 1);
+    EXPECT_TRUE(known.count(answer)) << line;
+    EXPECT_EQ(AnswerSpelling(written, GetParam()), answer) << line;
+    EXPECT_NE(written, answer) << line;
+  }
 }
 
 // Where the dictionaries spell names with a capital, no answer is a word they know only with

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The theme generator's legibility rules: they catch the night colours the game shipped with
-(keys "not in the word" nearly the colour of untouched keys, a faint failed-day cross), they
-hold for the palettes of today, and the theme files are what the generator writes."""
+(keys "not in the word" nearly the colour of untouched keys, a faint failed-day cross, the
+opponent's blank cells nearly the grey of "not in the word", the logo's grey tile fading into
+the background), they hold for the palettes of today, and the theme files are what the
+generator writes."""
 import json
 import os
 import sys
@@ -13,7 +15,8 @@ import make_themes  # noqa: E402
 
 # The night palette as it stood before the legibility rules.
 EARLIER_NIGHT = dict(make_themes.PALETTE["Night"], key_face="#4A4D55", key_text="#F2F2F4", key_wrong="#3F4248",
-                     failed_mark="#3F4248", locked_bg="#4A4D55", locked_text="#A4A7AF")
+                     failed_mark="#3F4248", locked_bg="#4A4D55", locked_text="#A4A7AF", wrong="#3F4248",
+                     opponent_empty="#292B31")
 
 
 class ThemeContrastTest(unittest.TestCase):
@@ -21,7 +24,9 @@ class ThemeContrastTest(unittest.TestCase):
         faults = "\n".join(make_themes.check("Night", make_themes.colours(EARLIER_NIGHT)))
         for expected in ("keyboard_empty_bg beside keyboard_wrong_bg has contrast 1.19",
                          "calendar_failed_mark beside panel_bg has contrast 1.52",
-                         "locked_card_text on locked_card_bg has contrast 3.51"):
+                         "locked_card_text on locked_card_bg has contrast 3.51",
+                         "opponent_cell_empty beside letter_box_wrong_bg has contrast 1.40",
+                         "letter_box_wrong_bg beside background has contrast 1.78"):
             self.assertIn(expected, faults)
 
     def test_shipped_palettes_pass_every_rule(self):

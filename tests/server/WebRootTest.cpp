@@ -224,8 +224,7 @@ TEST_P(WebRootTest, APageTheBrowserHoldsIsRevalidatedWithoutItsBody) {
   EXPECT_EQ(changed.headers.count("vary"), 0u);
 }
 
-// A file of several chunks arrives whole over plain HTTP, where the kernel sends it from the
-// file, and over HTTPS, where it passes through the service's buffer.
+// A file of many chunks arrives whole, over plain HTTP and over HTTPS.
 TEST_P(WebRootTest, ALargeFileArrivesWholeOverHttpAndHttps) {
   const auto web = MakeWebFolder();
   std::string large;
@@ -249,6 +248,20 @@ TEST_P(WebRootTest, ALargeFileArrivesWholeOverHttpAndHttps) {
     EXPECT_TRUE(answer.body == large) << service->BaseUrl() << ": " << answer.body.size() << " of " << large.size();
     EXPECT_EQ(Request("GET", service->BaseUrl() + "/").body, kPage) << "the connection serves on";
   }
+}
+
+// A browser that leaves in the middle of a file (the player closed the tab) ends only its own
+// transfer: the service serves on.
+TEST_P(WebRootTest, ClientsThatLeaveMidFileLeaveTheServiceServing) {
+  const auto web = MakeWebFolder();
+  Write(web / "glimbo.0123456789ab.data", std::string(8 * 1024 * 1024, 'x'));
+  auto& service = StartService({"--web-root", web.string()});
+  for (int i = 0; i < 5; ++i) {
+    const HttpAnswer left = glimbo::testing::GetAndLeave(service.BaseUrl() + "/glimbo.0123456789ab.data", 1);
+    EXPECT_FALSE(left.error.empty()) << "the transfer was broken off";
+  }
+  EXPECT_EQ(Get(service.BaseUrl() + "/healthz").status, 200);
+  EXPECT_EQ(Request("GET", service.BaseUrl() + "/").body, kPage);
 }
 
 TEST_P(WebRootTest, AWebFolderThatIsNotThereStopsTheStart) {

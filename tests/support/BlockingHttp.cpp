@@ -115,6 +115,30 @@ HttpAnswer Request(const std::string& method, const std::string& url, const std:
   return transfer.Perform();
 }
 
+HttpAnswer GetAndLeave(const std::string& url, std::size_t bytes) {
+  struct Budget {
+    std::string* body;
+    std::size_t bytes;
+  };
+  Transfer transfer(url);
+  HttpAnswer partial;
+  Budget budget{&partial.body, bytes};
+  // Taking fewer bytes than offered makes curl drop the connection.
+  curl_easy_setopt(
+      transfer.Handle(), CURLOPT_WRITEFUNCTION,
+      +[](char* data, std::size_t size, std::size_t count, void* target) -> std::size_t {
+        auto& budget = *static_cast<Budget*>(target);
+        budget.body->append(data, size * count);
+        return budget.body->size() < budget.bytes ? size * count : 0;
+      });
+  curl_easy_setopt(transfer.Handle(), CURLOPT_WRITEDATA, &budget);
+  const HttpAnswer answer = transfer.Perform();
+  partial.status = answer.status;
+  partial.error = answer.error;
+  partial.headers = answer.headers;
+  return partial;
+}
+
 void TrustCertificate(const std::string& pemFile) { TrustedCertificate() = pemFile; }
 
 }  // namespace glimbo::testing

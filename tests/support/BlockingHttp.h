@@ -26,6 +26,10 @@ HttpAnswer Get(const std::string& url);
 // (a gzip body is not unpacked); a HEAD answer has no body.
 HttpAnswer Request(const std::string& method, const std::string& url, const std::vector<std::string>& headers = {});
 
+// A GET that closes its connection once `bytes` of the body have come, as a browser does when
+// the player leaves mid-download; the answer holds what came.
+HttpAnswer GetAndLeave(const std::string& url, std::size_t bytes);
+
 // HTTPS answers are checked against this certificate (PEM) from now on.
 void TrustCertificate(const std::string& pemFile);
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Synthesizes the five sounds of the game into content/sounds as 16-bit PCM, 44.1 kHz mono.
+"""Synthesizes the seven sounds of the game into content/sounds as 16-bit PCM, 44.1 kHz mono.
 
     tools/content/make_sounds.py
 
@@ -27,18 +27,19 @@ def tone(freq, length, start=0.0, decay=8.0, attack=0.005, harmonics=(1.0, 0.25,
     return start, samples
 
 
-def click(length, freq, decay):
-    """A muted click: a short tone burst with a little filtered noise."""
+def click(length, freq, decay, start=0.0, noise=0.4, smoothing=0.85):
+    """A muted click: a short tone burst with a little filtered noise (the more smoothing, the
+    duller the noise)."""
     state = 12345
     smoothed = 0.0
     samples = []
     for i in range(int(length * RATE)):
         t = i / RATE
         state = (1103515245 * state + 12345) % 2 ** 31
-        smoothed = 0.85 * smoothed + 0.15 * (state / 2 ** 30 - 1.0)
+        smoothed = smoothing * smoothed + (1 - smoothing) * (state / 2 ** 30 - 1.0)
         envelope = min(1.0, t / 0.001) * math.exp(-decay * t)
-        samples.append(envelope * (math.sin(2 * math.pi * freq * t) + 0.4 * smoothed))
-    return 0.0, samples
+        samples.append(envelope * (math.sin(2 * math.pi * freq * t) + noise * smoothed))
+    return start, samples
 
 
 def mix(parts, length):
@@ -70,6 +71,11 @@ SOUNDS = {
     "board_ready": lambda: mix([tone(660, 0.25, 0.0, 12), tone(990, 0.3, 0.09, 10)], 0.39),
     "win": lambda: mix([tone(f, 0.6, 0.11 * i, 5) for i, f in enumerate((523.25, 659.25, 783.99, 1046.5))], 1.1),
     "lose": lambda: mix([tone(392.0, 0.5, 0.0, 5, 0.02), tone(311.13, 0.7, 0.35, 4, 0.02)], 1.1),
+    # A refused word: two low, dull knocks, the second lower, like a "nuh-uh".
+    "word_refused": lambda: mix([tone(196.0, 0.1, 0.0, 30, 0.004, (1.0, 0.5, 0.2)),
+                                 tone(164.81, 0.14, 0.09, 26, 0.004, (1.0, 0.5, 0.2))], 0.24),
+    # A tile turning over: a soft, dull tick with more air than tone, quiet beside the keys.
+    "tile_flip": lambda: mix([click(0.06, 340, 90, noise=1.2, smoothing=0.93)], 0.06),
 }
 
 

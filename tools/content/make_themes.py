@@ -1,19 +1,26 @@
 #!/usr/bin/env python3
 """Writes the Day and Night themes and the ThemeElements defaults, and checks that they stay
 legible: every text colour reads on its background at 4.5:1 or more; states that only
-lightness tells apart (an untouched key and a key marked "not in the word", a calendar mark on
-its day) differ by 3:1 or more; and the mark colours differ by hue, each keeping its hue in
+lightness tells apart (an untouched key and a key marked "not in the word", a blank cell of the
+opponent's board and one "not in the word", a calendar mark on its day, the logo's grey tile on
+the menu) differ by 3:1 or more; and the mark colours differ by hue, each keeping its hue in
 both themes and in the high-contrast set.
 
     tools/content/make_themes.py
 
-The palette follows ui.md. The mark colours are darkened where white letters on them would
+The palette follows ui.md. The statistics bars are grey but for the bar of the guess that won
+today's challenge, which is in the colour of a right letter. The mark colours are darkened where white letters on them would
 fall short of 4.5:1; letters on the gold "another spot" mark are dark instead. At night the
 untouched keys are lighter than a key face of ui.md, since no grey between them and the
-dimmed "not in the word" keys would carry both their captions and a 3:1 step.
+dimmed "not in the word" keys would carry both their captions and a 3:1 step. The night's
+"not in the word" grey is lighter than the one of ui.md, so it stands 3:1 from the background
+(the logo's grey tile) and from the opponent's blank cells, which are hollow slots in the
+background's colour.
 
 High-contrast marks: the key K of a mark colour has a twin "K@high_contrast" in each theme,
-a colour-blind safe orange and blue, which the game uses instead while the player wants it.
+a colour-blind safe orange and blue, which the game uses instead while the player wants it:
+on tiles and keys, the opponent's board, the statistics bar of today's win and the calendar's
+solved days (a darker orange by day, where the check mark is drawn on white).
 """
 import colorsys
 import json
@@ -39,16 +46,16 @@ PALETTE = {
         "key_text": "#1E1F24", "typed_outline": "#878A8C", "dim": "#00000073", "error": "#B3261E",
         "input": "#F0F1F3", "link": "#2F62C8", "key_wrong": "#73767C", "locked_bg": "#E6E8EC",
         "locked_text": "#55585F", "failed_mark": "#73767C", "hc_correct": "#F5793A", "hc_another": "#85C0F9",
-        "on_hc": "#1E1F24",
+        "on_hc": "#1E1F24", "hc_correct_mark": "#D2621F",
     },
     "Night": {
         "background": "#16171B", "surface": "#23252B", "text": "#F2F2F4", "muted": "#A4A7AF",
-        "accent": "#4A73CA", "outline": "#3A3C42", "opponent_empty": "#292B31", "correct": "#41844A", "another": "#C9A43A",
-        "wrong": "#3F4248", "on_mark": "#FFFFFF", "on_another": "#16171B", "key_face": "#6F737B",
+        "accent": "#4A73CA", "outline": "#3A3C42", "opponent_empty": "#16171B", "correct": "#41844A", "another": "#C9A43A",
+        "wrong": "#63666D", "on_mark": "#FFFFFF", "on_another": "#16171B", "key_face": "#6F737B",
         "key_text": "#FFFFFF", "typed_outline": "#5F626A", "dim": "#00000073", "error": "#F2B8B5",
         "input": "#2E3037", "link": "#8FB0F7", "key_wrong": "#1E1F23", "locked_bg": "#2E3037",
         "locked_text": "#A4A7AF", "failed_mark": "#A4A7AF", "hc_correct": "#F5793A", "hc_another": "#85C0F9",
-        "on_hc": "#16171B",
+        "on_hc": "#16171B", "hc_correct_mark": "#F5793A",
     },
 }
 
@@ -71,7 +78,8 @@ COLOR_KEYS = {
     "card_muted_text": "muted", "panel_bg": "surface", "panel_dim": "dim", "panel_close_icon": "muted",
     "panel_title_text": "text", "panel_text": "text", "message_bg": "text", "message_text": "background",
     "progress_bar_bg": "outline", "progress_bar_fill": "correct", "progress_text": "muted",
-    "lock_icon": "muted", "stats_bar_bg": "wrong", "stats_bar_fill": "correct", "stats_bar_text": "on_mark",
+    "lock_icon": "muted", "stats_bar_bg": "wrong", "stats_bar_fill": "wrong", "stats_bar_text": "on_mark",
+    "stats_bar_today": "correct", "stats_bar_today_text": "on_mark",
     "stats_value_text": "text", "stats_label_text": "muted", "calendar_header_text": "text",
     "calendar_arrow": "text", "calendar_day_initial_text": "muted", "calendar_day_text": "text",
     "calendar_future_day_text": "muted", "calendar_today_outline": "accent", "calendar_solved_mark": "correct",
@@ -92,6 +100,7 @@ HIGH_CONTRAST_KEYS = {
     "letter_box_another_spot_bg": "hc_another", "letter_box_another_spot_text": "on_hc",
     "keyboard_correct_spot_bg": "hc_correct", "keyboard_correct_spot_text": "on_hc",
     "keyboard_another_spot_bg": "hc_another", "keyboard_another_spot_text": "on_hc",
+    "stats_bar_today": "hc_correct", "stats_bar_today_text": "on_hc", "calendar_solved_mark": "hc_correct_mark",
 }
 
 # Text colours and the background each one is read on.
@@ -105,6 +114,7 @@ TEXT_ON = {
     "secondary_button_text": "secondary_button_bg", "menu_button_text": "menu_button_bg", "card_text": "card_bg",
     "card_muted_text": "card_bg", "panel_title_text": "panel_bg", "panel_text": "panel_bg",
     "message_text": "message_bg", "progress_text": "card_bg", "stats_bar_text": "stats_bar_fill",
+    "stats_bar_today_text": "stats_bar_today",
     "stats_value_text": "panel_bg", "stats_label_text": "panel_bg", "calendar_header_text": "panel_bg",
     "calendar_day_initial_text": "panel_bg", "calendar_day_text": "panel_bg", "calendar_future_day_text": "panel_bg",
     "countdown_text": "card_bg", "match_timer_text": "top_bar_bg", "match_timer_warning": "top_bar_bg",
@@ -116,7 +126,8 @@ TEXT_ON = {
 
 # States that only lightness tells apart, each pair read side by side.
 STATE_PAIRS = [
-    ("keyboard_empty_bg", "keyboard_wrong_bg"),
+    ("keyboard_empty_bg", "keyboard_wrong_bg"), ("opponent_cell_empty", "letter_box_wrong_bg"),
+    ("letter_box_wrong_bg", "background"),
     ("calendar_solved_mark", "panel_bg"), ("calendar_failed_mark", "panel_bg"),
     ("calendar_missed_mark", "panel_bg"), ("calendar_today_outline", "panel_bg"),
 ]

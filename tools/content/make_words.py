@@ -3,7 +3,7 @@
 
     tools/content/make_words.py [Language ...]
 
-Needs the Debian dictionaries (wamerican-huge, wamerican, wamerican-small, wngerman, wspanish,
+Needs the Debian dictionaries (wamerican-huge, wamerican, wamerican-small, scowl, wngerman, wspanish,
 hunspell-en-us, hunspell-de-de, hunspell-es, hunspell-tr) and the frequency lists
 (cd tools/content && npm ci). Running it again gives the same files.
 """
@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from wordgen import answers, languages  # noqa: E402
+from wordgen import answers, languages, spellings  # noqa: E402
 
 CONTENT = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "content")
 
@@ -45,6 +45,13 @@ def build(name):
             os.remove(ladder)
     write_lines(os.path.join(CONTENT, "daily", f"{name}.txt"), chosen.daily)
     write_lines(os.path.join(CONTENT, "match", f"{name}.txt"), chosen.match)
+    every_answer = {w for words in chosen.levels.values() for w in words} | set(chosen.daily) | set(chosen.match)
+    written = spellings.written_forms(language, every_answer)
+    written_file = os.path.join(CONTENT, "written", f"{name}.txt")
+    if written:
+        write_lines(written_file, [f"{a} {written[a]}" for a in sorted(written, key=answers.utf16_key)])
+    elif os.path.exists(written_file):
+        os.remove(written_file)
     counts = ", ".join(f"{n}: {len(chosen.levels.get(n, []))}" for n in range(4, 8))
     print(f"{name}: levels {counts}; daily {len(chosen.daily)}; match {len(chosen.match)}")
     for reason, by_length in chosen.removed.items():

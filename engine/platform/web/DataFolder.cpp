@@ -34,6 +34,9 @@ void DataFolder::AppendLine(std::string_view fileName, std::string_view line) co
   WebStorage::Set(key, text);
 }
 
+// The page's storage takes every file, or its memory does.
+std::optional<std::string> DataFolder::WhyNotAppendable(std::string_view) const { return std::nullopt; }
+
 std::string DataFolder::ReadText(std::string_view fileName) const {
   const std::filesystem::path target = PathOf(fileName);
   auto text = WebStorage::Get(StorageKeyOf(target));

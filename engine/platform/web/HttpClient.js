@@ -17,7 +17,7 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  glimbo_http_start__deps: ['$glimboHttp', 'malloc', '$UTF8ToString', '$lengthBytesUTF8', '$stringToUTF8'],
+  glimbo_http_start__deps: ['$glimboHttp', 'malloc'],
   glimbo_http_start: function (id, url, formJson, rawBody, rawLength, totalMs, maxBodyBytes) {
     var init = { method: 'POST', redirect: 'follow', credentials: 'same-origin' };
     if (formJson) {

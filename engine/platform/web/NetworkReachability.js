@@ -1,6 +1,5 @@
 // The browser side of engine/platform/web/NetworkReachability.
 mergeInto(LibraryManager.library, {
-  glimbo_network_reachable__deps: ['$UTF8ToString'],
   glimbo_network_reachable: function (url) {
     var host = '';
     try {

@@ -12,7 +12,7 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  glimbo_share_text__deps: ['$glimboShare', '$UTF8ToString'],
+  glimbo_share_text__deps: ['$glimboShare'],
   glimbo_share_text: function (textPointer) {
     var text = UTF8ToString(textPointer);
     if (typeof navigator !== 'undefined' && navigator.share) {
@@ -25,7 +25,6 @@ mergeInto(LibraryManager.library, {
     glimboShare.copy(text);
   },
 
-  glimbo_share_open__deps: ['$UTF8ToString'],
   glimbo_share_open: function (address) {
     var url;
     try {

@@ -37,7 +37,7 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
-  glimbo_notifications_show__deps: ['$glimboNotifications', '$UTF8ToString'],
+  glimbo_notifications_show__deps: ['$glimboNotifications'],
   glimbo_notifications_show: function (title, text, iconSvg) {
     var api = glimboNotifications.api();
     if (!api || api.permission !== 'granted') return 0;

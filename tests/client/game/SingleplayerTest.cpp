@@ -7,11 +7,14 @@
 #include "client/game/ShareHelper.h"
 #include "client/game/SingleplayerButton.h"
 #include "client/game/SingleplayerModeManager.h"
+#include "client/multiplayer/MultiplayerModeManager.h"
 #include "client/persistence/DailyStats.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/play/BoardManager.h"
 #include "client/play/WordManager.h"
+#include "client/presentation/LocalizationManager.h"
 #include "client/presentation/MainMenuManager.h"
+#include "client/presentation/ThemeManager.h"
 #include "client/words/LevelSaveData.h"
 #include "client/words/LevelsManager.h"
 #include "engine/core/CanvasGroup.h"
@@ -117,11 +120,28 @@ TEST_F(SingleplayerTest, ADailyChallengeWonInFourGuessesRecordsFourAndTheDay) {
 
   ASSERT_TRUE(Player().Tap("ResultPanel/Card/Buttons/ShareButton"));
   ASSERT_EQ(Host().Share().RecordedShares().size(), 1u);
-  EXPECT_EQ(Host().Share().RecordedShares()[0].substr(0, 8), "Day 812\n");
+  const std::string shared = Host().Share().RecordedShares()[0];
+  EXPECT_EQ(shared.substr(0, shared.find('\n')), "Glimbo Daily Challenge, day 812: 4/6");
   // The copy is confirmed by a short message.
   Player().Wait(0.3);
   EXPECT_EQ(LabelAt("CopiedToast/Text"), "\u2713 Copied");
   EXPECT_GT(Host().GetEngine().Root().Find("CopiedToast")->GetComponent<CanvasGroup>()->alpha(), 0.9f);
+}
+
+// The shared grid is in the player's colours: orange and blue squares with high-contrast marks.
+TEST_F(SingleplayerTest, TheSharedGridSpeaksTheMarksInUse) {
+  using Mark = WordSubmitResult::Result;
+  const std::vector<std::optional<WordSubmitResult>> board = {
+      WordSubmitResult({Mark::NoOccurance, Mark::AnotherSpot, Mark::Correct}, "abc", true, false), std::nullopt};
+  struct Case {
+    bool highContrast;
+    const char* text;
+  };
+  for (const Case c : {Case{false, "\u2B1B\U0001F7E8\U0001F7E9\n\u2B1C\u2B1C\u2B1C\n"},
+                       Case{true, "\u2B1B\U0001F7E6\U0001F7E7\n\u2B1C\u2B1C\u2B1C\n"}}) {
+    ThemeManager::Instance->SetHighContrastMarks(c.highContrast);
+    EXPECT_EQ(ShareHelper::BuildResultText(board), c.text) << c.highContrast;
+  }
 }
 
 TEST_F(SingleplayerTest, AWinningGuessCountsOnceAndItsRowTakesNoMoreKeys) {
@@ -160,7 +180,7 @@ TEST_F(SingleplayerTest, ALostDailyShowsTheAnswerAndGuessesInTheLanguagesCapital
   const Case cases[] = {
       {"Turkish", "verim", "VER\u0130M"}, {"Turkish", "k\u0131l\u0131\u00e7", "KILI\u00c7"},
       {"English", "civil", "CIVIL"},      {"German", "liebe", "LIEBE"},
-      {"Spanish", "libro", "LIBRO"},
+      {"Spanish", "libro", "LIBRO"},      {"Spanish", "acido", "\u00c1CIDO"},
   };
   PrefsManager::SetNotificationPermissionAsked(true);
   int dayNo = 800;
@@ -186,22 +206,49 @@ TEST_F(SingleplayerTest, ALostDailyShowsTheAnswerAndGuessesInTheLanguagesCapital
   }
 }
 
-TEST_F(SingleplayerTest, TheShareTextOfADailyChallenge) {
+TEST_F(SingleplayerTest, TheShareTextNamesTheGameAndItsScoreInThePlayersLanguageOverTheGrid) {
+  auto records =
+      WordSubmitResult::ConvertStringArrayToWordSubmitResult({"crane", "plate", "plant"}, {"01002", "21022", "22222"});
+  std::vector<std::optional<WordSubmitResult>> won(records.begin(), records.end());
+  won.resize(6);
   SingleplayerModeManager::isDailyChallenge = true;
   SingleplayerModeManager::dayNo = 812;
   ModeManager::Current = SingleplayerModeManager::Instance;
-  auto records =
-      WordSubmitResult::ConvertStringArrayToWordSubmitResult({"crane", "plate", "plant"}, {"01002", "21022", "22222"});
-  std::vector<std::optional<WordSubmitResult>> rows(records.begin(), records.end());
-  rows.resize(6);
-  EXPECT_EQ(ShareHelper::BuildResultText(rows),
-            "Day 812\n"
+  EXPECT_EQ(ShareHelper::BuildResultText(won),
+            "Glimbo Daily Challenge, day 812: 3/6\n"
             "\u2B1B\U0001F7E8\u2B1B\u2B1B\U0001F7E9\n"
             "\U0001F7E9\U0001F7E8\u2B1B\U0001F7E9\U0001F7E9\n"
             "\U0001F7E9\U0001F7E9\U0001F7E9\U0001F7E9\U0001F7E9\n"
             "\u2B1C\u2B1C\u2B1C\u2B1C\u2B1C\n"
             "\u2B1C\u2B1C\u2B1C\u2B1C\u2B1C\n"
             "\u2B1C\u2B1C\u2B1C\u2B1C\u2B1C\n");
+
+  const auto wrong = WordSubmitResult::ConvertStringArrayToWordSubmitResult(
+      {"crane", "plate", "slate", "stone", "shine", "spine"}, {"01002", "21020", "01020", "00010", "10000", "11000"});
+  const std::vector<std::optional<WordSubmitResult>> lost(wrong.begin(), wrong.end());
+  struct Case {
+    const char* language;
+    ModeManager* mode;
+    bool daily;
+    const std::vector<std::optional<WordSubmitResult>>& rows;
+    const char* header;
+  };
+  ModeManager* match = MainMenuManager::Instance->multiplayerModeManager;
+  const Case cases[] = {
+      {"Turkish", SingleplayerModeManager::Instance, true, lost, "Glimbo G\u00fcnl\u00fck Bulmaca, 812. g\u00fcn: X/6"},
+      {"German", SingleplayerModeManager::Instance, false, won, "Glimbo Level 12, 5 Buchstaben: 3/6"},
+      {"Spanish", match, false, won, "Glimbo partida en l\u00ednea: 3/6"},
+      {"English", match, false, lost, "Glimbo online match: X/6"},
+  };
+  SingleplayerModeManager::levelNo = 12;
+  SingleplayerModeManager::letterCount = 5;
+  for (const Case& c : cases) {
+    LocalizationManager::Instance->selectedLanguage = c.language;
+    ModeManager::Current = c.mode;
+    SingleplayerModeManager::isDailyChallenge = c.daily;
+    const std::string text = ShareHelper::BuildResultText(c.rows);
+    EXPECT_EQ(text.substr(0, text.find('\n')), c.header) << c.language;
+  }
 }
 
 TEST_F(SingleplayerTest, TheLevelMenuShowsProgressLocksAndTheDroppedFraction) {

@@ -65,10 +65,14 @@ TEST_F(OpponentBoardTest, EveryStateRebindsTheRowsOfTheGuessesAndBlanksTheRest) 
   for (int c = 0; c < 5; ++c) EXPECT_EQ(Cell(0, c).backThemeImageColor->dataKey, keys[c]) << c;
   EXPECT_EQ(Cell(0, 1).backImage->color(), ThemeManager::Instance->GetColor("letter_box_another_spot_bg"));
 
-  // A marked card takes the new theme's colour of its mark.
+  // A marked card takes the new theme's colour of its mark, and the high-contrast one.
   ThemeManager::Instance->SwitchTheme();
   EXPECT_EQ(Cell(0, 1).backImage->color(), ThemeManager::Instance->GetColor("letter_box_another_spot_bg"));
   ThemeManager::Instance->SwitchTheme();
+  const Color gold = Cell(0, 1).backImage->color();
+  ThemeManager::Instance->SetHighContrastMarks(true);
+  EXPECT_NE(Cell(0, 1).backImage->color(), gold);
+  EXPECT_EQ(Cell(0, 1).backImage->color(), *Color::FromHex("#85C0F9"));
 }
 
 TEST_F(OpponentBoardTest, TheFaceFollowsTheCardsTurn) {

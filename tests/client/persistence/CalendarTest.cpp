@@ -9,9 +9,11 @@
 #include "client/persistence/DailyCalendar.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/presentation/LanguageSelectionManager.h"
+#include "client/presentation/ThemeManager.h"
 #include "engine/core/CanvasGroup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "tests/client/support/GameFixture.h"
 
 namespace glimbo {
@@ -45,23 +47,20 @@ class CalendarTest : public testing::GameFixture {
   }
   std::string Day(int cell) { return "DailyCalendar/Card/Days/Day_" + std::to_string(cell); }
 
-  // The month as it shows, cell by cell: "." outside the month, else the day and S(olved),
-  // F(ailed), M(issed) or N(ot ready).
+  // A cell as it shows: "." outside the month, else the day and S(olved), F(ailed), M(issed) or
+  // N(ot ready).
+  std::string Cell(int index) {
+    const std::string path = Day(index);
+    if (!IsShown(path + "/DayOfMonth")) return ".";
+    return LabelAt(path + "/DayOfMonth") + (IsShown(path + "/Solved")   ? "S"
+                                            : IsShown(path + "/Failed") ? "F"
+                                            : IsShown(path + "/Missed") ? "M"
+                                                                        : "N");
+  }
+  // The month, cell by cell.
   std::string Cells() {
     std::string cells;
-    for (int i = 0; i < 42; ++i) {
-      const std::string path = "DailyCalendar/Card/Days/Day_" + std::to_string(i);
-      if (!cells.empty()) cells += " ";
-      if (!IsShown(path + "/DayOfMonth")) {
-        cells += ".";
-        continue;
-      }
-      cells += LabelAt(path + "/DayOfMonth");
-      cells += IsShown(path + "/Solved")   ? "S"
-               : IsShown(path + "/Failed") ? "F"
-               : IsShown(path + "/Missed") ? "M"
-                                           : "N";
-    }
+    for (int i = 0; i < 42; ++i) cells += (i > 0 ? " " : "") + Cell(i);
     return cells;
   }
   static std::string Expected(int leading, int days, const std::function<char(int)>& state) {
@@ -84,22 +83,36 @@ TEST_F(CalendarTest, FebruaryOf2024ShowsItsTwentyNineDaysWithTheirResultsAndNoMa
   EXPECT_EQ(Title(), "FEBRUARY 2024");
   // 1 February 2024 is a Thursday; a day both won and lost shows as solved; the days before
   // the first recorded one carry no mark (nothing was missed before the game was played);
-  // today (the 15th) counts as missed until it is played, and is ringed.
+  // today (the 15th) is still open, and is ringed.
   EXPECT_EQ(Cells(), Expected(4, 29, [](int day) {
               if (day == 3 || day == 10) return 'S';
               if (day == 7) return 'F';
-              return day < 5 || day > 15 ? 'N' : 'M';
+              return day < 5 || day >= 15 ? 'N' : 'M';
             }));
-  EXPECT_EQ(LabelAt("DailyCalendar/Card/BottomInfo"), "Days before 2024-02-05 are not recorded.");
+  EXPECT_EQ(LabelAt("DailyCalendar/Card/BottomInfo"), "Days before 2/5/2024 are not recorded.");
   for (int cell = 4; cell < 33; ++cell) EXPECT_EQ(IsShown(Day(cell) + "/TodayRing"), cell == 18) << cell;
 }
 
 TEST_F(CalendarTest, AFreshGameMarksNothingBeforeTodayAndEarlierMonthsShowNoMarks) {
   Open();
-  EXPECT_EQ(Cells(), Expected(4, 29, [](int day) { return day == 15 ? 'M' : 'N'; }));
+  EXPECT_EQ(Cells(), Expected(4, 29, [](int) { return 'N'; }));
   Tap("PreviousMonthButton");
   EXPECT_EQ(Cells(), Expected(1, 31, [](int) { return 'N'; }));
   EXPECT_FALSE(IsShown(Day(1) + "/TodayRing"));
+}
+
+// Today is open until it ends: it is not missed before it is played, and shows its result
+// once it is won or lost.
+TEST_F(CalendarTest, TodayIsOpenUntilItsChallengeIsWonOrLost) {
+  RecordedSince("2024-02-01");
+  constexpr int kToday = 18;  // 1 February 2024 is a Thursday
+  Open();
+  EXPECT_EQ(Cell(kToday - 1), "14M");
+  EXPECT_EQ(Cell(kToday), "15N");
+  ASSERT_TRUE(Player().Tap("DailyCalendar/Card/CloseButton"));
+  PrefsManager::AddDailyChallengeFailedDay("English", "2024-02-15");
+  Open();
+  EXPECT_EQ(Cell(kToday), "15F");
 }
 
 TEST_F(CalendarTest, EachLanguageShowsItsMonthsAndStartsTheWeekOnItsOwnDay) {
@@ -117,9 +130,21 @@ TEST_F(CalendarTest, EachLanguageShowsItsMonthsAndStartsTheWeekOnItsOwnDay) {
     for (int column = 1; column <= 7; ++column)
       initials += LabelAt("DailyCalendar/Card/DayInitial_" + std::to_string(column));
     EXPECT_EQ(initials, c.initials) << c.language;
-    EXPECT_EQ(Cells(), Expected(c.leading, 29, [](int day) { return day <= 15 ? 'M' : 'N'; })) << c.language;
+    EXPECT_EQ(Cells(), Expected(c.leading, 29, [](int day) { return day < 15 ? 'M' : 'N'; })) << c.language;
     ASSERT_TRUE(Player().Tap("DailyCalendar/Card/CloseButton"));
   }
+}
+
+// The check of a solved day is a mark colour: the high-contrast marks recolour it, in a
+// darker orange than the tiles' that stands out on the card by day.
+TEST_F(CalendarTest, HighContrastMarksRecolourTheSolvedDays) {
+  PrefsManager::AddDailyChallengeCompletedDay("English", "2024-02-10");
+  Open();
+  const Image& check = *Host().GetEngine().Root().Find(Day(13) + "/Solved")->GetComponent<Image>();
+  const Color green = check.color();
+  ThemeManager::Instance->SetHighContrastMarks(true);
+  EXPECT_NE(check.color(), green);
+  EXPECT_EQ(check.color(), *Color::FromHex("#D2621F"));
 }
 
 TEST_F(CalendarTest, TheCellsLookAsTheirStateSays) {

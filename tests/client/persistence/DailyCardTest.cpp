@@ -108,13 +108,10 @@ TEST_F(DailyCardTest, AStreakSurvivesOnlyWhenTheLastWinWasYesterdaysOrTodays) {
   }
 }
 
-TEST_F(DailyCardTest, TheStatisticsButtonShowsOnlyAfterADailyWin) {
-  DailyStats::DailyChallengeFailed("English", 3);
-  MainMenuManager::Instance->Close();
-  MainMenuManager::Instance->Object().Show();
+// The statistics record losses too: a lost challenge is enough to reach them.
+TEST_F(DailyCardTest, TheStatisticsButtonShowsOnceADailyWasPlayedWonOrLost) {
   EXPECT_FALSE(IsShown("MainMenu/DailyCard/Buttons/StatsButton"));
-
-  PrefsManager::SetLastCompletedDayNo("English", 4);
+  DailyStats::DailyChallengeFailed("English", 3);
   MainMenuManager::Instance->Close();
   MainMenuManager::Instance->Object().Show();
   EXPECT_TRUE(IsShown("MainMenu/DailyCard/Buttons/StatsButton"));

@@ -8,6 +8,8 @@
 #include "client/persistence/PrefsManager.h"
 #include "client/persistence/StatsPanelManager.h"
 #include "client/presentation/ThemeImageColor.h"
+#include "client/presentation/ThemeManager.h"
+#include "client/presentation/ThemeTextColor.h"
 #include "client/presentation/MainMenuManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -25,11 +27,7 @@ class DailyPanelsTest : public testing::GameFixture {
     PrefsManager::MakeHelpPopUpShown();
   }
   void PlayDaily(int dayNo, bool win) {
-    ResponseData::DailyChallengeData::ChallengeData challenge;
-    challenge.word = "plant";
-    challenge.day_no = dayNo;
-    challenge.dt = "2024-03-0" + std::to_string(dayNo) + " 00:00:00";
-    MainMenuManager::Instance->dailyChallengeData = challenge;
+    ReceiveChallenge(dayNo);
     Player().Wait(0.05);  // the card turns ready on its next frame
     ASSERT_TRUE(Player().Tap("MainMenu/DailyCard/Ready/PlayButton"));
     Player().Wait(0.8);
@@ -55,6 +53,19 @@ class DailyPanelsTest : public testing::GameFixture {
     return shares;
   }
   std::string BarColour(int guess) { return Bar(guess).GetComponent<ThemeImageColor>()->dataKey; }
+  std::string CountColour(int guess) { return Bar(guess).Find("Count")->GetComponent<ThemeTextColor>()->dataKey; }
+  // The challenge of a day as the service hands it to the menu.
+  static void ReceiveChallenge(int dayNo) {
+    ResponseData::DailyChallengeData::ChallengeData challenge;
+    challenge.word = "plant";
+    challenge.day_no = dayNo;
+    challenge.dt = "2024-03-0" + std::to_string(dayNo) + " 00:00:00";
+    MainMenuManager::Instance->dailyChallengeData = challenge;
+  }
+  void OpenStatsFromTheMenu() {
+    MainMenuManager::Instance->UpdateStatsButton();
+    ASSERT_TRUE(Player().Tap("MainMenu/DailyCard/Buttons/StatsButton"));
+  }
   // Each figure as it reads: its value, a line break, its caption.
   std::string Figures() {
     std::string figures;
@@ -67,7 +78,7 @@ class DailyPanelsTest : public testing::GameFixture {
 };
 
 TEST_F(DailyPanelsTest, ANewRecordShowsNothingPlayedAndEmptyBars) {
-  PrefsManager::SetLastCompletedDayNo("English", 1);  // shows the menu's button
+  PrefsManager::SetDailyStatsLastRecordedDay("English", 1);  // shows the menu's button
   MainMenuManager::Instance->UpdateStatsButton();
   ASSERT_TRUE(Player().Tap("MainMenu/DailyCard/Buttons/StatsButton"));
   EXPECT_TRUE(IsShown("StatsPanel"));
@@ -84,7 +95,6 @@ TEST_F(DailyPanelsTest, TheBarOfTheMostFrequentGuessIsFullAndTheOthersScaleToIt)
   DailyStats::DailyChallengeWon("English", 2, 3);
   DailyStats::DailyChallengeWon("English", 3, 5);
   DailyStats::DailyChallengeFailed("English", 4);
-  PrefsManager::SetLastCompletedDayNo("English", 3);
   MainMenuManager::Instance->UpdateStatsButton();
   ASSERT_TRUE(Player().Tap("MainMenu/DailyCard/Buttons/StatsButton"));
   EXPECT_EQ(Figures(), "4\nTOTAL\nPLAYED|75%\nWIN\nRATE|0\nCURRENT\nSTREAK|3\nMAX\nSTREAK|");
@@ -94,6 +104,41 @@ TEST_F(DailyPanelsTest, TheBarOfTheMostFrequentGuessIsFullAndTheOthersScaleToIt)
   EXPECT_GT(Bar(2).Rect().Width(), 0);  // a zero is a sliver, not nothing
   EXPECT_EQ(LabelAt("StatsPanel/Card/Guess_3/Bar/Fill/Count"), "2");
   EXPECT_EQ(LabelAt("StatsPanel/Card/Guess_5/Bar/Fill/Count"), "1");
+}
+
+// The bar of the guess that won today's challenge stands out, from the result and from the
+// menu, until the next day's challenge arrives; a lost day marks no bar.
+TEST_F(DailyPanelsTest, TodaysWinningGuessStandsOutUntilTheNextDay) {
+  PrefsManager::SetNotificationPermissionAsked(true);
+  PlayDaily(1, true);  // found with the second guess
+  ASSERT_TRUE(Player().Tap("ResultPanel/Card/Buttons/StatsButton"));
+  EXPECT_EQ(BarColour(2), "stats_bar_today");
+  EXPECT_EQ(CountColour(2), "stats_bar_today_text");
+  EXPECT_EQ(BarColour(3), "stats_bar_bg");
+  EXPECT_EQ(CountColour(3), "stats_bar_text");
+  // In the colour of a right letter on the board, in either set of marks.
+  for (const bool highContrast : {false, true}) {
+    ThemeManager::Instance->SetHighContrastMarks(highContrast);
+    EXPECT_EQ(Bar(2).GetComponent<Image>()->color(), ThemeManager::Instance->GetColor("letter_box_correct_spot_bg"))
+        << highContrast;
+  }
+  ThemeManager::Instance->SetHighContrastMarks(false);
+  ASSERT_TRUE(Player().Tap("StatsPanel/Card/CloseButton"));
+  Home();
+
+  ReceiveChallenge(1);
+  OpenStatsFromTheMenu();
+  EXPECT_EQ(BarColour(2), "stats_bar_today");
+  ASSERT_TRUE(Player().Tap("StatsPanel/Card/CloseButton"));
+  ReceiveChallenge(2);
+  OpenStatsFromTheMenu();
+  EXPECT_EQ(BarColour(2), "stats_bar_fill");
+  EXPECT_EQ(CountColour(2), "stats_bar_text");
+  ASSERT_TRUE(Player().Tap("StatsPanel/Card/CloseButton"));
+
+  PlayDaily(2, false);
+  ASSERT_TRUE(Player().Tap("ResultPanel/Card/Buttons/StatsButton"));
+  for (int guess = 1; guess <= 6; ++guess) EXPECT_NE(BarColour(guess), "stats_bar_today") << guess;
 }
 
 TEST_F(DailyPanelsTest, TheFirstFinishedDailyAsksForNotificationsAfterItsResultOnceAndNeverALevel) {

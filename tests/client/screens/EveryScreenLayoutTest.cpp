@@ -1,5 +1,8 @@
 // Every headless screen in every language, played from a fresh start against a real game
-// service: no text runs out of its box, breaks a word or runs into a neighbour.
+// service, passes the layout check: no text runs out of its box, shrinks past legibility or
+// below its siblings, overprints or touches a neighbour; no grid cuts a row; no confetti falls
+// over what one must read. The looks only recolour, so each language is drawn in one of them
+// and together they cover day, night and high contrast.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +11,7 @@
 
 #include "client/app/GameHost.h"
 #include "client/app/ScreenshotScreens.h"
+#include "client/scene/Style.h"
 #include "client/service/RequestUriHelper.h"
 #include "engine/core/Engine.h"
 #include "engine/render/LayoutCheck.h"
@@ -40,7 +44,7 @@ class EveryScreenLayoutTest : public ::testing::TestWithParam<std::string> {
   static inline std::unique_ptr<testing::ServiceProcess> service, shortMatchService;
 };
 
-TEST_P(EveryScreenLayoutTest, NoTextRunsOutOfItsBoxOrIntoANeighbour) {
+TEST_P(EveryScreenLayoutTest, EveryScreenReadsWhole) {
   std::string faults;
   for (const std::string& screen : ScreenshotScreens::Names()) {
     RequestUriHelper::BASE_URL = (screen == "match-draw" ? shortMatchService : service)->GameUrl();
@@ -53,14 +57,14 @@ TEST_P(EveryScreenLayoutTest, NoTextRunsOutOfItsBoxOrIntoANeighbour) {
     GameHost host(options);
     const std::string name = screen + "@" + GetParam();
     ASSERT_TRUE(ScreenshotScreens::Show(host, name, 0.5)) << name;
-    const auto found = LayoutCheck::Find(host.GetEngine().Root());
+    const auto found = LayoutCheck::Find(host.GetEngine().Root(), Style::Get().legibleSizes);
     if (!found.empty()) faults += "on " + name + ":\n" + LayoutCheck::Describe(found);
   }
   EXPECT_EQ(faults, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EveryScreenLayoutTest,
-                         ::testing::Values("English", "Turkish", "German", "Spanish"));
+INSTANTIATE_TEST_SUITE_P(LanguagesAndLooks, EveryScreenLayoutTest,
+                         ::testing::Values("English", "Turkish:night", "German:contrast", "Spanish:night:contrast"));
 
 }  // namespace
 }  // namespace glimbo

@@ -96,15 +96,18 @@ def spread(ranked, added):
 
 def reader_words(language, name, length, rejected, blocked, retired=()):
     """The words of a reader's list of the given length, each checked: an accepted guess,
-    neither rejected nor blocked (unless retired: published before it was found unfit)."""
+    neither rejected nor blocked."""
     words = []
     for word in read_word_file(language.name, name):
         word = language.lower(word)
         if len(word) != length or word in words:
             continue
+        if word in retired:  # published before it was found unfit: it keeps its place
+            words.append(word)
+            continue
         if word not in language.accepted:
             raise SystemExit(f"{language.name}: {name} word '{word}' is not an accepted guess")
-        if (word in rejected or blocked.blocks(word)) and word not in retired:
+        if word in rejected or blocked.blocks(word):
             raise SystemExit(f"{language.name}: {name} word '{word}' is also rejected or blocked")
         words.append(word)
     return words

@@ -16,7 +16,7 @@ namespace {
 
 // Whether the page's storage holds exactly this value under the key.
 EM_JS(int, StorageHolds, (const char* key, const char* value),
-      { return localStorage.items.get(UTF8ToString(key)) == = UTF8ToString(value) ? 1 : 0; });
+      { return localStorage.items.get(UTF8ToString(key)) == UTF8ToString(value) ? 1 : 0; });
 
 // A fresh, empty storage for each test. What WebStorage kept in memory after a refusal belongs
 // to the page, which lives as long as this test program: tests that refuse use keys of their

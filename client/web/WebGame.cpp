@@ -1,0 +1,76 @@
+#include "client/web/WebGame.h"
+
+#include "client/analytics/AnalyticsUriHelper.h"
+#include "client/presentation/ThemeManager.h"
+#include "client/scene/GameScene.h"
+#include "client/service/RequestUriHelper.h"
+#include "client/web/PageLoop.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/AudioPlayer.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/LocalNotifications.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformAnalytics.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/platform/ShareSheet.h"
+#include "engine/platform/web/WebNotificationPresenter.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/canvas/CanvasPainter.h"
+
+namespace glimbo {
+
+WebGame::WebGame(const Options& options) {
+  RequestUriHelper::BASE_URL = RequestUriHelper::ChooseBaseUrl(options.serviceUrl);
+  BorvikAnalytics::Core::AnalyticsUriHelper::SetBaseUrl(
+      BorvikAnalytics::Core::AnalyticsUriHelper::ChooseBaseUrl(options.analyticsUrl));
+  Resources::SetRoot(options.contentDir);
+  // No log file: the page's console has the log, and the storage is kept for the game.
+  data_ = std::make_unique<DataFolder>();
+  settings_ = std::make_unique<SettingsStore>(data_->PathOf(SettingsStore::kFileName));
+  audio_ = std::make_unique<AudioPlayer>();
+  http_ = std::make_unique<HttpClient>();
+  notifications_ = std::make_unique<LocalNotifications>(
+      *data_, std::make_unique<WebNotificationPresenter>(options.contentDir / "pictures"));
+  share_ = std::make_unique<ShareSheet>();
+  analytics_ = std::make_unique<PlatformAnalytics>(*data_);
+  Platform::Install(
+      {settings_.get(), data_.get(), audio_.get(), http_.get(), notifications_.get(), share_.get(), analytics_.get()});
+
+  engine_ = std::make_unique<Engine>();
+  engine_->AddFrameJob([this] { http_->Pump(); });
+  engine_->AddFrameJob([this] { share_->Pump(); });
+  engine_->AddFrameJob([this] { analytics_->Pump(); });
+  engine_->AddFrameJob([this] { notifications_->Pump(engine_->GetClock().WallNow()); });
+  GameScene::Build(engine_->Root(), options.contentDir);
+  engine_->Start();
+  renderer_ = std::make_unique<SceneRenderer>();
+  FollowTheme();
+  loop_ = std::make_unique<PageLoop>(*engine_);
+}
+
+WebGame::~WebGame() {
+  loop_.reset();
+  engine_.reset();
+  renderer_.reset();
+  Platform::Uninstall();
+}
+
+void WebGame::FollowTheme() {
+  // The page around the canvas (the letterbox of a wide screen) takes the theme's background.
+  const auto apply = [this] { renderer_->SetClearColor(ThemeManager::Instance->GetColor("background")); };
+  apply();
+  ThemeManager::Instance->themeChanged.push_back(apply);
+}
+
+void WebGame::Start() {
+  loop_->Start([this](const std::optional<Rect>& area, const Rect& viewportPixels, double scale) {
+    // A whole frame repaints the letterbox too; a part of one lies inside the canvas.
+    if (!area) ClearPageCanvas(renderer_->clearColor());
+    CanvasPainter painter({viewportPixels.x, viewportPixels.y}, scale, area);
+    renderer_->Draw(painter, *engine_);
+  });
+}
+
+}  // namespace glimbo

@@ -1,0 +1,56 @@
+#pragma once
+// The game in a page: the browser's platform services, the engine with the one scene, and
+// the page loop that runs and draws it. Made once by the module's main(); it lives as long
+// as the page.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace glimbo {
+
+class AudioPlayer;
+class DataFolder;
+class Engine;
+class HttpClient;
+class LocalNotifications;
+class PageLoop;
+class PlatformAnalytics;
+class SceneRenderer;
+class SettingsStore;
+class ShareSheet;
+
+class WebGame {
+ public:
+  struct Options {
+    std::filesystem::path contentDir;
+    // Absolute addresses of the two services (the page resolves them against its own).
+    std::string serviceUrl;
+    std::string analyticsUrl;
+  };
+
+  // Throws std::runtime_error or std::invalid_argument (a service address that is not http
+  // or https) when the game cannot start.
+  explicit WebGame(const Options& options);
+  ~WebGame();
+  WebGame(const WebGame&) = delete;
+  WebGame& operator=(const WebGame&) = delete;
+
+  // Hands the game to the page: frames, input and the canvas.
+  void Start();
+
+ private:
+  void FollowTheme();
+
+  std::unique_ptr<DataFolder> data_;
+  std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<AudioPlayer> audio_;
+  std::unique_ptr<HttpClient> http_;
+  std::unique_ptr<LocalNotifications> notifications_;
+  std::unique_ptr<ShareSheet> share_;
+  std::unique_ptr<PlatformAnalytics> analytics_;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<SceneRenderer> renderer_;
+  std::unique_ptr<PageLoop> loop_;
+};
+
+}  // namespace glimbo

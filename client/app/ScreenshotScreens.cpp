@@ -194,6 +194,7 @@ const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>
       {"quick-match", WithMenu(MatchScreens::ShowQuickMatchSearch)},
       {"room-create", WithMenu(MatchScreens::ShowCreatedRoom)},
       {"room-join", WithMenu(MatchScreens::ShowRoomSearch)},
+      {"match-opening", WithMenu(MatchScreens::ShowMatchOpening)},
       {"match", WithMenu(MatchScreens::ShowMatch)},
       {"match-won", WithMenu(MatchScreens::ShowMatchWon)},
       {"match-lost", WithMenu(MatchScreens::ShowMatchLost)},

@@ -71,6 +71,8 @@ void SqliteConnection::BoundLog(std::chrono::milliseconds readerWait) {
 
 bool SqliteConnection::InsideTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
+std::int64_t SqliteConnection::RowsChanged() const { return sqlite3_total_changes64(db_); }
+
 SqliteConnection::~SqliteConnection() {
   for (auto& [text, statement] : statements_) sqlite3_finalize(statement);
   sqlite3_close(db_);
@@ -79,7 +81,10 @@ SqliteConnection::~SqliteConnection() {
 void SqliteConnection::Fail(int code, std::string_view what) const {
   const std::string message = std::string(what) + ": " + sqlite3_errmsg(db_);
   if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw StoreConflict(message);
-  if (code == SQLITE_CANTOPEN || code == SQLITE_IOERR || code == SQLITE_FULL) throw StoreUnavailable(message);
+  // The file cannot be opened, read or written: a full disk, a failing one, a file made read-only.
+  if (code == SQLITE_CANTOPEN || code == SQLITE_IOERR || code == SQLITE_FULL || code == SQLITE_READONLY) {
+    throw StoreUnavailable(message);
+  }
   throw std::runtime_error(message);
 }
 

@@ -54,7 +54,22 @@ double SqliteGroupCommit::Write(const std::function<void(SqlConnection&)>& write
 
 std::optional<std::string> SqliteGroupCommit::Trouble() const {
   if (lockedOut_) return std::string(kLockedOut);
-  return std::nullopt;
+  if (!cannotWrite_) return std::nullopt;
+  std::lock_guard lock(cannotWriteMutex_);
+  return "the SQLite store cannot be written: " + cannotWriteReason_;
+}
+
+void SqliteGroupCommit::NoteWriteFailure(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const StoreUnavailable& error) {
+    // From the connection, that is the file refusing what was written to it.
+    std::lock_guard lock(cannotWriteMutex_);
+    cannotWriteReason_ = error.what();
+    cannotWrite_ = true;
+  } catch (...) {
+    // A write the store refused for its own reasons, such as a constraint.
+  }
 }
 
 void SqliteGroupCommit::Run() {
@@ -108,6 +123,7 @@ SqliteGroupCommit::Begun SqliteGroupCommit::TryBegin(std::deque<Job*>& group,
     return Begun::Busy;
   } catch (...) {
     for (Job* job : group) job->error = std::current_exception();
+    NoteWriteFailure(std::current_exception());
     return Begun::Failed;
   }
 }
@@ -143,6 +159,7 @@ bool SqliteGroupCommit::CommitGroup(std::deque<Job*>& group) {
     return Late(job) ? Unavailable("the store could not take the change within its time limit") : nullptr;
   };
   Refuse(group, tooLate);
+  const std::int64_t rowsBefore = connection_.RowsChanged();
   if (group.empty() || !Begin(group)) return false;
   for (Job* job : group) {
     if (!connection_.InsideTransaction()) {
@@ -158,6 +175,7 @@ bool SqliteGroupCommit::CommitGroup(std::deque<Job*>& group) {
       connection_.Exec("RELEASE request");
     } catch (...) {
       job->error = std::current_exception();
+      NoteWriteFailure(job->error);
       try {
         connection_.Exec("ROLLBACK TO request");
         connection_.Exec("RELEASE request");
@@ -170,6 +188,7 @@ bool SqliteGroupCommit::CommitGroup(std::deque<Job*>& group) {
     connection_.Exec("COMMIT");
   } catch (...) {
     const std::exception_ptr failure = std::current_exception();
+    NoteWriteFailure(failure);
     try {
       connection_.Exec("ROLLBACK");
     } catch (...) {
@@ -180,6 +199,8 @@ bool SqliteGroupCommit::CommitGroup(std::deque<Job*>& group) {
     }
     return false;
   }
+  // A commit that wrote nothing says nothing of whether the file takes more.
+  if (connection_.RowsChanged() != rowsBefore) cannotWrite_ = false;
   return true;
 }
 

@@ -10,7 +10,9 @@
 // is never made later. Another process can still hold SQLite's write lock (a maintenance
 // session): then one write at a time waits for it, up to that write's deadline, and every
 // other write is refused at once instead of holding a worker that reads could use, as the
-// pool refuses requests while a database is down. Trouble() tells the health check.
+// pool refuses requests while a database is down. Trouble() tells the health check, and so
+// it does of a store that cannot be written (a full disk, a file made read-only) from the
+// first write that found so until one that changed rows is committed again.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -70,6 +72,8 @@ class SqliteGroupCommit {
   Begun TryBegin(std::deque<Job*>& group, std::chrono::steady_clock::time_point waitUntil);
   // Answers now the jobs of the group that `refuse` gives an error; they leave the group.
   void Refuse(std::deque<Job*>& group, const std::function<std::exception_ptr(const Job&)>& refuse);
+  // Notes the failure of a write or commit when it says that the store cannot be written.
+  void NoteWriteFailure(const std::exception_ptr& failure);
 
   StoreFileLock lock_;  // first: nothing opens the file while another process writes it
   SqliteConnection connection_;
@@ -84,6 +88,10 @@ class SqliteGroupCommit {
   // waits for it (`lockWaiter_`) and the others are refused.
   std::atomic<bool> lockedOut_{false};
   bool lockWaiter_ = false;
+  // Why the last write could not be written to the file; empty since one was.
+  std::atomic<bool> cannotWrite_{false};
+  mutable std::mutex cannotWriteMutex_;
+  std::string cannotWriteReason_;
   std::thread thread_;
 };
 

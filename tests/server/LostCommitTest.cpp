@@ -4,7 +4,6 @@
 #include <chrono>
 #include <functional>
 #include <future>
-#include <regex>
 #include <thread>
 
 #include "tests/server/ServiceTest.h"
@@ -19,12 +18,8 @@ using namespace std::chrono_literals;
 class LostCommitTest : public ServiceTest {};
 
 TEST_P(LostCommitTest, AGuessWhoseCommitWasInDoubtIsAnsweredByWhatBecameOfIt) {
-  std::smatch port;
-  ASSERT_TRUE(std::regex_search(StoreSetting(), port, std::regex(":([0-9]+)/")));
-  StallingProxy proxy(std::stoi(port[1]));
-  const std::string throughProxy =
-      std::regex_replace(StoreSetting(), std::regex(":[0-9]+/"), ":" + std::to_string(proxy.Port()) + "/");
-  auto& service = StartService({"--store", throughProxy, "--store-timeout-seconds", "1"});
+  StallingProxy proxy(StorePort());
+  auto& service = StartService({"--store", StoreSettingThrough(proxy.Port()), "--store-timeout-seconds", "1"});
   const std::string a = NewUid(), b = NewUid();
   const std::string gid = StartRoomMatch(service, a, b);
   Sync(service, a, gid);

@@ -28,6 +28,22 @@ const std::string kListeners =
 
 class MultiInstanceTest : public ServiceTest {
  protected:
+  // Two instances and a match that each has polled once, a player through each.
+  struct MatchOnTwo {
+    ServiceProcess& first;
+    ServiceProcess& second;
+    std::string a, b, gid;
+  };
+  MatchOnTwo StartMatchOnTwoInstances() {
+    auto& first = StartService();
+    auto& second = StartService();
+    const std::string a = NewUid(), b = NewUid();
+    const std::string gid = StartRoomMatch(first, a, b);
+    Sync(first, a, gid);
+    Sync(second, b, gid);
+    return {first, second, a, b, gid};
+  }
+
   // The game polls once a second: a change made through one instance must show in the other
   // instance's answers by then, even where that instance answered from memory before.
   static nlohmann::ordered_json SyncUntil(const ServiceProcess& service, const std::string& uid, const std::string& gid,
@@ -189,12 +205,7 @@ TEST_P(MultiInstanceTest, APlayerHeardOnlyByAnotherInstanceIsNotSilent) {
 }
 
 TEST_P(MultiInstanceTest, AChangeReachesTheOtherInstanceEvenAfterItsListeningConnectionWasCut) {
-  auto& first = StartService();
-  auto& second = StartService();
-  const std::string a = NewUid(), b = NewUid();
-  const std::string gid = StartRoomMatch(first, a, b);
-  Sync(first, a, gid);
-  Sync(second, b, gid);
+  const auto [first, second, a, b, gid] = StartMatchOnTwoInstances();
   auto opponentGuessed = [](std::size_t count) {
     return [count](const nlohmann::ordered_json& state) {
       const std::string guesses = state["opponent_guesses"];
@@ -225,12 +236,7 @@ TEST_P(MultiInstanceTest, AChangeReachesTheOtherInstanceEvenAfterItsListeningCon
 // The listening connections stay open but fall silent, their server processes stopped: every
 // instance stops answering from memory in time, so a change still shows within a poll.
 TEST_P(MultiInstanceTest, AChangeReachesTheOtherInstanceWithinAPollWhileItsListenerIsSilent) {
-  auto& first = StartService();
-  auto& second = StartService();
-  const std::string a = NewUid(), b = NewUid();
-  const std::string gid = StartRoomMatch(first, a, b);
-  Sync(first, a, gid);
-  Sync(second, b, gid);
+  const auto [first, second, a, b, gid] = StartMatchOnTwoInstances();
   auto db = OpenStoreDatabase();
   const auto listeners = db->Exec("SELECT pid " + kListeners);
   ASSERT_EQ(listeners.size(), 2u);

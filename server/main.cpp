@@ -19,6 +19,7 @@
 #include "server/ops/DescriptorLimit.h"
 #include "server/ops/PeriodicTask.h"
 #include "server/store/OpenStore.h"
+#include "server/store/StoreCommand.h"
 
 using namespace glimbo::service;
 
@@ -162,6 +163,13 @@ int main(int argc, char** argv) {
   if (!outcome.settings) {
     std::fputs(outcome.message.c_str(), outcome.exitCode == 0 ? stdout : stderr);
     return outcome.exitCode;
+  }
+  const ServiceSettings& settings = *outcome.settings;
+  if (settings.command != ServiceCommand::Serve) {
+    const StoreCommandKind kind =
+        settings.command == ServiceCommand::Backup ? StoreCommandKind::Backup : StoreCommandKind::Restore;
+    return RunStoreCommand({kind, settings.commandFile, settings.store, settings.dataDir, !settings.dailyKey.empty()},
+                           std::cout, std::cerr);
   }
   Log log(outcome.settings->logLevel, outcome.settings->logFormat);
   try {

@@ -82,6 +82,8 @@ constexpr std::int64_t kMigrationLockKey = 0x676c696d626f;
 
 }  // namespace
 
+int NewestMigration() { return AllMigrations().back().number; }
+
 int ApplyMigrations(SqlConnection& connection) {
   const bool postgres = connection.Dialect() == SqlDialect::Postgres;
   if (postgres) connection.Exec("SELECT pg_advisory_lock($1)", {kMigrationLockKey});

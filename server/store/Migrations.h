@@ -9,4 +9,7 @@ namespace glimbo::service {
 // Brings the schema up to the newest migration. Returns the number of migrations applied.
 int ApplyMigrations(SqlConnection& connection);
 
+// The number of the newest migration this service knows: the schema version it writes.
+int NewestMigration();
+
 }  // namespace glimbo::service

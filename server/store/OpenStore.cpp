@@ -15,6 +15,13 @@ bool IsPostgresUrl(const std::string& setting) {
 
 }  // namespace
 
+std::optional<std::filesystem::path> SqliteStoreFile(const std::string& setting, const std::filesystem::path& dataDir) {
+  if (IsPostgresUrl(setting)) return std::nullopt;
+  if (setting.rfind("sqlite:", 0) == 0) return std::filesystem::path(setting.substr(7));
+  if (!setting.empty()) throw std::invalid_argument("unknown store setting (use postgresql://... or sqlite:PATH)");
+  return dataDir / "glimbo-service.db";
+}
+
 std::unique_ptr<Store> OpenStore(const StoreLocation& location, Metrics& metrics) {
   ConnectionPool::Factory factory;
   std::string backend;
@@ -32,11 +39,7 @@ std::unique_ptr<Store> OpenStore(const StoreLocation& location, Metrics& metrics
     };
   } else {
     backend = "sqlite";
-    file = location.dataDir / "glimbo-service.db";
-    if (location.setting.rfind("sqlite:", 0) == 0)
-      file = location.setting.substr(7);
-    else if (!location.setting.empty())
-      throw std::invalid_argument("unknown store setting (use postgresql://... or sqlite:PATH)");
+    file = *SqliteStoreFile(location.setting, location.dataDir);
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     factory = [file] { return std::make_unique<SqliteConnection>(file); };
   }

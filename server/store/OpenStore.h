@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "server/ops/Metrics.h"
@@ -24,6 +25,10 @@ struct StoreLocation {
 
 // The store counts its errors and waits for a connection into `metrics`, which must outlive it.
 std::unique_ptr<Store> OpenStore(const StoreLocation& location, Metrics& metrics);
+
+// The SQLite file the setting names; nothing for a PostgreSQL database. Throws
+// std::invalid_argument for a setting of neither kind.
+std::optional<std::filesystem::path> SqliteStoreFile(const std::string& setting, const std::filesystem::path& dataDir);
 
 // The store setting with any password blanked out, for log lines.
 std::string RedactedStoreSetting(const std::string& setting);

@@ -73,7 +73,7 @@ TEST_P(SqliteBackupTest, ABackupOfARunningServiceIsRestoredWithItsDailyKey) {
   writer.join();
   EXPECT_EQ(made.status, 0) << made.output;
   EXPECT_NE(made.output.find("the daily key: in the backup"), std::string::npos) << made.output;
-  struct stat mode{};
+  struct stat mode {};
   ASSERT_EQ(stat(backup.c_str(), &mode), 0);
   EXPECT_EQ(mode.st_mode & 0777, 0600) << "it holds every player's id and the daily key";
   Call(service, "set_nickname.php", {{"uid", after}, {"nickname", "After Backup"}});

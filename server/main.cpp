@@ -40,7 +40,8 @@ int Serve(const ServiceSettings& settings, Log& log) {
   if (!settings.webRoot.empty()) webFiles.emplace(settings.webRoot);
   Metrics metrics(settings.storeTimeoutSeconds);
   const StoreLocation storeLocation{settings.store, settings.dataDir, settings.storePoolSize,
-                                    std::chrono::milliseconds(Millis(settings.storeTimeoutSeconds))};
+                                    std::chrono::milliseconds(Millis(settings.storeTimeoutSeconds)),
+                                    std::chrono::milliseconds(Millis(settings.storeRetryPauseSeconds))};
   std::unique_ptr<Store> store = OpenStore(storeLocation, metrics);
   // A SQLite store holds every player's id, all a player needs to act as them, and the daily key.
   if (const auto file = SqliteStoreFile(storeLocation); file && ReadableByOthers(*file)) {

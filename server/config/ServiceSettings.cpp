@@ -104,6 +104,10 @@ const std::vector<Option>& Options() {
       {"--store-timeout-seconds", "GLIMBO_STORE_TIMEOUT_SECONDS", "S",
        "longest wait for the store (connecting, a statement, a free connection); then 503 (default 5)",
        SecondsInto(&ServiceSettings::storeTimeoutSeconds)},
+      {"--store-retry-pause-seconds", "GLIMBO_STORE_RETRY_PAUSE_SECONDS", "S",
+       "longest pause between attempts to reconnect to a store that is down; they start 5 ms apart and double "
+       "(default 0.25)",
+       SecondsInto(&ServiceSettings::storeRetryPauseSeconds)},
       {"--tls-cert", "GLIMBO_TLS_CERT", "FILE", "PEM certificate chain; with --tls-key the service speaks HTTPS",
        TextInto(&ServiceSettings::tlsCertificate)},
       {"--tls-key", "GLIMBO_TLS_KEY", "FILE", "PEM private key of the certificate", TextInto(&ServiceSettings::tlsKey)},

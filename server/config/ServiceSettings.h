@@ -27,6 +27,7 @@ struct ServiceSettings {
   std::string store;              // empty: the SQLite file in the data folder
   std::size_t storePoolSize = 8;
   double storeTimeoutSeconds = 5;
+  double storeRetryPauseSeconds = 0.25;
   std::string tlsCertificate;
   std::string tlsKey;
   std::int64_t minimumAppVersion = 0;

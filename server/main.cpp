@@ -20,6 +20,7 @@
 #include "server/ops/PeriodicTask.h"
 #include "server/store/OpenStore.h"
 #include "server/store/PrivateFiles.h"
+#include "server/store/StoreCommand.h"
 
 using namespace glimbo::service;
 
@@ -168,6 +169,13 @@ int main(int argc, char** argv) {
   if (!outcome.settings) {
     std::fputs(outcome.message.c_str(), outcome.exitCode == 0 ? stdout : stderr);
     return outcome.exitCode;
+  }
+  const ServiceSettings& settings = *outcome.settings;
+  if (settings.command != ServiceCommand::Serve) {
+    const StoreCommandKind kind =
+        settings.command == ServiceCommand::Backup ? StoreCommandKind::Backup : StoreCommandKind::Restore;
+    return RunStoreCommand({kind, settings.commandFile, settings.store, settings.dataDir, !settings.dailyKey.empty()},
+                           std::cout, std::cerr);
   }
   Log log(outcome.settings->logLevel, outcome.settings->logFormat);
   try {

@@ -13,7 +13,12 @@
 
 namespace glimbo::service {
 
+// What the program does: serve, or one of the operator's store commands (StoreCommand).
+enum class ServiceCommand { Serve, Backup, Restore };
+
 struct ServiceSettings {
+  ServiceCommand command = ServiceCommand::Serve;
+  std::filesystem::path commandFile;  // of backup and restore
   std::string address = "127.0.0.1";
   int port = 8470;
   std::filesystem::path dataDir = ".";

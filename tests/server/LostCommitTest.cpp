@@ -9,11 +9,13 @@
 #include <thread>
 
 #include "tests/server/ServiceTest.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/StallingProxy.h"
 
 namespace glimbo::service::testing {
 namespace {
 
+using glimbo::testing::Eventually;
 using glimbo::testing::StallingProxy;
 using namespace std::chrono_literals;
 
@@ -94,6 +96,8 @@ TEST_P(LostCommitTest, AGuessNobodyCanTellWasCommittedIsNotAnsweredAsFailed) {
     proxy_->Stall();  // and nothing reaches the database any more
   });
   EXPECT_EQ(unknown.status, 0) << "no answer: " << unknown.body;
+  EXPECT_TRUE(Eventually([&] { return Metric(*service_, "glimbo_connections_open") == 1; }))
+      << "the unanswered connection is closed, and only the scrape's own is open";
   proxy_->Resume();
   EXPECT_EQ(PlayerGuesses(), "apple") << "it was committed after all";
 }

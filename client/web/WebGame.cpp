@@ -20,6 +20,13 @@
 #include "engine/render/canvas/CanvasPainter.h"
 
 namespace glimbo {
+namespace {
+
+// The analytics stand-in's events file shares the page's storage with the player's games and
+// settings: it keeps the newest events that fit in this much.
+constexpr std::size_t kAnalyticsFileBytes = 256 * 1024;
+
+}  // namespace
 
 WebGame::WebGame(const Options& options) {
   RequestUriHelper::BASE_URL = RequestUriHelper::ChooseBaseUrl(options.serviceUrl);
@@ -34,7 +41,7 @@ WebGame::WebGame(const Options& options) {
   notifications_ = std::make_unique<LocalNotifications>(
       *data_, std::make_unique<WebNotificationPresenter>(options.contentDir / "pictures"));
   share_ = std::make_unique<ShareSheet>();
-  analytics_ = std::make_unique<PlatformAnalytics>(*data_);
+  analytics_ = std::make_unique<PlatformAnalytics>(*data_, kAnalyticsFileBytes);
   Platform::Install(
       {settings_.get(), data_.get(), audio_.get(), http_.get(), notifications_.get(), share_.get(), analytics_.get()});
 

@@ -5,7 +5,6 @@
 #include <map>
 
 #include "client/app/DailyScreens.h"
-#include "client/app/GameHost.h"
 #include "client/app/MatchScreens.h"
 #include "client/app/PlayerActions.h"
 #include "client/persistence/PrefsManager.h"
@@ -233,21 +232,21 @@ std::string ScreenshotScreens::Usage() {
          "  until its match time is up)\n";
 }
 
-bool ScreenshotScreens::Show(GameHost& host, const std::string& name, double settleSeconds) {
+bool ScreenshotScreens::Show(Engine& engine, const std::string& name, double settleSeconds) {
   const Request request = Parse(name);
   const auto screen = Screens().find(request.screen);
   if (screen == Screens().end()) {
     std::cerr << "glimbo: unknown screen \"" << request.screen << "\"\n" << Usage();
     return false;
   }
-  PlayerActions player(host);
+  PlayerActions player(engine);
   player.Wait(0.5);
   if (request.night) ThemeManager::Instance->SwitchTheme();
   if (request.highContrastMarks) ThemeManager::Instance->SetHighContrastMarks(true);
   screen->second(player, request);
   player.Wait(settleSeconds);
   // One frame of no time before the drawing: the answers to requests of the last frame are in.
-  host.GetEngine().Step(0);
+  engine.Step(0);
   return true;
 }
 

@@ -10,8 +10,13 @@
 
 namespace glimbo {
 
+class Engine;
+
 class ScreenshotScreens {
  public:
+  // Game seconds run once the screen is reached, so appear animations have finished.
+  static constexpr double kSettleSeconds = 2;
+
   static std::string Usage();
   // Every screen's name, without language or theme.
   static std::vector<std::string> Names();
@@ -19,8 +24,8 @@ class ScreenshotScreens {
   // nothing sent out of the process, and every frame waiting for the service's answers in
   // flight, so a screen that needs the service is drawn with them.
   static void Prepare(GameHost::Options& options);
-  // Plays up to the screen; false (with a message) for an unknown name.
-  static bool Show(GameHost& host, const std::string& name, double settleSeconds);
+  // Plays the running game up to the screen; false (with a message) for an unknown name.
+  static bool Show(Engine& engine, const std::string& name, double settleSeconds);
 };
 
 }  // namespace glimbo

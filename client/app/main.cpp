@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     if (line.screenshot) ScreenshotScreens::Prepare(options);
     GameHost host(options);
     if (line.screenshot) {
-      if (!ScreenshotScreens::Show(host, line.screen, line.settleSeconds)) return 2;
+      if (!ScreenshotScreens::Show(host.GetEngine(), line.screen, line.settleSeconds)) return 2;
       if (!host.WriteScreenshot(*line.screenshot, line.scale)) return EXIT_FAILURE;
       if (line.checkLayout) {
         const auto faults = LayoutCheck::Find(host.GetEngine().Root(), Style::Get().legibleSizes);

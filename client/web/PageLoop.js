@@ -48,6 +48,11 @@ mergeInto(LibraryManager.library, {
     var canvas = Module['canvas'] || document.getElementById('glimbo-canvas');
     glimboPage.canvas = canvas;
     Module['glimboWake'] = glimboPage.wake;
+    // For benchmarks and tests: the frames the game ran and those of them that drew.
+    globalThis['glimboFrames'] = Object.freeze({
+      get run() { return _glimbo_page_frames_run(); },
+      get drawn() { return _glimbo_page_frames_drawn(); },
+    });
     // The canvas fills its parent; taps must not scroll, zoom or select the page.
     canvas.style.display = 'block';
     canvas.style.width = '100%';

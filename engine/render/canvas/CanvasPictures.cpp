@@ -47,4 +47,11 @@ std::optional<Vec2> CanvasPictures::Size(const std::string& path) {
   return picture.size;
 }
 
+bool CanvasPictures::AnyLoading() {
+  for (const auto& [path, picture] : Pictures()) {
+    if (picture.state == Picture::State::Loading) return true;
+  }
+  return false;
+}
+
 }  // namespace glimbo

@@ -236,7 +236,7 @@ TEST_F(DailyServiceTest, AScreenshotOfTheMenuShowsTheDaysCardWithTheServicesAnsw
   asScreenshot = true;
   StartGame();
   // Drawn at once: no settle time in which an answer could happen to arrive.
-  ASSERT_TRUE(ScreenshotScreens::Show(Host(), "menu", 0));
+  ASSERT_TRUE(ScreenshotScreens::Show(Host().GetEngine(), "menu", 0));
   EXPECT_EQ(CardState(), "Ready");
 }
 

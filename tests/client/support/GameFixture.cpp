@@ -27,7 +27,7 @@ void GameFixture::StartGame() {
   if (asScreenshot) ScreenshotScreens::Prepare(options);
   RequestUriHelper::BASE_URL = serviceUrl;
   host_ = std::make_unique<GameHost>(options);
-  player_ = std::make_unique<PlayerActions>(*host_);
+  player_ = std::make_unique<PlayerActions>(host_->GetEngine());
 }
 
 void GameFixture::StartWithLanguage(const std::string& language) {

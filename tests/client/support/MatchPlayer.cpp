@@ -35,7 +35,7 @@ constexpr int kWordLength = 5;
 
 class MatchPlayer {
  public:
-  explicit MatchPlayer(GameHost& host) : host_(host), player_(host) {}
+  explicit MatchPlayer(GameHost& host) : host_(host), player_(host.GetEngine()) {}
 
   // Frames at about the pace of real time until `done`; false after `realSeconds`.
   bool PlayUntil(const std::function<bool()>& done, double realSeconds) {

@@ -4,9 +4,10 @@
 //     page of the same size served the same way (goal: at most twice as long);
 //   - first load: the bytes a first visit transfers, compressed and with their headers, the
 //     service worker's included (goal: at most 3 MB);
-//   - idle: with nothing moving, the frames the game asks for, the drawing calls it makes and
-//     the main thread's share of a core over IDLE_SECONDS (goal: no frame at all), against the
-//     same figures of the minimal page, which draws once and stops.
+//   - idle: on a level's board before the first letter (nothing moves there), the frames the
+//     game asks for, the drawing calls it makes and the main thread's share of a core over
+//     IDLE_SECONDS (goal: no frame at all), against the same figures of the minimal page, which
+//     draws once and stops.
 // Usage: node bench/web/web-benchmarks.mjs [RUNS]   (tools/bench/run-web-benchmarks builds first)
 import {copyFileSync, mkdtempSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
@@ -15,6 +16,7 @@ import {fileURLToPath} from 'node:url';
 import {setTimeout as sleep} from 'node:timers/promises';
 
 import {launchBrowser, openPage, phone} from '../../tests/web/support/browser.mjs';
+import {Player} from '../../tests/web/support/player.mjs';
 import {Service} from '../../tests/web/support/service.mjs';
 
 const kRuns = Number(process.argv[2] || 7);
@@ -54,15 +56,16 @@ async function firstFrameMs(page, url) {
 // Every byte a CDP session's targets receive, by address.
 function countTransfers(session, transfers) {
   const urls = new Map();
-  session.on('Network.responseReceived', (event) => urls.set(event.requestId, event.response.url));
+  session.on('Network.requestWillBeSent', (event) => urls.set(event.requestId, event.request.url));
   session.on('Network.loadingFinished', (event) => {
-    const url = urls.get(event.requestId) || '?';
+    const url = urls.get(event.requestId) || 'unnamed';
     transfers.set(url, (transfers.get(url) || 0) + event.encodedDataLength);
   });
   return session.send('Network.enable');
 }
 
-async function coldLoad(browser, url, {measureTransfers = false, measureIdle = false} = {}) {
+// `idleScreen(page)` plays to the screen whose idle figures are taken.
+async function coldLoad(browser, url, {measureTransfers = false, measureIdle = false, idleScreen} = {}) {
   const context = await browser.createBrowserContext();
   const transfers = new Map();
   const workers = [];
@@ -85,6 +88,7 @@ async function coldLoad(browser, url, {measureTransfers = false, measureIdle = f
     result.transfers = transfers;
   }
   if (measureIdle) {
+    if (idleScreen) await idleScreen(page);
     await session.send('Performance.enable');
     await sleep(kSettleSeconds * 1000);
     const metric = async (name) =>
@@ -120,7 +124,12 @@ try {
     minimalTimes.push((await coldLoad(browser, minimal.url)).firstFrameMs);
   }
   const visit = await coldLoad(browser, game.url, {measureTransfers: true});
-  const idle = (await coldLoad(browser, game.url, {measureIdle: true})).idle;
+  const toBoard = async (page) => {
+    const player = new Player(page, phone);
+    await player.chooseLanguage('English');
+    await player.openLadder('English');
+  };
+  const idle = (await coldLoad(browser, game.url, {measureIdle: true, idleScreen: toBoard})).idle;
   const idleMinimal = (await coldLoad(browser, minimal.url, {measureIdle: true})).idle;
 
   const bytes = [...visit.transfers.values()].reduce((sum, size) => sum + size, 0);
@@ -132,14 +141,14 @@ try {
        (gameMs / minimalMs).toFixed(2), '<= 2');
   line('first visit, bytes transferred', `${(bytes / 1024).toFixed(0)} KB`, `${kFirstLoadGoalBytes / 1024} KB goal`,
        (bytes / kFirstLoadGoalBytes).toFixed(2), '<= 1');
-  line(`idle ${kIdleSeconds} s: frames / drawing calls`, `${idle.frames} / ${idle.drawCalls}`,
+  line(`idle ${kIdleSeconds} s on a level's board: animation frames run / drawing calls`, `${idle.frames} / ${idle.drawCalls}`,
        `${idleMinimal.frames} / ${idleMinimal.drawCalls} minimal page`, '', '0 frames');
   line(`idle ${kIdleSeconds} s: main thread's share of a core`, `${(100 * idle.coreShare).toFixed(2)} %`,
        `${(100 * idleMinimal.coreShare).toFixed(2)} % minimal page`,
        (idle.coreShare / Math.max(idleMinimal.coreShare, 1e-6)).toFixed(1), '~0');
   console.log('\nfirst visit by file:');
   for (const [url, size] of [...visit.transfers].sort((a, b) => b[1] - a[1])) {
-    console.log(`  ${(size / 1024).toFixed(1).padStart(8)} KB  ${new URL(url).pathname}`);
+    console.log(`  ${(size / 1024).toFixed(1).padStart(8)} KB  ${url.startsWith('http') ? new URL(url).pathname : url}`);
   }
 } finally {
   await browser.close();

@@ -8,6 +8,7 @@
 #include "client/analytics/FailedEventsReporter.h"
 #include "client/analytics/IdUtils.h"
 #include "client/analytics/PlayTimeTracker.h"
+#include "common/wire/AnalyticsEventKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -52,7 +53,7 @@ std::optional<AnalyticsEvent> Analytics::CreateEvent(const std::string& eventNam
     return std::nullopt;
   }
   glimbo::JsonValueMap params;
-  params.Set("event", eventName);
+  params.Set(glimbo::wire::event_key::kEvent, eventName);
   return AnalyticsEvent(std::move(params));
 }
 
@@ -113,7 +114,8 @@ void Analytics::ResendFailedEvents() {
   // keep the session id they had.
   if (IsSessionIdRetrieved()) {
     for (AnalyticsEvent& event : events) {
-      if (event.GetOfflineSessionId() == mOfflineSessionId) event.SetParameter("session_id", *mSessionId);
+      if (event.GetOfflineSessionId() == mOfflineSessionId)
+        event.SetParameter(glimbo::wire::event_key::kSessionId, *mSessionId);
     }
   }
   mBatchRequest = mRequestManager->SendEvents(this, events, 0);

@@ -7,25 +7,32 @@
 #include "client/analytics/IdUtils.h"
 #include "engine/core/Log.h"
 #include "common/json/JsonRecord.h"
+#include "common/wire/AnalyticsEventKeys.h"
 
 namespace BorvikAnalytics::Core {
+
+using glimbo::wire::event_key::kDeviceTs;
+using glimbo::wire::event_key::kEvent;
+using glimbo::wire::event_key::kEventId;
+using glimbo::wire::event_key::kOfflineSessionId;
+using glimbo::wire::event_key::kSessionId;
 
 AnalyticsEvent::AnalyticsEvent(glimbo::JsonValueMap params) : mParams(std::move(params)) { AddDefaultParameters(); }
 
 void AnalyticsEvent::AddDefaultParameters() {
-  if (!mParams.Contains("device_ts")) mParams.Set("device_ts", Utils::DateTimeUtils::GetDeviceTimestamp());
-  if (!mParams.Contains("session_id")) {
+  if (!mParams.Contains(kDeviceTs)) mParams.Set(kDeviceTs, Utils::DateTimeUtils::GetDeviceTimestamp());
+  if (!mParams.Contains(kSessionId)) {
     const std::optional<std::string> sessionId = Analytics::GetSessionId();
-    mParams.Set("session_id", sessionId ? glimbo::JsonValue(*sessionId) : glimbo::JsonValue(nullptr));
+    mParams.Set(kSessionId, sessionId ? glimbo::JsonValue(*sessionId) : glimbo::JsonValue(nullptr));
   }
-  if (!mParams.Contains("offline_session_id")) {
+  if (!mParams.Contains(kOfflineSessionId)) {
     if (Analytics::IsInitialized()) {
-      mParams.Set("offline_session_id", Analytics::GetOfflineSessionId().value_or(""));
+      mParams.Set(kOfflineSessionId, Analytics::GetOfflineSessionId().value_or(""));
     } else {
       glimbo::Log::Error("Analytics is not initialized");
     }
   }
-  if (!mParams.Contains("event_id")) mParams.Set("event_id", Utils::IdUtils::GenerateEventId(*this));
+  if (!mParams.Contains(kEventId)) mParams.Set(kEventId, Utils::IdUtils::GenerateEventId(*this));
 }
 
 void AnalyticsEvent::Send() const {
@@ -77,9 +84,9 @@ std::string AnalyticsEvent::TextOf(std::string_view key) const {
   return std::get<std::string>(*value);
 }
 
-std::string AnalyticsEvent::GetEventName() const { return TextOf("event"); }
-std::string AnalyticsEvent::GetEventId() const { return TextOf("event_id"); }
-std::string AnalyticsEvent::GetOfflineSessionId() const { return TextOf("offline_session_id"); }
+std::string AnalyticsEvent::GetEventName() const { return TextOf(kEvent); }
+std::string AnalyticsEvent::GetEventId() const { return TextOf(kEventId); }
+std::string AnalyticsEvent::GetOfflineSessionId() const { return TextOf(kOfflineSessionId); }
 
 std::string AnalyticsEvent::ConvertToJson(const AnalyticsEvent& event) { return event.mParams.ToJsonText(); }
 

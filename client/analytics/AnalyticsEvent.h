@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/json/JsonValueMap.h"
+#include "common/wire/AnalyticsEventKeys.h"
 
 namespace BorvikAnalytics::Core {
 
@@ -26,7 +27,14 @@ class AnalyticsEvent {
  public:
   // Keys a caller may not set: a missing or empty key, and the keys the client fills itself.
   static constexpr std::array<std::optional<std::string_view>, 8> reservedParameterKeys = {
-      std::nullopt, "", "device_ts", "session_id", "offline_session_id", "event_name", "event", "key"};
+      std::nullopt,
+      "",
+      glimbo::wire::event_key::kDeviceTs,
+      glimbo::wire::event_key::kSessionId,
+      glimbo::wire::event_key::kOfflineSessionId,
+      "event_name",
+      glimbo::wire::event_key::kEvent,
+      "key"};
 
   // Builds an event from its parameters, adding the default ones it lacks.
   explicit AnalyticsEvent(glimbo::JsonValueMap params);

@@ -12,7 +12,7 @@ void AnalyticsUriHelper::SetBaseUrl(const std::string& baseUrl) {
   SESSION_URI = BASE_URI + glimbo::wire::kSessionPath;
   EVENT_URI = BASE_URI + glimbo::wire::kEventPath;
   MULTIPLE_EVENTS_URI = BASE_URI + glimbo::wire::kEventsPath;
-  ERROR_REPORT_URI = BASE_URI + "/error_report.php";
+  ERROR_REPORT_URI = BASE_URI + glimbo::wire::kErrorReportPath;
 }
 
 std::string AnalyticsUriHelper::ChooseBaseUrl(const std::optional<std::string>& commandLineUrl) {

@@ -21,7 +21,7 @@ class AnalyticsUriHelper {
   static inline std::string EVENT_URI = BASE_URI + glimbo::wire::kEventPath;
   static inline std::string MULTIPLE_EVENTS_URI = BASE_URI + glimbo::wire::kEventsPath;
   // Declared for the service's error reports; no request uses it and the service serves none.
-  static inline std::string ERROR_REPORT_URI = BASE_URI + "/error_report.php";
+  static inline std::string ERROR_REPORT_URI = BASE_URI + glimbo::wire::kErrorReportPath;
 
   // Points every constant at this base address (with or without its last slash).
   static void SetBaseUrl(const std::string& baseUrl);

@@ -4,10 +4,12 @@
 
 #include "client/analytics/Analytics.h"
 #include "client/analytics/Example.h"
+#include "client/app/DesktopIcon.h"
 #include "client/game/ModeManager.h"
 #include "client/persistence/DailyStats.h"
 #include "client/presentation/ThemeManager.h"
 #include "client/scene/GameScene.h"
+#include "common/ContentLocation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -110,6 +112,7 @@ void GameHost::Run(double seconds, double frame) {
 bool GameHost::RunWindow() {
   try {
     Window window("Glimbo", Engine::kDefaultCanvas);
+    window.SetIcon(DesktopIconFile(ShippedContentDir()));
     window.Run(*engine_, *renderer_);
     return true;
   } catch (const std::runtime_error& error) {

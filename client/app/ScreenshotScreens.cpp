@@ -8,9 +8,9 @@
 #include "client/app/MatchScreens.h"
 #include "client/app/PlayerActions.h"
 #include "client/persistence/PrefsManager.h"
+#include "client/presentation/FullscreenPopUpManager.h"
 #include "client/presentation/LocalizationManager.h"
 #include "client/presentation/RateUsPanelManager.h"
-#include "client/ui/FullscreenPopUpManager.h"
 #include "client/presentation/ThemeManager.h"
 #include "client/words/LevelsManager.h"
 #include "client/words/StringExtensions.h"
@@ -226,10 +226,10 @@ std::string ScreenshotScreens::Usage() {
   for (const std::string& name : Names()) text += " " + name;
   return text +
          "  (add @Turkish, @German, @Spanish for a language, :night for the night theme,\n"
-         "  :contrast for the high-contrast marks; daily, daily-countdown and the daily result screens\n"
-         "  fetch the day's word from the game service; lobby, nickname, avatar-editor, my-stats,\n"
-         "  quick-match, room-create, room-join and the match screens play against it, match-draw\n"
-         "  until its match time is up)\n";
+         "  :contrast for the high-contrast marks; daily, daily-countdown, stats and the daily result\n"
+         "  screens fetch the day's word from the game service; lobby, nickname, avatar-editor,\n"
+         "  my-stats, quick-match, room-create, room-join and the match screens play against it,\n"
+         "  match-draw until its match time is up)\n";
 }
 
 bool ScreenshotScreens::Show(Engine& engine, const std::string& name, double settleSeconds) {

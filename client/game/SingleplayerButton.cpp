@@ -1,12 +1,12 @@
 #include "client/game/SingleplayerButton.h"
 
+#include "client/game/LevelUnlockManager.h"
 #include "client/game/SingleplayerMenuManager.h"
 #include "client/game/SingleplayerModeManager.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/presentation/Localization.h"
 #include "client/ui/SoundManager.h"
 #include "client/ui/SoundNames.h"
-#include "client/words/LevelUnlockManager.h"
 #include "client/words/LevelsManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"

@@ -7,16 +7,17 @@
 #include "client/multiplayer/JoinRoomPanelManager.h"
 #include "client/multiplayer/MultiplayerModeManager.h"
 #include "client/persistence/PrefsManager.h"
+#include "client/presentation/FullscreenPopUpManager.h"
 #include "client/presentation/LocalizationManager.h"
 #include "client/presentation/MainMenuManager.h"
 #include "client/profile/AvatarConfigurePanel.h"
 #include "client/profile/MyStatsPanelManager.h"
 #include "client/profile/PlayerAvatarBuilder.h"
 #include "client/service/RequestManager.h"
-#include "client/ui/FullscreenPopUpManager.h"
 #include "client/ui/SoundManager.h"
 #include "client/ui/SoundNames.h"
 #include "common/NicknameRule.h"
+#include "common/wire/Refusals.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -115,10 +116,10 @@ void MultiplayerLobbyManager::ServerCheckSucceed(const ResponseData::ServerCheck
     SendJoinLobbyRequest();
     return;
   }
-  if (data.error == "old_client") {
+  if (data.error == wire::refusal::kOldClient) {
     ShowRefusal(FullscreenPopUpManager::IconType::Update, TranslatedStatement::GameVersionIsOld, true);
     LeaveToMainMenu();
-  } else if (data.error == "in_maintenance") {
+  } else if (data.error == wire::refusal::kInMaintenance) {
     ShowRefusal(FullscreenPopUpManager::IconType::Update, TranslatedStatement::ServerIsInMaintenance, false);
     LeaveToMainMenu();
   } else {
@@ -301,7 +302,7 @@ void MultiplayerLobbyManager::LobbySyncSucceed(const ResponseData::LobbySyncResp
   opponentData = MultiplayerPlayerData(false, data.opponent_nickname);
   // The count-down shows the match length the service enforces.
   if (data.match_seconds && *data.match_seconds > 0) multiplayerModeManager->multiplayerTotalTime = *data.match_seconds;
-  multiplayerModeManager->OnGameFound(data.gid, {localPlayerData, opponentData});
+  multiplayerModeManager->OnGameFound(data.gid, {localPlayerData, opponentData}, data.language);
 }
 
 void MultiplayerLobbyManager::LobbySyncFailed(const std::string&) { Log::Info("Lobby Sync Failed"); }

@@ -31,13 +31,18 @@ class MultiplayerModeManager : public ModeManager,
   std::vector<MultiplayerPlayerData> players;
   // The running match; none when there is none.
   static inline std::optional<std::string> gid;
+  // Its language, which its words, keyboard and requests are of: a room plays in the language
+  // of the player who opened it, whatever the language of the one who joined.
+  static inline std::string language;
   bool gameFinished = true;
   double lastSyncRequestTimestamp = 0;
   // The row whose guess was sent last.
   WordManager* wordManager = nullptr;
 
-  // The lobby found a match: `matchPlayers` holds the local player and the opponent.
-  void OnGameFound(const std::string& gameId, std::vector<MultiplayerPlayerData> matchPlayers);
+  // The lobby found a match: `matchPlayers` holds the local player and the opponent; without a
+  // language from the service the match is of the selected one.
+  void OnGameFound(const std::string& gameId, std::vector<MultiplayerPlayerData> matchPlayers,
+                   const std::optional<std::string>& matchLanguage = std::nullopt);
   void StartGame(int length);
   void WordSubmitted(WordManager& row) override;
   // Whether a match runs and has not ended: leaving it now loses it.

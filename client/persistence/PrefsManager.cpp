@@ -6,6 +6,7 @@
 #include "client/persistence/TimeHelper.h"
 #include "client/profile/PlayerAvatarData.h"
 #include "client/words/LevelSaveData.h"
+#include "client/words/SelectedLanguage.h"
 #include "common/SecureRandom.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -61,9 +62,9 @@ class DayList {
 }  // namespace
 
 std::string PrefsManager::GetSelectedLanguage(const std::string& defaultValue) {
-  return Store().GetString("selectedLanguage", defaultValue);
+  return SelectedLanguage::Get(defaultValue);
 }
-void PrefsManager::SetSelectedLanguage(const std::string& language) { Store().SetString("selectedLanguage", language); }
+void PrefsManager::SetSelectedLanguage(const std::string& language) { SelectedLanguage::Set(language); }
 std::string PrefsManager::GetDisplayLanguage(const std::string& defaultValue) {
   return Store().GetString("displayLanguage", defaultValue);
 }

@@ -1,5 +1,6 @@
 #include "client/profile/PlayerAvatarBuilder.h"
 
+#include "common/wire/AvatarParts.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
@@ -49,10 +50,11 @@ const std::optional<std::string>& PlayerAvatarBuilder::GetSprite(const std::stri
 }
 
 Image* PlayerAvatarBuilder::LayerOf(const std::string& key) const {
-  if (key == "Bodies") return bodyImage;
-  if (key == "Kits") return kitImage;
-  if (key == "Faces") return faceImage;
-  if (key == "Hairs") return hairImage;
+  namespace avatar = wire::avatar;
+  if (key == avatar::kBodies.key) return bodyImage;
+  if (key == avatar::kKits.key) return kitImage;
+  if (key == avatar::kFaces.key) return faceImage;
+  if (key == avatar::kHairs.key) return hairImage;
   return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/json/JsonRecord.h"
+#include "common/wire/AvatarParts.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -16,15 +17,6 @@ namespace {
 
 constexpr std::array<const char*, 7> kBackgroundColors = {"#FE454A", "#1770AB", "#6CD53D", "#F9D401",
                                                           "#8549CB", "#00FFB2", "#7DDEFD"};
-
-struct PartKind {
-  const char* key;
-  const char* prefix;
-  int count;
-};
-// The parts in the order a generated avatar lists them.
-constexpr std::array<PartKind, 4> kParts = {
-    {{"Bodies", "Body_", 3}, {"Kits", "Kit_", 17}, {"Hairs", "Hair_", 14}, {"Faces", "Face_", 3}}};
 
 }  // namespace
 
@@ -52,7 +44,7 @@ PlayerAvatarData PlayerAvatarData::GenerateRandomAvatarData(const std::string& a
   if (avatarVersion != kVersion1) return avatar;
   avatar.extras = "";
   avatar.backgroundColor = kBackgroundColors[Random::Range(0, static_cast<int>(kBackgroundColors.size()))];
-  for (const PartKind& part : kParts) {
+  for (const wire::avatar::Part& part : wire::avatar::kParts) {
     avatar.SetProperty(part.key, part.prefix + std::to_string(Random::Range(0, part.count) + 1), "", "");
   }
   return avatar;

@@ -1,5 +1,7 @@
 #include "client/scene/AvatarEditorView.h"
 
+#include <stdexcept>
+
 #include "client/presentation/Localization.h"
 #include "client/profile/AvatarBackgroundControl.h"
 #include "client/profile/AvatarConfigurePanel.h"
@@ -8,6 +10,7 @@
 #include "client/scene/DesignTable.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
+#include "common/wire/AvatarParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,6 +20,14 @@ namespace glimbo {
 namespace {
 
 constexpr const char* kFile = "ui/profile";
+
+// The avatar's part that a row of the design edits; the design names no other.
+const wire::avatar::Part& AvatarPart(const std::string& key) {
+  for (const wire::avatar::Part& part : wire::avatar::kParts) {
+    if (key == part.key) return part;
+  }
+  throw std::runtime_error("the avatar editor's design names no avatar part \"" + key + "\"");
+}
 
 // A caption between the previous and next arrows; the control steps the shared record.
 template <typename Control>
@@ -72,8 +83,8 @@ AvatarConfigurePanel& AvatarEditorView::Build(SceneObject& lobby) {
     auto& control = Row<AvatarConfigureControl>(card, "Row_" + key, Statement(part.Get<std::string>("caption")), top,
                                                 values, builder);
     control.propertyKey = key;
-    const auto prefix = part.Get<std::string>("prefix");
-    for (int i = 1; i <= part.Get<int>("count"); ++i) control.values.push_back(prefix + std::to_string(i));
+    const wire::avatar::Part& kind = AvatarPart(key);
+    for (int i = 1; i <= kind.count; ++i) control.values.push_back(kind.prefix + std::to_string(i));
     manager.controls.push_back(&control);
     top += step;
   }

@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
+#include "client/presentation/FullscreenPopUpManager.h"
 #include "client/presentation/Localization.h"
 #include "client/presentation/ThemeImageColor.h"
 #include "client/presentation/ThemeTextColor.h"
 #include "client/scene/DesignTable.h"
 #include "client/scene/Widgets.h"
-#include "client/ui/FullscreenPopUpManager.h"
 #include "engine/core/BackKeyTarget.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"

@@ -1,5 +1,6 @@
 #include "client/scene/SoundBank.h"
 
+#include "client/persistence/PrefsManager.h"
 #include "client/scene/DesignTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -13,6 +14,7 @@ SoundManager& SoundBank::Build(SceneObject& parent) {
   const DesignTable values("ui/sounds");
   SoundManager& manager = parent.AddChild("SoundManager").AddComponent<SoundManager>();
   manager.audioSource = &Platform::Audio();
+  manager.soundLevel = &PrefsManager::GetSoundLevel;
   for (const auto& entry : values.Get<std::vector<DesignTable>>("sounds")) {
     SoundManager::Sound sound;
     sound.name = entry.Get<std::string>("name");

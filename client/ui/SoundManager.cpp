@@ -1,6 +1,5 @@
 #include "client/ui/SoundManager.h"
 
-#include "client/persistence/PrefsManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/AudioPlayer.h"
@@ -26,7 +25,7 @@ const SoundManager::Sound* SoundManager::PlayFromGroup(const std::string& name) 
   const Sound& sound =
       entries.size() == 1 ? entries.front() : entries[Random::Range(0, static_cast<int>(entries.size()))];
   if (audioSource != nullptr && sound.audioClip != nullptr) {
-    audioSource->PlayOneShot(*sound.audioClip, sound.volume * PrefsManager::GetSoundLevel());
+    audioSource->PlayOneShot(*sound.audioClip, sound.volume * soundLevel());
   }
   return &sound;
 }

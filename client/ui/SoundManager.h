@@ -3,6 +3,7 @@
 // "board_ready", "win", "lose", "word_refused", "tile_flip"). Entries that share a name form a group, and each play
 // picks one of the group at random, so repeated taps do not all sound the same. The volume is the entry's own times the
 // player's sound level, read on every play.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ class SoundManager : public Component {
   std::map<std::string, std::vector<Sound>> soundsGroup;
   // The one output every sound plays on, as overlapping one-shots.
   AudioPlayer* audioSource = nullptr;
+  // The player's sound level from 0 to 1, asked on every play so that a change applies to the
+  // next sound. It is a preference: the scene hands over PrefsManager's.
+  std::function<float()> soundLevel = [] { return 1.0f; };
 
   ~SoundManager() override;
 

@@ -57,6 +57,8 @@ class PageLoop {
   long FramesDrawn() const { return framesDrawn_; }
 
   static PageLoop* Running() { return running_; }
+  // Where the game's canvas sits in the page's canvas, in CSS pixels.
+  const CanvasFit& Fit() const { return fit_; }
 
  private:
   Engine& engine_;

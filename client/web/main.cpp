@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "client/web/PageProbe.h"
 #include "client/web/WebGame.h"
 #include "engine/core/Log.h"
 
@@ -47,6 +48,7 @@ int main() {
     // The game is the page's for as long as it is open.
     static std::unique_ptr<WebGame> game = std::make_unique<WebGame>(options);
     game->Start();
+    glimbo::PageProbe::Install();
   } catch (const std::exception& error) {
     glimbo::Log::Error(std::string("The game cannot start: ") + error.what());
     glimbo_page_failed(error.what());

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "client/persistence/PrefsManager.h"
+#include "client/words/SelectedLanguage.h"
 #include "common/Casing.h"
 #include "engine/core/Random.h"
 
@@ -14,12 +14,12 @@ constexpr std::string_view kRoomCodeAlphabet = "ABCDEFGHJKMNPQRSTUVWXYZ23456789"
 }  // namespace
 
 std::string StringExtensions::ToLowerLocalized(const std::string& str, const std::optional<std::string>& lang) {
-  const std::string language = lang ? *lang : PrefsManager::GetSelectedLanguage();
+  const std::string language = lang ? *lang : SelectedLanguage::Get();
   return ToLowerWithRules(str, CasingRulesForLanguage(language));
 }
 
 std::string StringExtensions::ToUpperLocalized(const std::string& str, const std::optional<std::string>& lang) {
-  const std::string language = lang ? *lang : PrefsManager::GetSelectedLanguage("Turkish");
+  const std::string language = lang ? *lang : SelectedLanguage::Get("Turkish");
   return ToUpperWithRules(str, CasingRulesForLanguage(language));
 }
 

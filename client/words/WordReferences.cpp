@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "client/persistence/PrefsManager.h"
+#include "client/words/SelectedLanguage.h"
 #include "common/Utf16.h"
 #include "engine/core/Log.h"
 
 namespace glimbo {
 
 bool WordReferences::IsWordInSelectedLanguage(const std::string& guess) {
-  const std::string language = PrefsManager::GetSelectedLanguage();
+  const std::string language = SelectedLanguage::Get();
   const auto fail = [&](const std::string& what) {
     Log::Error("Dictionary lookup failed for \"" + guess + "\" in " + language + ": " + what +
                " (WordReferences::IsWordInSelectedLanguage)");

@@ -3,7 +3,7 @@
 #include <map>
 #include <unordered_map>
 
-#include "client/persistence/PrefsManager.h"
+#include "client/words/SelectedLanguage.h"
 #include "client/words/StringExtensions.h"
 #include "common/ContentFiles.h"
 #include "engine/core/Resources.h"
@@ -29,7 +29,7 @@ const Spellings& SpellingsOf(const std::string& language) {
 }  // namespace
 
 std::string WrittenAnswers::Of(const std::string& answer, const std::optional<std::string>& lang) {
-  const auto& spellings = SpellingsOf(lang ? *lang : PrefsManager::GetSelectedLanguage());
+  const auto& spellings = SpellingsOf(lang ? *lang : SelectedLanguage::Get());
   const auto found = spellings.find(answer);
   return found != spellings.end() ? found->second : answer;
 }

@@ -15,7 +15,7 @@ namespace glimbo {
 struct ResponseData {
   struct ServerCheckResponseData {
     bool can_play = false;
-    std::string error;  // "old_client" or "in_maintenance" when play is refused
+    std::string error;  // why play is refused (Refusals.h)
     std::string description;
   };
 
@@ -33,6 +33,10 @@ struct ResponseData {
     // The length of a match in seconds, as the service plays it: the game's count-down shows
     // it. Absent from a refusal.
     std::optional<float> match_seconds;
+    // The found match's language ("English", ...), which its requests name as "lang": a room
+    // plays in the language of the player who opened it. Absent when nothing was found;
+    // games that do not know it play in their own.
+    std::optional<std::string> language;
   };
 
   // The state of a match from the requesting player's side. The four lists are texts joined

@@ -31,5 +31,8 @@ inline constexpr const char* kSessionPath = "/session.php";
 inline constexpr const char* kEventPath = "/event.php";
 // An array of event objects: the offline queue.
 inline constexpr const char* kEventsPath = "/events.php";
+// Named by the game for error reports, but no request is sent there and the service does not
+// serve it.
+inline constexpr const char* kErrorReportPath = "/error_report.php";
 
 }  // namespace glimbo::wire

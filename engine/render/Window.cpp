@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/PixelBox.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/WindowIcon.h"
 #include "engine/render/cairo/CairoPainter.h"
 
 namespace glimbo {
@@ -79,6 +80,13 @@ Window::Window(const std::string& title, Vec2 size) : canvasWidth_(size.x) {
   SDL_RendererInfo info{};
   keepsShownPixels_ = SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && std::string_view(info.name) == "software";
   SDL_StartTextInput();
+}
+
+void Window::SetIcon(const std::filesystem::path& png) {
+  if (SDL_Surface* icon = LoadWindowIcon(png)) {
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
 }
 
 Window::~Window() {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,9 @@ class Window {
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
+
+  // Shows a PNG picture as the window's icon; one that cannot be read leaves it without.
+  void SetIcon(const std::filesystem::path& png);
 
   // Runs frames until the engine is asked to quit or the window is closed. While nothing
   // moves the loop sleeps until the next input or the next routine's wake time.

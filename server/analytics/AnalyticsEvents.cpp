@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/wire/AnalyticsEventKeys.h"
 #include "server/http/JsonNesting.h"
 #include "server/http/Reply.h"
 
@@ -31,13 +32,14 @@ std::optional<std::string> ColumnText(const nlohmann::ordered_json& event, const
 }
 
 AnalyticsEventRow RowOf(const nlohmann::ordered_json& event) {
+  namespace event_key = wire::event_key;
   if (!event.is_object()) throw RequestError(400, "not_an_event", "an event must be a JSON object");
   AnalyticsEventRow row;
-  row.eventId = ColumnText(event, "event_id");
-  row.sessionId = ColumnText(event, "session_id");
-  row.offlineSessionId = ColumnText(event, "offline_session_id");
-  row.eventName = ColumnText(event, "event").value_or("");
-  if (const auto ts = event.find("device_ts"); ts != event.end() && ts->is_number_integer()) {
+  row.eventId = ColumnText(event, event_key::kEventId);
+  row.sessionId = ColumnText(event, event_key::kSessionId);
+  row.offlineSessionId = ColumnText(event, event_key::kOfflineSessionId);
+  row.eventName = ColumnText(event, event_key::kEvent).value_or("");
+  if (const auto ts = event.find(event_key::kDeviceTs); ts != event.end() && ts->is_number_integer()) {
     row.deviceTs = ts->get<std::int64_t>();
   }
   row.rawJson = event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);

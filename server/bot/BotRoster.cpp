@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "common/wire/AvatarParts.h"
+
 namespace glimbo::service {
 namespace {
 
@@ -13,12 +15,13 @@ struct Look {
 };
 
 std::string AvatarOf(const Look& look) {
-  auto part = [](const char* key, const char* prefix, int number) {
-    return fmt::format(R"({{"key":"{}","value":"{}{}","color":"","extras":""}})", key, prefix, number);
+  namespace avatar = wire::avatar;
+  auto part = [](const avatar::Part& kind, int number) {
+    return fmt::format(R"({{"key":"{}","value":"{}{}","color":"","extras":""}})", kind.key, kind.prefix, number);
   };
   return fmt::format(R"({{"version":"AvatarV1","extras":"","backgroundColor":"{}","data":[{},{},{},{}]}})",
-                     look.background, part("Bodies", "Body_", look.body), part("Kits", "Kit_", look.kit),
-                     part("Hairs", "Hair_", look.hair), part("Faces", "Face_", look.face));
+                     look.background, part(avatar::kBodies, look.body), part(avatar::kKits, look.kit),
+                     part(avatar::kHairs, look.hair), part(avatar::kFaces, look.face));
 }
 
 BotIdentity Bot(const char* name, const char* uidName, const Look& look) {

@@ -153,9 +153,23 @@ const std::vector<Option>& Options() {
        "connections held at once, more wait to be accepted (default: the descriptor limit, raised to its "
        "hard limit at start, less a reserve of an eighth, 16 to 256)",
        IntegerInto(&ServiceSettings::maxConnections, 1, 10'000'000)},
+      {"--max-connections-per-address", "GLIMBO_MAX_CONNECTIONS_PER_ADDRESS", "N",
+       "connections one client address may hold, more are refused; a trusted proxy's are not limited "
+       "(default: an eighth of --max-connections, at least 16)",
+       IntegerInto(&ServiceSettings::maxConnectionsPerAddress, 1, 10'000'000)},
+      {"--near-limit-request-seconds", "GLIMBO_NEAR_LIMIT_REQUEST_SECONDS", "S",
+       "near the connection limit, a request must arrive in full this soon or gets 408, and the connections "
+       "idle longest are closed (default 5)",
+       SecondsInto(&ServiceSettings::nearLimitRequestSeconds)},
       {"--trusted-proxies", "GLIMBO_TRUSTED_PROXIES", "IP,IP",
        "load balancers whose X-Forwarded-For header names the client (default: none)",
        TextInto(&ServiceSettings::trustedProxies)},
+      {"--game-rate", "GLIMBO_GAME_RATE", "N",
+       "game requests each client address may make per second, beyond it 429; a player makes one or two "
+       "(default 20; 0: no limit)",
+       AmountInto(&ServiceSettings::gameRate, true)},
+      {"--game-burst", "GLIMBO_GAME_BURST", "N", "game requests a client address may make at once (default 100)",
+       AmountInto(&ServiceSettings::gameBurst, false)},
       {"--analytics-rate-kb", "GLIMBO_ANALYTICS_RATE_KB", "KB",
        "analytics each client address may post per second, beyond it 429 (default 64; 0: no limit)",
        AmountInto(&ServiceSettings::analyticsRateKb, true)},

@@ -35,8 +35,12 @@ struct ServiceSettings {
   std::string launchDate = "2024-01-01";
   int workerThreads = 0;  // 0: as many as the store can use at once
   int ioThreads = 2;
-  int maxConnections = 0;       // 0: derived from the descriptor limit
-  std::string trustedProxies;   // comma-separated addresses
+  int maxConnections = 0;            // 0: derived from the descriptor limit
+  int maxConnectionsPerAddress = 0;  // 0: an eighth of maxConnections, at least 16
+  double nearLimitRequestSeconds = 5;
+  std::string trustedProxies;  // comma-separated addresses
+  double gameRate = 20;        // requests per client address and second; 0: no limit
+  double gameBurst = 100;
   double analyticsRateKb = 64;  // per client address and second; 0: no limit
   double analyticsBurstKb = 2048;
   double analyticsRetentionDays = 90;

@@ -5,31 +5,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/wire/AvatarParts.h"
 #include "server/game/InputChecks.h"
 #include "server/http/JsonNesting.h"
 
 namespace glimbo::service {
 namespace {
 
-struct PartKind {
-  const char* key;
-  const char* valuePrefix;
-  int count;
-};
-
 // An avatar is an object holding a list of part objects.
 constexpr int kDeepestAvatar = 3;
 
-// The picture folders of "AvatarV1" and how many pictures each holds.
-constexpr std::array<PartKind, 4> kParts = {{
-    {"Bodies", "Body_", 3},
-    {"Kits", "Kit_", 17},
-    {"Hairs", "Hair_", 14},
-    {"Faces", "Face_", 3},
-}};
+using wire::avatar::kParts;
 
-bool IsKnownValue(const PartKind& kind, const std::string& value) {
-  const std::string prefix = kind.valuePrefix;
+bool IsKnownValue(const wire::avatar::Part& kind, const std::string& value) {
+  const std::string prefix = kind.prefix;
   if (value.rfind(prefix, 0) != 0) return false;
   const auto number = ParseInteger(std::string_view(value).substr(prefix.size()));
   // "Kit_07" is not a picture name: the number must be written as the game writes it.

@@ -11,6 +11,7 @@
 #include "common/SecureRandom.h"
 #include "common/wire/ErrorAnswer.h"
 #include "common/wire/FormFieldNames.h"
+#include "common/wire/Refusals.h"
 #include "common/wire/ResponseData.h"
 #include "common/wire/ServicePaths.h"
 #include "server/game/AvatarRules.h"
@@ -31,7 +32,8 @@ constexpr std::int64_t kLatestDeviceTs = INT32_MAX - 2 * 86'400;
 
 std::string Language(const FormFields& form) {
   const std::string& language = form.Required(field::kLang);
-  if (!IsKnownLanguage(language)) throw RequestError(400, "unknown_language", "unknown language \"" + language + "\"");
+  if (!IsKnownLanguage(language))
+    throw RequestError(400, wire::refusal::kUnknownLanguage, "unknown language \"" + language + "\"");
   return language;
 }
 
@@ -105,10 +107,11 @@ Reply GameEndpoints::ServerCheck(const FormFields& form) {
   auto refuse = [](const char* error, const char* description) {
     return JsonReply(RD::ServerCheckResponseData{false, error, description});
   };
-  if (!IsKnownLanguage(language)) return refuse("unknown_language", "this language is not played here");
-  if (*appVersion < rules_.minimumAppVersion) return refuse("old_client", "please update the game");
-  if (rules_.maintenance) return refuse("in_maintenance", "the service is in maintenance");
-  if (!words_.CanHostMatches(language)) return refuse("language_unavailable", "no online matches in this language yet");
+  if (!IsKnownLanguage(language)) return refuse(wire::refusal::kUnknownLanguage, "this language is not played here");
+  if (*appVersion < rules_.minimumAppVersion) return refuse(wire::refusal::kOldClient, "please update the game");
+  if (rules_.maintenance) return refuse(wire::refusal::kInMaintenance, "the service is in maintenance");
+  if (!words_.CanHostMatches(language))
+    return refuse(wire::refusal::kLanguageUnavailable, "no online matches in this language yet");
   return JsonReply(RD::ServerCheckResponseData{true, "", ""});
 }
 
@@ -141,23 +144,34 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
     if (entry && Matchmaking::SameSearch(*entry, poll)) {
       matches_.Heard().NoteLobbyPoll(poll.uid, poll.nowMs);
       return JsonReply(RD::LobbySyncResponseData{true, false, "", "", std::nullopt,
-                                                 static_cast<float>(matches_.MatchMs()) / 1000.0f});
+                                                 static_cast<float>(matches_.MatchMs()) / 1000.0f, std::nullopt});
     }
   }
   MatchDraft draft;
   if (poll.searching) {
-    const auto& answers = words_.MatchWords(poll.language);
-    if (answers.empty() || !words_.CanHostMatches(poll.language)) {
-      return JsonReply(RD::LobbySyncResponseData{false, false, "", "", "language_unavailable", std::nullopt});
+    if (!words_.CanHostMatches(poll.language)) {
+      return JsonReply(RD::LobbySyncResponseData{false, false, "", "", wire::refusal::kLanguageUnavailable,
+                                                 std::nullopt, std::nullopt});
     }
-    draft = MatchDraft{SecureRandom::HexToken(16), answers[SecureRandom::Index(answers.size())], std::nullopt};
+    draft.gid = SecureRandom::HexToken(16);
+    // A room may turn out to be of another language than the joiner's.
+    for (const std::string_view name : kLanguageNames) {
+      const std::string language(name);
+      const auto& answers = words_.MatchWords(language);
+      if (words_.CanHostMatches(language)) draft.answers[language] = answers[SecureRandom::Index(answers.size())];
+    }
+    // Rooms are for friends: only a quick match is ever given a bot.
     if (poll.botForQueuedByMs) draft.bot = matches_.OfferBot(poll.language);
   }
   const LobbyAnswer answer = store_.PollLobby(poll, draft);
-  if (answer.created) matches_.RecordCreated(answer, poll.language, !poll.autoMatch);
+  if (answer.created) matches_.RecordCreated(answer, answer.language, !poll.autoMatch);
   // The game counts the match down from its length, so its clock and the referee's agree.
-  return JsonReply(RD::LobbySyncResponseData{true, answer.found, answer.gid, answer.opponentNickname, std::nullopt,
-                                             static_cast<float>(matches_.MatchMs()) / 1000.0f});
+  RD::LobbySyncResponseData body{true,         answer.found,
+                                 answer.gid,   answer.opponentNickname,
+                                 std::nullopt, static_cast<float>(matches_.MatchMs()) / 1000.0f,
+                                 std::nullopt};
+  if (answer.found) body.language = answer.language;
+  return JsonReply(body);
 }
 
 MatchView GameEndpoints::PlayersMatch(const FormFields& form) {
@@ -271,22 +285,23 @@ Reply GameEndpoints::GetVersusStats(const FormFields& form) {
   const MatchView view = PlayersMatch(form);
   const std::string& uid = view.match.players.at(static_cast<std::size_t>(view.player)).uid;
   const std::string& opponent = view.match.players.at(static_cast<std::size_t>(1 - view.player)).uid;
-  const Tally tally = store_.VersusTally(uid, opponent, view.match.language);
+  const Tally tally = store_.VersusTally(uid, opponent);
   return JsonReply(RD::GetVersusStatsResponseData{true, {tally.win, tally.tie, tally.lose}});
 }
 
 Reply GameEndpoints::GetMultiplayerStats(const FormFields& form) {
   const std::string uid = UserId(form);
-  const std::string language = Language(form);
-  const Tally tally = store_.TotalTally(uid, language);
+  // Checked like every request's, though the record counts the matches of every language.
+  Language(form);
+  const Tally tally = store_.TotalTally(uid);
   return JsonReply(RD::MultiplayerStatsResponseData{true, {tally.win, tally.tie, tally.lose}});
 }
 
 Reply GameEndpoints::GetLatestMatches(const FormFields& form) {
   const std::string uid = UserId(form);
-  const std::string language = Language(form);
+  Language(form);
   RD::LatestMatchesResponseData body{true, {}};
-  for (const MatchHistoryEntry& entry : store_.LatestMatches(uid, language, kLatestMatchCount)) {
+  for (const MatchHistoryEntry& entry : store_.LatestMatches(uid, kLatestMatchCount)) {
     body.data.push_back({entry.opponentNickname, entry.result, UtcDateTime(entry.createdMs)});
   }
   return JsonReply(body);

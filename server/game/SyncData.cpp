@@ -1,7 +1,7 @@
 #include "server/game/SyncData.h"
 
 #include "common/json/JsonRecord.h"
-#include "server/rules/MatchReferee.h"
+#include "common/wire/MatchEndings.h"
 
 namespace glimbo::service {
 namespace {
@@ -29,8 +29,8 @@ ResponseData::GameSyncData SyncDataFor(const MatchRecord& match, int player) {
   data.result = !finished ? -1 : (match.winner < 0 ? 0 : 1);
   // A match a player left ended by that player's absence, as far as games that do not know
   // `left` can tell.
-  const bool left = finished && match.reason == kLeftReason;
-  data.result_reason = !finished ? std::string() : left ? "disconnected" : match.reason;
+  const bool left = finished && match.reason == wire::ending::kLeft;
+  data.result_reason = !finished ? std::string() : left ? wire::ending::kDisconnected : match.reason;
   if (left) data.left = true;
   data.answer = finished ? match.answer : std::string();
   data.win = finished && match.winner == player;

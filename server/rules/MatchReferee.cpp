@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/wire/MatchEndings.h"
+
 namespace glimbo::service {
 
 void MatchReferee::Finish(MatchRecord& match, int winner, const char* reason, std::int64_t atMs) {
@@ -27,11 +29,11 @@ std::optional<MatchReferee::Ending> MatchReferee::EndingBy(const MatchRecord& ma
   const std::int64_t firstEnding = std::min({timeUp, silent0, silent1});
   if (firstEnding > nowMs) return std::nullopt;
   if (timeUp != firstEnding && firstEnding > nowMs - timings_.heardLagMs) return std::nullopt;
-  if (timeUp == firstEnding) return Ending{-1, "out_of_time", timeUp};
+  if (timeUp == firstEnding) return Ending{-1, wire::ending::kOutOfTime, timeUp};
   // Both went quiet at the same moment: nobody is left to win.
-  if (silent0 == silent1) return Ending{-1, "disconnected", silent0};
+  if (silent0 == silent1) return Ending{-1, wire::ending::kDisconnected, silent0};
   // The player who went quiet first loses; the other wins.
-  return Ending{silent0 < silent1 ? 1 : 0, "disconnected", firstEnding};
+  return Ending{silent0 < silent1 ? 1 : 0, wire::ending::kDisconnected, firstEnding};
 }
 
 bool MatchReferee::WouldEnd(const MatchRecord& match, const std::array<std::int64_t, 2>& lastPollMs,
@@ -62,9 +64,9 @@ GuessOutcome MatchReferee::AddGuess(MatchRecord& match, int player, const std::s
   guesser.guesses.push_back(word);
   guesser.marks.push_back(marks);
   if (marks.find_first_not_of('2') == std::string::npos) {
-    Finish(match, player, "correct_answer", nowMs);
+    Finish(match, player, wire::ending::kCorrectAnswer, nowMs);
   } else if (guesser.guesses.size() >= kGuessesPerPlayer) {
-    Finish(match, 1 - player, "out_of_guess", nowMs);
+    Finish(match, 1 - player, wire::ending::kOutOfGuess, nowMs);
   }
   return GuessOutcome::Taken;
 }
@@ -72,7 +74,7 @@ GuessOutcome MatchReferee::AddGuess(MatchRecord& match, int player, const std::s
 bool MatchReferee::Leave(MatchRecord& match, int player, std::int64_t nowMs) const {
   const bool settled = Settle(match, nowMs);
   if (match.status != MatchStatus::Running) return settled;
-  Finish(match, 1 - player, kLeftReason, nowMs);
+  Finish(match, 1 - player, wire::ending::kLeft, nowMs);
   return true;
 }
 

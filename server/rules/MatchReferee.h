@@ -7,8 +7,9 @@
 //     a bot never polls and is never silent;
 //   - when a player leaves it: that player loses at once ("left", which the game is told as
 //     "disconnected" with the match state's `left`).
-// Endings by time and silence are settled from the moment they happened, whenever the
-// record is next looked at, so it does not matter which instance or poll notices them.
+// The reasons are the wire's (common/wire/MatchEndings.h). Endings by time and silence are
+// settled from the moment they happened, whenever the record is next looked at, so it does
+// not matter which instance or poll notices them.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -19,8 +20,6 @@
 namespace glimbo::service {
 
 inline constexpr int kGuessesPerPlayer = 6;
-// The reason of a match a player left.
-inline constexpr const char* kLeftReason = "left";
 
 struct MatchTimings {
   std::int64_t matchMs = 180'000;

@@ -7,6 +7,7 @@
 namespace glimbo::service {
 
 // Brings the schema up to the newest migration. Returns the number of migrations applied.
+// Throws, changing nothing, when the store holds a migration newer than this program knows.
 int ApplyMigrations(SqlConnection& connection);
 
 }  // namespace glimbo::service

@@ -3,9 +3,12 @@
 //   postgresql://... or postgres://...   a PostgreSQL database (libpq connection URL)
 //   sqlite:PATH                          a SQLite file
 //   empty                                the SQLite file "glimbo-service.db" in the data folder
+// A SQLite store that is not there yet is made readable by the service's user only, and so are
+// the folders made for it.
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "server/ops/Metrics.h"
@@ -21,6 +24,10 @@ struct StoreLocation {
   // connection. Past it the request gets 503.
   std::chrono::milliseconds timeLimit{5000};
 };
+
+// The SQLite file that the location names; nothing for PostgreSQL. Throws for a setting
+// that names neither.
+std::optional<std::filesystem::path> SqliteStoreFile(const StoreLocation& location);
 
 // The store counts its errors and waits for a connection into `metrics`, which must outlive it.
 std::unique_ptr<Store> OpenStore(const StoreLocation& location, Metrics& metrics);

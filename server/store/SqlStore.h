@@ -63,15 +63,12 @@ class SqlStore final : public Store {
   }
   void PostponeBotTurn(const std::string& gid, std::int64_t dueMs) override { matches_.PostponeBotTurn(gid, dueMs); }
 
-  Tally VersusTally(const std::string& uid, const std::string& opponentUid, const std::string& language) override {
-    return players_.VersusTally(uid, opponentUid, language);
+  Tally VersusTally(const std::string& uid, const std::string& opponentUid) override {
+    return players_.VersusTally(uid, opponentUid);
   }
-  Tally TotalTally(const std::string& uid, const std::string& language) override {
-    return players_.TotalTally(uid, language);
-  }
-  std::vector<MatchHistoryEntry> LatestMatches(const std::string& uid, const std::string& language,
-                                               int limit) override {
-    return players_.LatestMatches(uid, language, limit);
+  Tally TotalTally(const std::string& uid) override { return players_.TotalTally(uid); }
+  std::vector<MatchHistoryEntry> LatestMatches(const std::string& uid, int limit) override {
+    return players_.LatestMatches(uid, limit);
   }
 
   std::string DailyWord(const std::string& language, std::int64_t dayNo,

@@ -11,7 +11,7 @@ constexpr std::size_t kLargestGroup = 256;
 }  // namespace
 
 SqliteGroupCommit::SqliteGroupCommit(const std::filesystem::path& file)
-    : connection_(file), thread_([this] { Run(); }) {}
+    : lock_(file), connection_(file), thread_([this] { Run(); }) {}
 
 SqliteGroupCommit::~SqliteGroupCommit() {
   {

@@ -3,7 +3,8 @@
 // commit waits for the disk; so the writes of concurrent requests are gathered and committed
 // together in one transaction, each in a savepoint of its own: a write that fails undoes
 // only itself. Every caller is answered only once the transaction holding its write is
-// committed, so nothing acknowledged is lost in a crash.
+// committed, so nothing acknowledged is lost in a crash. It holds the store's lock while it
+// lives: no other instance can write the same file.
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -15,11 +16,13 @@
 #include <thread>
 
 #include "server/store/SqliteConnection.h"
+#include "server/store/StoreFileLock.h"
 
 namespace glimbo::service {
 
 class SqliteGroupCommit {
  public:
+  // Throws when another process writes the store (StoreFileLock).
   explicit SqliteGroupCommit(const std::filesystem::path& file);
   ~SqliteGroupCommit();
   SqliteGroupCommit(const SqliteGroupCommit&) = delete;
@@ -42,6 +45,7 @@ class SqliteGroupCommit {
   void Run();
   void CommitGroup(std::deque<Job*>& group);
 
+  StoreFileLock lock_;  // first: nothing opens the file while another process writes it
   SqliteConnection connection_;
   std::mutex mutex_;
   std::condition_variable queued_;

@@ -49,18 +49,27 @@ TEST_P(ServiceTest, QuickMatchOfFourPlayersMakesTwoMatches) {
   for (const auto& [gid, count] : playersPerMatch) EXPECT_EQ(count, 2) << gid;
 }
 
-TEST_P(ServiceTest, RoomCodesPairTheSameCodeInEitherCaseInTheSameLanguage) {
+TEST_P(ServiceTest, ARoomIsFoundByItsCodeInEitherCaseAndPlaysInTheLanguageOfWhoOpenedIt) {
   auto& service = StartService();
-  const std::string creator = NewUid(), other = NewUid(), wrongLanguage = NewUid(), joiner = NewUid(), late = NewUid();
+  const std::string creator = NewUid(), other = NewUid(), joiner = NewUid(), late = NewUid();
   // An older game's code, of both cases.
   EXPECT_FALSE(Poll(service, creator, "RoOm42", false, true)["is_found"].get<bool>());
-  EXPECT_FALSE(Poll(service, wrongLanguage, "RoOm42", false, true, "German")["is_found"].get<bool>());
   EXPECT_FALSE(Poll(service, other, "RoOm43", false, true)["is_found"].get<bool>()) << "another code";
-  const auto joined = Poll(service, joiner, "room42", false, true);
-  ASSERT_TRUE(joined["is_found"].get<bool>()) << "a code is found however its case is typed";
-  EXPECT_EQ(Poll(service, creator, "RoOm42", false, true)["gid"], joined["gid"]);
+  // The joiner plays in Turkish and types the code in small letters.
+  const auto joined = Poll(service, joiner, "room42", false, true, "Turkish");
+  ASSERT_TRUE(joined["is_found"].get<bool>()) << "a code is found however its case is typed, in any language";
+  EXPECT_EQ(joined["language"], "English");
+  const auto opened = Poll(service, creator, "RoOm42", false, true);
+  EXPECT_EQ(opened["gid"], joined["gid"]);
+  EXPECT_EQ(opened["language"], "English");
   EXPECT_FALSE(Poll(service, late, "ROOM42", false, true)["is_found"].get<bool>()) << "the room is taken";
-  EXPECT_FALSE(Poll(service, wrongLanguage, "RoOm42", false, true, "German")["is_found"].get<bool>());
+  // The joiner's match requests name the match's language.
+  const std::string gid = joined["gid"];
+  EXPECT_EQ(Submit(service, joiner, gid, "crane")["sync_data"]["result_reason"], "correct_answer");
+  // A quick match pairs only players of one language.
+  const std::string quickEnglish = NewUid(), quickTurkish = NewUid();
+  EXPECT_FALSE(Poll(service, quickEnglish, "_", true, true)["is_found"].get<bool>());
+  EXPECT_FALSE(Poll(service, quickTurkish, "_", true, true, "Turkish")["is_found"].get<bool>());
 }
 
 TEST_P(ServiceTest, AFoundMatchIsReportedUntilThePlayerPollsIt) {

@@ -11,6 +11,7 @@ import {after, before, test} from 'node:test';
 import {launchBrowser, openPage, phone} from './support/browser.mjs';
 import {chromiumProgram, serviceProgram, skipWithout, webSite} from './support/paths.mjs';
 import {expectStarted, waitForStart} from './support/pageState.mjs';
+import {Player} from './support/player.mjs';
 import {Service} from './support/service.mjs';
 
 skipWithout(chromiumProgram, serviceProgram, `${webSite}/index.html`);
@@ -183,6 +184,8 @@ test('a config file beside the page points the game at another base address', as
     const serviceRequest = page.waitForRequest((request) => request.url().includes('/pemble-app-v2/'));
     await page.goto(own.url);
     await expectStarted(page);
+    // The menu asks the service for the day's word.
+    await new Player(page, phone).chooseLanguage('English');
     const first = new URL((await serviceRequest).url());
     assert.equal(first.origin, new URL(own.url).origin);
     assert.match(first.pathname, /^\/glimbo\/pemble-app-v2\/[a-z_]+\.php$/);

@@ -4,7 +4,7 @@
 
 #include "client/persistence/PrefsManager.h"
 #include "client/presentation/ThemeManager.h"
-#include "client/ui/ToggleSwitch.h"
+#include "client/presentation/ToggleSwitch.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "tests/client/support/GameFixture.h"

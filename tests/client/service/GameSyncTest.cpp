@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "client/service/GameResultReasonExtensions.h"
+#include "client/multiplayer/GameResultReasonExtensions.h"
 #include "client/service/GameSyncEventDetails.h"
 #include "client/service/WordSubmitEventDetails.h"
 #include "common/json/JsonRecord.h"

@@ -1,4 +1,4 @@
-#include "client/ui/FullscreenPopUpManager.h"
+#include "client/presentation/FullscreenPopUpManager.h"
 
 #include <gtest/gtest.h>
 

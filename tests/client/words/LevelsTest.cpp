@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "client/game/LevelUnlockManager.h"
 #include "client/persistence/PrefsManager.h"
-#include "client/words/LevelUnlockManager.h"
 #include "client/words/LevelsManager.h"
 #include "engine/core/Log.h"
 #include "tests/client/support/TempPlatform.h"

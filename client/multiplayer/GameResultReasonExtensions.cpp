@@ -1,6 +1,7 @@
-#include "client/service/GameResultReasonExtensions.h"
+#include "client/multiplayer/GameResultReasonExtensions.h"
 
 #include "client/presentation/LocalizationManager.h"
+#include "common/wire/MatchEndings.h"
 #include "engine/core/Log.h"
 
 namespace glimbo {
@@ -27,10 +28,11 @@ std::string ReasonName(GameResultReason reason) {
 }  // namespace
 
 GameResultReason GameResultReasonExtensions::ConvertStringToGameResultReason(const std::string& text) {
-  if (text == "correct_answer") return GameResultReason::CorrectAnswer;
-  if (text == "out_of_guess") return GameResultReason::OutOfGuess;
-  if (text == "out_of_time") return GameResultReason::OutOfTime;
-  if (text == "disconnected") return GameResultReason::Disconnected;
+  namespace ending = wire::ending;
+  if (text == ending::kCorrectAnswer) return GameResultReason::CorrectAnswer;
+  if (text == ending::kOutOfGuess) return GameResultReason::OutOfGuess;
+  if (text == ending::kOutOfTime) return GameResultReason::OutOfTime;
+  if (text == ending::kDisconnected) return GameResultReason::Disconnected;
   return GameResultReason::Unknown;
 }
 

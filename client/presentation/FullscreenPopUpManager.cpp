@@ -1,4 +1,4 @@
-#include "client/ui/FullscreenPopUpManager.h"
+#include "client/presentation/FullscreenPopUpManager.h"
 
 #include "client/game/StoreHelper.h"
 #include "client/presentation/Localization.h"

@@ -1,4 +1,4 @@
-#include "client/words/LevelUnlockManager.h"
+#include "client/game/LevelUnlockManager.h"
 
 #include "client/persistence/PrefsManager.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "client/ui/ToggleSwitch.h"
+#include "client/presentation/ToggleSwitch.h"
 
 #include "client/presentation/ThemeComponentBase.h"
 #include "engine/core/SceneObject.h"

@@ -53,7 +53,7 @@ Key KeyOf(int code) {
 
 }  // namespace
 
-PageLoop::PageLoop(Engine& engine, Pace pace) : engine_(engine), pace_(pace) {
+PageLoop::PageLoop(Engine& engine, Pace pace) : engine_(engine), pace_(pace), textField_(engine) {
   engine_.SetDrawStep([this](const std::optional<Rect>& area) {
     ++framesDrawn_;
     const Rect pixels{fit_.viewport.x * pixelRatio_, fit_.viewport.y * pixelRatio_, fit_.viewport.width * pixelRatio_,
@@ -82,6 +82,7 @@ double PageLoop::Frame(double nowSeconds) {
   const double elapsed = lastFrame_ < 0 ? 0 : std::min(nowSeconds - lastFrame_, kLongestFrame);
   lastFrame_ = nowSeconds;
   engine_.Step(elapsed);
+  textField_.Follow(fit_);
   if (engine_.NeedsContinuousFrames()) return kNextAnimationFrame;
   double wait = kIdleWakeSeconds;
   if (const auto next = engine_.NextTimedWake()) wait = std::min(wait, std::max(0.0, *next - Time::time()));
@@ -119,6 +120,14 @@ void PageLoop::Typed(const char* utf8) {
   if (pace_ != Pace::StandingStill) engine_.GetInput().QueueText(utf8);
 }
 
+void PageLoop::Pasted(const char* utf8) {
+  if (pace_ != Pace::StandingStill) engine_.GetInput().QueuePaste(utf8);
+}
+
+bool PageLoop::IsFieldAt(float cssX, float cssY) {
+  return pace_ != Pace::StandingStill && textField_.IsFieldAt(fit_.ToCanvas({cssX, cssY}));
+}
+
 void ClearPageCanvas(Color color) { glimbo_page_clear(color.r, color.g, color.b); }
 
 }  // namespace glimbo
@@ -140,6 +149,15 @@ EMSCRIPTEN_KEEPALIVE void glimbo_page_key(int key) {
 }
 EMSCRIPTEN_KEEPALIVE void glimbo_page_text(const char* utf8) {
   if (PageLoop::Running()) PageLoop::Running()->Typed(utf8);
+}
+EMSCRIPTEN_KEEPALIVE void glimbo_page_paste(const char* utf8) {
+  if (PageLoop::Running()) PageLoop::Running()->Pasted(utf8);
+}
+EMSCRIPTEN_KEEPALIVE int glimbo_page_field_at(float x, float y) {
+  return PageLoop::Running() && PageLoop::Running()->IsFieldAt(x, y) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void glimbo_page_field_edited(const char* utf8) {
+  if (PageLoop::Running()) PageLoop::Running()->TextField().Edited(utf8);
 }
 EMSCRIPTEN_KEEPALIVE double glimbo_page_frames_run() {
   return PageLoop::Running() ? PageLoop::Running()->FramesRun() : 0;

@@ -15,13 +15,17 @@
 // Pointer and touch events on the canvas are the game's pointer (the primary pointer only);
 // keys on the page are its keys and letters: Enter, Backspace, Escape (the back key), the
 // arrows and Tab, and each typed letter as text, Turkish, German and Spanish letters as the
-// player's keyboard gives them.
+// player's keyboard gives them. A phone's keyboard and the browser's paste reach the game's
+// text fields through PageTextField.
 //
 // A page that shows a chosen screen stands still instead: its frames move no time on and take
 // no input; it draws only when the page changes size or something arrives (a picture).
 #include <functional>
 #include <optional>
 
+#include <string>
+
+#include "client/web/PageTextField.h"
 #include "engine/core/CanvasFit.h"
 #include "engine/core/Color.h"
 
@@ -51,6 +55,10 @@ class PageLoop {
   void Pointer(int kind, float cssX, float cssY);
   void KeyPressed(int key);
   void Typed(const char* utf8);
+  void Pasted(const char* utf8);
+  // A tap at this point of the page would land on a text field.
+  bool IsFieldAt(float cssX, float cssY);
+  PageTextField& TextField() { return textField_; }
 
   // Frames run since the loop was made, and those of them that drew.
   long FramesRun() const { return framesRun_; }
@@ -64,6 +72,7 @@ class PageLoop {
   Engine& engine_;
   const Pace pace_;
   Draw draw_;
+  PageTextField textField_;
   CanvasFit fit_{};
   float pixelRatio_ = 1;
   double lastFrame_ = -1;

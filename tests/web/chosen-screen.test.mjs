@@ -5,12 +5,12 @@
 // that is no screen stops the page with the failure card.
 import assert from 'node:assert/strict';
 import {setTimeout as sleep} from 'node:timers/promises';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {launchBrowser, openPage} from './support/browser.mjs';
+import {openPage} from './support/browser.mjs';
 import {chromiumProgram, serviceProgram, skipWithout, webSite} from './support/paths.mjs';
 import {kLoadLimitMs} from './support/pageState.mjs';
-import {Service} from './support/service.mjs';
+import {serviceAndBrowser} from './support/session.mjs';
 
 skipWithout(chromiumProgram, serviceProgram, `${webSite}/index.html`);
 
@@ -19,21 +19,12 @@ const kScreenshotViewport = {width: 420, height: 860, deviceScaleFactor: 1};
 const kDayBackground = '#F7F5F0';
 const kNightBackground = '#16171B';
 
-let service;
-let browser;
-before(async () => {
-  service = await Service.start();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await service?.stop();
-});
+const session = serviceAndBrowser();
 
 // A page of a context of its own whose config.json asks for the screen; resolves once the
 // screen is drawn or the page failed.
 async function openScreen(screen) {
-  const context = await browser.createBrowserContext();
+  const context = await session.browser.createBrowserContext();
   const page = await openPage(context, kScreenshotViewport);
   page.close = () => context.close();
   await page.setRequestInterception(true);
@@ -44,7 +35,7 @@ async function openScreen(screen) {
       request.continue();
     }
   });
-  await page.goto(service.url);
+  await page.goto(session.service.url);
   await page.waitForFunction(
       () => performance.getEntriesByName('glimbo-screen-ready').length > 0 || !document.getElementById('failure').hidden,
       {timeout: kLoadLimitMs, polling: 100});

@@ -45,7 +45,7 @@ void MainMenuManager::OnShown() {
 void MainMenuManager::Update() { UpdateDailyCard(); }
 
 void MainMenuManager::SystemBackPressed() {
-  if (gameContainer->IsShown()) return;
+  if (gameContainer->IsShown() || !Engine::Current().CanQuit()) return;
   // One press too many while closing panels must not end the game.
   FullscreenPopUpManager::Instance->Build()
       .SetText(LocalizationManager::GetLocalizedText(TranslatedStatement::QuitGameQuestion))

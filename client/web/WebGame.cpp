@@ -61,6 +61,7 @@ WebGame::WebGame(const Options& options) : screen_(options.screen) {
       {settings_.get(), data_.get(), audio_.get(), http_.get(), notifications_.get(), share_.get(), analytics_.get()});
 
   engine_ = std::make_unique<Engine>(screen_ ? std::make_unique<FakeClock>() : nullptr);
+  engine_->SetCanQuit(false);
   // The pictures' sizes are the painter's from the scene's first step on.
   renderer_ = std::make_unique<SceneRenderer>();
   engine_->AddFrameJob([this] { http_->Pump(); });

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "client/app/ScreenshotScreens.h"
+#include "client/screens/ScreenshotScreens.h"
 
 namespace glimbo {
 

@@ -67,6 +67,7 @@
   X(SearchingRoomWithCode, 537)               \
   X(JoinNoRoomFound, 538)                     \
   X(JoinNoRoomWithCode, 539)                  \
+  X(MatchLanguage, 540)                       \
   X(GameVersionIsOld, 550)                    \
   X(ServerIsInMaintenance, 551)               \
   X(OnlinePlayIsUnavailable, 552)             \

@@ -107,10 +107,11 @@ GameScreenParts GameScreenView::Build(SceneObject& root, SceneObject& managers, 
   MatchView::BuildOpponentBoard(area, container);
 
   KeyboardManager& keyboard = KeyboardView::Build(screen);
+  MatchOpeningManager& opening = MatchView::BuildOpening(screen);
   InGameMessageManager& message =
       BuildMessage(screen, "Message", {0.5f, 0}, Style::Get().topBarHeight + values.Get<float>("messageTop"));
   screen.Hide();
-  return {&container, &topBar, &message, &keyboard};
+  return {&container, &topBar, &message, &keyboard, &opening};
 }
 
 }  // namespace glimbo

@@ -56,9 +56,7 @@ Key KeyOf(int code) {
 PageLoop::PageLoop(Engine& engine, Pace pace) : engine_(engine), pace_(pace), textField_(engine) {
   engine_.SetDrawStep([this](const std::optional<Rect>& area) {
     ++framesDrawn_;
-    const Rect pixels{fit_.viewport.x * pixelRatio_, fit_.viewport.y * pixelRatio_, fit_.viewport.width * pixelRatio_,
-                      fit_.viewport.height * pixelRatio_};
-    if (draw_ && fit_.canvas.x > 0) draw_(area, pixels, pixels.width / fit_.canvas.x);
+    DrawArea(area);
   });
 }
 
@@ -71,6 +69,12 @@ void PageLoop::Start(Draw draw) {
   draw_ = std::move(draw);
   running_ = this;
   glimbo_page_start();
+}
+
+void PageLoop::DrawArea(const std::optional<Rect>& area) {
+  const Rect pixels{fit_.viewport.x * pixelRatio_, fit_.viewport.y * pixelRatio_, fit_.viewport.width * pixelRatio_,
+                    fit_.viewport.height * pixelRatio_};
+  if (draw_ && fit_.canvas.x > 0) draw_(area, pixels, pixels.width / fit_.canvas.x);
 }
 
 double PageLoop::Frame(double nowSeconds) {

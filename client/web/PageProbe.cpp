@@ -88,6 +88,10 @@ EMSCRIPTEN_KEEPALIVE char* glimbo_probe_children(const char* path) {
 
 EMSCRIPTEN_KEEPALIVE char* glimbo_probe_board_ready(const char*) { return Answer(BoardTakesLetters()); }
 
+EMSCRIPTEN_KEEPALIVE void glimbo_probe_draw() {
+  if (glimbo::PageLoop* loop = glimbo::PageLoop::Running()) loop->DrawWhole();
+}
+
 EMSCRIPTEN_KEEPALIVE char* glimbo_probe_layout(const char*) {
   const auto faults = glimbo::LayoutCheck::Find(glimbo::Engine::Current().Root(), glimbo::Style::Get().legibleSizes);
   return Answer(glimbo::LayoutCheck::Describe(faults));

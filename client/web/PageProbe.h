@@ -10,7 +10,9 @@
 //                   the desktop), one line each; "" when there is none
 //   boardReady()    whether the board of a game takes letters now: its rows are built, a row
 //                   takes input, no guess is being checked and no panel lies over its keys
-// It only reads: nothing it answers changes the game.
+//   drawMs(frames)  the milliseconds one drawing of the whole screen takes, the browser's
+//                   painting of the canvas included, over that many drawings
+// It only reads and draws: nothing it does changes the game.
 namespace glimbo {
 
 class PageProbe {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "client/analytics/AnalyticsUriHelper.h"
-#include "client/app/ScreenshotScreens.h"
+#include "client/screens/ScreenshotScreens.h"
 #include "client/presentation/ThemeManager.h"
 #include "client/scene/GameScene.h"
 #include "client/service/RequestUriHelper.h"

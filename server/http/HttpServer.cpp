@@ -108,7 +108,9 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
       return restinio::request_accepted();
     }
     // The API's game and analytics calls are posts, which never reach the folder.
-    if (options_.webFiles && AnswerFromFolder(*options_.webFiles, request)) return restinio::request_accepted();
+    if (options_.webFiles && AnswerFromFolder(*options_.webFiles, request, connections->Stopping())) {
+      return restinio::request_accepted();
+    }
     ++inFlight;
     restinio::asio_ns::post(workers, [this, request, contentType = std::move(contentType), client = std::move(client),
                                       &inFlight, &connections] {

@@ -89,6 +89,7 @@ const std::vector<std::string> kStatements = {
     "SearchingRoomWithCode",
     "JoinNoRoomFound",
     "JoinNoRoomWithCode",
+    "MatchLanguage",
     "GameVersionIsOld",
     "ServerIsInMaintenance",
     "OnlinePlayIsUnavailable",

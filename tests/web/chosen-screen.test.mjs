@@ -10,7 +10,7 @@ import {test} from 'node:test';
 import {openPage} from './support/browser.mjs';
 import {chromiumProgram, serviceProgram, skipWithout, webSite} from './support/paths.mjs';
 import {kLoadLimitMs} from './support/pageState.mjs';
-import {serviceAndBrowser} from './support/session.mjs';
+import {sharedServiceAndBrowser} from './support/shared.mjs';
 
 skipWithout(chromiumProgram, serviceProgram, `${webSite}/index.html`);
 
@@ -19,7 +19,7 @@ const kScreenshotViewport = {width: 420, height: 860, deviceScaleFactor: 1};
 const kDayBackground = '#F7F5F0';
 const kNightBackground = '#16171B';
 
-const session = serviceAndBrowser();
+const session = sharedServiceAndBrowser();
 
 // A page of a context of its own whose config.json asks for the screen; resolves once the
 // screen is drawn or the page failed.

@@ -9,11 +9,11 @@ import {desktop, openPage} from './support/browser.mjs';
 import {chromiumProgram, serviceProgram, skipWithout, webSite} from './support/paths.mjs';
 import {expectStarted} from './support/pageState.mjs';
 import {Player} from './support/player.mjs';
-import {serviceAndBrowser} from './support/session.mjs';
+import {sharedServiceAndBrowser} from './support/shared.mjs';
 
 skipWithout(chromiumProgram, serviceProgram, `${webSite}/index.html`);
 
-const session = serviceAndBrowser();
+const session = sharedServiceAndBrowser();
 
 test('the main menu offers no way to quit, and the back key there asks nothing', async () => {
   const context = await session.browser.createBrowserContext();

@@ -10,13 +10,13 @@ import {openPage, phone} from './support/browser.mjs';
 import {chromiumProgram, serviceProgram, skipWithout, webSite} from './support/paths.mjs';
 import {expectStarted} from './support/pageState.mjs';
 import {Player} from './support/player.mjs';
-import {serviceAndBrowser} from './support/session.mjs';
+import {sharedServiceAndBrowser} from './support/shared.mjs';
 
 skipWithout(chromiumProgram, serviceProgram, `${webSite}/index.html`);
 
 const kField = 'Lobby/NicknameBox/Card/NicknameInput';
 
-const session = serviceAndBrowser();
+const session = sharedServiceAndBrowser();
 
 // What the field shows, its caret included while it is being edited, once it shows that.
 async function fieldShows(player, text) {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "client/app/ScriptedOpponent.h"
+#include "client/screens/ScriptedOpponent.h"
 #include "client/multiplayer/MultiplayerModeManager.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/play/WordManager.h"
@@ -57,7 +57,7 @@ class TwoGamesTest : public testing::MatchFixture {
   }
   void StartThisGamesMatch() {
     ASSERT_TRUE(PlayUntil([this] { return IsMatchRunning(); }, kSecondGameSeconds)) << second_->Output();
-    Play(0.5);
+    WaitForTheOpening();
   }
 
  private:

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "client/app/ScreenshotScreens.h"
+#include "client/screens/ScreenshotScreens.h"
 #include "client/persistence/DailyStats.h"
 #include "client/persistence/NotificationManager.h"
 #include "client/persistence/PrefsManager.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "client/app/GameHost.h"
-#include "client/app/ScreenshotScreens.h"
+#include "client/screens/ScreenshotScreens.h"
 #include "client/scene/Style.h"
 #include "client/service/RequestUriHelper.h"
 #include "engine/core/Engine.h"

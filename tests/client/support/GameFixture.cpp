@@ -1,6 +1,6 @@
 #include "tests/client/support/GameFixture.h"
 
-#include "client/app/ScreenshotScreens.h"
+#include "client/screens/ScreenshotScreens.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/play/BoardManager.h"
 #include "client/service/RequestUriHelper.h"
@@ -24,7 +24,7 @@ void GameFixture::StartGame() {
   options.fakeClock = true;
   options.headless = true;
   options.wallClockStart = wallClock;
-  if (asScreenshot) ScreenshotScreens::Prepare(options);
+  if (asScreenshot) options.SetForScreenshot();
   RequestUriHelper::BASE_URL = serviceUrl;
   host_ = std::make_unique<GameHost>(options);
   player_ = std::make_unique<PlayerActions>(host_->GetEngine());

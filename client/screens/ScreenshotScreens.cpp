@@ -1,12 +1,12 @@
-#include "client/app/ScreenshotScreens.h"
+#include "client/screens/ScreenshotScreens.h"
 
 #include <functional>
 #include <iostream>
 #include <map>
 
-#include "client/app/DailyScreens.h"
-#include "client/app/MatchScreens.h"
-#include "client/app/PlayerActions.h"
+#include "client/screens/DailyScreens.h"
+#include "client/screens/MatchScreens.h"
+#include "client/screens/PlayerActions.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/presentation/FullscreenPopUpManager.h"
 #include "client/presentation/LocalizationManager.h"
@@ -193,6 +193,7 @@ const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>
       {"quick-match", WithMenu(MatchScreens::ShowQuickMatchSearch)},
       {"room-create", WithMenu(MatchScreens::ShowCreatedRoom)},
       {"room-join", WithMenu(MatchScreens::ShowRoomSearch)},
+      {"match-opening", WithMenu(MatchScreens::ShowMatchOpening)},
       {"match", WithMenu(MatchScreens::ShowMatch)},
       {"match-won", WithMenu(MatchScreens::ShowMatchWon)},
       {"match-lost", WithMenu(MatchScreens::ShowMatchLost)},
@@ -212,13 +213,6 @@ std::vector<std::string> ScreenshotScreens::Names() {
   std::vector<std::string> names;
   for (const auto& [name, show] : Screens()) names.push_back(name);
   return names;
-}
-
-void ScreenshotScreens::Prepare(GameHost::Options& options) {
-  options.fakeClock = true;
-  options.headless = true;
-  options.silent = true;
-  options.waitForAnswers = true;
 }
 
 std::string ScreenshotScreens::Usage() {

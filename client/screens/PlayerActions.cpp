@@ -1,4 +1,4 @@
-#include "client/app/PlayerActions.h"
+#include "client/screens/PlayerActions.h"
 
 #include "common/Utf16.h"
 #include "engine/core/Engine.h"

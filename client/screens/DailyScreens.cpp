@@ -1,10 +1,10 @@
-#include "client/app/DailyScreens.h"
+#include "client/screens/DailyScreens.h"
 
 #include <cstdio>
 #include <stdexcept>
 
-#include "client/app/PlayerActions.h"
-#include "client/app/ServiceWait.h"
+#include "client/screens/PlayerActions.h"
+#include "client/screens/ServiceWait.h"
 #include "client/game/WinPanelManager.h"
 #include "client/persistence/DailyStats.h"
 #include "client/persistence/PrefsManager.h"

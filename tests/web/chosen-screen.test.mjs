@@ -61,12 +61,14 @@ test('a chosen screen is played up to with the service\'s answers and drawn stan
     {screen: 'menu', background: kDayBackground},
     {screen: 'daily@German:night', background: kNightBackground},
     {screen: 'lobby@Turkish', background: kDayBackground},
+    // A panel over the menu, which hides pictures drawn before it opened.
+    {screen: 'notification'},
   ];
   for (const {screen, background} of cases) {
     const page = await openScreen(screen);
     try {
       assert.equal(await page.$eval('#failure', (card) => card.hidden), true, `${screen}: ${page.glimboLog.join('\n')}`);
-      assert.equal(await cornerColour(page), background, screen);
+      if (background) assert.equal(await cornerColour(page), background, screen);
       assert.deepEqual(await storedKeys(page), [], `${screen}: the player's storage is left alone`);
       const framesRun = await page.evaluate(() => window.glimboFrames.run);
       await sleep(1000);

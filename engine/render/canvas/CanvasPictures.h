@@ -17,8 +17,8 @@ class CanvasPictures {
   // The picture's own size in layout units; none while it loads or when it cannot be read.
   // The first call starts loading it.
   static std::optional<Vec2> Size(const std::string& path);
-  // Whether a picture was still loading when it was last asked for: a drawing made now may
-  // still change when it arrives.
+  // Whether a picture asked for is still loading: a drawing made now may still change when it
+  // arrives.
   static bool AnyLoading();
 
  private:

@@ -3,6 +3,7 @@
 mergeInto(LibraryManager.library, {
   $glimboField: {
     input: null,
+    canvas: null,
     composing: false,
     // Made when the page loop starts, beside the canvas. Invisible: the game draws the field.
     // Its text is 16 px, below which some phones zoom the page in on focus.
@@ -27,6 +28,16 @@ mergeInto(LibraryManager.library, {
       });
       (canvas.parentNode || document.body).appendChild(input);
       glimboField.input = input;
+      glimboField.canvas = canvas;
+    },
+    // Puts the input at a box given in CSS pixels of the canvas's box.
+    place: function (x, y, width, height) {
+      var canvasBox = glimboField.canvas.getBoundingClientRect();
+      var style = glimboField.input.style;
+      style.left = canvasBox.left + x + 'px';
+      style.top = canvasBox.top + y + 'px';
+      style.width = width + 'px';
+      style.height = height + 'px';
     },
     edited: function () {
       var text = allocateUTF8(glimboField.input.value);
@@ -34,9 +45,14 @@ mergeInto(LibraryManager.library, {
       _free(text);
       if (Module['glimboWake']) Module['glimboWake']();
     },
-    // Inside a tap's own event, the only moment a phone lets a page bring up its keyboard.
+    // Inside a tap's own event, the only moment a phone lets a page bring up its keyboard. The
+    // input waits where the tap was, so a browser that brings the focused input into view
+    // above its keyboard brings the field; the next frame lays it over the field.
     focusIfField: function (x, y) {
-      if (glimboField.input && _glimbo_page_field_at(x, y)) glimboField.input.focus({preventScroll: true});
+      var input = glimboField.input;
+      if (!input || !_glimbo_page_field_at(x, y)) return;
+      glimboField.place(x, y, 1, 1);
+      input.focus({preventScroll: true});
     },
   },
 
@@ -44,11 +60,7 @@ mergeInto(LibraryManager.library, {
   glimbo_field_show: function (text, limit, x, y, width, height) {
     var input = glimboField.input;
     if (!input) return;
-    var box = input.style;
-    box.left = x + 'px';
-    box.top = y + 'px';
-    box.width = width + 'px';
-    box.height = height + 'px';
+    glimboField.place(x, y, width, height);
     if (limit > 0) input.maxLength = limit;
     else input.removeAttribute('maxlength');
     // Changing the text under a word being composed would break the composition.

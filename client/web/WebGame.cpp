@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "client/analytics/AnalyticsUriHelper.h"
-#include "client/screens/ScreenshotScreens.h"
 #include "client/presentation/ThemeManager.h"
 #include "client/scene/GameScene.h"
+#include "client/screens/ScreenshotScreens.h"
 #include "client/service/RequestUriHelper.h"
 #include "client/web/PageLoop.h"
 #include "engine/core/Engine.h"

@@ -1,6 +1,7 @@
 // The game's text fields on a phone, in real headless Chromium against a real glimbo-service:
 // a tap on the nickname field focuses a text input of the page, which is what brings up a
-// phone's keyboard; a word the keyboard composes and commits, and the browser's paste (its
+// phone's keyboard, and which lies over the field (where a long press offers the browser's
+// paste); a word the keyboard composes and commits, and the browser's paste (its
 // first line), reach the field; Enter on the keyboard submits the nickname and lets the
 // keyboard go.
 import assert from 'node:assert/strict';
@@ -43,6 +44,13 @@ test('a phone\'s keyboard and the browser\'s paste reach a text field, and Enter
     await player.tap('MainMenu/MultiplayerButton');
     await player.tap(kField);
     assert.deepEqual(await focused(page), {tag: 'INPUT', type: 'text', autocomplete: 'off'});
+    await page.waitForFunction((path) => {
+      const field = window.glimboProbe.find(path);
+      const input = document.activeElement.getBoundingClientRect();
+      const canvas = document.getElementById('glimbo-canvas').getBoundingClientRect();
+      return Math.abs(input.left - canvas.left - field.x) < 1 && Math.abs(input.top - canvas.top - field.y) < 1 &&
+             Math.abs(input.width - field.width) < 1 && Math.abs(input.height - field.height) < 1;
+    }, {timeout: 5000}, kField);
 
     // A keyboard that composes a word shows it as it grows, then commits it.
     const keyboard = await page.createCDPSession();

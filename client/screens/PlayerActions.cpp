@@ -24,10 +24,14 @@ void PlayerActions::Type(const std::string& letters) {
   }
 }
 
-void PlayerActions::Guess(const std::string& word) {
-  Type(word);
+void PlayerActions::PressEnter() {
   engine_.GetInput().QueueKey(Key::Enter);
   engine_.Step(kFrame);
+}
+
+void PlayerActions::Guess(const std::string& word) {
+  Type(word);
+  PressEnter();
   Wait(kRevealSeconds);
 }
 

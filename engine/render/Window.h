@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,7 +31,9 @@ class Window {
 
   // Runs frames until the engine is asked to quit or the window is closed. While nothing
   // moves the loop sleeps until the next input or the next routine's wake time.
-  void Run(Engine& engine, SceneRenderer& renderer);
+  // `afterFirstFrame` runs once, when the first frame is on the screen: work that a player
+  // need not wait for before seeing the game (opening the audio device) starts there.
+  void Run(Engine& engine, SceneRenderer& renderer, std::function<void()> afterFirstFrame = {});
 
  private:
   void HandleEvent(const SDL_Event& event, Engine& engine);
@@ -54,6 +57,7 @@ class Window {
   float canvasWidth_ = 420;
   CanvasFit fit_{};
   bool mouseDown_ = false;
+  std::function<void()> afterFirstFrame_;
 };
 
 }  // namespace glimbo

@@ -4,11 +4,28 @@
 #include <thread>
 
 #include "tests/server/ServiceTest.h"
+#include "tests/support/Eventually.h"
 
 namespace glimbo::service::testing {
 namespace {
 
 using namespace std::chrono_literals;
+using glimbo::testing::Eventually;
+
+// A match ends by time or silence some beats of the service after the moment; later on a
+// loaded machine, where a beat that comes late counts as an outage and lengthens the match.
+// So the endings are waited for, polled as the game polls.
+nlohmann::ordered_json PollUntilOver(const ServiceProcess& service, const std::string& uid, const std::string& gid) {
+  nlohmann::ordered_json state;
+  EXPECT_TRUE(Eventually(
+      [&] {
+        state = ServiceTest::Sync(service, uid, gid)["sync_data"];
+        return state["result"] != -1;
+      },
+      30s, 200ms))
+      << "the match is still running";
+  return state;
+}
 
 TEST_P(ServiceTest, AGuessThatFindsTheAnswerWinsTheMatch) {
   auto& service = StartService();
@@ -105,9 +122,8 @@ TEST_P(ServiceTest, AMatchWhoseTimeIsUpIsADraw) {
   const std::string gid = StartRoomMatch(service, a, b);
   Submit(service, a, gid, "apple");
   EXPECT_EQ(Sync(service, b, gid)["sync_data"]["result"], -1);
-  std::this_thread::sleep_for(2200ms);
 
-  auto ended = Sync(service, a, gid)["sync_data"];
+  auto ended = PollUntilOver(service, a, gid);
   EXPECT_EQ(ended["result"], 0);
   EXPECT_EQ(ended["result_reason"], "out_of_time");
   EXPECT_EQ(ended["answer"], "crane");
@@ -123,11 +139,7 @@ TEST_P(ServiceTest, APlayerWhoStopsPollingLosesByDisconnection) {
   const std::string gid = StartRoomMatch(service, a, b);
   Sync(service, b, gid);
   // Only the first player keeps polling.
-  for (int i = 0; i < 10; ++i) {
-    Sync(service, a, gid);
-    std::this_thread::sleep_for(200ms);
-  }
-  auto winner = Sync(service, a, gid)["sync_data"];
+  auto winner = PollUntilOver(service, a, gid);
   EXPECT_EQ(winner["result"], 1);
   EXPECT_TRUE(winner["win"].get<bool>());
   EXPECT_EQ(winner["result_reason"], "disconnected");
@@ -168,10 +180,10 @@ TEST_P(ServiceTest, AnUnwatchedMatchIsSettledWithoutAnyPoll) {
   auto& service = StartService({"--match-seconds", "0.5", "--silence-seconds", "10"});
   const std::string a = NewUid(), b = NewUid();
   StartRoomMatch(service, a, b);
-  std::this_thread::sleep_for(1000ms);
-  // Nobody polled the match, yet its end is in the statistics.
-  auto totals = Call(service, "get_multiplayer_stats.php", {{"uid", a}, {"lang", "English"}})["data"];
-  EXPECT_EQ(totals["tie"], 1);
+  // Nobody polls the match, yet its end comes into the statistics.
+  EXPECT_TRUE(Eventually([&] {
+    return Call(service, "get_multiplayer_stats.php", {{"uid", a}, {"lang", "English"}})["data"]["tie"] == 1;
+  }));
 }
 
 }  // namespace

@@ -12,12 +12,14 @@
 
 #include "tests/server/RawConnection.h"
 #include "tests/server/ServiceTest.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/LoopbackAddress.h"
 
 namespace glimbo::service::testing {
 namespace {
 
 using namespace std::chrono_literals;
+using glimbo::testing::Eventually;
 
 int OpenSocket() {
   const int fd = socket(AF_INET, SOCK_STREAM, 0);
@@ -113,7 +115,10 @@ TEST_P(ServiceTest, AFloodOfConnectionsPastTheDescriptorLimitLeavesTheServiceSer
     openMore(3 * kDescriptors);
     std::this_thread::sleep_for(300ms);  // the service takes in what it can
     for (const int fd : flood) close(fd);
-    EXPECT_EQ(Get(service.BaseUrl() + "/healthz").status, 200) << "after a flood of " << flood.size();
+    // A store connection that could not be opened meanwhile has the store counted as away
+    // until the service's next use of it, a beat later.
+    EXPECT_TRUE(Eventually([&] { return Get(service.BaseUrl() + "/healthz").status == 200; }))
+        << "after a flood of " << flood.size();
     EXPECT_EQ(Call(service, "server_check.php", {{"lang", "English"}, {"app_version", "7"}})["can_play"], true);
     // The next lowering starts its own instance, and a SQLite store has one writer.
     service.Stop();

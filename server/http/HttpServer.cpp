@@ -117,6 +117,11 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
       const HttpRequest http{request->header().method().c_str(), request->header().path(), contentType, request->body(),
                              client};
       const Reply reply = router_.Handle(http);
+      // Left unanswered, the request's connection closes at its handling time limit.
+      if (reply.withheld) {
+        --inFlight;
+        return;
+      }
       try {
         Respond(request, reply, connections->Stopping());
       } catch (const std::exception& error) {

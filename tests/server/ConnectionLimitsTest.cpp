@@ -209,7 +209,8 @@ TEST_P(ConnectionShareTest, WhileCrowdedARequestThatDoesNotArriveIsAnswered408) 
     }
   }
   EXPECT_GE(answered, 4);
-  EXPECT_EQ(silent.front(), nullptr) << "the one that came first is among the first answered";
+  // Uncrowded, a request may take a minute to arrive: the reading above ends long before.
+  EXPECT_EQ(silent.front(), nullptr) << "the one that came first is cut while the service is crowded";
   EXPECT_GE(Metric(service, R"(glimbo_connections_cut_total{reason="request_timeout"})"), answered);
   RawConnection newcomer(service.Port());
   EXPECT_TRUE(Served(newcomer));

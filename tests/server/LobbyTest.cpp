@@ -4,7 +4,6 @@
 #include <chrono>
 #include <map>
 #include <set>
-#include <thread>
 
 #include "tests/server/ServiceTest.h"
 
@@ -110,7 +109,7 @@ TEST_P(ServiceTest, PlayersLeaveTheQueueBySilenceOrByStoppingTheSearch) {
   auto& service = StartService({"--lobby-timeout-seconds", "0.5"});
   const std::string gone = NewUid(), stopped = NewUid(), late = NewUid();
   Poll(service, gone, "_", true, true);
-  std::this_thread::sleep_for(700ms);
+  clock_->Advance(700ms);
   Poll(service, stopped, "_", true, true);
   Poll(service, stopped, "_", false, false);
   EXPECT_FALSE(Poll(service, late, "_", true, true)["is_found"].get<bool>());

@@ -4,28 +4,11 @@
 #include <thread>
 
 #include "tests/server/ServiceTest.h"
-#include "tests/support/Eventually.h"
 
 namespace glimbo::service::testing {
 namespace {
 
 using namespace std::chrono_literals;
-using glimbo::testing::Eventually;
-
-// A match ends by time or silence some beats of the service after the moment; later on a
-// loaded machine, where a beat that comes late counts as an outage and lengthens the match.
-// So the endings are waited for, polled as the game polls.
-nlohmann::ordered_json PollUntilOver(const ServiceProcess& service, const std::string& uid, const std::string& gid) {
-  nlohmann::ordered_json state;
-  EXPECT_TRUE(Eventually(
-      [&] {
-        state = ServiceTest::Sync(service, uid, gid)["sync_data"];
-        return state["result"] != -1;
-      },
-      30s, 200ms))
-      << "the match is still running";
-  return state;
-}
 
 TEST_P(ServiceTest, AGuessThatFindsTheAnswerWinsTheMatch) {
   auto& service = StartService();
@@ -122,8 +105,9 @@ TEST_P(ServiceTest, AMatchWhoseTimeIsUpIsADraw) {
   const std::string gid = StartRoomMatch(service, a, b);
   Submit(service, a, gid, "apple");
   EXPECT_EQ(Sync(service, b, gid)["sync_data"]["result"], -1);
+  clock_->Advance(2200ms);
 
-  auto ended = PollUntilOver(service, a, gid);
+  auto ended = Sync(service, a, gid)["sync_data"];
   EXPECT_EQ(ended["result"], 0);
   EXPECT_EQ(ended["result_reason"], "out_of_time");
   EXPECT_EQ(ended["answer"], "crane");
@@ -139,7 +123,11 @@ TEST_P(ServiceTest, APlayerWhoStopsPollingLosesByDisconnection) {
   const std::string gid = StartRoomMatch(service, a, b);
   Sync(service, b, gid);
   // Only the first player keeps polling.
-  auto winner = PollUntilOver(service, a, gid);
+  for (int i = 0; i < 10; ++i) {
+    Sync(service, a, gid);
+    clock_->Advance(200ms);
+  }
+  auto winner = Sync(service, a, gid)["sync_data"];
   EXPECT_EQ(winner["result"], 1);
   EXPECT_TRUE(winner["win"].get<bool>());
   EXPECT_EQ(winner["result_reason"], "disconnected");
@@ -180,10 +168,15 @@ TEST_P(ServiceTest, AnUnwatchedMatchIsSettledWithoutAnyPoll) {
   auto& service = StartService({"--match-seconds", "0.5", "--silence-seconds", "10"});
   const std::string a = NewUid(), b = NewUid();
   StartRoomMatch(service, a, b);
-  // Nobody polls the match, yet its end comes into the statistics.
+  clock_->Advance(1000ms);
+  // Nobody polled the match, yet the sweep puts its end in the statistics.
+  nlohmann::ordered_json totals;
   EXPECT_TRUE(Eventually([&] {
-    return Call(service, "get_multiplayer_stats.php", {{"uid", a}, {"lang", "English"}})["data"]["tie"] == 1;
-  }));
+    totals = Call(service, "get_multiplayer_stats.php", {{"uid", a}, {"lang", "English"}})["data"];
+    return totals["tie"] == 1;
+  })) << totals.dump();
+  // The time moved on passed with the service listening: no outage was added to the match.
+  EXPECT_EQ(OpenStoreDatabase()->Exec("SELECT added_ms FROM matches").front().Int(0), 0);
 }
 
 }  // namespace
@@ -212,26 +205,29 @@ TEST_P(ServiceTest, AnOutageOfTheServiceOrItsStoreDecidesNoMatch) {
     Sync(*service, a, gid);
     Sync(*service, b, gid);
     if (outage.storeOnly) {
+      // The store is away for real: the service finds it gone, and the time passes meanwhile.
       cluster_->Halt();
       std::this_thread::sleep_for(2s);
       cluster_->Resume();
     } else {
       service->Stop();
-      std::this_thread::sleep_for(2s);
+      clock_->Advance(2s);
       service = &StartService(timings);
     }
     // The first polls after a store outage may still find it away, as the game's polls would.
     HttpAnswer first;
-    for (int i = 0; i < 30 && first.status != 200; ++i) {
-      first = Send(*service, "game_sync.php", {{"lang", "English"}, {"uid", a}, {"gid", gid}});
-      if (first.status != 200) std::this_thread::sleep_for(100ms);
-    }
+    Eventually(
+        [&] {
+          first = Send(*service, "game_sync.php", {{"lang", "English"}, {"uid", a}, {"gid", gid}});
+          return first.status == 200;
+        },
+        3s, 100ms);
     ASSERT_EQ(first.status, 200) << first.body;
     EXPECT_EQ(nlohmann::json::parse(first.body)["sync_data"]["result"], -1) << first.body;
     // Past the silence time and past the match's first end, the match still runs, for both.
     for (int poll = 0; poll < 6; ++poll) {
       EXPECT_EQ(Sync(*service, poll % 2 ? b : a, gid)["sync_data"]["result"], -1) << "poll " << poll;
-      std::this_thread::sleep_for(200ms);
+      clock_->Advance(200ms);
     }
     EXPECT_EQ(Call(*service, "get_multiplayer_stats.php", {{"uid", a}, {"lang", "English"}})["data"],
               (nlohmann::ordered_json{{"win", 0}, {"tie", 0}, {"lose", 0}}));

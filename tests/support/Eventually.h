@@ -1,22 +1,14 @@
 #pragma once
-// Waiting in a test for what a real process does in its own time, such as a service that
-// settles a match some beats after its clock passed the end. The condition is asked again
-// every `pause` until it holds or `limit` has passed: the limit is for a machine many times
-// slower than a quiet one, where a quiet one goes on as soon as the condition holds.
+// Waits for what a system under test does in its own time (a flush, a sweep, a listener, a
+// process coming up): asks again after a short pause until the condition holds or the limit
+// has passed. Never for time the test can drive (TestClock).
 #include <chrono>
-#include <thread>
+#include <functional>
 
 namespace glimbo::testing {
 
-// Whether `condition()` held before the limit.
-template <typename Condition>
-bool Eventually(Condition&& condition, std::chrono::milliseconds limit = std::chrono::seconds(30),
-                std::chrono::milliseconds pause = std::chrono::milliseconds(50)) {
-  for (const auto until = std::chrono::steady_clock::now() + limit;;) {
-    if (condition()) return true;
-    if (std::chrono::steady_clock::now() >= until) return false;
-    std::this_thread::sleep_for(pause);
-  }
-}
+// Whether `condition` held within `limit`; it is asked at least once.
+bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(5),
+                std::chrono::milliseconds pause = std::chrono::milliseconds(20));
 
 }  // namespace glimbo::testing

@@ -15,6 +15,10 @@ if(_glimbo_link_inside)
   cmake_path(GET _glimbo_content_link PARENT_PATH _glimbo_link_parent)
   file(MAKE_DIRECTORY "${_glimbo_link_parent}")
   file(CREATE_LINK "${CMAKE_SOURCE_DIR}/content" "${_glimbo_content_link}" SYMBOLIC)
+  # The desktop entry's icon where the installed game's window finds it, beside the content.
+  set(_glimbo_icon_folder "${_glimbo_link_parent}/icons/hicolor/128x128/apps")
+  file(MAKE_DIRECTORY "${_glimbo_icon_folder}")
+  file(CREATE_LINK "${CMAKE_SOURCE_DIR}/packaging/icons/128/glimbo.png" "${_glimbo_icon_folder}/glimbo.png" SYMBOLIC)
 else()
   message(WARNING "With these install folders the programs in the build folder do not find the content "
                   "by themselves; give them --content-dir ${CMAKE_SOURCE_DIR}/content")

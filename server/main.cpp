@@ -19,6 +19,8 @@
 #include "server/ops/DescriptorLimit.h"
 #include "server/ops/PeriodicTask.h"
 #include "server/store/OpenStore.h"
+#include "server/store/PrivateFiles.h"
+#include "server/store/StoreCommand.h"
 
 using namespace glimbo::service;
 
@@ -36,10 +38,15 @@ int Serve(const ServiceSettings& settings, Log& log) {
   // A web folder that was asked for but is not there stops the start, as missing content does.
   std::optional<StaticFiles> webFiles;
   if (!settings.webRoot.empty()) webFiles.emplace(settings.webRoot);
-  Metrics metrics;
-  std::unique_ptr<Store> store = OpenStore({settings.store, settings.dataDir, settings.storePoolSize,
-                                            std::chrono::milliseconds(Millis(settings.storeTimeoutSeconds))},
-                                           metrics);
+  Metrics metrics(settings.storeTimeoutSeconds);
+  const StoreLocation storeLocation{settings.store, settings.dataDir, settings.storePoolSize,
+                                    std::chrono::milliseconds(Millis(settings.storeTimeoutSeconds)),
+                                    std::chrono::milliseconds(Millis(settings.storeRetryPauseSeconds))};
+  std::unique_ptr<Store> store = OpenStore(storeLocation, metrics);
+  // A SQLite store holds every player's id, all a player needs to act as them, and the daily key.
+  if (const auto file = SqliteStoreFile(storeLocation); file && ReadableByOthers(*file)) {
+    log.Warning("store_readable_by_others", {{"file", file->string()}, {"fix", "chmod 600 " + file->string()}});
+  }
   const WordBank words(settings.contentDir);
   nlohmann::json languages = nlohmann::json::object();
   for (std::string_view name : glimbo::kLanguageNames) {
@@ -88,7 +95,10 @@ int Serve(const ServiceSettings& settings, Log& log) {
                                 static_cast<std::int64_t>(settings.analyticsMaxMb * 1024 * 1024)},
                                analyticsRate, metrics, log);
   RequestRouter router(*store, metrics, log, rules.lobbyTimeoutMs, timings.silenceMs);
-  router.Mount(glimbo::wire::kGameBasePath, "", game);
+  // A player polls once a second and sends now and then: the rate leaves room for a few
+  // behind one address, and stops a client that floods.
+  RateLimiter gameRate(settings.gameRate, settings.gameBurst);
+  router.Mount(glimbo::wire::kGameBasePath, "", game, &gameRate);
   router.Mount(glimbo::wire::kAnalyticsBasePath, "analytics", analytics);
   PeriodicTask analyticsTrimmer(std::chrono::milliseconds(Millis(settings.analyticsTrimSeconds)), [&] {
     try {
@@ -127,7 +137,11 @@ int Serve(const ServiceSettings& settings, Log& log) {
   const std::uint64_t descriptorLimit = RaiseDescriptorLimit();
   const int maxConnections =
       settings.maxConnections > 0 ? settings.maxConnections : DefaultConnectionLimit(descriptorLimit);
-  log.Info("descriptor_limit", {{"limit", descriptorLimit}, {"max_connections", maxConnections}});
+  const int maxConnectionsPerAddress =
+      settings.maxConnectionsPerAddress > 0 ? settings.maxConnectionsPerAddress : std::max(16, maxConnections / 8);
+  log.Info("descriptor_limit", {{"limit", descriptorLimit},
+                                {"max_connections", maxConnections},
+                                {"max_connections_per_address", maxConnectionsPerAddress}});
   std::set<std::string> trustedProxies;
   for (std::size_t start = 0; start < settings.trustedProxies.size();) {
     const std::size_t comma = std::min(settings.trustedProxies.find(',', start), settings.trustedProxies.size());
@@ -135,8 +149,9 @@ int Serve(const ServiceSettings& settings, Log& log) {
     start = comma + 1;
   }
   HttpServer server({settings.address, settings.port, settings.ioThreads, workers, maxConnections,
-                     settings.tlsCertificate, settings.tlsKey, trustedProxies, webFiles ? &*webFiles : nullptr},
-                    router, log);
+                     maxConnectionsPerAddress, settings.nearLimitRequestSeconds, settings.tlsCertificate,
+                     settings.tlsKey, trustedProxies, webFiles ? &*webFiles : nullptr},
+                    router, metrics, log);
   server.Run();
   // A graceful stop leaves no heard poll behind.
   try {
@@ -154,6 +169,13 @@ int main(int argc, char** argv) {
   if (!outcome.settings) {
     std::fputs(outcome.message.c_str(), outcome.exitCode == 0 ? stdout : stderr);
     return outcome.exitCode;
+  }
+  const ServiceSettings& settings = *outcome.settings;
+  if (settings.command != ServiceCommand::Serve) {
+    const StoreCommandKind kind =
+        settings.command == ServiceCommand::Backup ? StoreCommandKind::Backup : StoreCommandKind::Restore;
+    return RunStoreCommand({kind, settings.commandFile, settings.store, settings.dataDir, !settings.dailyKey.empty()},
+                           std::cout, std::cerr);
   }
   Log log(outcome.settings->logLevel, outcome.settings->logFormat);
   try {

@@ -1,5 +1,6 @@
-// What one frame of the busiest game screen costs headless: drawn at the default canvas
-// (420 x 860 layout units) at a HiDPI scale of 2, i.e. into an image of 840 x 1720 pixels.
+// What one frame of the busiest game screen and of the game's board screen costs headless:
+// drawn at the default canvas (420 x 860 layout units) at a HiDPI scale of 2, i.e. into an
+// image of 840 x 1720 pixels.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -8,12 +9,15 @@
 #include <vector>
 
 #include "bench/engine/SampleMatchScreen.h"
+#include "client/app/GameHost.h"
+#include "client/app/ScreenshotScreens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/cairo/CairoPainter.h"
 #include "engine/render/cairo/PictureCache.h"
 #include "engine/ui/Text.h"
+#include "tests/support/TempFolder.h"
 
 namespace glimbo {
 namespace {
@@ -21,26 +25,22 @@ namespace {
 constexpr double kScale = 2;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
-// The sample screen, laid out by one frame, and an image of the window's pixel size.
-class FrameScene {
+// An image of the window's pixel size for an engine's canvas, and frames drawn into it.
+class FrameImage {
  public:
-  FrameScene() : engine_(std::make_unique<FakeClock>()) {
-    SampleMatchScreen::Build(engine_.Root());
-    engine_.Start();
-    engine_.Step(kFrameSeconds);
+  explicit FrameImage(Engine& engine) : engine_(engine) {
     const Vec2 canvas = engine_.CanvasSize();
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(canvas.x * kScale),
                                           static_cast<int>(canvas.y * kScale));
     cr_ = cairo_create(surface_);
   }
-  ~FrameScene() {
+  ~FrameImage() {
     cairo_destroy(cr_);
     cairo_surface_destroy(surface_);
   }
-  FrameScene(const FrameScene&) = delete;
-  FrameScene& operator=(const FrameScene&) = delete;
+  FrameImage(const FrameImage&) = delete;
+  FrameImage& operator=(const FrameImage&) = delete;
 
-  Engine& engine() { return engine_; }
   void Draw(SceneRenderer& renderer, PictureCache& pictures = PictureCache::Shared()) {
     CairoPainter painter(cr_, kScale, pictures);
     renderer.Draw(painter, engine_);
@@ -52,9 +52,29 @@ class FrameScene {
   }
 
  private:
-  Engine engine_;
+  Engine& engine_;
   cairo_surface_t* surface_;
   cairo_t* cr_;
+};
+
+// The sample screen, laid out by one frame, and its image.
+class FrameScene {
+ public:
+  FrameScene() : engine_(std::make_unique<FakeClock>()), image_(engine_) {
+    SampleMatchScreen::Build(engine_.Root());
+    engine_.Start();
+    engine_.Step(kFrameSeconds);
+  }
+
+  Engine& engine() { return engine_; }
+  void Draw(SceneRenderer& renderer, PictureCache& pictures = PictureCache::Shared()) {
+    image_.Draw(renderer, pictures);
+  }
+  void Report(benchmark::State& state) { image_.Report(state); }
+
+ private:
+  Engine engine_;
+  FrameImage image_;
 };
 
 // A frame of a screen already shown: the pictures are rasterized and kept at this size.
@@ -105,6 +125,27 @@ void BM_DrawFirstFrame(benchmark::State& state) {
   scene.Report(state);
 }
 BENCHMARK(BM_DrawFirstFrame)->Unit(benchmark::kMillisecond);
+
+// A frame of the game's own board screen, as `glimbo --screenshot --screen game` shows it: a
+// level with three guesses marked and a fourth being typed. A page of 420 x 860 CSS pixels at
+// a device pixel ratio of 2 draws the same pixels in the browser.
+void BM_DrawBoardScreen(benchmark::State& state) {
+  testing::TempFolder data;
+  GameHost::Options options;
+  options.dataDir = data.Path();
+  options.contentDir = GLIMBO_CONTENT_DIR;
+  ScreenshotScreens::Prepare(options);
+  GameHost host(options);
+  if (!ScreenshotScreens::Show(host, "game", 2)) {
+    state.SkipWithError("the board screen cannot be shown");
+    return;
+  }
+  FrameImage image(host.GetEngine());
+  image.Draw(host.Renderer());
+  for (auto _ : state) image.Draw(host.Renderer());
+  image.Report(state);
+}
+BENCHMARK(BM_DrawBoardScreen)->Unit(benchmark::kMillisecond);
 
 // A frame in which nothing changed: input, the components' steps and layout; the drawing
 // step only counts how often it was asked for (0 when the screen really is still).

@@ -31,9 +31,10 @@ void BM_MatchPoll(benchmark::State& state) {
   BenchStore bench;
   const std::string a = NewUid(), b = NewUid(), room = "bench1";
   LobbyPoll poll{a, "English", true, false, room, NowMs(), NowMs() - 5000, std::nullopt};
-  bench.store->PollLobby(poll, {SecureRandom::HexToken(16), "crane", std::nullopt});
+  bench.store->PollLobby(poll, {SecureRandom::HexToken(16), {{"English", "crane"}}, std::nullopt});
   poll.uid = b;
-  const std::string gid = bench.store->PollLobby(poll, {SecureRandom::HexToken(16), "crane", std::nullopt}).gid;
+  const std::string gid =
+      bench.store->PollLobby(poll, {SecureRandom::HexToken(16), {{"English", "crane"}}, std::nullopt}).gid;
   const MatchReferee referee(MatchTimings{3'600'000, 3'600'000});
   int player = 0;
   for (auto _ : state) {

@@ -4,9 +4,15 @@
 //     page of the same size served the same way (goal: at most twice as long);
 //   - first load: the bytes a first visit transfers, compressed and with their headers, the
 //     service worker's included (goal: at most 3 MB);
-//   - idle: with nothing moving, the frames the game asks for, the drawing calls it makes and
-//     the main thread's share of a core over IDLE_SECONDS (goal: no frame at all), against the
-//     same figures of the minimal page, which draws once and stops.
+//   - a frame: one drawing of the board screen (as glimbo --screenshot --screen game shows it)
+//     on a page of 420 x 860 CSS pixels at a device pixel ratio of 2, the browser's painting
+//     included (median of FRAME_BATCHES batches), against the desktop renderer's frame of the
+//     same screen and pixels (BM_DrawBoardScreen of bench/engine, when GLIMBO_FRAME_BENCH names
+//     its program);
+//   - idle: on a level's board before the first letter (nothing moves there), the frames the
+//     game asks for, the drawing calls it makes and the main thread's share of a core over
+//     IDLE_SECONDS (goal: no frame at all), against the same figures of the minimal page, which
+//     draws once and stops.
 // Usage: node bench/web/web-benchmarks.mjs [RUNS]   (tools/bench/run-web-benchmarks builds first)
 import {copyFileSync, mkdtempSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
@@ -15,12 +21,20 @@ import {fileURLToPath} from 'node:url';
 import {setTimeout as sleep} from 'node:timers/promises';
 
 import {launchBrowser, openPage, phone} from '../../tests/web/support/browser.mjs';
+import {execFileSync} from 'node:child_process';
+
+import {expectStarted} from '../../tests/web/support/pageState.mjs';
+import {Player} from '../../tests/web/support/player.mjs';
+import {kPlays} from '../../tests/web/support/screens.mjs';
 import {Service} from '../../tests/web/support/service.mjs';
 
 const kRuns = Number(process.argv[2] || 7);
 const kSettleSeconds = 3;
 const kIdleSeconds = 5;
 const kFirstLoadGoalBytes = 3 * 1024 * 1024;
+const kFrameBatches = 5;
+const kFramesPerBatch = 30;
+const kBoardScreen = {width: 420, height: 860, deviceScaleFactor: 2, isMobile: false, hasTouch: false};
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -54,15 +68,16 @@ async function firstFrameMs(page, url) {
 // Every byte a CDP session's targets receive, by address.
 function countTransfers(session, transfers) {
   const urls = new Map();
-  session.on('Network.responseReceived', (event) => urls.set(event.requestId, event.response.url));
+  session.on('Network.requestWillBeSent', (event) => urls.set(event.requestId, event.request.url));
   session.on('Network.loadingFinished', (event) => {
-    const url = urls.get(event.requestId) || '?';
+    const url = urls.get(event.requestId) || 'unnamed';
     transfers.set(url, (transfers.get(url) || 0) + event.encodedDataLength);
   });
   return session.send('Network.enable');
 }
 
-async function coldLoad(browser, url, {measureTransfers = false, measureIdle = false} = {}) {
+// `idleScreen(page)` plays to the screen whose idle figures are taken.
+async function coldLoad(browser, url, {measureTransfers = false, measureIdle = false, idleScreen} = {}) {
   const context = await browser.createBrowserContext();
   const transfers = new Map();
   const workers = [];
@@ -85,6 +100,7 @@ async function coldLoad(browser, url, {measureTransfers = false, measureIdle = f
     result.transfers = transfers;
   }
   if (measureIdle) {
+    if (idleScreen) await idleScreen(page);
     await session.send('Performance.enable');
     await sleep(kSettleSeconds * 1000);
     const metric = async (name) =>
@@ -100,6 +116,35 @@ async function coldLoad(browser, url, {measureTransfers = false, measureIdle = f
   }
   await context.close();
   return result;
+}
+
+// Milliseconds of one drawing of the board screen in the browser (median of the batches).
+async function boardFrameMs(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(context, kBoardScreen);
+  await page.goto(url);
+  await expectStarted(page);
+  const player = new Player(page, kBoardScreen);
+  await player.chooseLanguage('English');
+  await kPlays.game(player, 'English');
+  await sleep(kSettleSeconds * 1000);
+  const batches = [];
+  for (let batch = 0; batch < kFrameBatches; ++batch) {
+    batches.push(await page.evaluate((frames) => window.glimboProbe.drawMs(frames), kFramesPerBatch));
+  }
+  await context.close();
+  return median(batches);
+}
+
+// Milliseconds of the desktop renderer's frame of the same screen, or nothing without its benchmark.
+function desktopBoardFrameMs() {
+  const program = process.env.GLIMBO_FRAME_BENCH;
+  if (!program) return null;
+  const report = JSON.parse(execFileSync(program, ['--benchmark_filter=BM_DrawBoardScreen', '--benchmark_format=json',
+                                                   '--benchmark_repetitions=5', '--benchmark_report_aggregates_only=true'],
+                                         {encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore']}));
+  const found = report.benchmarks.find((b) => b.aggregate_name === 'median');
+  return found.real_time * {ns: 1e-6, us: 1e-3, ms: 1, s: 1e3}[found.time_unit];
 }
 
 function line(figure, game, reference, ratio, goal) {
@@ -120,8 +165,16 @@ try {
     minimalTimes.push((await coldLoad(browser, minimal.url)).firstFrameMs);
   }
   const visit = await coldLoad(browser, game.url, {measureTransfers: true});
-  const idle = (await coldLoad(browser, game.url, {measureIdle: true})).idle;
+  const toBoard = async (page) => {
+    const player = new Player(page, phone);
+    await player.chooseLanguage('English');
+    await player.openLadder('English');
+  };
+  const idle = (await coldLoad(browser, game.url, {measureIdle: true, idleScreen: toBoard})).idle;
   const idleMinimal = (await coldLoad(browser, minimal.url, {measureIdle: true})).idle;
+
+  const webFrameMs = await boardFrameMs(browser, game.url);
+  const desktopFrameMs = desktopBoardFrameMs();
 
   const bytes = [...visit.transfers.values()].reduce((sum, size) => sum + size, 0);
   const gameMs = median(gameTimes);
@@ -132,14 +185,17 @@ try {
        (gameMs / minimalMs).toFixed(2), '<= 2');
   line('first visit, bytes transferred', `${(bytes / 1024).toFixed(0)} KB`, `${kFirstLoadGoalBytes / 1024} KB goal`,
        (bytes / kFirstLoadGoalBytes).toFixed(2), '<= 1');
-  line(`idle ${kIdleSeconds} s: frames / drawing calls`, `${idle.frames} / ${idle.drawCalls}`,
+  line('a frame of the board screen, 840 x 1720 pixels', `${webFrameMs.toFixed(2)} ms`,
+       desktopFrameMs === null ? 'desktop renderer not run' : `${desktopFrameMs.toFixed(2)} ms desktop renderer`,
+       desktopFrameMs === null ? '' : (webFrameMs / desktopFrameMs).toFixed(2), '');
+  line(`idle ${kIdleSeconds} s on a level's board: animation frames run / drawing calls`, `${idle.frames} / ${idle.drawCalls}`,
        `${idleMinimal.frames} / ${idleMinimal.drawCalls} minimal page`, '', '0 frames');
   line(`idle ${kIdleSeconds} s: main thread's share of a core`, `${(100 * idle.coreShare).toFixed(2)} %`,
        `${(100 * idleMinimal.coreShare).toFixed(2)} % minimal page`,
        (idle.coreShare / Math.max(idleMinimal.coreShare, 1e-6)).toFixed(1), '~0');
   console.log('\nfirst visit by file:');
   for (const [url, size] of [...visit.transfers].sort((a, b) => b[1] - a[1])) {
-    console.log(`  ${(size / 1024).toFixed(1).padStart(8)} KB  ${new URL(url).pathname}`);
+    console.log(`  ${(size / 1024).toFixed(1).padStart(8)} KB  ${url.startsWith('http') ? new URL(url).pathname : url}`);
   }
 } finally {
   await browser.close();

@@ -102,6 +102,8 @@ void DailyScreens::ShowCalendar(PlayerActions& player) {
 }
 
 void DailyScreens::ShowStatistics(PlayerActions& player) {
+  // First the challenge: its arrival breaks the streak of a player with no win yesterday.
+  WaitForDailyChallenge();
   const std::string language = PrefsManager::GetSelectedLanguage();
   DailyStats& stats = DailyStats::GetDailyStats(language);
   stats.winGuessCounts = {0, 0, 3, 7, 5, 2, 1};  // none in one guess: its bar a sliver
@@ -109,19 +111,15 @@ void DailyScreens::ShowStatistics(PlayerActions& player) {
   stats.currentStreak = 4;
   stats.maxStreak = 9;
   PrefsManager::SaveDailyStats(stats, language);
-  // Today's challenge won with the fourth guess, when the service has handed it out (its bar
-  // stands out); else some earlier day's.
-  const auto& today = MainMenuManager::Instance->dailyChallengeData;
-  const int dayNo = today ? today->day_no : 1;
-  PrefsManager::SetLastCompletedDayNo(language, dayNo);
-  PrefsManager::SetDailyStatsLastRecordedDay(language, dayNo);
-  if (today) {
-    // The saved game of that win: only the number of its guesses shows.
-    LevelSaveData game(today->word, -1, dayNo);
-    const std::string answer = StringExtensions::ToUpperLocalized(today->word, language);
-    for (int guess = 0; guess < 4; ++guess) game.AddGuessAndResult(answer, "22222");
-    PrefsManager::SaveLevelData(language, true, PrefsManager::kDailyWordLength, game);
-  }
+  // Today's challenge won with the fourth guess: its bar stands out. The saved game of that
+  // win tells the number of its guesses, which alone shows.
+  const auto& today = *MainMenuManager::Instance->dailyChallengeData;
+  PrefsManager::SetLastCompletedDayNo(language, today.day_no);
+  PrefsManager::SetDailyStatsLastRecordedDay(language, today.day_no);
+  LevelSaveData game(today.word, -1, today.day_no);
+  const std::string answer = StringExtensions::ToUpperLocalized(today.word, language);
+  for (int guess = 0; guess < 4; ++guess) game.AddGuessAndResult(answer, "22222");
+  PrefsManager::SaveLevelData(language, true, PrefsManager::kDailyWordLength, game);
   MainMenuManager::Instance->UpdateStatsButton();
   player.Tap("MainMenu/DailyCard/Buttons/StatsButton");
 }

@@ -24,6 +24,7 @@ class DailyScreens {
   static void ShowCountdownCard(PlayerActions& player, const std::string& language);
   // This month with solved, failed and missed days and the days still to come.
   static void ShowCalendar(PlayerActions& player);
+  // The statistics with today's challenge won, once the service has handed it out.
   static void ShowStatistics(PlayerActions& player);
 };
 

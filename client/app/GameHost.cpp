@@ -4,10 +4,12 @@
 
 #include "client/analytics/Analytics.h"
 #include "client/analytics/Example.h"
+#include "client/app/DesktopIcon.h"
 #include "client/game/ModeManager.h"
 #include "client/persistence/DailyStats.h"
 #include "client/presentation/ThemeManager.h"
 #include "client/scene/GameScene.h"
+#include "common/ContentLocation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -110,7 +112,9 @@ void GameHost::Run(double seconds, double frame) {
 bool GameHost::RunWindow() {
   try {
     Window window("Glimbo", Engine::kDefaultCanvas);
-    window.Run(*engine_, *renderer_);
+    window.SetIcon(DesktopIconFile(ShippedContentDir()));
+    // The sound device is opened once the player sees the game, on a thread of its own.
+    window.Run(*engine_, *renderer_, [this] { audio_->OpenInBackground(); });
     return true;
   } catch (const std::runtime_error& error) {
     Log::Error(std::string("The game cannot open its window: ") + error.what());

@@ -44,7 +44,7 @@ void GameContainerManager::MakeReadyForMultiplayer(const std::vector<Multiplayer
 }
 
 void GameContainerManager::SendOpponentAvatarRequest(float delay) {
-  RequestManager::Instance->SendGetOpponentAvatarRequest(*this, PrefsManager::GetSelectedLanguage(),
+  RequestManager::Instance->SendGetOpponentAvatarRequest(*this, MultiplayerModeManager::language,
                                                          PrefsManager::GetUserID(), gid, delay);
 }
 

@@ -9,9 +9,10 @@
 
 namespace glimbo {
 
-void ModeManager::StartGame(int wordLength, const std::optional<LevelSaveData>& saveData) {
+void ModeManager::StartGame(int wordLength, const std::optional<LevelSaveData>& saveData,
+                            const std::optional<std::string>& language) {
   Current = this;
-  KeyboardManager::Instance->ActivateKeyboard(PrefsManager::GetSelectedLanguage(), true);
+  KeyboardManager::Instance->ActivateKeyboard(language.value_or(PrefsManager::GetSelectedLanguage()), true);
   BoardManager::Instance->SetUpBoard(wordLength, saveData);
   GameTopBarManager::Instance->SetUpTopBar();
 }

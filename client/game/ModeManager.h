@@ -21,9 +21,10 @@ class ModeManager : public Component {
   static inline GameResultReason ResultReason = GameResultReason::OutOfTime;
   static inline std::optional<std::string> CorrectAnswer;
 
-  // Shows the selected language's keyboard, sets the board up (replaying saved guesses), fills
-  // the top bar and opens the help the first time a game is played.
-  virtual void StartGame(int wordLength, const std::optional<LevelSaveData>& saveData);
+  // Shows the keyboard of `language` (by default the selected one), sets the board up
+  // (replaying saved guesses) and fills the top bar.
+  virtual void StartGame(int wordLength, const std::optional<LevelSaveData>& saveData,
+                         const std::optional<std::string>& language = std::nullopt);
   virtual void GameWon();
   virtual void GameLost();
   virtual void GameDraw();

@@ -4,6 +4,7 @@
 #include "client/game/GameContainerManager.h"
 #include "client/game/InGameMessageManager.h"
 #include "client/game/WinPanelManager.h"
+#include "client/multiplayer/MatchOpeningManager.h"
 #include "client/multiplayer/GameResultReasonExtensions.h"
 #include "client/multiplayer/MultiplayerLobbyManager.h"
 #include "client/multiplayer/OpponentBoardManager.h"
@@ -11,6 +12,7 @@
 #include "client/play/BoardManager.h"
 #include "client/play/KeyboardManager.h"
 #include "client/play/WordManager.h"
+#include "client/multiplayer/RemainingTimeManager.h"
 #include "client/presentation/GameTopBarManager.h"
 #include "client/presentation/LocalizationManager.h"
 #include "client/service/RequestManager.h"
@@ -41,8 +43,11 @@ void MultiplayerModeManager::Awake() {
   gameFinished = true;
 }
 
-void MultiplayerModeManager::OnGameFound(const std::string& gameId, std::vector<MultiplayerPlayerData> matchPlayers) {
+void MultiplayerModeManager::OnGameFound(const std::string& gameId, std::vector<MultiplayerPlayerData> matchPlayers,
+                                         const std::optional<std::string>& matchLanguage, float opening) {
   gid = gameId;
+  opensIn = opening;
+  language = matchLanguage.value_or(PrefsManager::GetSelectedLanguage());
   players = std::move(matchPlayers);
   lastSyncRequestTimestamp = 0;
   gameFinished = false;
@@ -56,7 +61,21 @@ void MultiplayerModeManager::StartGame(int length) {
   GameContainerManager::Instance->MakeReadyForMultiplayer(players, *gid);
   // A match always starts with typing on, whatever the last game left.
   KeyboardManager::Instance->inputEnabled = true;
-  ModeManager::StartGame(length, std::nullopt);
+  // Its keyboard is the match's language's, which may not be the player's own.
+  ModeManager::StartGame(length, std::nullopt, language);
+  // Both players open the match at the same moment; the clock runs from then.
+  isOpen = false;
+  GameTopBarManager::Instance->remainingTimeManager->ShowFull(multiplayerTotalTime);
+  auto open = [this, match = gid] {
+    if (gid != match || gameFinished) return;
+    isOpen = true;
+    GameTopBarManager::Instance->remainingTimeManager->StartTimer(multiplayerTotalTime);
+  };
+  if (matchOpening != nullptr) {
+    matchOpening->Open(language, opensIn, open);
+  } else {
+    open();
+  }
   AnalyticsManager::Instance->MultiplayerGameStarted(isPrivateMatch);
 }
 
@@ -69,7 +88,7 @@ void MultiplayerModeManager::Update() {
   RequestManager& requests = *RequestManager::Instance;
   if (requests.IsBusy(requests.gameSyncRequest)) return;
   syncRequestGid = gid;
-  requests.SendGameSyncRequest(*this, PrefsManager::GetSelectedLanguage(), PrefsManager::GetUserID(), *gid);
+  requests.SendGameSyncRequest(*this, language, PrefsManager::GetUserID(), *gid);
 }
 
 void MultiplayerModeManager::WordSubmitted(WordManager& row) {
@@ -77,7 +96,6 @@ void MultiplayerModeManager::WordSubmitted(WordManager& row) {
   if (!gid || gameFinished) return;
   KeyboardManager::Instance->inputEnabled = false;
   wordManager = &row;
-  const std::string language = PrefsManager::GetSelectedLanguage();
   submitRequestGid = gid;
   // The row tells the service a guess sent again after a lost answer from a new one.
   RequestManager::Instance->SendSubmitWordRequest(*this, language, *gid, PrefsManager::GetUserID(),
@@ -89,7 +107,7 @@ bool MultiplayerModeManager::IsWaitingForService() const {
   return RequestManager::Instance != nullptr && RequestManager::Instance->DoesSubmitWordRequestExist();
 }
 
-bool MultiplayerModeManager::AcceptsBoardInput() const { return !gameFinished && !IsWaitingForService(); }
+bool MultiplayerModeManager::AcceptsBoardInput() const { return !gameFinished && isOpen && !IsWaitingForService(); }
 
 bool MultiplayerModeManager::IsForRunningMatch(const std::optional<std::string>& requestGid) const {
   return gid && requestGid == gid;
@@ -124,7 +142,6 @@ void MultiplayerModeManager::GameSyncFailed(const std::string&) {}
 
 void MultiplayerModeManager::ShowOwnGuesses(const std::vector<WordSubmitResult>& guesses) {
   BoardManager& board = *BoardManager::Instance;
-  const std::string language = PrefsManager::GetSelectedLanguage();
   for (int row = board.ActiveRowIndex(); row >= 0 && row < static_cast<int>(guesses.size());
        row = board.ActiveRowIndex()) {
     const WordSubmitResult& guess = guesses[static_cast<size_t>(row)];
@@ -173,8 +190,7 @@ void MultiplayerModeManager::SyncGameWithSyncData(const ResponseData::GameSyncDa
 
 void MultiplayerModeManager::LeaveMatch() {
   if (!IsMatchRunning()) return;
-  RequestManager::Instance->SendLeaveMatchRequest(*this, PrefsManager::GetSelectedLanguage(), PrefsManager::GetUserID(),
-                                                  *gid);
+  RequestManager::Instance->SendLeaveMatchRequest(*this, language, PrefsManager::GetUserID(), *gid);
   // Its answer belongs to no running match: EndGame comes next.
   syncRequestGid.reset();
 }

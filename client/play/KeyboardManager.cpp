@@ -13,6 +13,8 @@ KeyboardManager::~KeyboardManager() {
   if (Instance == this) Instance = nullptr;
 }
 
+std::string KeyboardManager::ShownLanguage() const { return shownLayout != nullptr ? shownLayout->Name() : ""; }
+
 void KeyboardManager::ActivateKeyboard(const std::string& lang, bool clearResults) {
   letterKeyPairs.clear();
   shownLayout = nullptr;

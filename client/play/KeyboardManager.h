@@ -37,6 +37,8 @@ class KeyboardManager : public Component {
 
   // The key of a kind in the shown layout (Enter, Backspace), or none.
   KeyBox* FindShownKey(KeyType keyType) const;
+  // The language of the shown layout (a match's may not be the selected one), or "".
+  std::string ShownLanguage() const;
 
  private:
   SceneObject* shownLayout = nullptr;

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "client/play/KeyBox.h"
-#include "client/persistence/PrefsManager.h"
 #include "client/play/KeyboardManager.h"
 #include "client/words/StringExtensions.h"
 #include "common/Utf16.h"
@@ -46,7 +45,8 @@ void PhysicalKeyInput::Update() {
     if (key == Key::Backspace) Press(keyboard->FindShownKey(KeyType::Backspace));
   }
   if (input.TextThisFrame().empty()) return;
-  const std::string language = PrefsManager::GetSelectedLanguage();
+  // Letters are found as the shown keyboard's language writes them.
+  const std::string language = keyboard->ShownLanguage();
   for (const std::string& typed : input.TextThisFrame()) {
     for (const std::string& letter : Utf16Letters(typed)) {
       const auto found = keyboard->letterKeyPairs.find(KeyCaptionOf(letter, language));

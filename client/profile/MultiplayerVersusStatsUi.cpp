@@ -40,7 +40,7 @@ void MultiplayerVersusStatsUi::SetData(int localPlayerWinCount, int tieCount, in
 }
 
 void MultiplayerVersusStatsUi::SendVersusStats(float delay) {
-  RequestManager::Instance->SendGetVersusStatsRequest(*this, PrefsManager::GetSelectedLanguage(), gid,
+  RequestManager::Instance->SendGetVersusStatsRequest(*this, MultiplayerModeManager::language, gid,
                                                       PrefsManager::GetUserID(), delay);
 }
 

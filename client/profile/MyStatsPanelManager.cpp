@@ -34,6 +34,11 @@ void MyStatsPanelManager::BindMultiplayerStatsData(int winCount, int drawCount, 
   winCountText->SetText(std::to_string(winCount));
   drawCountText->SetText(std::to_string(drawCount));
   lossCountText->SetText(std::to_string(lossCount));
+  for (const auto& [caption, count] :
+       {std::pair{winCaptionLocalization, winCount}, std::pair{drawCaptionLocalization, drawCount},
+        std::pair{lossCaptionLocalization, lossCount}}) {
+    if (caption != nullptr) caption->UpdateText({std::to_string(count)});
+  }
   const long total = static_cast<long>(winCount) + drawCount + lossCount;
   totalGamesLocalization->UpdateText({std::to_string(total)});
   statsLoadingIndicator->Hide();

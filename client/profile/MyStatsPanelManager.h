@@ -33,6 +33,11 @@ class MyStatsPanelManager : public Component,
   Text* lossCountText = nullptr;
   Text* totalGamesCountText = nullptr;
   Localization* totalGamesLocalization = nullptr;
+  // The captions under the three counts, given their count so that one reads in the singular
+  // ("1 LOSS"); none where the panel has no captions.
+  Localization* winCaptionLocalization = nullptr;
+  Localization* drawCaptionLocalization = nullptr;
+  Localization* lossCaptionLocalization = nullptr;
 
   void OpenPanel();
   // No answer of the panel's requests arrives after it is closed.

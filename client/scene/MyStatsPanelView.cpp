@@ -16,26 +16,33 @@ namespace {
 
 constexpr const char* kFile = "ui/profile";
 
-// A count over its caption.
-Text& Figure(SceneObject& counts, const std::string& name, TranslatedStatement caption, Vec2 at, Vec2 size,
-             const DesignTable& values) {
+// A count over its caption, which takes the form of the count.
+struct CountFigure {
+  Text& value;
+  Localization& caption;
+};
+CountFigure Figure(SceneObject& counts, const std::string& name, TranslatedStatement caption, Vec2 at, Vec2 size,
+                   const DesignTable& values) {
   const Style& style = Style::Get();
   SceneObject& figure = widgets::Placed(counts, name, {0, 0}, at, size);
   const float valueHeight = values.Get<float>("statsValueHeight");
   Text& value =
       widgets::Label(widgets::Strip(figure, "Value", 0, valueHeight), style.titleSize, true, "stats_value_text");
-  Text& label = widgets::TextOf(widgets::Localized(widgets::Strip(figure, "Caption", valueHeight, size.y - valueHeight),
-                                                   caption, style.smallSize, true, "stats_label_text"));
+  Localization& localized = widgets::Localized(widgets::Strip(figure, "Caption", valueHeight, size.y - valueHeight),
+                                               caption, style.smallSize, true, "stats_label_text");
+  Text& label = widgets::TextOf(localized);
   label.SetWrap(false);
   label.SetMinFontSize(style.legibleSizes.SmallestFor(style.smallSize));
-  return value;
+  return {value, localized};
 }
 
 Text& RowText(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size, float fontSize, bool bold) {
   Text& text = widgets::Label(widgets::Placed(parent, name, {0, 0}, position, size), fontSize, bold, "stats_bar_text",
                               TextAlign::Start);
   text.SetWrap(false);
-  text.SetMinFontSize(Style::Get().smallSize - 3);
+  text.SetMinFontSize(Style::Get().legibleSizes.SmallestFor(fontSize));
+  // A long nickname is cut short rather than run into its neighbour.
+  text.SetEllipsize(true);
   return text;
 }
 
@@ -108,11 +115,17 @@ MyStatsPanelManager& MyStatsPanelView::Build(SceneObject& lobby) {
   manager.totalGamesCountText = &widgets::TextOf(*manager.totalGamesLocalization);
   const Vec2 figure{countsWidth / 3, figureHeight};
   const float figuresTop = avatar + style.gap;
-  manager.winCountText = &Figure(counts, "Wins", TranslatedStatement::MultiStatsWins, {0, figuresTop}, figure, values);
-  manager.drawCountText =
-      &Figure(counts, "Draws", TranslatedStatement::MultiStatsDraw, {figure.x, figuresTop}, figure, values);
-  manager.lossCountText =
-      &Figure(counts, "Losses", TranslatedStatement::MultiStatsLosses, {2 * figure.x, figuresTop}, figure, values);
+  const auto wins = Figure(counts, "Wins", TranslatedStatement::MultiStatsWins, {0, figuresTop}, figure, values);
+  const auto draws =
+      Figure(counts, "Draws", TranslatedStatement::MultiStatsDraw, {figure.x, figuresTop}, figure, values);
+  const auto losses =
+      Figure(counts, "Losses", TranslatedStatement::MultiStatsLosses, {2 * figure.x, figuresTop}, figure, values);
+  manager.winCountText = &wins.value;
+  manager.drawCountText = &draws.value;
+  manager.lossCountText = &losses.value;
+  manager.winCaptionLocalization = &wins.caption;
+  manager.drawCaptionLocalization = &draws.caption;
+  manager.lossCaptionLocalization = &losses.caption;
   manager.statsContainer = &counts;
   const float spinner = values.Get<float>("spinnerSize");
   manager.statsLoadingIndicator =

@@ -90,7 +90,7 @@ JoinRoomPanelManager& RoomPanelView::BuildJoinPanel(SceneObject& lobby) {
       &widgets::TextField(card, "RoomCodeInput", {0, rows.Top()}, {size.x - 2 * style.margin, input},
                           TranslatedStatement::RoomCodeHelperText, values.Get<int>("roomCodeCharacterLimit"), true);
   rows.Next("RoomCodeInputRow", input);
-  manager.roomCodeInputField->AddSubmitListener([&manager](const std::string&) { manager.CodeSubmitted(); });
+  manager.roomCodeInputField->AddSubmitListener([&manager = manager](const std::string&) { manager.CodeSubmitted(); });
   manager.searchStopButton = &widgets::TextButton(card, "SearchStopButton", TranslatedStatement::SearchUppercase,
                                                   "accent_button_bg", "accent_button_text", {0.5f, 0}, {0, rows.Top()},
                                                   {style.panelButtonWidth, style.buttonHeight},

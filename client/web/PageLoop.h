@@ -47,8 +47,14 @@ class PageLoop {
   void Typed(const char* utf8);
 
   static PageLoop* Running() { return running_; }
+  // Where the game's canvas sits in the page's canvas, in CSS pixels.
+  const CanvasFit& Fit() const { return fit_; }
+  // Draws the whole canvas now, as a frame in which everything changed (benchmarks time it).
+  void DrawWhole() { DrawArea(std::nullopt); }
 
  private:
+  void DrawArea(const std::optional<Rect>& area);
+
   Engine& engine_;
   Draw draw_;
   CanvasFit fit_{};

@@ -16,6 +16,8 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/ShareSheet.h"
 #include "engine/platform/web/WebNotificationPresenter.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/canvas/CanvasPainter.h"
 
 namespace glimbo {
 
@@ -43,19 +45,31 @@ WebGame::WebGame(const Options& options) {
   engine_->AddFrameJob([this] { notifications_->Pump(engine_->GetClock().WallNow()); });
   GameScene::Build(engine_->Root(), options.contentDir);
   engine_->Start();
+  renderer_ = std::make_unique<SceneRenderer>();
+  FollowTheme();
   loop_ = std::make_unique<PageLoop>(*engine_);
 }
 
 WebGame::~WebGame() {
   loop_.reset();
   engine_.reset();
+  renderer_.reset();
   Platform::Uninstall();
 }
 
+void WebGame::FollowTheme() {
+  // The page around the canvas (the letterbox of a wide screen) takes the theme's background.
+  const auto apply = [this] { renderer_->SetClearColor(ThemeManager::Instance->GetColor("background")); };
+  apply();
+  ThemeManager::Instance->themeChanged.push_back(apply);
+}
+
 void WebGame::Start() {
-  // Until the page has its painter, a frame is the theme's background, the letterbox's colour.
-  loop_->Start([](const std::optional<Rect>&, const Rect&, double) {
-    ClearPageCanvas(ThemeManager::Instance->GetColor("background"));
+  loop_->Start([this](const std::optional<Rect>& area, const Rect& viewportPixels, double scale) {
+    // A whole frame repaints the letterbox too; a part of one lies inside the canvas.
+    if (!area) ClearPageCanvas(renderer_->clearColor());
+    CanvasPainter painter({viewportPixels.x, viewportPixels.y}, scale, area);
+    renderer_->Draw(painter, *engine_);
   });
 }
 

@@ -15,6 +15,7 @@ class HttpClient;
 class LocalNotifications;
 class PageLoop;
 class PlatformAnalytics;
+class SceneRenderer;
 class SettingsStore;
 class ShareSheet;
 
@@ -38,6 +39,8 @@ class WebGame {
   void Start();
 
  private:
+  void FollowTheme();
+
   std::unique_ptr<DataFolder> data_;
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<AudioPlayer> audio_;
@@ -46,6 +49,7 @@ class WebGame {
   std::unique_ptr<ShareSheet> share_;
   std::unique_ptr<PlatformAnalytics> analytics_;
   std::unique_ptr<Engine> engine_;
+  std::unique_ptr<SceneRenderer> renderer_;
   std::unique_ptr<PageLoop> loop_;
 };
 

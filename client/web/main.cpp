@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 
+#include "client/web/PageProbe.h"
 #include "client/web/WebGame.h"
 #include "engine/core/Log.h"
 
@@ -35,6 +36,7 @@ int main() {
     // The game is the page's for as long as it is open.
     static std::unique_ptr<WebGame> game = std::make_unique<WebGame>(options);
     game->Start();
+    glimbo::PageProbe::Install();
   } catch (const std::exception& error) {
     glimbo::Log::Error(std::string("The game cannot start: ") + error.what());
     glimbo_page_failed(error.what());

@@ -33,6 +33,14 @@ struct ResponseData {
     // The length of a match in seconds, as the service plays it: the game's count-down shows
     // it. Absent from a refusal.
     std::optional<float> match_seconds;
+    // The found match's language ("English", ...), which its requests name as "lang": a room
+    // plays in the language of the player who opened it. Absent when nothing was found;
+    // games that do not know it play in their own.
+    std::optional<std::string> language;
+    // Seconds from this answer until the found match opens for guesses (its 3, 2, 1), the same
+    // moment for both players; match_seconds then counts from that moment. Absent when
+    // nothing was found.
+    std::optional<float> starts_in;
   };
 
   // The state of a match from the requesting player's side. The four lists are texts joined

@@ -7,12 +7,14 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Redraw.h"
 #include "engine/core/Time.h"
 #include "engine/render/PixelBox.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/WindowIcon.h"
 #include "engine/render/cairo/CairoPainter.h"
 
 namespace glimbo {
@@ -79,6 +81,13 @@ Window::Window(const std::string& title, Vec2 size) : canvasWidth_(size.x) {
   SDL_RendererInfo info{};
   keepsShownPixels_ = SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && std::string_view(info.name) == "software";
   SDL_StartTextInput();
+}
+
+void Window::SetIcon(const std::filesystem::path& png) {
+  if (SDL_Surface* icon = LoadWindowIcon(png)) {
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
 }
 
 Window::~Window() {
@@ -211,9 +220,11 @@ void Window::Present(Engine& engine, SceneRenderer& renderer, const std::optiona
     SDL_RenderCopy(sdlRenderer_, texture_, nullptr, &canvas);
   }
   SDL_RenderPresent(sdlRenderer_);
+  if (afterFirstFrame_) std::exchange(afterFirstFrame_, nullptr)();
 }
 
-void Window::Run(Engine& engine, SceneRenderer& renderer) {
+void Window::Run(Engine& engine, SceneRenderer& renderer, std::function<void()> afterFirstFrame) {
+  afterFirstFrame_ = std::move(afterFirstFrame);
   UpdateCanvas(engine);
   engine.SetDrawStep([&](const std::optional<Rect>& area) { Present(engine, renderer, area); });
   Clock& clock = engine.GetClock();

@@ -13,7 +13,12 @@
 
 namespace glimbo::service {
 
+// What the program does: serve, or one of the operator's store commands (StoreCommand).
+enum class ServiceCommand { Serve, Backup, Restore };
+
 struct ServiceSettings {
+  ServiceCommand command = ServiceCommand::Serve;
+  std::filesystem::path commandFile;  // of backup and restore
   std::string address = "127.0.0.1";
   int port = 8470;
   std::filesystem::path dataDir = ".";
@@ -22,6 +27,7 @@ struct ServiceSettings {
   std::string store;              // empty: the SQLite file in the data folder
   std::size_t storePoolSize = 8;
   double storeTimeoutSeconds = 5;
+  double storeRetryPauseSeconds = 0.25;
   std::string tlsCertificate;
   std::string tlsKey;
   std::int64_t minimumAppVersion = 0;
@@ -35,8 +41,12 @@ struct ServiceSettings {
   std::string launchDate = "2024-01-01";
   int workerThreads = 0;  // 0: as many as the store can use at once
   int ioThreads = 2;
-  int maxConnections = 0;       // 0: derived from the descriptor limit
-  std::string trustedProxies;   // comma-separated addresses
+  int maxConnections = 0;            // 0: derived from the descriptor limit
+  int maxConnectionsPerAddress = 0;  // 0: an eighth of maxConnections, at least 16
+  double nearLimitRequestSeconds = 5;
+  std::string trustedProxies;  // comma-separated addresses
+  double gameRate = 20;        // requests per client address and second; 0: no limit
+  double gameBurst = 100;
   double analyticsRateKb = 64;  // per client address and second; 0: no limit
   double analyticsBurstKb = 2048;
   double analyticsRetentionDays = 90;

@@ -1,5 +1,6 @@
 #include "server/game/GameEndpoints.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <fmt/chrono.h>
@@ -143,25 +144,51 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
     const auto entry = store_.ReadLobbyEntry(poll.uid);
     if (entry && Matchmaking::SameSearch(*entry, poll)) {
       matches_.Heard().NoteLobbyPoll(poll.uid, poll.nowMs);
-      return JsonReply(RD::LobbySyncResponseData{true, false, "", "", std::nullopt,
-                                                 static_cast<float>(matches_.MatchMs()) / 1000.0f});
+      RD::LobbySyncResponseData body;
+      body.succeed = true;
+      body.match_seconds = static_cast<float>(matches_.MatchMs()) / 1000.0f;
+      return JsonReply(body);
     }
   }
   MatchDraft draft;
   if (poll.searching) {
-    const auto& answers = words_.MatchWords(poll.language);
-    if (answers.empty() || !words_.CanHostMatches(poll.language)) {
-      return JsonReply(
-          RD::LobbySyncResponseData{false, false, "", "", wire::refusal::kLanguageUnavailable, std::nullopt});
+    if (!words_.CanHostMatches(poll.language)) {
+      RD::LobbySyncResponseData refusal;
+      refusal.error = wire::refusal::kLanguageUnavailable;
+      return JsonReply(refusal);
     }
-    draft = MatchDraft{SecureRandom::HexToken(16), answers[SecureRandom::Index(answers.size())], std::nullopt};
+    draft.gid = SecureRandom::HexToken(16);
+    // A room may turn out to be of another language than the joiner's.
+    for (const std::string_view name : kLanguageNames) {
+      const std::string language(name);
+      const auto& answers = words_.MatchWords(language);
+      if (words_.CanHostMatches(language)) draft.answers[language] = answers[SecureRandom::Index(answers.size())];
+    }
+    // Rooms are for friends: only a quick match is ever given a bot.
+    // Its first guess comes a share of the match's length in, well after the opening.
     if (poll.botForQueuedByMs) draft.bot = matches_.OfferBot(poll.language);
   }
   const LobbyAnswer answer = store_.PollLobby(poll, draft);
-  if (answer.created) matches_.RecordCreated(answer, poll.language, !poll.autoMatch);
+  if (answer.created) matches_.RecordCreated(answer, answer.language, !poll.autoMatch);
   // The game counts the match down from its length, so its clock and the referee's agree.
-  return JsonReply(RD::LobbySyncResponseData{true, answer.found, answer.gid, answer.opponentNickname, std::nullopt,
-                                             static_cast<float>(matches_.MatchMs()) / 1000.0f});
+  RD::LobbySyncResponseData body;
+  body.succeed = true;
+  body.is_found = answer.found;
+  body.gid = answer.gid;
+  body.opponent_nickname = answer.opponentNickname;
+  body.match_seconds = static_cast<float>(matches_.MatchMs()) / 1000.0f;
+  if (answer.found) {
+    body.language = answer.language;
+    // The opening is the match's first seconds: what is left of the match after it is what
+    // the game counts down once the guesses open.
+    const std::int64_t endMs = answer.createdMs + matches_.MatchMs();
+    // A short match (a trial, a test) keeps most of its time for guesses.
+    const std::int64_t opensMs = answer.createdMs + std::min(rules_.openingMs, matches_.MatchMs() / 4);
+    const std::int64_t now = NowMs();
+    body.starts_in = static_cast<float>(std::max<std::int64_t>(0, opensMs - now)) / 1000.0f;
+    body.match_seconds = static_cast<float>(std::max<std::int64_t>(0, endMs - std::max(opensMs, now))) / 1000.0f;
+  }
+  return JsonReply(body);
 }
 
 MatchView GameEndpoints::PlayersMatch(const FormFields& form) {
@@ -275,22 +302,23 @@ Reply GameEndpoints::GetVersusStats(const FormFields& form) {
   const MatchView view = PlayersMatch(form);
   const std::string& uid = view.match.players.at(static_cast<std::size_t>(view.player)).uid;
   const std::string& opponent = view.match.players.at(static_cast<std::size_t>(1 - view.player)).uid;
-  const Tally tally = store_.VersusTally(uid, opponent, view.match.language);
+  const Tally tally = store_.VersusTally(uid, opponent);
   return JsonReply(RD::GetVersusStatsResponseData{true, {tally.win, tally.tie, tally.lose}});
 }
 
 Reply GameEndpoints::GetMultiplayerStats(const FormFields& form) {
   const std::string uid = UserId(form);
-  const std::string language = Language(form);
-  const Tally tally = store_.TotalTally(uid, language);
+  // Checked like every request's, though the record counts the matches of every language.
+  Language(form);
+  const Tally tally = store_.TotalTally(uid);
   return JsonReply(RD::MultiplayerStatsResponseData{true, {tally.win, tally.tie, tally.lose}});
 }
 
 Reply GameEndpoints::GetLatestMatches(const FormFields& form) {
   const std::string uid = UserId(form);
-  const std::string language = Language(form);
+  Language(form);
   RD::LatestMatchesResponseData body{true, {}};
-  for (const MatchHistoryEntry& entry : store_.LatestMatches(uid, language, kLatestMatchCount)) {
+  for (const MatchHistoryEntry& entry : store_.LatestMatches(uid, kLatestMatchCount)) {
     body.data.push_back({entry.opponentNickname, entry.result, UtcDateTime(entry.createdMs)});
   }
   return JsonReply(body);

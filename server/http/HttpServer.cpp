@@ -3,16 +3,25 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <functional>
+#include <optional>
 #include <thread>
 #include <vector>
 
+#include "server/http/ClientAddress.h"
+#include "server/http/ConnectionTable.h"
+#include "server/http/LoopWatchdog.h"
 #include "server/http/ServerTraits.h"
 #include "server/http/StaticResponse.h"
+#include "server/http/TlsCertificates.h"
 
 namespace glimbo::service {
 namespace {
 
 constexpr auto kDrainLimit = std::chrono::seconds(10);
+// How long a request may take to arrive in full, and a keep-alive connection may wait for its
+// next one, away from the connection limit.
+constexpr auto kRequestTime = std::chrono::seconds(60);
 
 // An io_context that can drop its pending handlers before it goes. After a stop, idle
 // keep-alive connections (a load balancer's above all) live on in those handlers, and each
@@ -50,47 +59,71 @@ void Respond(Request& request, const Reply& reply, bool closeConnection) {
 
 }  // namespace
 
-template <typename Request>
-std::string HttpServer::ClientAddress(const Request& request) const {
-  std::string peer = request.remote_endpoint().address().to_string();
-  if (options_.trustedProxies.count(peer) == 0) return peer;
-  // The proxy appends the address it saw to whatever the client claimed: only the last
-  // entry is the proxy's word.
-  const std::string forwarded = request.header().get_field_or("X-Forwarded-For", "");
-  std::string last = forwarded.substr(forwarded.rfind(',') == std::string::npos ? 0 : forwarded.rfind(',') + 1);
-  last.erase(0, last.find_first_not_of(' '));
-  last.erase(last.find_last_not_of(' ') + 1);
-  return last.empty() ? peer : last;
+std::vector<restinio::asio_ns::ip::address> HttpServer::TrustedProxyAddresses() const {
+  std::vector<restinio::asio_ns::ip::address> addresses;
+  for (const std::string& proxy : options_.trustedProxies) {
+    restinio::asio_ns::error_code error;
+    addresses.push_back(restinio::asio_ns::ip::make_address(proxy, error));
+    if (error) throw std::runtime_error("the trusted proxy \"" + proxy + "\" is not an IP address");
+  }
+  return addresses;
+}
+
+void HttpServer::Reload(TlsCertificates* certificates) {
+  if (!certificates) {
+    log_.Info("reload_ignored", {{"reason", "the service speaks plain HTTP: no certificate to read again"}});
+    return;
+  }
+  const CertificateLoad load = certificates->Reload();
+  if (load.loaded) {
+    log_.Info("tls_reloaded", {{"subject", load.subject}, {"not_after", load.notAfter}});
+  } else {
+    const CertificateLoad kept = certificates->Current();
+    log_.Warning("tls_reload_failed",
+                 {{"error", load.error}, {"kept_subject", kept.subject}, {"kept_not_after", kept.notAfter}});
+  }
 }
 
 template <typename Traits, typename Configure>
-void HttpServer::Serve(Configure&& configure) {
+void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
   restinio::asio_ns::thread_pool workers(static_cast<std::size_t>(options_.workerThreads));
   std::atomic<int> inFlight{0};
-  std::atomic<bool> draining{false};
+  const auto nearLimitRequestTime =
+      std::chrono::milliseconds(static_cast<std::int64_t>(options_.nearLimitRequestSeconds * 1000));
+  auto connections = std::make_shared<ConnectionTable>(
+      ConnectionTable::Limits{options_.maxConnections, options_.maxConnectionsPerAddress, kRequestTime,
+                              nearLimitRequestTime, TrustedProxyAddresses()},
+      metrics_);
 
+  // While the service stops, each answer says that its connection closes after it, so a
+  // balancer sends the next request elsewhere.
   auto handler = [&](restinio::request_handle_t request) -> restinio::request_handling_status_t {
-    if (draining.load()) {
-      Respond(request, ErrorReply(503, "stopping", "the service is stopping"), true);
-      return restinio::request_accepted();
-    }
     std::string contentType = request->header().get_field_or(restinio::http_field::content_type, "");
-    const HttpRequest whole{
-        request->header().method().c_str(), request->header().path(), contentType, request->body(), {}};
+    std::string client = ClientAddress(request->remote_endpoint().address().to_string(),
+                                       request->header().get_field_or("X-Forwarded-For", ""), options_.trustedProxies);
+    const HttpRequest whole{request->header().method().c_str(), request->header().path(), contentType, request->body(),
+                            client};
     if (const auto reply = router_.Immediate(whole)) {
-      Respond(request, *reply, false);
+      Respond(request, *reply, connections->Stopping());
       return restinio::request_accepted();
     }
     // The API's game and analytics calls are posts, which never reach the folder.
-    if (options_.webFiles && AnswerFromFolder(*options_.webFiles, request)) return restinio::request_accepted();
+    if (options_.webFiles && AnswerFromFolder(*options_.webFiles, request, connections->Stopping())) {
+      return restinio::request_accepted();
+    }
     ++inFlight;
-    restinio::asio_ns::post(workers, [this, request, contentType = std::move(contentType), &inFlight] {
-      const std::string client = ClientAddress(*request);
+    restinio::asio_ns::post(workers, [this, request, contentType = std::move(contentType), client = std::move(client),
+                                      &inFlight, &connections] {
       const HttpRequest http{request->header().method().c_str(), request->header().path(), contentType, request->body(),
                              client};
       const Reply reply = router_.Handle(http);
+      // Left unanswered, the request's connection closes at its handling time limit.
+      if (reply.withheld) {
+        --inFlight;
+        return;
+      }
       try {
-        Respond(request, reply, false);
+        Respond(request, reply, connections->Stopping());
       } catch (const std::exception& error) {
         // The connection went away meanwhile; nobody is left to answer.
         log_.Debug("response_dropped", {{"error", error.what()}});
@@ -115,6 +148,9 @@ void HttpServer::Serve(Configure&& configure) {
         .port(static_cast<std::uint16_t>(options_.port))
         .request_handler(handler)
         .logger(log_)
+        .ip_blocker(connections)
+        .connection_state_listener(connections)
+        .read_next_http_message_timelimit(kRequestTime)
         .acceptor_options_setter([](restinio::acceptor_options_t& acceptor) {
           acceptor.set_option(restinio::asio_ns::ip::tcp::acceptor::reuse_address(true));
           acceptor.set_option(SharedPort(true));
@@ -132,55 +168,71 @@ void HttpServer::Serve(Configure&& configure) {
     servers.back()->open_sync();
   }
 
-  restinio::asio_ns::signal_set signals(*loops.front(), SIGINT, SIGTERM);
+  SystemdNotifier systemd;
+  std::optional<LoopWatchdog> watchdog;
+  if (const auto every = systemd.AliveEvery()) {
+    std::vector<restinio::asio_ns::io_context*> contexts;
+    for (auto& loop : loops) contexts.push_back(loop.get());
+    watchdog.emplace(contexts, systemd, *every);
+  }
+
+  restinio::asio_ns::signal_set signals(*loops.front(), SIGINT, SIGTERM, SIGHUP);
   std::thread drainer;
-  signals.async_wait([&](const std::error_code& error, int signal) {
+  std::function<void(const std::error_code&, int)> onSignal = [&](const std::error_code& error, int signal) {
     if (error) return;
-    log_.Info("service_stopping", {{"signal", signal}});
-    draining = true;
+    if (signal == SIGHUP) {
+      systemd.Reloading();
+      Reload(certificates);
+      systemd.Ready();
+      signals.async_wait(onSignal);
+      return;
+    }
+    log_.Info("service_stopping", {{"signal", signal}, {"connections", connections->Open()}});
+    systemd.Stopping();
+    connections->StartStopping();
     // Each server closes on its own loop.
     for (std::size_t i = 0; i < servers.size(); ++i) {
       restinio::asio_ns::post(*loops[i], [&server = *servers[i]] { server.close_sync(); });
     }
+    // The requests in flight are answered and the connections close one by one (the table
+    // says when); the loops stop once none is left, or at the limit.
     drainer = std::thread([&] {
       const auto deadline = std::chrono::steady_clock::now() + kDrainLimit;
-      while (inFlight.load() > 0 && std::chrono::steady_clock::now() < deadline) {
+      while ((inFlight.load() > 0 || connections->Open() > 0) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
       }
-      // The last answers are queued on their connections; give them a moment to leave.
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
       for (auto& loop : loops) loop->stop();
     });
-  });
+  };
+  signals.async_wait(onSignal);
 
   log_.Info("service_listening", {{"address", options_.address},
                                   {"port", options_.port},
-                                  {"tls", !options_.tlsCertificate.empty()},
+                                  {"tls", certificates != nullptr},
                                   {"io_threads", loopCount},
                                   {"workers", options_.workerThreads},
                                   {"max_connections", options_.maxConnections}});
   std::vector<std::thread> ioThreads;
   for (auto& loop : loops) ioThreads.emplace_back([&io = *loop] { io.run(); });
+  systemd.Ready();
   for (auto& thread : ioThreads) thread.join();
   if (drainer.joinable()) drainer.join();
+  watchdog.reset();
   workers.join();
   for (auto& loop : loops) loop->shutdown();
-  log_.Info("service_stopped", {{"unfinished_requests", inFlight.load()}});
+  log_.Info("service_stopped", {{"unfinished_requests", inFlight.load()}, {"open_connections", connections->Open()}});
 }
 
 void HttpServer::Run() {
   if (options_.tlsCertificate.empty()) {
-    Serve<PlainServiceTraits>([](auto&) {});
+    Serve<PlainServiceTraits>([](auto&) {}, nullptr);
     return;
   }
-  namespace ssl = restinio::asio_ns::ssl;
   // One context for the servers of every connection thread.
-  auto context = std::make_shared<ssl::context>(ssl::context::tls_server);
-  context->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
-                       ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1 | ssl::context::single_dh_use);
-  context->use_certificate_chain_file(options_.tlsCertificate);
-  context->use_private_key_file(options_.tlsKey, ssl::context::pem);
-  Serve<TlsServiceTraits>([&](auto& settings) { settings.tls_context(context); });
+  TlsCertificates certificates(options_.tlsCertificate, options_.tlsKey);
+  const CertificateLoad load = certificates.Current();
+  log_.Info("tls_certificate", {{"subject", load.subject}, {"not_after", load.notAfter}});
+  Serve<TlsServiceTraits>([&](auto& settings) { settings.tls_context(certificates.Context()); }, &certificates);
 }
 
 }  // namespace glimbo::service

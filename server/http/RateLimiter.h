@@ -2,7 +2,10 @@
 // A token bucket per client address: each address may spend `ratePerSecond` units a second
 // on average and up to `burst` at once. The table of addresses is bounded: when it grows
 // past its size, the addresses whose buckets have filled up again are forgotten, since a
-// full bucket is what a new address gets anyway.
+// full bucket is what a new address gets anyway. The addresses are spread over a few shards,
+// each with a lock of its own, so the connection threads that meter every request seldom
+// wait for each other.
+#include <array>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -23,13 +26,16 @@ class RateLimiter {
     double tokens;
     std::int64_t updatedMs;
   };
-  void ForgetFullBuckets(std::int64_t nowMs);
+  struct Shard {
+    std::mutex mutex;
+    std::unordered_map<std::string, Bucket> buckets;
+  };
+  void ForgetFullBuckets(Shard& shard, std::int64_t nowMs);
 
   double ratePerMs_;
   double burst_;
-  std::size_t mostAddresses_;
-  std::mutex mutex_;
-  std::unordered_map<std::string, Bucket> buckets_;
+  std::size_t mostAddressesPerShard_;
+  std::array<Shard, 16> shards_;
 };
 
 }  // namespace glimbo::service

@@ -33,6 +33,10 @@ Reply RequestRouter::Handle(const HttpRequest& request) {
   } catch (const StoreUnavailable& error) {
     log_.Error("store_unavailable", {{"endpoint", endpoint}, {"error", error.what()}});
     reply = ErrorReply(503, "store_unavailable", "the store cannot be reached; try again shortly");
+  } catch (const StoreOutcomeUnknown& error) {
+    log_.Error("store_outcome_unknown", {{"endpoint", endpoint}, {"error", error.what()}, {"answer", "withheld"}});
+    reply.withheld = true;
+    return reply;
   } catch (const std::exception& error) {
     log_.Error("request_failed", {{"endpoint", endpoint}, {"error", error.what()}});
     reply = ErrorReply(500, "internal_error", "the request could not be completed");
@@ -41,8 +45,9 @@ Reply RequestRouter::Handle(const HttpRequest& request) {
   return reply;
 }
 
-void RequestRouter::Mount(std::string basePath, std::string labelPrefix, EndpointGroup& group) {
-  mounted_.push_back(Mounted{std::move(basePath), std::move(labelPrefix), &group});
+void RequestRouter::Mount(std::string basePath, std::string labelPrefix, EndpointGroup& group,
+                          RateLimiter* requestRate) {
+  mounted_.push_back(Mounted{std::move(basePath), std::move(labelPrefix), &group, requestRate});
 }
 
 std::optional<std::pair<const RequestRouter::Mounted*, std::string_view>> RequestRouter::Find(
@@ -62,10 +67,21 @@ std::optional<Reply> RequestRouter::Immediate(const HttpRequest& request) {
     Record("healthz", reply, started);
     return reply;
   }
+  // Liveness: the connection thread that reads this turns, whatever the store does.
+  if (request.path == "/livez") {
+    Reply reply = JsonReply(nlohmann::ordered_json{{"status", "ok"}}, 200);
+    Record("livez", reply, started);
+    return reply;
+  }
   const auto found = Find(request.path);
-  if (!found || request.method != "POST") return std::nullopt;
+  if (!found) return std::nullopt;
   const auto [mount, name] = *found;
-  if (request.body.size() > mount->group->BodyLimit(name)) return std::nullopt;
+  if (mount->requestRate && !mount->requestRate->Take(std::string(request.clientAddress), 1, NowMs())) {
+    Reply refusal = ErrorReply(429, "too_many_requests", "this address sends requests faster than any game does");
+    Record(mount->group->Has(name) ? mount->labelPrefix + std::string(name) : "unknown", refusal, started);
+    return refusal;
+  }
+  if (request.method != "POST" || request.body.size() > mount->group->BodyLimit(name)) return std::nullopt;
   std::optional<Reply> reply;
   try {
     reply = mount->group->AnswerFromMemory(name, request);

@@ -2,7 +2,9 @@
 // Sends each request to the endpoint group mounted at its path and turns every failure into a
 // clear answer: unknown paths 404, a wrong method 405, an oversize body 413, bad input 4xx
 // with an error code (a group's own, such as 429 for analytics beyond a client's rate), a
-// store that cannot be reached 503. Handle runs on a worker thread, never on a connection thread.
+// client beyond its rate of requests 429, a store that cannot be reached 503, and a change
+// that nobody can tell was made or not no answer at all (Reply::withheld). Handle runs on a
+// worker thread, never on a connection thread.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "server/http/EndpointGroup.h"
 #include "server/http/HttpRequest.h"
+#include "server/http/RateLimiter.h"
 #include "server/http/Reply.h"
 #include "server/ops/Log.h"
 #include "server/ops/Metrics.h"
@@ -28,16 +31,19 @@ class RequestRouter {
 
   // Serves `group` under `basePath`: a path that starts with it, at the end of a folder
   // ("/a/" + "b.php", "/a" + "/b.php"), names the endpoint by the rest. Its requests are
-  // counted and logged as `labelPrefix` followed by that name. Mount every group before the
-  // first request.
-  void Mount(std::string basePath, std::string labelPrefix, EndpointGroup& group);
+  // counted and logged as `labelPrefix` followed by that name. With `requestRate`, each
+  // client address may make requests of the group at its rate, one token a request, and
+  // beyond it gets 429 "too_many_requests". Mount every group before the first request.
+  void Mount(std::string basePath, std::string labelPrefix, EndpointGroup& group, RateLimiter* requestRate = nullptr);
 
   Reply Handle(const HttpRequest& request);
-  // The answer to a request that needs no worker, or nothing: the health check, which load
-  // balancers poll while every worker may be waiting for the store, and a game poll that
-  // memory can answer (a hand-off to a worker would cost more than the answer). Runs on a
-  // connection thread and never waits for the store. Input it cannot answer, bad input
-  // included, is left to Handle. The request's client address may be empty here.
+  // The answer to a request that needs no worker, or nothing: the health checks, which load
+  // balancers poll while every worker may be waiting for the store, a game poll that memory
+  // can answer (a hand-off to a worker would cost more than the answer), and the refusal of
+  // a client beyond its rate. Every request is asked here first, on the connection thread
+  // that read it, so this is where a metered group's requests are charged, once each; Handle
+  // takes the rest as they come. Never waits for the store. Input it cannot answer, bad
+  // input included, is left to Handle.
   std::optional<Reply> Immediate(const HttpRequest& request);
 
  private:
@@ -50,6 +56,7 @@ class RequestRouter {
     std::string basePath;
     std::string labelPrefix;
     EndpointGroup* group;
+    RateLimiter* requestRate;
   };
   // The group whose base path `path` starts with, and the endpoint's name; none for a path
   // of no group.

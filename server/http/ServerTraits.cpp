@@ -14,7 +14,12 @@ namespace {
 // freed, short enough that nobody notices.
 constexpr auto kAcceptPause = std::chrono::milliseconds(20);
 
-// The answer to a request the parser gave up on, as the bytes to send.
+// An answer that closes its connection, as the bytes to send.
+std::string ClosingAnswer(const Reply& reply) {
+  return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                     reply.status, ReasonPhrase(reply.status), reply.contentType, reply.body.size(), reply.body);
+}
+
 std::string RefusalOfUnreadableRequest(http_errno error) {
   Reply reply;
   switch (error) {
@@ -36,8 +41,11 @@ std::string RefusalOfUnreadableRequest(http_errno error) {
       reply = ErrorReply(400, "bad_request", http_errno_description(error));
       break;
   }
-  return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-                     reply.status, ReasonPhrase(reply.status), reply.contentType, reply.body.size(), reply.body);
+  return ClosingAnswer(reply);
+}
+
+std::string RequestTimeout() {
+  return ClosingAnswer(ErrorReply(408, "request_timeout", "the request did not arrive in time"));
 }
 
 }  // namespace
@@ -109,7 +117,79 @@ void HttpLibraryLog::AcceptFailed(const std::error_code& error) {
       consume_message();                                                                                               \
   }
 
+// The library's own start of a connection, with the connection in the table first and its
+// checks running from the accept on, through a TLS handshake.
+#define GLIMBO_SERVICE_TRACK_CONNECTION(TRAITS)                                                                \
+  template <>                                                                                                  \
+  void restinio::impl::connection_t<TRAITS>::init() {                                                          \
+    m_settings->m_connection_state_listener->Opened(m_remote_endpoint, connection_id(), shared_from_this());   \
+    /* The checks read the parser's count of bytes, which must hold a number before the handshake. */          \
+    m_input.reset_parser();                                                                                    \
+    m_prepared_weak_ctx = shared_from_this();                                                                  \
+    init_next_timeout_checking();                                                                              \
+    prepare_connection_and_start_read(                                                                         \
+        m_socket, *this, [&] { wait_for_http_message(); },                                                     \
+        [&](const asio_ns::error_code& ec) {                                                                   \
+          trigger_error_and_close([&] {                                                                        \
+            return fmt::format("[connection:{}] prepare connection error: {}", connection_id(), ec.message()); \
+          });                                                                                                  \
+        });                                                                                                    \
+  }                                                                                                            \
+                                                                                                               \
+  template <>                                                                                                  \
+  void restinio::impl::connection_t<TRAITS>::guard_read_operation() {                                          \
+    if (m_response_coordinator.empty()) {                                                                      \
+      schedule_operation_timeout_callback(m_settings->m_read_next_http_message_timelimit,                      \
+                                          &connection_t::handle_read_timeout);                                 \
+      m_settings->m_connection_state_listener->Waiting(m_remote_endpoint);                                     \
+    }                                                                                                          \
+  }
+
+// A connection that waits for a request follows the table; one that handles a request or
+// writes its answer keeps the library's own time limits.
+#define GLIMBO_SERVICE_CHECK_CONNECTION(TRAITS)                                                                        \
+  template <>                                                                                                          \
+  void restinio::impl::connection_t<TRAITS>::check_timeout_impl() {                                                    \
+    if (!m_socket.lowest_layer().is_open()) return;                                                                    \
+    auto& table = *m_settings->m_connection_state_listener;                                                            \
+    if (!m_response_coordinator.empty() || m_write_output_ctx.transmitting()) {                                        \
+      table.Busy(m_remote_endpoint);                                                                                   \
+      if (std::chrono::steady_clock::now() > m_current_timeout_after && m_current_timeout_cb) {                        \
+        (this->*m_current_timeout_cb)();                                                                               \
+      } else {                                                                                                         \
+        init_next_timeout_checking();                                                                                  \
+      }                                                                                                                \
+      return;                                                                                                          \
+    }                                                                                                                  \
+    /* Bytes the kernel holds and the library has not read yet are a request begun too. */                             \
+    asio_ns::error_code ignored;                                                                                       \
+    const bool begun =                                                                                                 \
+        m_input.m_parser.nread > 0 || m_input.m_buf.length() > 0 || m_socket.lowest_layer().available(ignored) > 0;    \
+    switch (table.Check(m_remote_endpoint, begun)) {                                                                   \
+      case glimbo::service::ConnectionTable::Verdict::Wait:                                                            \
+        init_next_timeout_checking();                                                                                  \
+        return;                                                                                                        \
+      case glimbo::service::ConnectionTable::Verdict::Close:                                                           \
+        close();                                                                                                       \
+        return;                                                                                                        \
+      case glimbo::service::ConnectionTable::Verdict::TimedOut: {                                                      \
+        const auto request = m_response_coordinator.register_new_request();                                            \
+        writable_items_container_t answer;                                                                             \
+        answer.emplace_back(glimbo::service::RequestTimeout());                                                        \
+        write_response_parts_impl(                                                                                     \
+            request,                                                                                                   \
+            response_output_flags_t{response_parts_attr_t::final_parts, response_connection_attr_t::connection_close}, \
+            write_group_t{std::move(answer)});                                                                         \
+        return;                                                                                                        \
+      }                                                                                                                \
+    }                                                                                                                  \
+  }
+
 GLIMBO_SERVICE_ACCEPT_AGAIN(glimbo::service::PlainServiceTraits)
 GLIMBO_SERVICE_ACCEPT_AGAIN(glimbo::service::TlsServiceTraits)
 GLIMBO_SERVICE_ANSWER_UNREADABLE(glimbo::service::PlainServiceTraits)
 GLIMBO_SERVICE_ANSWER_UNREADABLE(glimbo::service::TlsServiceTraits)
+GLIMBO_SERVICE_TRACK_CONNECTION(glimbo::service::PlainServiceTraits)
+GLIMBO_SERVICE_TRACK_CONNECTION(glimbo::service::TlsServiceTraits)
+GLIMBO_SERVICE_CHECK_CONNECTION(glimbo::service::PlainServiceTraits)
+GLIMBO_SERVICE_CHECK_CONNECTION(glimbo::service::TlsServiceTraits)

@@ -1,6 +1,6 @@
 #pragma once
 // How the service runs RESTinio: the traits of its plain and TLS servers, the log that the
-// library writes into, and two corrections of the library's connection handling for these
+// library writes into, and corrections of the library's connection handling for these
 // traits (defined in ServerTraits.cpp):
 //   - An accept that fails (no descriptor left, a peer gone before it was taken) is tried
 //     again after a short pause. The library's own accept loop stops for good at the first
@@ -8,6 +8,11 @@
 //   - A request that cannot be read (a URL, a header block or a body beyond the limits, or
 //     bytes that are not HTTP) gets an answer (414, 431, 413 or 400) before the connection
 //     closes, instead of a close without a word.
+//   - Every connection is in the ConnectionTable from its accept to its close, tells it when it
+//     waits for a request, and asks it at each periodic check whether to wait on, close, or
+//     answer 408 (a request that did not arrive in time). A TLS handshake is checked as well:
+//     the library's own checks begin only after it, so a client that never finished one
+//     would hold its connection for good.
 #include <atomic>
 #include <chrono>
 #include <system_error>
@@ -16,6 +21,7 @@
 #include <restinio/tls.hpp>
 #include <restinio/version.hpp>
 
+#include "server/http/ConnectionTable.h"
 #include "server/ops/Log.h"
 
 namespace glimbo::service {
@@ -57,6 +63,8 @@ struct ServiceTraits : restinio::traits_t<restinio::asio_timer_manager_t, HttpLi
                                           restinio::default_request_handler_t, restinio::default_strand_t, Socket> {
   // Connections beyond the limit wait in the listen queue instead of taking descriptors.
   static constexpr bool use_connection_count_limiter = true;
+  using ip_blocker_t = ConnectionTable;
+  using connection_state_listener_t = ConnectionTable;
 };
 
 using PlainServiceTraits = ServiceTraits<restinio::asio_ns::ip::tcp::socket>;
@@ -90,5 +98,17 @@ template <>
 void connection_t<glimbo::service::PlainServiceTraits>::consume_data(const char* data, std::size_t length);
 template <>
 void connection_t<glimbo::service::TlsServiceTraits>::consume_data(const char* data, std::size_t length);
+template <>
+void connection_t<glimbo::service::PlainServiceTraits>::init();
+template <>
+void connection_t<glimbo::service::TlsServiceTraits>::init();
+template <>
+void connection_t<glimbo::service::PlainServiceTraits>::guard_read_operation();
+template <>
+void connection_t<glimbo::service::TlsServiceTraits>::guard_read_operation();
+template <>
+void connection_t<glimbo::service::PlainServiceTraits>::check_timeout_impl();
+template <>
+void connection_t<glimbo::service::TlsServiceTraits>::check_timeout_impl();
 
 }  // namespace restinio::impl

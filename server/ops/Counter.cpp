@@ -12,12 +12,12 @@ Counter::Counter(std::string name, std::string help, std::vector<std::string> la
 void Counter::Increment(const LabelValues& labels, std::uint64_t by) {
   CheckLabels(labels);
   std::lock_guard lock(mutex_);
-  totals_[labels] += by;
+  totals_[labels] += static_cast<double>(by);
 }
 
 void Counter::Declare(const LabelValues& labels) { Increment(labels, 0); }
 
-void Counter::SetTotal(const LabelValues& labels, std::uint64_t total) {
+void Counter::SetTotal(const LabelValues& labels, double total) {
   CheckLabels(labels);
   std::lock_guard lock(mutex_);
   totals_[labels] = total;

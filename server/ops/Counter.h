@@ -14,13 +14,14 @@ class Counter final : public MetricFamily {
 
   void Increment(const LabelValues& labels = {}, std::uint64_t by = 1);
   void Declare(const LabelValues& labels);
-  // For a total kept elsewhere and read at scrape time, such as the store's lost connections.
-  void SetTotal(const LabelValues& labels, std::uint64_t total);
+  // For a total kept elsewhere and read at scrape time, such as the store's lost connections
+  // or the CPU seconds the process used.
+  void SetTotal(const LabelValues& labels, double total);
 
  private:
   void RenderSeries(std::string& out) const override;
 
-  std::map<LabelValues, std::uint64_t> totals_;
+  std::map<LabelValues, double> totals_;
 };
 
 }  // namespace glimbo::service

@@ -3,6 +3,7 @@
 #include "server/ops/Clock.h"
 
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,11 @@ const std::vector<Migration>& AllMigrations() {
            "CREATE TABLE bot_turns (gid TEXT PRIMARY KEY, player INTEGER NOT NULL, due_ms BIGINT NOT NULL)",
            "CREATE INDEX bot_turns_due ON bot_turns (due_ms)",
        }},
+      {4,
+       {
+           // A room is found by its code in any language.
+           "CREATE INDEX lobby_rooms ON lobby (room_code, searching, auto_match, search_since_ms)",
+       }},
   };
   return migrations;
 }
@@ -80,7 +86,23 @@ std::string ForDialect(std::string statement, SqlDialect dialect) {
 // Any number; it only has to be the same for every instance of the service.
 constexpr std::int64_t kMigrationLockKey = 0x676c696d626f;
 
+// A store that a newer service migrated holds tables and columns this one does not know of,
+// and may lack what this one writes: serving from it could lose or garble what the newer
+// service keeps there.
+void RefuseNewerSchema(SqlConnection& connection) {
+  const int newest = AllMigrations().back().number;
+  const auto found = connection.Exec("SELECT MAX(number) FROM schema_migrations");
+  const std::int64_t stored = found.empty() ? 0 : found.front().Int(0);
+  if (stored > newest) {
+    throw std::runtime_error("the store's schema is version " + std::to_string(stored) +
+                             ", newer than this glimbo-service's version " + std::to_string(newest) +
+                             ": run the service that migrated it, or a later one");
+  }
+}
+
 }  // namespace
+
+int NewestMigration() { return AllMigrations().back().number; }
 
 int ApplyMigrations(SqlConnection& connection) {
   const bool postgres = connection.Dialect() == SqlDialect::Postgres;
@@ -89,6 +111,7 @@ int ApplyMigrations(SqlConnection& connection) {
   try {
     connection.Exec(
         "CREATE TABLE IF NOT EXISTS schema_migrations (number INTEGER PRIMARY KEY, applied_ms BIGINT NOT NULL)");
+    RefuseNewerSchema(connection);
     for (const Migration& migration : AllMigrations()) {
       connection.Exec(postgres ? "BEGIN" : "BEGIN IMMEDIATE");
       try {

@@ -7,6 +7,10 @@
 namespace glimbo::service {
 
 // Brings the schema up to the newest migration. Returns the number of migrations applied.
+// Throws, changing nothing, when the store holds a migration newer than this program knows.
 int ApplyMigrations(SqlConnection& connection);
+
+// The number of the newest migration this service knows: the schema version it writes.
+int NewestMigration();
 
 }  // namespace glimbo::service

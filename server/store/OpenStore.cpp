@@ -3,6 +3,7 @@
 #include "server/store/Migrations.h"
 #include "server/store/PostgresChangeListener.h"
 #include "server/store/PostgresConnection.h"
+#include "server/store/PrivateFiles.h"
 #include "server/store/SqlStore.h"
 #include "server/store/SqliteConnection.h"
 
@@ -15,40 +16,47 @@ bool IsPostgresUrl(const std::string& setting) {
 
 }  // namespace
 
+std::optional<std::filesystem::path> SqliteStoreFile(const StoreLocation& location) {
+  if (IsPostgresUrl(location.setting)) return std::nullopt;
+  if (location.setting.rfind("sqlite:", 0) == 0) return std::filesystem::path(location.setting.substr(7));
+  if (!location.setting.empty())
+    throw std::invalid_argument("unknown store setting (use postgresql://... or sqlite:PATH)");
+  return location.dataDir / "glimbo-service.db";
+}
+
 std::unique_ptr<Store> OpenStore(const StoreLocation& location, Metrics& metrics) {
   ConnectionPool::Factory factory;
   std::string backend;
   std::size_t poolSize = location.poolSize;
   std::unique_ptr<SqliteGroupCommit> writer;
-  std::filesystem::path file;
   SqlStore::Watcher watch;
-  if (IsPostgresUrl(location.setting)) {
+  const auto sqliteFile = SqliteStoreFile(location);
+  if (!sqliteFile) {
     backend = "postgresql";
     const PostgresTimeouts timeouts{location.timeLimit, std::make_shared<StatementWatchdog>()};
     factory = [url = location.setting, timeouts] { return std::make_unique<PostgresConnection>(url, timeouts); };
     // Other instances may write the same database: their match changes come as notifications.
-    watch = [url = location.setting, limit = location.timeLimit](MatchChangeHandlers handlers) {
-      return std::make_unique<PostgresChangeListener>(url, limit, std::move(handlers));
+    watch = [url = location.setting, limit = location.timeLimit,
+             pause = location.retryPause](MatchChangeHandlers handlers) {
+      return std::make_unique<PostgresChangeListener>(url, limit, pause, std::move(handlers));
     };
   } else {
     backend = "sqlite";
-    file = location.dataDir / "glimbo-service.db";
-    if (location.setting.rfind("sqlite:", 0) == 0)
-      file = location.setting.substr(7);
-    else if (!location.setting.empty())
-      throw std::invalid_argument("unknown store setting (use postgresql://... or sqlite:PATH)");
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    factory = [file] { return std::make_unique<SqliteConnection>(file); };
+    const std::filesystem::path& file = *sqliteFile;
+    if (file.has_parent_path()) CreatePrivateFolders(file.parent_path());
+    CreatePrivateFile(file);
+    factory = [file, limit = location.timeLimit] { return std::make_unique<SqliteConnection>(file, limit); };
+    // SQLite lets one writer in at a time: the pool's connections read in parallel, and one
+    // writer commits the writes of concurrent requests together. It comes first, since it
+    // holds the store's lock: a second instance on the file touches nothing.
+    writer = std::make_unique<SqliteGroupCommit>(file, location.timeLimit);
   }
   {
     auto connection = factory();
     ApplyMigrations(*connection);
   }
-  // SQLite lets one writer in at a time: the pool's connections read in parallel, and one
-  // writer commits the writes of concurrent requests together.
-  if (backend == "sqlite") writer = std::make_unique<SqliteGroupCommit>(file);
-  return std::make_unique<SqlStore>(backend, std::move(factory), poolSize, location.timeLimit, metrics,
-                                    std::move(writer), std::move(watch));
+  return std::make_unique<SqlStore>(backend, std::move(factory), poolSize, location.timeLimit, location.retryPause,
+                                    metrics, std::move(writer), std::move(watch));
 }
 
 std::string RedactedStoreSetting(const std::string& setting) {

@@ -22,8 +22,8 @@ LobbyAnswer SqlLobby::PollLobby(const LobbyPoll& poll, const MatchDraft& draft) 
     // A player in a running match is never paired again. A match it has not polled yet is
     // reported to every searching poll, so an answer lost on the way strands nobody.
     const auto running = db.Exec(
-        "SELECT gid, seen0, nickname1 FROM matches WHERE uid0 = $1 AND status = 0 "
-        "UNION ALL SELECT gid, seen1, nickname0 FROM matches WHERE uid1 = $1 AND status = 0",
+        "SELECT gid, seen0, nickname1, language, created_ms FROM matches WHERE uid0 = $1 AND status = 0 "
+        "UNION ALL SELECT gid, seen1, nickname0, language, created_ms FROM matches WHERE uid1 = $1 AND status = 0",
         {poll.uid});
     if (!running.empty()) {
       db.Exec("UPDATE lobby SET searching = 0 WHERE uid = $1", {poll.uid});
@@ -32,31 +32,36 @@ LobbyAnswer SqlLobby::PollLobby(const LobbyPoll& poll, const MatchDraft& draft) 
         answer.found = true;
         answer.gid = running.front().Text(0);
         answer.opponentNickname = running.front().Text(2);
+        answer.language = running.front().Text(3);
+        answer.createdMs = running.front().Int(4);
       }
       return answer;
     }
     if (!poll.searching) return LobbyAnswer{};
 
-    const auto partner = db.Exec(
-        "SELECT l.uid, u.nickname FROM lobby l JOIN users u ON u.uid = l.uid "
-        "WHERE l.language = $1 AND l.searching = 1 AND l.auto_match = $2 AND l.room_code = $3 AND l.uid <> $4 "
-        "AND l.last_seen_ms >= $5 "
-        "AND NOT EXISTS (SELECT 1 FROM matches m WHERE m.uid0 = l.uid AND m.status = 0) "
-        "AND NOT EXISTS (SELECT 1 FROM matches m WHERE m.uid1 = l.uid AND m.status = 0) "
-        "ORDER BY l.search_since_ms, l.uid LIMIT 1" +
-            RowLocking(db, "FOR UPDATE OF l SKIP LOCKED"),
-        {poll.language, autoMatch, poll.roomCode, poll.uid, poll.activeSinceMs});
+    // Quick matches pair players of one language; a room is found by its code alone, whatever
+    // the language of the player who comes to it.
+    const auto partner =
+        db.Exec(std::string("SELECT l.uid, u.nickname, l.language FROM lobby l JOIN users u ON u.uid = l.uid WHERE ") +
+                    (poll.autoMatch ? "l.language = $1" : "CAST($1 AS TEXT) = CAST($1 AS TEXT)") +
+                    " AND l.searching = 1 AND l.auto_match = $2 AND l.room_code = $3 AND l.uid <> $4 "
+                    "AND l.last_seen_ms >= $5 "
+                    "AND NOT EXISTS (SELECT 1 FROM matches m WHERE m.uid0 = l.uid AND m.status = 0) "
+                    "AND NOT EXISTS (SELECT 1 FROM matches m WHERE m.uid1 = l.uid AND m.status = 0) "
+                    "ORDER BY l.search_since_ms, l.uid LIMIT 1" +
+                    RowLocking(db, "FOR UPDATE OF l SKIP LOCKED"),
+                {poll.language, autoMatch, poll.roomCode, poll.uid, poll.activeSinceMs});
     auto ownNickname = [&] {
       const auto own = db.Exec("SELECT nickname FROM users WHERE uid = $1", {poll.uid});
       return own.empty() ? std::string() : own.front().Text(0);
     };
-    auto startMatch = [&](const std::string& uid0, const std::string& nickname0, const std::string& uid1,
-                          const std::string& nickname1, std::int64_t botPlayer) {
+    auto startMatch = [&](const std::string& language, const std::string& uid0, const std::string& nickname0,
+                          const std::string& uid1, const std::string& nickname1, std::int64_t botPlayer) {
       db.Exec(
           "INSERT INTO matches (gid, language, answer, created_ms, status, winner, reason, finished_ms, "
           "uid0, nickname0, last_poll0, seen0, uid1, nickname1, last_poll1, seen1, bot_player) "
           "VALUES ($1, $2, $3, $4, 0, -1, '', 0, $5, $6, $4, 0, $7, $8, $4, 0, $9)",
-          {draft.gid, poll.language, draft.answer, poll.nowMs, uid0, nickname0, uid1, nickname1, botPlayer});
+          {draft.gid, language, draft.answers.at(language), poll.nowMs, uid0, nickname0, uid1, nickname1, botPlayer});
     };
 
     if (partner.empty()) {
@@ -65,18 +70,20 @@ LobbyAnswer SqlLobby::PollLobby(const LobbyPoll& poll, const MatchDraft& draft) 
       const auto queued = db.Exec("SELECT search_since_ms FROM lobby WHERE uid = $1", {poll.uid});
       if (queued.empty() || queued.front().Int(0) > *poll.botForQueuedByMs) return LobbyAnswer{};
       const BotSeat& bot = *draft.bot;
-      startMatch(poll.uid, ownNickname(), bot.uid, bot.nickname, 1);
+      startMatch(poll.language, poll.uid, ownNickname(), bot.uid, bot.nickname, 1);
       db.Exec("INSERT INTO bot_turns (gid, player, due_ms) VALUES ($1, 1, $2)", {draft.gid, bot.firstTurnMs});
       db.Exec("UPDATE lobby SET searching = 0 WHERE uid = $1", {poll.uid});
-      return LobbyAnswer{true, draft.gid, bot.nickname, true, true};
+      return LobbyAnswer{true, draft.gid, bot.nickname, true, true, poll.language, poll.nowMs};
     }
 
     const std::string partnerUid = partner.front().Text(0);
     const std::string partnerNickname = partner.front().Text(1);
-    // The player who waited longer is the first of the match.
-    startMatch(partnerUid, partnerNickname, poll.uid, ownNickname(), -1);
+    // The player who waited longer is the first of the match, and opened the room.
+    const std::string language = partner.front().Text(2);
+    if (draft.answers.count(language) == 0) return LobbyAnswer{};  // no match words here in that language
+    startMatch(language, partnerUid, partnerNickname, poll.uid, ownNickname(), -1);
     db.Exec("UPDATE lobby SET searching = 0 WHERE uid = $1 OR uid = $2", {poll.uid, partnerUid});
-    return LobbyAnswer{true, draft.gid, partnerNickname, true, false};
+    return LobbyAnswer{true, draft.gid, partnerNickname, true, false, language, poll.nowMs};
   });
 }
 

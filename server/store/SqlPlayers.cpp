@@ -29,41 +29,40 @@ void SqlPlayers::SetUserText(const std::string& uid, UserColumn column, const st
            {uid, value, NowMs()});
 }
 
-Tally SqlPlayers::VersusTally(const std::string& uid, const std::string& opponentUid, const std::string& language) {
+Tally SqlPlayers::VersusTally(const std::string& uid, const std::string& opponentUid) {
   const auto rows = sql_.Read(
       "SELECT COALESCE(SUM(CASE WHEN (uid0 = $1 AND winner = 0) OR (uid1 = $1 AND winner = 1) THEN 1 ELSE 0 END), 0), "
       "COALESCE(SUM(CASE WHEN winner = -1 THEN 1 ELSE 0 END), 0), "
       "COALESCE(SUM(CASE WHEN (uid0 = $2 AND winner = 0) OR (uid1 = $2 AND winner = 1) THEN 1 ELSE 0 END), 0) "
-      "FROM matches WHERE status = 1 AND language = $3 AND "
+      "FROM matches WHERE status = 1 AND "
       "((uid0 = $1 AND uid1 = $2) OR (uid0 = $2 AND uid1 = $1))",
-      {uid, opponentUid, language});
+      {uid, opponentUid});
   return TallyFromRow(rows.front());
 }
 
-Tally SqlPlayers::TotalTally(const std::string& uid, const std::string& language) {
+Tally SqlPlayers::TotalTally(const std::string& uid) {
   const auto rows = sql_.Read(
       "SELECT COALESCE(SUM(won), 0), COALESCE(SUM(tied), 0), COALESCE(SUM(lost), 0) FROM ("
       "SELECT CASE WHEN winner = 0 THEN 1 ELSE 0 END AS won, CASE WHEN winner = -1 THEN 1 ELSE 0 END AS tied, "
-      "CASE WHEN winner = 1 THEN 1 ELSE 0 END AS lost FROM matches WHERE uid0 = $1 AND status = 1 AND language = $2 "
+      "CASE WHEN winner = 1 THEN 1 ELSE 0 END AS lost FROM matches WHERE uid0 = $1 AND status = 1 "
       "UNION ALL "
       "SELECT CASE WHEN winner = 1 THEN 1 ELSE 0 END, CASE WHEN winner = -1 THEN 1 ELSE 0 END, "
-      "CASE WHEN winner = 0 THEN 1 ELSE 0 END FROM matches WHERE uid1 = $1 AND status = 1 AND language = $2"
+      "CASE WHEN winner = 0 THEN 1 ELSE 0 END FROM matches WHERE uid1 = $1 AND status = 1"
       ") AS sides",
-      {uid, language});
+      {uid});
   return TallyFromRow(rows.front());
 }
 
-std::vector<MatchHistoryEntry> SqlPlayers::LatestMatches(const std::string& uid, const std::string& language,
-                                                         int limit) {
+std::vector<MatchHistoryEntry> SqlPlayers::LatestMatches(const std::string& uid, int limit) {
   const auto rows = sql_.Read(
       "SELECT opponent, result, created_ms FROM ("
       "SELECT nickname1 AS opponent, CASE WHEN winner = 0 THEN 1 WHEN winner = 1 THEN -1 ELSE 0 END AS result, "
-      "created_ms, gid FROM matches WHERE uid0 = $1 AND status = 1 AND language = $2 "
+      "created_ms, gid FROM matches WHERE uid0 = $1 AND status = 1 "
       "UNION ALL "
       "SELECT nickname0, CASE WHEN winner = 1 THEN 1 WHEN winner = 0 THEN -1 ELSE 0 END, created_ms, gid "
-      "FROM matches WHERE uid1 = $1 AND status = 1 AND language = $2"
-      ") AS sides ORDER BY created_ms DESC, gid LIMIT $3",
-      {uid, language, std::int64_t{limit}});
+      "FROM matches WHERE uid1 = $1 AND status = 1"
+      ") AS sides ORDER BY created_ms DESC, gid LIMIT $2",
+      {uid, std::int64_t{limit}});
   std::vector<MatchHistoryEntry> entries;
   for (const auto& row : rows) {
     entries.push_back(MatchHistoryEntry{row.Text(0), static_cast<int>(row.Int(1)), row.Int(2)});

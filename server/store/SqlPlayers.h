@@ -22,9 +22,9 @@ class SqlPlayers {
   }
   std::string Avatar(const std::string& uid) { return UserText(uid, UserColumn::Avatar); }
   void SetAvatar(const std::string& uid, const std::string& avatar) { SetUserText(uid, UserColumn::Avatar, avatar); }
-  Tally VersusTally(const std::string& uid, const std::string& opponentUid, const std::string& language);
-  Tally TotalTally(const std::string& uid, const std::string& language);
-  std::vector<MatchHistoryEntry> LatestMatches(const std::string& uid, const std::string& language, int limit);
+  Tally VersusTally(const std::string& uid, const std::string& opponentUid);
+  Tally TotalTally(const std::string& uid);
+  std::vector<MatchHistoryEntry> LatestMatches(const std::string& uid, int limit);
 
  private:
   enum class UserColumn { Nickname, Avatar };

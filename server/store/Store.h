@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,7 +38,9 @@ struct BotSeat {
 // plays it when nobody else is found in time.
 struct MatchDraft {
   std::string gid;
-  std::string answer;
+  // The new match's answer for each language it may be played in: a room plays in the
+  // language of the player who opened it, whatever the language of the one who joins.
+  std::map<std::string, std::string> answers;
   std::optional<BotSeat> bot;
 };
 
@@ -47,6 +50,8 @@ struct LobbyAnswer {
   std::string opponentNickname;
   bool created = false;  // this poll made the match
   bool withBot = false;  // the opponent is a bot
+  std::string language;  // the match's language
+  std::int64_t createdMs = 0;
 };
 
 enum class MatchStatus { Running = 0, Finished = 1 };
@@ -221,11 +226,11 @@ class Store {
   // Moves a turn that could not be played to a later moment, so it does not hold up others.
   virtual void PostponeBotTurn(const std::string& gid, std::int64_t dueMs) = 0;
 
-  // Finished matches of one language, from the side of `uid`.
-  virtual Tally VersusTally(const std::string& uid, const std::string& opponentUid, const std::string& language) = 0;
-  virtual Tally TotalTally(const std::string& uid, const std::string& language) = 0;
-  virtual std::vector<MatchHistoryEntry> LatestMatches(const std::string& uid, const std::string& language,
-                                                       int limit) = 0;
+  // Every finished match of `uid`, whatever its language, from the side of `uid`: a player's
+  // record is one, not one per language.
+  virtual Tally VersusTally(const std::string& uid, const std::string& opponentUid) = 0;
+  virtual Tally TotalTally(const std::string& uid) = 0;
+  virtual std::vector<MatchHistoryEntry> LatestMatches(const std::string& uid, int limit) = 0;
 
   // The word of a daily challenge: chosen by `choose` the first time anyone asks, the same
   // for every instance ever after.

@@ -141,7 +141,8 @@ TEST_P(ServiceTest, RequestsThatAreNotFormsOrNotPostsAreRefused) {
 
 // Every refused request is a log line; a flood of them must not become a flood of lines.
 TEST_P(ServiceTest, AFloodOfBadRequestsWritesABoundedLog) {
-  auto& service = StartService({"--log-format", "json"});
+  // The rate limit would refuse such a flood from one address first; here the log is tested.
+  auto& service = StartService({"--log-format", "json", "--game-rate", "0"});
   const FormList bad = {{"lang", "English"}, {"uid", "not-a-uid"}};
   const auto started = std::chrono::steady_clock::now();
   constexpr int kFlood = 1000;

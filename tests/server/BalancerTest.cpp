@@ -67,6 +67,18 @@ TEST_P(BalancerTest, AMatchThroughTheBalancerOutlivesAStoppedInstance) {
   EXPECT_FALSE(loser["win"].get<bool>());
 }
 
+TEST_P(BalancerTest, TheBalancerAnswersForItsHealthAndKeepsTheInstancesMetricsToItself) {
+  auto& first = StartService({"--trusted-proxies", "127.0.0.1"});
+  auto& second = StartService({"--trusted-proxies", "127.0.0.1"});
+  const NginxProcess balancer(folder_ / "nginx", {first.Port(), second.Port()});
+  EXPECT_EQ(Get(balancer.BaseUrl() + "/livez").status, 200);
+  const HttpAnswer ready = Get(balancer.BaseUrl() + "/healthz");
+  EXPECT_EQ(ready.status, 200);
+  EXPECT_NE(ready.body.find("\"store_up\":true"), std::string::npos) << ready.body;
+  EXPECT_EQ(Get(balancer.BaseUrl() + "/metrics").status, 403);
+  EXPECT_EQ(Get(first.BaseUrl() + "/metrics").status, 200) << "on the instance's own address";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, BalancerTest, ::testing::Values(Backend::Postgres), BackendName);
 
 }  // namespace

@@ -23,17 +23,12 @@ std::vector<std::string> Split(const std::string& text) {
 
 TEST_P(ServiceTest, AQuickMatchAloneGetsABotAfterTheWaitAndARoomNever) {
   auto& service = StartService({"--bot-wait-seconds", "1"});
-  auto& botsOff = StartService({"--bot-wait-seconds", "0"});
   const std::string alone = NewUid(), inRoom = NewUid(), withoutBots = NewUid();
   Call(service, "set_nickname.php", {{"uid", alone}, {"nickname", "Lonely One"}});
   auto pollAll = [&] {
     const FormList room = {
         {"lang", "English"}, {"uid", inRoom}, {"room_id", "Qr5tZ1"}, {"auto_match", "0"}, {"is_searching", "1"}};
-    // In another language, so that the two searchers do not simply meet each other.
-    const FormList quick = {
-        {"lang", "Turkish"}, {"uid", withoutBots}, {"room_id", "_"}, {"auto_match", "1"}, {"is_searching", "1"}};
     EXPECT_FALSE(Call(service, "lobby_sync.php", room)["is_found"].get<bool>()) << "a room never gets a bot";
-    EXPECT_FALSE(Call(botsOff, "lobby_sync.php", quick)["is_found"].get<bool>()) << "a wait of 0 turns bots off";
     return SearchQuickMatch(service, alone, 0);
   };
   EXPECT_FALSE(pollAll()["is_found"].get<bool>());
@@ -44,7 +39,18 @@ TEST_P(ServiceTest, AQuickMatchAloneGetsABotAfterTheWaitAndARoomNever) {
   ASSERT_TRUE(found["is_found"].get<bool>()) << found.dump();
   EXPECT_EQ(found["opponent_nickname"].get<std::string>().rfind("Bot ", 0), 0u) << found.dump();
   EXPECT_EQ(found["gid"].get<std::string>().size(), 32u);
-  // The room and the bots-off searcher searched through the whole wait too, and got nothing.
+  // The room searched through the whole wait too, and got nothing.
+  EXPECT_EQ(CountRows("matches"), 1);
+
+  // A wait of 0 turns bots off: a searcher alone past the same wait stays alone. The store has
+  // one writer on SQLite, so the instance without bots follows the first.
+  service.Stop();
+  auto& botsOff = StartService({"--bot-wait-seconds", "0"});
+  const FormList quick = {
+      {"lang", "Turkish"}, {"uid", withoutBots}, {"room_id", "_"}, {"auto_match", "1"}, {"is_searching", "1"}};
+  EXPECT_FALSE(Call(botsOff, "lobby_sync.php", quick)["is_found"].get<bool>());
+  std::this_thread::sleep_for(1200ms);
+  EXPECT_FALSE(Call(botsOff, "lobby_sync.php", quick)["is_found"].get<bool>()) << "a wait of 0 turns bots off";
   EXPECT_EQ(CountRows("matches"), 1);
 }
 

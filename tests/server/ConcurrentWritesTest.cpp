@@ -8,7 +8,8 @@ namespace glimbo::service::testing {
 namespace {
 
 TEST_P(ServiceTest, ConcurrentWritesAnsweredBeforeACrashAreAllKept) {
-  auto& service = StartService({"--workers", "8"});
+  // Many players, all from this test's one address: no rate limit.
+  auto& service = StartService({"--workers", "8", "--game-rate", "0"});
   constexpr int kWriters = 8;
   constexpr int kEach = 20;
   std::vector<std::vector<std::string>> uids(kWriters);

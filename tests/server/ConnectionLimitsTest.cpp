@@ -1,5 +1,6 @@
-// Requests the service cannot read, and more connections than it has descriptors for: each
-// gets an answer or waits its turn, and the service goes on serving.
+// Requests the service cannot read, more connections than it has descriptors for, and
+// crowds of connections from one address or of silent ones: each gets an answer, waits its
+// turn or is refused, and the service goes on serving everyone else.
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "tests/server/RawConnection.h"
 #include "tests/server/ServiceTest.h"
 #include "tests/support/LoopbackAddress.h"
 
@@ -90,8 +92,10 @@ TEST_P(ServiceTest, AFloodOfConnectionsPastTheDescriptorLimitLeavesTheServiceSer
   for (const Lowering lowering :
        {Lowering{"limit lowered while running", false}, Lowering{"limit low from the start", true}}) {
     SCOPED_TRACE(lowering.what);
+    // The flood comes from one address, which alone would be refused far sooner.
     auto& service = StartService(
-        {}, lowering.beforeStart ? std::vector<std::string>{"prlimit", limit, "--"} : std::vector<std::string>{});
+        {"--max-connections-per-address", "100000"},
+        lowering.beforeStart ? std::vector<std::string>{"prlimit", limit, "--"} : std::vector<std::string>{});
     if (!lowering.beforeStart) {
       ASSERT_EQ(std::system(("prlimit --pid " + std::to_string(service.Pid()) + " " + limit).c_str()), 0);
     }
@@ -111,8 +115,100 @@ TEST_P(ServiceTest, AFloodOfConnectionsPastTheDescriptorLimitLeavesTheServiceSer
     for (const int fd : flood) close(fd);
     EXPECT_EQ(Get(service.BaseUrl() + "/healthz").status, 200) << "after a flood of " << flood.size();
     EXPECT_EQ(Call(service, "server_check.php", {{"lang", "English"}, {"app_version", "7"}})["can_play"], true);
+    // The next lowering starts its own instance, and a SQLite store has one writer.
+    service.Stop();
   }
 }
+
+// How the connections are shared out does not depend on the store.
+class ConnectionShareTest : public ServiceTest {
+ protected:
+  static bool Served(RawConnection& connection) {
+    connection.SendGet("/healthz");
+    return connection.ReadAnswer().substr(0, 12) == "HTTP/1.1 200";
+  }
+};
+
+TEST_P(ConnectionShareTest, OneAddressHoldsNoMoreThanItsShareButATrustedProxyIsNotLimited) {
+  auto& service =
+      StartService({"--max-connections", "64", "--max-connections-per-address", "4", "--trusted-proxies", "127.0.0.4"});
+  std::vector<std::unique_ptr<RawConnection>> held;
+  for (int i = 0; i < 4; ++i) {
+    held.push_back(std::make_unique<RawConnection>(service.Port(), "127.0.0.2"));
+    EXPECT_TRUE(Served(*held.back())) << "connection " << i + 1 << " of four";
+  }
+  RawConnection fifth(service.Port(), "127.0.0.2");
+  EXPECT_TRUE(fifth.ClosedByService());
+  EXPECT_EQ(Metric(service, "glimbo_connections_refused_total"), 1);
+  RawConnection neighbour(service.Port(), "127.0.0.3");
+  EXPECT_TRUE(Served(neighbour));
+  std::vector<std::unique_ptr<RawConnection>> proxied;
+  for (int i = 0; i < 8; ++i) {
+    proxied.push_back(std::make_unique<RawConnection>(service.Port(), "127.0.0.4"));
+    EXPECT_TRUE(Served(*proxied.back())) << "the proxy's connection " << i + 1;
+  }
+
+  // Once one of the four is closed, the address may open another.
+  held.pop_back();
+  bool servedAgain = false;
+  for (const auto until = std::chrono::steady_clock::now() + 5s;
+       !servedAgain && std::chrono::steady_clock::now() < until;) {
+    RawConnection again(service.Port(), "127.0.0.2");
+    servedAgain = Served(again);
+    if (servedAgain) held.push_back(std::make_unique<RawConnection>(service.Port(), "127.0.0.2"));
+  }
+  EXPECT_TRUE(servedAgain);
+}
+
+// Sixteen connections at most: from fourteen on the service is crowded.
+TEST_P(ConnectionShareTest, WhileCrowdedTheLongestIdleKeptAliveConnectionIsClosedFirst) {
+  auto& service = StartService(
+      {"--max-connections", "16", "--max-connections-per-address", "100", "--trusted-proxies", "127.0.0.4"});
+  // A balancer's pooled connection, idle longer than any, carries many players: it stays.
+  RawConnection balancer(service.Port(), "127.0.0.4");
+  ASSERT_TRUE(Served(balancer));
+  std::vector<std::unique_ptr<RawConnection>> keptAlive;
+  for (int i = 0; i < 12; ++i) {
+    keptAlive.push_back(std::make_unique<RawConnection>(service.Port()));
+    ASSERT_TRUE(Served(*keptAlive.back()));
+  }
+  RawConnection fourteenth(service.Port());
+  EXPECT_TRUE(keptAlive.front()->ClosedByService()) << "idle the longest";
+  EXPECT_TRUE(Served(*keptAlive.back())) << "idle the shortest";
+  EXPECT_TRUE(Served(fourteenth));
+  EXPECT_TRUE(Served(balancer));
+  EXPECT_GE(Metric(service, R"(glimbo_connections_cut_total{reason="idle_near_limit"})"), 1);
+}
+
+TEST_P(ConnectionShareTest, WhileCrowdedARequestThatDoesNotArriveIsAnswered408) {
+  auto& service = StartService(
+      {"--max-connections", "16", "--max-connections-per-address", "100", "--near-limit-request-seconds", "1"});
+  // Fifteen: crowded, until fewer than twelve are open (a few more may be cut meanwhile, as
+  // each connection closes only once its answer is out).
+  std::vector<std::unique_ptr<RawConnection>> silent;
+  for (int i = 0; i < 15; ++i) silent.push_back(std::make_unique<RawConnection>(service.Port()));
+  silent.front()->Send("GET /healthz HTTP/1.1\r\nHo");  // and never the rest
+  int answered = 0;
+  for (const auto until = std::chrono::steady_clock::now() + 10s;
+       answered < 4 && std::chrono::steady_clock::now() < until;) {
+    for (auto& connection : silent) {
+      if (!connection || !connection->Readable(10)) continue;
+      const std::string answer = connection->ReadAnswer();
+      EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 408") << answer;
+      EXPECT_NE(answer.find("\"request_timeout\""), std::string::npos) << answer;
+      EXPECT_TRUE(connection->ClosedByService());
+      connection.reset();
+      ++answered;
+    }
+  }
+  EXPECT_GE(answered, 4);
+  EXPECT_EQ(silent.front(), nullptr) << "the one that came first is answered first";
+  EXPECT_GE(Metric(service, R"(glimbo_connections_cut_total{reason="request_timeout"})"), answered);
+  RawConnection newcomer(service.Port());
+  EXPECT_TRUE(Served(newcomer));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ConnectionShareTest, ::testing::Values(Backend::Sqlite), BackendName);
 
 }  // namespace
 }  // namespace glimbo::service::testing

@@ -1,4 +1,5 @@
-// Matchmaking: quick matches by language, rooms by exact code, leaving the queue, and a
+// Matchmaking: quick matches by language, rooms by their code in any case and language, the
+// opening both players are told, leaving the queue, and a
 // found match that survives a lost answer.
 #include <chrono>
 #include <map>
@@ -48,18 +49,42 @@ TEST_P(ServiceTest, QuickMatchOfFourPlayersMakesTwoMatches) {
   for (const auto& [gid, count] : playersPerMatch) EXPECT_EQ(count, 2) << gid;
 }
 
-TEST_P(ServiceTest, RoomCodesPairTheSameCodeInEitherCaseInTheSameLanguage) {
+TEST_P(ServiceTest, ARoomIsFoundByItsCodeInEitherCaseAndPlaysInTheLanguageOfWhoOpenedIt) {
   auto& service = StartService();
-  const std::string creator = NewUid(), other = NewUid(), wrongLanguage = NewUid(), joiner = NewUid(), late = NewUid();
+  const std::string creator = NewUid(), other = NewUid(), joiner = NewUid(), late = NewUid();
   // An older game's code, of both cases.
   EXPECT_FALSE(Poll(service, creator, "RoOm42", false, true)["is_found"].get<bool>());
-  EXPECT_FALSE(Poll(service, wrongLanguage, "RoOm42", false, true, "German")["is_found"].get<bool>());
   EXPECT_FALSE(Poll(service, other, "RoOm43", false, true)["is_found"].get<bool>()) << "another code";
-  const auto joined = Poll(service, joiner, "room42", false, true);
-  ASSERT_TRUE(joined["is_found"].get<bool>()) << "a code is found however its case is typed";
-  EXPECT_EQ(Poll(service, creator, "RoOm42", false, true)["gid"], joined["gid"]);
+  // The joiner plays in Turkish and types the code in small letters.
+  const auto joined = Poll(service, joiner, "room42", false, true, "Turkish");
+  ASSERT_TRUE(joined["is_found"].get<bool>()) << "a code is found however its case is typed, in any language";
+  EXPECT_EQ(joined["language"], "English");
+  const auto opened = Poll(service, creator, "RoOm42", false, true);
+  EXPECT_EQ(opened["gid"], joined["gid"]);
+  EXPECT_EQ(opened["language"], "English");
   EXPECT_FALSE(Poll(service, late, "ROOM42", false, true)["is_found"].get<bool>()) << "the room is taken";
-  EXPECT_FALSE(Poll(service, wrongLanguage, "RoOm42", false, true, "German")["is_found"].get<bool>());
+  // The joiner's match requests name the match's language.
+  const std::string gid = joined["gid"];
+  EXPECT_EQ(Submit(service, joiner, gid, "crane")["sync_data"]["result_reason"], "correct_answer");
+  // A quick match pairs only players of one language.
+  const std::string quickEnglish = NewUid(), quickTurkish = NewUid();
+  EXPECT_FALSE(Poll(service, quickEnglish, "_", true, true)["is_found"].get<bool>());
+  EXPECT_FALSE(Poll(service, quickTurkish, "_", true, true, "Turkish")["is_found"].get<bool>());
+}
+
+TEST_P(ServiceTest, BothPlayersAreToldTheOneMomentTheMatchOpensAndTheTimeAfterIt) {
+  auto& service = StartService({"--match-seconds", "60"});
+  const std::string a = NewUid(), b = NewUid();
+  Poll(service, a, "_", true, true);
+  const auto made = Poll(service, b, "_", true, true);
+  ASSERT_TRUE(made["is_found"].get<bool>());
+  EXPECT_NEAR(made["starts_in"].get<float>(), 3, 0.1);
+  EXPECT_FLOAT_EQ(made["match_seconds"].get<float>(), 57);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  const auto later = Poll(service, a, "_", true, true);
+  EXPECT_NEAR(later["starts_in"].get<float>(), 2, 0.3) << "the same moment, a second nearer";
+  EXPECT_FLOAT_EQ(later["match_seconds"].get<float>(), 57);
+  EXPECT_FALSE(Poll(service, NewUid(), "_", true, false).contains("starts_in")) << "nothing found, no opening";
 }
 
 TEST_P(ServiceTest, AFoundMatchIsReportedUntilThePlayerPollsIt) {

@@ -59,9 +59,16 @@ TEST_P(ServiceTest, AGuessThatFindsTheAnswerWinsTheMatch) {
   ASSERT_EQ(history.size(), 1u);
   EXPECT_EQ(history[0]["opponent_nickname"], "First Player");
   EXPECT_EQ(history[0]["result"], -1);
-  auto otherLanguage = Call(service, "get_multiplayer_stats.php", {{"uid", a}, {"lang", "German"}})["data"];
-  EXPECT_EQ(otherLanguage, (nlohmann::ordered_json{{"win", 0}, {"tie", 0}, {"lose", 0}}))
-      << "statistics are per language";
+  // One record of every match, whatever language the player asks in.
+  auto askedInGerman = Call(service, "get_multiplayer_stats.php", {{"uid", a}, {"lang", "German"}})["data"];
+  EXPECT_EQ(askedInGerman, totals);
+  const std::string turkishGid = StartRoomMatch(service, a, b, "Turkish");
+  Submit(service, b, turkishGid, "KIYAK", "Turkish");
+  auto both = Call(service, "get_multiplayer_stats.php", {{"uid", a}, {"lang", "English"}})["data"];
+  EXPECT_EQ(both, (nlohmann::ordered_json{{"win", 1}, {"tie", 0}, {"lose", 1}}));
+  EXPECT_EQ(Call(service, "get_latest_matches.php", {{"uid", b}, {"lang", "German"}})["data"].size(), 2u);
+  auto versusBoth = Call(service, "get_versus_stats.php", {{"uid", b}, {"gid", gid}, {"lang", "English"}})["data"];
+  EXPECT_EQ(versusBoth, (nlohmann::ordered_json{{"win", 1}, {"tie", 0}, {"lose", 1}}));
 }
 
 TEST_P(ServiceTest, TurkishGuessesAreLowerCasedWithTurkishRules) {

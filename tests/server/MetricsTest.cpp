@@ -1,6 +1,9 @@
 // What an operator reads at /metrics after players did known things: a well-formed
 // Prometheus text whose families count exactly those things.
+#include <chrono>
 #include <thread>
+
+#include "common/BuildVersion.h"
 
 #include "tests/server/PrometheusText.h"
 #include "tests/server/ServiceTest.h"
@@ -68,6 +71,24 @@ TEST_P(ServiceTest, MetricsCountAScriptedMatchAndItsAnalytics) {
   };
   for (const auto& [series, value] : expected) EXPECT_EQ(metrics.Value(series), value) << series;
   EXPECT_GT(metrics.Value("glimbo_store_pool_wait_seconds_count"), 0) << "eight clients, one connection";
+
+  // A request that waits out the store's time limit (5 s) still lands below "+Inf".
+  EXPECT_EQ(metrics.Value(R"(glimbo_request_duration_seconds_bucket{endpoint="submit_word.php",le="10"})"), 2);
+  EXPECT_EQ(metrics.Value(R"(glimbo_store_pool_wait_seconds_bucket{le="10"})"),
+            metrics.Value("glimbo_store_pool_wait_seconds_count"));
+  // The process itself, as every Prometheus client library reports it, and its version.
+  EXPECT_TRUE(metrics.HasFamily("process_cpu_seconds_total", "counter"));
+  EXPECT_GT(metrics.Value("process_cpu_seconds_total"), 0);
+  for (const char* gauge :
+       {"process_resident_memory_bytes", "process_virtual_memory_bytes", "process_open_fds", "process_max_fds"}) {
+    EXPECT_GT(metrics.Value(gauge), 0) << gauge;
+  }
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  EXPECT_GT(metrics.Value("process_start_time_seconds"), std::chrono::duration<double>(now).count() - 600);
+  EXPECT_EQ(metrics.Value("glimbo_build_info{version=\"" + std::string(ProjectVersion()) + "\",content=\"" +
+                          std::string(ContentRevision()) + "\"}"),
+            1);
+  EXPECT_GE(metrics.Value("glimbo_connections_open"), 1) << "the scrape's own";
 }
 
 }  // namespace

@@ -74,8 +74,9 @@ TEST_P(MultiInstanceTest, ARoomMatchIsPlayedThroughTwoInstancesInTurn) {
 }
 
 TEST_P(MultiInstanceTest, TwoHundredQuickMatchPlayersOnTwoInstancesMakeExactlyOneHundredMatches) {
-  auto& a = StartService({"--workers", "8"});
-  auto& b = StartService({"--workers", "8"});
+  // Two hundred players, all from this test's one address: no rate limit.
+  auto& a = StartService({"--workers", "8", "--game-rate", "0"});
+  auto& b = StartService({"--workers", "8", "--game-rate", "0"});
   constexpr int kPlayers = 200;
   constexpr int kThreads = 20;
   std::vector<std::string> players;

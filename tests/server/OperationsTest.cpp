@@ -67,7 +67,13 @@ TEST_P(ServiceTest, SigtermStopsTheServiceCleanlyAndItsDataStays) {
 // because the first answers there; the first serves on.
 TEST_P(ServiceTest, AServiceOnATakenPortDoesNotStart) {
   auto& first = StartService();
-  EXPECT_THROW(ServiceProcess({.arguments = ServiceArguments(), .logFile = NewLogFile(), .port = first.Port()}),
+  // A store of its own, which a SQLite store's lock would otherwise refuse before the port.
+  const std::string otherStore = "sqlite:" + (folder_ / "other" / "glimbo-service.db").string();
+  EXPECT_THROW(ServiceProcess({.arguments = ServiceArguments(GetParam() == Backend::Sqlite
+                                                                 ? std::vector<std::string>{"--store", otherStore}
+                                                                 : std::vector<std::string>{}),
+                               .logFile = NewLogFile(),
+                               .port = first.Port()}),
                std::runtime_error);
   EXPECT_EQ(Get(first.BaseUrl() + "/healthz").status, 200);
 }

@@ -28,6 +28,10 @@ TEST_P(StoreSilenceTest, ASilentStoreGetsQuick503sAndTheServiceRecovers) {
   auto& service = StartService({"--store", throughProxy, "--store-timeout-seconds", "1"});
   const std::string uid = NewUid();
   Call(service, "set_nickname.php", {{"uid", uid}, {"nickname", "Before Silence"}});
+  Call(service, "lobby_sync.php",
+       {{"lang", "English"}, {"uid", uid}, {"room_id", "S1lent"}, {"auto_match", "0"}, {"is_searching", "1"}});
+  const std::string lobbyGauge = R"(glimbo_players_polling{place="lobby"})";
+  ASSERT_EQ(Metric(service, lobbyGauge), 1);
 
   proxy.Stall();
   const auto stalled = std::chrono::steady_clock::now();
@@ -49,8 +53,12 @@ TEST_P(StoreSilenceTest, ASilentStoreGetsQuick503sAndTheServiceRecovers) {
   const HttpAnswer health = Get(service.BaseUrl() + "/healthz");
   EXPECT_EQ(health.status, 503);
   EXPECT_NE(health.body.find("\"store_up\":false"), std::string::npos) << health.body;
+  EXPECT_EQ(Get(service.BaseUrl() + "/livez").status, 200) << "the process serves";
   EXPECT_EQ(Call(service, "server_check.php", {{"lang", "English"}, {"app_version", "7"}})["can_play"], true)
       << "what needs no store is still served";
+  EXPECT_EQ(Metric(service, "glimbo_store_up"), 0);
+  EXPECT_EQ(Metric(service, lobbyGauge), 1) << "the last figure the store gave, not a gap";
+  EXPECT_EQ(Metric(service, "glimbo_matches_running"), 0);
 
   proxy.Resume();
   HttpAnswer after;

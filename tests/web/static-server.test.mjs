@@ -8,6 +8,7 @@ import {launchBrowser, openPage, desktop} from './support/browser.mjs';
 import {Nginx} from './support/nginx.mjs';
 import {chromiumProgram, serviceProgram, skipWithout, webSite} from './support/paths.mjs';
 import {expectStarted} from './support/pageState.mjs';
+import {Player} from './support/player.mjs';
 import {Service} from './support/service.mjs';
 
 skipWithout(chromiumProgram, serviceProgram, `${webSite}/index.html`, '/usr/sbin/nginx');
@@ -42,15 +43,11 @@ test('nginx serves the page and passes the services through on its own origin', 
   const manifest = await fetch(`${nginx.url}manifest.webmanifest`);
   assert.equal(manifest.headers.get('content-type'), 'application/manifest+json');
 
-  const check = await page.evaluate(async () => {
-    const form = new FormData();
-    form.append('lang', 'English');
-    form.append('app_version', '1');
-    const response = await fetch('/pemble-app-v2/server_check.php', {method: 'POST', body: form});
-    return {status: response.status, body: await response.json()};
-  });
-  assert.equal(check.status, 200);
-  assert.equal(check.body.can_play, true);
+  // The menu asks the service for the day's word, through nginx.
+  const daily = page.waitForResponse((response) => response.url().includes('/pemble-app-v2/get_daily_challenge.php'));
+  await new Player(page, desktop).chooseLanguage('English');
+  assert.equal((await daily).status(), 200);
+  assert.equal(new URL((await daily).url()).origin, new URL(nginx.url).origin);
   assert.notEqual((await fetch(`${nginx.url}fonts/`)).status, 200, 'no folder is listed');
   await page.close();
 });

@@ -57,7 +57,7 @@ class TwoGamesTest : public testing::MatchFixture {
   }
   void StartThisGamesMatch() {
     ASSERT_TRUE(PlayUntil([this] { return IsMatchRunning(); }, kSecondGameSeconds)) << second_->Output();
-    Play(0.5);
+    WaitForTheOpening();
   }
 
  private:
@@ -86,6 +86,23 @@ TEST_F(TwoGamesTest, ARoomCreatedInOneGameIsJoinedByItsCodeInTheOtherAndPlayedTo
   EXPECT_EQ(AwaitSecondGame("answer"), "Answer was CRANE");
   EXPECT_EQ(AwaitSecondGame("grid0"), "APPLE");
   EXPECT_EQ(AwaitSecondGame("grid1"), "CRANE");
+}
+
+TEST_F(TwoGamesTest, ARoomIsJoinedFromAGameOfAnotherLanguageAndPlaysInTheRoomsLanguage) {
+  StartAgainst({"--match-seconds", "120", "--silence-seconds", "60"});
+  EnterLobby();
+  ASSERT_TRUE(Player().Tap("Lobby/CreateRoomButton"));
+  std::string code = LabelAt("Lobby/CreateRoomPanel/Card/RoomCode");
+  for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  // A Turkish player, told the code aloud, types it in small letters.
+  StartSecondGame({"--language", "Turkish", "join", code, "apple"});
+  StartThisGamesMatch();
+  EXPECT_EQ(AwaitSecondGame("keyboard"), "English") << "the match is played in the room's language";
+  ASSERT_TRUE(PlayUntil([this] { return !OpponentCell(0, 0).empty(); }, kSecondGameSeconds));
+  EXPECT_EQ(OpponentCell(0, 0), "letter_box_another_spot_bg") << "an English word, marked against the answer";
+  Guess("crane");
+  ASSERT_TRUE(PlayUntil([this] { return IsShown("ResultPanel"); }));
+  EXPECT_EQ(AwaitSecondGame("grid0"), "APPLE");
 }
 
 TEST_F(TwoGamesTest, AQuickMatchIsWonByTheGameThatStaysWhenTheOtherCloses) {

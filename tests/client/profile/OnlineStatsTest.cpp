@@ -72,6 +72,7 @@ class OnlineStatsTest : public MatchFixture {
         PlayUntil([] { return !RequestManager::Instance->IsBusy(RequestManager::Instance->getLatestMatchesRequest); }));
   }
   std::string Count(const std::string& name) { return LabelAt(std::string(kPanel) + "Counts/" + name + "/Value"); }
+  std::string Caption(const std::string& name) { return LabelAt(std::string(kPanel) + "Counts/" + name + "/Caption"); }
   std::string Row(int i, const std::string& label) {
     return LabelAt(std::string(kPanel) + "Match_" + std::to_string(i) + "/" + label);
   }
@@ -96,6 +97,10 @@ TEST_F(OnlineStatsTest, ThePanelShowsTheServicesCountsAndTheMatchesNewestFirst) 
   EXPECT_EQ(Count("Wins"), "1");
   EXPECT_EQ(Count("Draws"), "1");
   EXPECT_EQ(Count("Losses"), "1");
+  // Each caption reads with its count: one of each.
+  EXPECT_EQ(Caption("Wins"), "WIN");
+  EXPECT_EQ(Caption("Draws"), "DRAW");
+  EXPECT_EQ(Caption("Losses"), "LOSS");
   EXPECT_EQ(LabelAt(std::string(kPanel) + "Counts/Total"), "3 GAMES IN TOTAL");
   const std::vector<std::pair<std::string, std::string>> rows = {
       {"DRAW", "Quickfox"}, {"LOSS", "Barnowl1"}, {"WIN", "Quickfox"}};
@@ -135,6 +140,7 @@ TEST_F(OnlineStatsTest, APlayerWithoutMatchesSeesZerosAndEmptyRowsAndAClosedPane
   ASSERT_TRUE(PlayUntil([this] { return IsShown(std::string(kPanel) + "Counts"); }));
   Play(0.5);
   for (const char* count : {"Wins", "Draws", "Losses"}) EXPECT_EQ(Count(count), "0") << count;
+  EXPECT_EQ(Caption("Wins") + " " + Caption("Draws") + " " + Caption("Losses"), "WINS DRAWS LOSSES");
   EXPECT_EQ(LabelAt(std::string(kPanel) + "Counts/Total"), "0 GAMES IN TOTAL");
   EXPECT_FALSE(IsShown(std::string(kPanel) + "Loading"));
   for (int i = 0; i < 10; ++i) ExpectEmpty(i);

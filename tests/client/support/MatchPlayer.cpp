@@ -1,8 +1,10 @@
 // One player of an online match, played through the game's own screens in a game of its own:
 // the second game of the tests that put two games against each other. It plays headless at the
 // pace of real time and tells on its output what it saw:
-//   match_player SERVICE_URL DATA_DIR NICKNAME (quick | create | join CODE) [--leave | --give-up] GUESS...
-// prints "room CODE" for a created room, "match" once the match starts, then, after its guesses,
+//   match_player SERVICE_URL DATA_DIR NICKNAME [--language LANGUAGE] (quick | create | join CODE)
+//                [--leave | --give-up] GUESS...
+// plays in English unless told another language; prints "room CODE" for a created room, "match"
+// once the match starts and "keyboard LANGUAGE" of the keyboard it shows, then, after its guesses,
 // "result ...", "answer ..." and "grid0 ..."/"grid1 ..." (the rows of the result panel's two
 // grids). With --leave it ends right after its guesses, as a player who closes the window; with
 // --give-up it leaves the match by the game screen's back arrow, answers the question with
@@ -19,6 +21,8 @@
 #include "client/app/PlayerActions.h"
 #include "client/multiplayer/MultiplayerModeManager.h"
 #include "client/persistence/PrefsManager.h"
+#include "client/presentation/MainMenuManager.h"
+#include "client/play/KeyboardManager.h"
 #include "client/service/RequestManager.h"
 #include "client/service/RequestUriHelper.h"
 #include "engine/core/Engine.h"
@@ -107,6 +111,11 @@ int PlayMatch(const std::vector<std::string>& args) {
   if (args.size() < 4)
     return Fail("usage: SERVICE_URL DATA_DIR NICKNAME (quick | create | join CODE) [--leave] GUESS...");
   size_t next = 3;
+  std::string language = "English";
+  if (args[next] == "--language" && next + 2 < args.size()) {
+    language = args[next + 1];
+    next += 2;
+  }
   const std::string mode = args[next++];
   const std::string code = mode == "join" && next < args.size() ? args[next++] : "";
   const bool leave = next < args.size() && args[next] == "--leave";
@@ -123,7 +132,7 @@ int PlayMatch(const std::vector<std::string>& args) {
   GameHost host(options);
   MatchPlayer game(host);
   game.Play(0.1);
-  if (!game.Tap("LanguageSelection/Buttons/English")) return Fail("no language choice");
+  if (!game.Tap("LanguageSelection/Buttons/" + language)) return Fail("no language choice");
   PrefsManager::MakeHelpPopUpShown();
   if (!game.Tap("MainMenu/MultiplayerButton")) return Fail("no multiplayer button");
   if (!game.PlayUntil([&] { return game.IsShown("Lobby/NicknameBox"); }, 10)) return Fail("no nickname box");
@@ -148,7 +157,9 @@ int PlayMatch(const std::vector<std::string>& args) {
   }
   if (!game.PlayUntil([] { return MultiplayerModeManager::gid.has_value(); }, 20)) return Fail("no match found");
   Say("match");
-  game.Play(1);
+  if (!game.PlayUntil([] { return MainMenuManager::Instance->multiplayerModeManager->IsOpen(); }, 10))
+    return Fail("the match did not open");
+  Say("keyboard " + KeyboardManager::Instance->ShownLanguage());
 
   for (const std::string& word : guesses) game.Guess(word);
   if (leave) return 0;

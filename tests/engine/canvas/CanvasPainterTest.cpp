@@ -145,7 +145,10 @@ std::optional<PageRun> OpenInChromium(const std::filesystem::path& page, const s
   pid_t pid = -1;
   const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) return std::nullopt;
+  if (error != 0) {
+    ADD_FAILURE() << "cannot start chromium (tools/packages.txt installs it)";
+    return std::nullopt;
+  }
   const auto deadline = std::chrono::steady_clock::now() + kChromiumTimeLimit;
   int status = 0;
   while (waitpid(pid, &status, WNOHANG) == 0) {

@@ -13,7 +13,6 @@
 #include "server/http/EndpointGroup.h"
 #include "server/http/FormFields.h"
 #include "server/http/Reply.h"
-#include "server/ops/Log.h"
 #include "server/rules/Matchmaking.h"
 #include "server/rules/WordBank.h"
 #include "server/store/Store.h"
@@ -38,7 +37,7 @@ inline constexpr std::size_t kLargestGameBody = 64 * 1024;
 class GameEndpoints final : public EndpointGroup {
  public:
   GameEndpoints(Store& store, const WordBank& words, MatchService& matches, DailySchedule schedule,
-                DailyWordOrder dailyOrder, GameRules rules, Log& log);
+                DailyWordOrder dailyOrder, GameRules rules);
 
   // `name` is the file name after the base path, such as "lobby_sync.php".
   bool Has(std::string_view name) const override { return handlers_.count(name) > 0; }
@@ -73,7 +72,6 @@ class GameEndpoints final : public EndpointGroup {
   DailyWordOrder dailyOrder_;
   GameRules rules_;
   Matchmaking matchmaking_;
-  Log& log_;
   std::map<std::string, Reply (GameEndpoints::*)(const FormFields&), std::less<>> handlers_;
 };
 

@@ -234,4 +234,10 @@ void MainMenuManager::DailyChallengePlayClicked() {
   Object().Hide();
 }
 
+void MainMenuManager::PlayArchiveDay(const ResponseData::DailyChallengeData::ChallengeData& day) {
+  gameContainer->Show();
+  singleplayerModeManager->StartArchiveGame(day);
+  Object().Hide();
+}
+
 }  // namespace glimbo

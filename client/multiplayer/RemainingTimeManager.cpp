@@ -30,6 +30,11 @@ void RemainingTimeManager::StartTimer(float total) {
   Object().Show();
 }
 
+void RemainingTimeManager::ShowFull(float total) {
+  StartTimer(total);
+  isCounting = false;
+}
+
 void RemainingTimeManager::Stop() {
   isCounting = false;
   Object().Hide();

@@ -1,5 +1,6 @@
 #include "server/game/GameEndpoints.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <fmt/chrono.h>
@@ -143,15 +144,18 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
     const auto entry = store_.ReadLobbyEntry(poll.uid);
     if (entry && Matchmaking::SameSearch(*entry, poll)) {
       matches_.Heard().NoteLobbyPoll(poll.uid, poll.nowMs);
-      return JsonReply(RD::LobbySyncResponseData{true, false, "", "", std::nullopt,
-                                                 static_cast<float>(matches_.MatchMs()) / 1000.0f, std::nullopt});
+      RD::LobbySyncResponseData body;
+      body.succeed = true;
+      body.match_seconds = static_cast<float>(matches_.MatchMs()) / 1000.0f;
+      return JsonReply(body);
     }
   }
   MatchDraft draft;
   if (poll.searching) {
     if (!words_.CanHostMatches(poll.language)) {
-      return JsonReply(RD::LobbySyncResponseData{false, false, "", "", wire::refusal::kLanguageUnavailable,
-                                                 std::nullopt, std::nullopt});
+      RD::LobbySyncResponseData refusal;
+      refusal.error = wire::refusal::kLanguageUnavailable;
+      return JsonReply(refusal);
     }
     draft.gid = SecureRandom::HexToken(16);
     // A room may turn out to be of another language than the joiner's.
@@ -161,16 +165,29 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
       if (words_.CanHostMatches(language)) draft.answers[language] = answers[SecureRandom::Index(answers.size())];
     }
     // Rooms are for friends: only a quick match is ever given a bot.
+    // Its first guess comes a share of the match's length in, well after the opening.
     if (poll.botForQueuedByMs) draft.bot = matches_.OfferBot(poll.language);
   }
   const LobbyAnswer answer = store_.PollLobby(poll, draft);
   if (answer.created) matches_.RecordCreated(answer, answer.language, !poll.autoMatch);
   // The game counts the match down from its length, so its clock and the referee's agree.
-  RD::LobbySyncResponseData body{true,         answer.found,
-                                 answer.gid,   answer.opponentNickname,
-                                 std::nullopt, static_cast<float>(matches_.MatchMs()) / 1000.0f,
-                                 std::nullopt};
-  if (answer.found) body.language = answer.language;
+  RD::LobbySyncResponseData body;
+  body.succeed = true;
+  body.is_found = answer.found;
+  body.gid = answer.gid;
+  body.opponent_nickname = answer.opponentNickname;
+  body.match_seconds = static_cast<float>(matches_.MatchMs()) / 1000.0f;
+  if (answer.found) {
+    body.language = answer.language;
+    // The opening is the match's first seconds: what is left of the match after it is what
+    // the game counts down once the guesses open.
+    const std::int64_t endMs = answer.createdMs + matches_.MatchMs();
+    // A short match (a trial, a test) keeps most of its time for guesses.
+    const std::int64_t opensMs = answer.createdMs + std::min(rules_.openingMs, matches_.MatchMs() / 4);
+    const std::int64_t now = NowMs();
+    body.starts_in = static_cast<float>(std::max<std::int64_t>(0, opensMs - now)) / 1000.0f;
+    body.match_seconds = static_cast<float>(std::max<std::int64_t>(0, endMs - std::max(opensMs, now))) / 1000.0f;
+  }
   return JsonReply(body);
 }
 

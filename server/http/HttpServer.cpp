@@ -108,13 +108,20 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
       return restinio::request_accepted();
     }
     // The API's game and analytics calls are posts, which never reach the folder.
-    if (options_.webFiles && AnswerFromFolder(*options_.webFiles, request)) return restinio::request_accepted();
+    if (options_.webFiles && AnswerFromFolder(*options_.webFiles, request, connections->Stopping())) {
+      return restinio::request_accepted();
+    }
     ++inFlight;
     restinio::asio_ns::post(workers, [this, request, contentType = std::move(contentType), client = std::move(client),
                                       &inFlight, &connections] {
       const HttpRequest http{request->header().method().c_str(), request->header().path(), contentType, request->body(),
                              client};
       const Reply reply = router_.Handle(http);
+      // Left unanswered, the request's connection closes at its handling time limit.
+      if (reply.withheld) {
+        --inFlight;
+        return;
+      }
       try {
         Respond(request, reply, connections->Stopping());
       } catch (const std::exception& error) {

@@ -33,6 +33,10 @@ Reply RequestRouter::Handle(const HttpRequest& request) {
   } catch (const StoreUnavailable& error) {
     log_.Error("store_unavailable", {{"endpoint", endpoint}, {"error", error.what()}});
     reply = ErrorReply(503, "store_unavailable", "the store cannot be reached; try again shortly");
+  } catch (const StoreOutcomeUnknown& error) {
+    log_.Error("store_outcome_unknown", {{"endpoint", endpoint}, {"error", error.what()}, {"answer", "withheld"}});
+    reply.withheld = true;
+    return reply;
   } catch (const std::exception& error) {
     log_.Error("request_failed", {{"endpoint", endpoint}, {"error", error.what()}});
     reply = ErrorReply(500, "internal_error", "the request could not be completed");

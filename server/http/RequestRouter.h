@@ -2,8 +2,9 @@
 // Sends each request to the endpoint group mounted at its path and turns every failure into a
 // clear answer: unknown paths 404, a wrong method 405, an oversize body 413, bad input 4xx
 // with an error code (a group's own, such as 429 for analytics beyond a client's rate), a
-// client beyond its rate of requests 429, a store that cannot be reached 503. Handle runs on a worker thread, never on
-// a connection thread.
+// client beyond its rate of requests 429, a store that cannot be reached 503, and a change
+// that nobody can tell was made or not no answer at all (Reply::withheld). Handle runs on a
+// worker thread, never on a connection thread.
 #include <chrono>
 #include <optional>
 #include <string>

@@ -1,5 +1,7 @@
 #include "server/store/SqliteGroupCommit.h"
 
+#include <algorithm>
+
 #include "server/ops/BackgroundPriority.h"
 
 namespace glimbo::service {
@@ -7,11 +9,19 @@ namespace {
 
 // Bounds how long the first write of a group waits behind the others.
 constexpr std::size_t kLargestGroup = 256;
+// The longest the writer waits for readers to empty the log, between two groups.
+constexpr std::chrono::milliseconds kLongestReaderWait{100};
+
+constexpr const char* kLockedOut = "another process holds the SQLite store's write lock";
+
+std::exception_ptr Unavailable(const std::string& why) { return std::make_exception_ptr(StoreUnavailable(why)); }
+
+bool Late(const auto& job) { return std::chrono::steady_clock::now() >= job.deadline; }
 
 }  // namespace
 
-SqliteGroupCommit::SqliteGroupCommit(const std::filesystem::path& file)
-    : lock_(file), connection_(file), thread_([this] { Run(); }) {}
+SqliteGroupCommit::SqliteGroupCommit(const std::filesystem::path& file, std::chrono::milliseconds timeLimit)
+    : lock_(file), connection_(file, timeLimit), timeLimit_(timeLimit), thread_([this] { Run(); }) {}
 
 SqliteGroupCommit::~SqliteGroupCommit() {
   {
@@ -22,10 +32,17 @@ SqliteGroupCommit::~SqliteGroupCommit() {
   thread_.join();
 }
 
-double SqliteGroupCommit::Write(const std::function<void(SqlConnection&)>& write) {
+double SqliteGroupCommit::Write(const std::function<void(SqlConnection&)>& write,
+                                std::chrono::steady_clock::time_point deadline) {
   Job job;
   job.write = &write;
+  job.deadline = deadline;
   std::unique_lock lock(mutex_);
+  if (lockedOut_) {
+    if (lockWaiter_) throw StoreUnavailable(std::string(kLockedOut) + "; another write waits for it");
+    lockWaiter_ = true;
+    job.waitsForLock = true;
+  }
   const bool behindAnother = busy_;
   job.queued = std::chrono::steady_clock::now();
   queue_.push_back(&job);
@@ -33,6 +50,26 @@ double SqliteGroupCommit::Write(const std::function<void(SqlConnection&)>& write
   finished_.wait(lock, [&] { return job.done; });
   if (job.error) std::rethrow_exception(job.error);
   return behindAnother ? std::chrono::duration<double>(job.started - job.queued).count() : 0.0;
+}
+
+std::optional<std::string> SqliteGroupCommit::Trouble() const {
+  if (lockedOut_) return std::string(kLockedOut);
+  if (!cannotWrite_) return std::nullopt;
+  std::lock_guard lock(cannotWriteMutex_);
+  return "the SQLite store cannot be written: " + cannotWriteReason_;
+}
+
+void SqliteGroupCommit::NoteWriteFailure(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const StoreUnavailable& error) {
+    // From the connection, that is the file refusing what was written to it.
+    std::lock_guard lock(cannotWriteMutex_);
+    cannotWriteReason_ = error.what();
+    cannotWrite_ = true;
+  } catch (...) {
+    // A write the store refused for its own reasons, such as a constraint.
+  }
 }
 
 void SqliteGroupCommit::Run() {
@@ -53,33 +90,92 @@ void SqliteGroupCommit::Run() {
     const auto started = std::chrono::steady_clock::now();
     for (Job* job : group) job->started = started;
     lock.unlock();
-    CommitGroup(group);
+    const bool committed = CommitGroup(group);
     lock.lock();
-    busy_ = false;
     for (Job* job : group) job->done = true;
     finished_.notify_all();
+    // The group's writes are answered first: emptying the log is the writer's own business.
+    lock.unlock();
+    if (committed) connection_.BoundLog(std::min(kLongestReaderWait, timeLimit_ / 4));
+    lock.lock();
+    busy_ = false;
   }
 }
 
-void SqliteGroupCommit::CommitGroup(std::deque<Job*>& group) {
+void SqliteGroupCommit::Refuse(std::deque<Job*>& group, const std::function<std::exception_ptr(const Job&)>& refuse) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(group, [&](Job* job) {
+    job->error = refuse(*job);
+    if (!job->error) return false;
+    job->done = true;
+    return true;
+  });
+  finished_.notify_all();
+}
+
+SqliteGroupCommit::Begun SqliteGroupCommit::TryBegin(std::deque<Job*>& group,
+                                                     std::chrono::steady_clock::time_point waitUntil) {
+  connection_.WaitForLocksUntil(waitUntil);
   try {
     connection_.Exec("BEGIN IMMEDIATE");
+    return Begun::Yes;
+  } catch (const StoreConflict&) {
+    return Begun::Busy;
   } catch (...) {
     for (Job* job : group) job->error = std::current_exception();
-    return;
+    NoteWriteFailure(std::current_exception());
+    return Begun::Failed;
   }
+}
+
+bool SqliteGroupCommit::Begin(std::deque<Job*>& group) {
+  // Only another process's writer holds the lock from this one (readers never do), so a first
+  // try that waits for nothing tells whether one does.
+  Begun begun = TryBegin(group, std::chrono::steady_clock::now());
+  if (begun == Begun::Busy) {
+    {
+      std::lock_guard lock(mutex_);
+      lockedOut_ = true;
+      lockWaiter_ = true;
+    }
+    // The write that came to wait for the lock, or else the longest queued, waits; the
+    // others are refused before they begin.
+    const auto waiting = std::find_if(group.begin(), group.end(), [](const Job* job) { return job->waitsForLock; });
+    Job* waiter = waiting != group.end() ? *waiting : group.front();
+    Refuse(group, [&](const Job& job) {
+      return &job == waiter ? nullptr : Unavailable(std::string(kLockedOut) + "; another write waits for it");
+    });
+    begun = TryBegin(group, waiter->deadline);
+    if (begun == Begun::Busy) waiter->error = Unavailable(std::string(kLockedOut) + " past the store's time limit");
+  }
+  std::lock_guard lock(mutex_);
+  lockWaiter_ = false;
+  if (begun == Begun::Yes) lockedOut_ = false;
+  return begun == Begun::Yes;
+}
+
+bool SqliteGroupCommit::CommitGroup(std::deque<Job*>& group) {
+  const auto tooLate = [](const Job& job) {
+    return Late(job) ? Unavailable("the store could not take the change within its time limit") : nullptr;
+  };
+  Refuse(group, tooLate);
+  const std::int64_t rowsBefore = connection_.RowsChanged();
+  if (group.empty() || !Begin(group)) return false;
   for (Job* job : group) {
     if (!connection_.InsideTransaction()) {
       // An earlier write failed so badly that the transaction is gone: the rest try again.
       job->error = std::make_exception_ptr(StoreConflict("the group's transaction was rolled back"));
       continue;
     }
+    // The writes ahead of it may have used up its time.
+    if ((job->error = tooLate(*job))) continue;
     try {
       connection_.Exec("SAVEPOINT request");
       (*job->write)(connection_);
       connection_.Exec("RELEASE request");
     } catch (...) {
       job->error = std::current_exception();
+      NoteWriteFailure(job->error);
       try {
         connection_.Exec("ROLLBACK TO request");
         connection_.Exec("RELEASE request");
@@ -92,6 +188,7 @@ void SqliteGroupCommit::CommitGroup(std::deque<Job*>& group) {
     connection_.Exec("COMMIT");
   } catch (...) {
     const std::exception_ptr failure = std::current_exception();
+    NoteWriteFailure(failure);
     try {
       connection_.Exec("ROLLBACK");
     } catch (...) {
@@ -100,9 +197,11 @@ void SqliteGroupCommit::CommitGroup(std::deque<Job*>& group) {
     for (Job* job : group) {
       if (!job->error) job->error = failure;
     }
-    return;
+    return false;
   }
-  connection_.BoundLog();
+  // A commit that wrote nothing says nothing of whether the file takes more.
+  if (connection_.RowsChanged() != rowsBefore) cannotWrite_ = false;
+  return true;
 }
 
 }  // namespace glimbo::service

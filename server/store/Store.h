@@ -51,6 +51,7 @@ struct LobbyAnswer {
   bool created = false;  // this poll made the match
   bool withBot = false;  // the opponent is a bot
   std::string language;  // the match's language
+  std::int64_t createdMs = 0;
 };
 
 enum class MatchStatus { Running = 0, Finished = 1 };

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <thread>
 
-#include "server/ops/Clock.h"
 #include "tests/server/ServiceTest.h"
 
 namespace glimbo::service::testing {
@@ -48,15 +47,21 @@ TEST_P(PollReadTest, PollsWriteNothingAndTheirTimeStillReachesTheStore) {
   Call(service, "lobby_sync.php", idle);
   EXPECT_TRUE(SomePollLeavesTheStoreAlone(*db, [&] { Call(service, "lobby_sync.php", idle); })) << "lobby_sync";
 
-  const std::int64_t heardFrom = NowMs();
+  const std::int64_t heardFrom = clock_->NowMs();
   Sync(service, a, gid);
   Call(service, "lobby_sync.php", idle);
-  std::this_thread::sleep_for(1500ms);
-  const auto match = db->Exec("SELECT last_poll0, last_poll1 FROM matches WHERE gid = $1 AND uid0 = $2", {gid, a});
-  ASSERT_EQ(match.size(), 1u);
-  EXPECT_GE(match.front().Int(0), heardFrom) << "the match poll's time is in the store";
-  EXPECT_LT(match.front().Int(1), heardFrom) << "the other player was not heard since";
-  EXPECT_GE(db->Exec("SELECT last_seen_ms FROM lobby WHERE uid = $1", {a}).front().Int(0), heardFrom);
+  // The heard times are flushed within a moment.
+  auto heardSince = [&](const char* sql, const SqlParams& params) {
+    return Eventually([&] {
+      const auto rows = db->Exec(sql, params);
+      return !rows.empty() && rows.front().Int(0) >= heardFrom;
+    });
+  };
+  EXPECT_TRUE(heardSince("SELECT last_poll0 FROM matches WHERE gid = $1 AND uid0 = $2", {gid, a}))
+      << "the match poll's time is in the store";
+  EXPECT_TRUE(heardSince("SELECT last_seen_ms FROM lobby WHERE uid = $1", {a})) << "the lobby poll's time too";
+  const auto match = db->Exec("SELECT last_poll1 FROM matches WHERE gid = $1", {gid});
+  EXPECT_LT(match.front().Int(0), heardFrom) << "the other player was not heard since";
 }
 
 TEST_P(PollReadTest, AnUnchangedMatchIsAnsweredFromMemoryAndAChangeShowsAtOnce) {
@@ -104,7 +109,7 @@ TEST_P(PollReadTest, AGracefulStopKeepsEveryHeardPoll) {
   const std::string gid = StartRoomMatch(*service, a, b);
   Sync(*service, a, gid);
   Sync(*service, b, gid);
-  const std::int64_t heardFrom = NowMs();
+  const std::int64_t heardFrom = clock_->NowMs();
   Sync(*service, a, gid);
   service->Stop();
   const auto match = OpenStoreDatabase()->Exec("SELECT last_poll0 FROM matches WHERE gid = $1 AND uid0 = $2", {gid, a});

@@ -237,21 +237,20 @@ TEST_P(WebRootTest, ALargeFileArrivesWholeOverHttpAndHttps) {
                             .c_str()),
             0);
   TrustCertificate(certificate.string());
-  auto expectWhole = [&](const ServiceProcess& service) {
-    HttpAnswer answer = Request("GET", service.BaseUrl() + "/glimbo.0123456789ab.data");
-    EXPECT_EQ(answer.status, 200) << service.BaseUrl() << " " << answer.error;
-    EXPECT_TRUE(answer.body == large) << service.BaseUrl() << ": " << answer.body.size() << " of " << large.size();
-    EXPECT_EQ(Request("GET", service.BaseUrl() + "/").body, kPage) << "the connection serves on";
-  };
   auto& plain = StartService({"--web-root", web.string()});
-  expectWhole(plain);
-  // One instance at a time: a SQLite store has one writer.
-  plain.Stop();
-  const ServiceProcess tls({.arguments = ServiceArguments({"--web-root", web.string(), "--tls-cert",
-                                                           certificate.string(), "--tls-key", key.string()}),
-                            .logFile = NewLogFile(),
-                            .https = true});
-  expectWhole(tls);
+  // A store of its own: one instance holds a SQLite store.
+  const std::string tlsStore = "sqlite:" + (folder_ / "tls-store" / "glimbo-service.db").string();
+  const ServiceProcess tls(
+      {.arguments = ServiceArguments({"--web-root", web.string(), "--tls-cert", certificate.string(), "--tls-key",
+                                      key.string(), "--store", tlsStore}),
+       .logFile = NewLogFile(),
+       .https = true});
+  for (const ServiceProcess* service : std::vector<const ServiceProcess*>{&plain, &tls}) {
+    HttpAnswer answer = Request("GET", service->BaseUrl() + "/glimbo.0123456789ab.data");
+    EXPECT_EQ(answer.status, 200) << service->BaseUrl() << " " << answer.error;
+    EXPECT_TRUE(answer.body == large) << service->BaseUrl() << ": " << answer.body.size() << " of " << large.size();
+    EXPECT_EQ(Request("GET", service->BaseUrl() + "/").body, kPage) << "the connection serves on";
+  }
 }
 
 // A browser that leaves in the middle of a file (the player closed the tab) ends only its own

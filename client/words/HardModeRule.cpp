@@ -7,7 +7,7 @@
 namespace glimbo {
 
 std::optional<HardModeBreach> HardModeRule::Check(const std::string& guess,
-                                                   const std::vector<WordSubmitResult>& earlier) {
+                                                  const std::vector<WordSubmitResult>& earlier) {
   const std::vector<std::string> letters = Utf16Letters(guess);
   // Places first: a green letter is the strongest hint, and the one a player misses most.
   std::optional<HardModeBreach> outOfPlace;

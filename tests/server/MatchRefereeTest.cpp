@@ -39,8 +39,8 @@ TEST(MatchRefereeTest, TimeAndSilenceEndAMatchFromTheMomentTheyHappened) {
       {"outage time added: up later", 179'000, 179'000, 5000, false, 185'000, true, -1, "out_of_time", 185'000},
       {"the silent player loses from the end of its silence", 100'000, 60'000, 0, false, 101'000, true, 0,
        "disconnected", 75'000},
-      {"a silence is decided only once polls before its end are surely known", 100'000, 60'000, 0, false, 75'500,
-       false, -1, "", 0},
+      {"a silence is decided only once polls before its end are surely known", 100'000, 60'000, 0, false, 75'500, false,
+       -1, "", 0},
       {"both silent at one moment: a draw", 60'000, 60'000, 0, false, 90'000, true, -1, "disconnected", 75'000},
       {"a bot is never silent", 100'000, 0, 0, true, 101'000, false, -1, "", 0},
   };

@@ -8,8 +8,7 @@
 namespace glimbo::testing {
 
 // Whether `condition` held within `limit`; it is asked at least once.
-bool Eventually(const std::function<bool()>& condition,
-                std::chrono::milliseconds limit = std::chrono::seconds(5),
+bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(5),
                 std::chrono::milliseconds pause = std::chrono::milliseconds(20));
 
 }  // namespace glimbo::testing

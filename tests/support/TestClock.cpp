@@ -12,8 +12,7 @@ namespace glimbo::testing {
 TestClock::TestClock(std::filesystem::path file) : file_(std::move(file)) {
   const int fd = open(file_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   const bool sized = fd >= 0 && ftruncate(fd, sizeof(std::int64_t)) == 0;
-  void* mapped =
-      sized ? mmap(nullptr, sizeof(std::int64_t), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : MAP_FAILED;
+  void* mapped = sized ? mmap(nullptr, sizeof(std::int64_t), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : MAP_FAILED;
   if (fd >= 0) close(fd);
   if (mapped == MAP_FAILED) throw std::runtime_error("no test clock at " + file_.string());
   ahead_ = new (mapped) std::atomic<std::int64_t>(0);

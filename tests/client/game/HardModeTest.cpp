@@ -40,9 +40,7 @@ class HardModeTest : public testing::GameFixture {
   }
   bool RowEvaluated(int row) { return BoardManager::Instance->wordManagers.at(row)->result.has_value(); }
   size_t SavedDailyGuesses() { return PrefsManager::GetLevelSaveData("English", true, 5)->guesses.size(); }
-  void SwitchHardMode() {
-    ASSERT_TRUE(Player().Tap("SettingsPanel/Card/HardMode/Switch"));
-  }
+  void SwitchHardMode() { ASSERT_TRUE(Player().Tap("SettingsPanel/Card/HardMode/Switch")); }
 };
 
 TEST_F(HardModeTest, AGuessThatLeavesAHintOutIsRefusedNamingItInThePlayersLanguage) {
@@ -106,7 +104,8 @@ TEST_F(HardModeTest, TheSwitchWaitsWhileTheGameOnScreenHasAGuess) {
 
   Player().Guess(testing::WrongGuesses(1, 1)[0]);
   ASSERT_TRUE(Player().Tap("Game/TopBar/SettingsButton"));
-  EXPECT_FALSE(Host().GetEngine().Root().Find("SettingsPanel/Card/HardMode/Switch")->GetComponent<Button>()->interactable());
+  EXPECT_FALSE(
+      Host().GetEngine().Root().Find("SettingsPanel/Card/HardMode/Switch")->GetComponent<Button>()->interactable());
   EXPECT_EQ(LabelAt("SettingsPanel/Card/HardModeHint"), "Can be changed once this game is over.");
   Player().Tap("SettingsPanel/Card/HardMode/Switch");
   EXPECT_TRUE(PrefsManager::IsHardMode());

@@ -39,6 +39,11 @@ class GameHost {
     // limit), game time standing still meanwhile, so what the service answers is on the
     // screen however fast the frames run.
     bool waitForAnswers = false;
+
+    // A screenshot is a fresh, quiet game of its own: a clock that only moves with the frames,
+    // nothing sent out of the process, and every frame waiting for the service's answers in
+    // flight, so a screen that needs the service is drawn with them.
+    void SetForScreenshot() { fakeClock = headless = silent = waitForAnswers = true; }
   };
 
   explicit GameHost(const Options& options);

@@ -45,7 +45,7 @@ void MainMenuManager::OnShown() {
 void MainMenuManager::Update() { UpdateDailyCard(); }
 
 void MainMenuManager::SystemBackPressed() {
-  if (gameContainer->IsShown()) return;
+  if (gameContainer->IsShown() || !Engine::Current().CanQuit()) return;
   // One press too many while closing panels must not end the game.
   FullscreenPopUpManager::Instance->Build()
       .SetText(LocalizationManager::GetLocalizedText(TranslatedStatement::QuitGameQuestion))
@@ -231,6 +231,12 @@ void MainMenuManager::DailyChallengePlayClicked() {
   SoundManager::Instance->Play(SoundNames::kButtonTap);
   gameContainer->Show();
   singleplayerModeManager->StartDailyChallenge();
+  Object().Hide();
+}
+
+void MainMenuManager::PlayArchiveDay(const ResponseData::DailyChallengeData::ChallengeData& day) {
+  gameContainer->Show();
+  singleplayerModeManager->StartArchiveGame(day);
   Object().Hide();
 }
 

@@ -74,6 +74,8 @@ class MainMenuManager : public Component, public RequestCallback::GetDailyChalle
   void GetDailyChallengeSucceed(const ResponseData::DailyChallengeData& data) override;
   void GetDailyChallengeFailed(const std::string& error) override;
   void DailyChallengePlayClicked();
+  // Leaves the menu for the archive's game of that day.
+  void PlayArchiveDay(const ResponseData::DailyChallengeData::ChallengeData& day);
   // The offline line's retry: asks at once, without waiting for the retry interval.
   void DailyRetryClicked();
   // The statistics button shows once a daily challenge of the selected language was played,

@@ -59,6 +59,10 @@ class Engine {
 
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
+  // Whether the game can end itself: a desktop window closes, but a page cannot close its
+  // browser tab, so there the game offers no way to quit. Set before the scene is built.
+  void SetCanQuit(bool canQuit) { canQuit_ = canQuit; }
+  bool CanQuit() const { return canQuit_; }
 
   // Whether the next frames must run at full rate (animations, routines waiting on frames);
   // otherwise the earliest time a routine waits for, so an idle window can sleep until then.
@@ -96,6 +100,7 @@ class Engine {
   PointerTarget* pressed_ = nullptr;
   bool started_ = false;
   bool quitRequested_ = false;
+  bool canQuit_ = true;
   bool animationPlaying_ = false;
   bool hadAnimation_ = false;
 };

@@ -46,7 +46,8 @@ std::string_view ToString(AnalyticsDependencyStatus status) {
   return "UnavailablePermission";
 }
 
-PlatformAnalytics::PlatformAnalytics(const DataFolder& folder) : folder_(folder) {}
+PlatformAnalytics::PlatformAnalytics(const DataFolder& folder, std::optional<std::size_t> maxFileBytes)
+    : folder_(folder), maxFileBytes_(maxFileBytes) {}
 
 std::shared_ptr<const AnalyticsDependencyCheck> PlatformAnalytics::CheckDependencies() {
   auto check = std::make_shared<AnalyticsDependencyCheck>();
@@ -83,9 +84,27 @@ void PlatformAnalytics::LogEvent(std::string_view name, const std::vector<Analyt
   nlohmann::ordered_json event = {{"name", name}, {"params", std::move(params)}, {"time", UtcTimestamp()}};
   try {
     folder_.AppendLine(kEventsFileName, ToCompactJsonText(event));
+    if (maxFileBytes_) DropOldestEvents(*maxFileBytes_);
   } catch (const DataFolderError& error) {
     Log::Error(std::string("Platform analytics event ") + std::string(name) + " was lost: " + error.what());
   }
+}
+
+void PlatformAnalytics::DropOldestEvents(std::size_t maxBytes) {
+  const std::string text = folder_.ReadText(kEventsFileName);
+  if (text.size() <= maxBytes) return;
+  // The first line start from which the rest fits; the newest line stays even when it alone
+  // does not.
+  const std::size_t lastLine = text.rfind('\n', text.size() - 2);
+  std::size_t keepFrom = lastLine == std::string::npos ? 0 : lastLine + 1;
+  for (std::size_t from = text.find('\n'); from != std::string::npos && from + 1 < keepFrom;
+       from = text.find('\n', from + 1)) {
+    if (text.size() - (from + 1) <= maxBytes) {
+      keepFrom = from + 1;
+      break;
+    }
+  }
+  folder_.WriteTextAtomically(kEventsFileName, std::string_view(text).substr(keepFrom));
 }
 
 }  // namespace glimbo

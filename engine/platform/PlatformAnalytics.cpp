@@ -83,27 +83,29 @@ void PlatformAnalytics::LogEvent(std::string_view name, const std::vector<Analyt
   }
   nlohmann::ordered_json event = {{"name", name}, {"params", std::move(params)}, {"time", UtcTimestamp()}};
   try {
-    folder_.AppendLine(kEventsFileName, ToCompactJsonText(event));
-    if (maxFileBytes_) DropOldestEvents(*maxFileBytes_);
+    const std::string line = ToCompactJsonText(event);
+    if (maxFileBytes_) {
+      AppendKeepingNewest(line, *maxFileBytes_);
+    } else {
+      folder_.AppendLine(kEventsFileName, line);
+    }
   } catch (const DataFolderError& error) {
     Log::Error(std::string("Platform analytics event ") + std::string(name) + " was lost: " + error.what());
   }
 }
 
-void PlatformAnalytics::DropOldestEvents(std::size_t maxBytes) {
-  const std::string text = folder_.ReadText(kEventsFileName);
-  if (text.size() <= maxBytes) return;
-  // The first line start from which the rest fits; the newest line stays even when it alone
-  // does not.
-  const std::size_t lastLine = text.rfind('\n', text.size() - 2);
-  std::size_t keepFrom = lastLine == std::string::npos ? 0 : lastLine + 1;
-  for (std::size_t from = text.find('\n'); from != std::string::npos && from + 1 < keepFrom;
-       from = text.find('\n', from + 1)) {
-    if (text.size() - (from + 1) <= maxBytes) {
-      keepFrom = from + 1;
-      break;
-    }
-  }
+void PlatformAnalytics::AppendKeepingNewest(const std::string& line, std::size_t maxBytes) {
+  std::string text = folder_.Exists(kEventsFileName) ? folder_.ReadText(kEventsFileName) : std::string();
+  // A last line cut short is not glued onto the new one (as AppendLine does).
+  if (!text.empty() && text.back() != '\n') text += '\n';
+  const std::size_t newest = text.size();
+  text += line;
+  text += '\n';
+  // Whole lines go from the front until the rest fits; the newest stays even when it alone
+  // does not. Written in one go, the file never holds more than that, not even for a moment:
+  // a storage with just room for it never refuses the write.
+  std::size_t keepFrom = 0;
+  while (text.size() - keepFrom > maxBytes && keepFrom < newest) keepFrom = text.find('\n', keepFrom) + 1;
   folder_.WriteTextAtomically(kEventsFileName, std::string_view(text).substr(keepFrom));
 }
 

@@ -62,7 +62,8 @@ class PlatformAnalytics {
   bool IsWaiting() const { return !checks_.empty(); }
 
  private:
-  void DropOldestEvents(std::size_t maxBytes);
+  // Writes the file with the line added and the oldest lines dropped to fit in maxBytes.
+  void AppendKeepingNewest(const std::string& line, std::size_t maxBytes);
 
   const DataFolder& folder_;
   std::optional<std::size_t> maxFileBytes_;

@@ -48,6 +48,9 @@ class SqliteConnection final : public SqlConnection {
   bool IsBroken() const override { return false; }
 
  private:
+  void Configure();
+  // Finalizes every statement and closes the file.
+  void Close();
   sqlite3_stmt* Prepared(std::string_view sql);
   [[noreturn]] void Fail(int code, std::string_view what) const;
   // SQLite's busy handler: whether to try the lock again.

@@ -22,8 +22,10 @@ namespace {
 // a second.
 constexpr double kLongestFrame = 0.25;
 constexpr double kIdleWakeSeconds = 0.1;
-// What Frame() tells the page to do next: another animation frame at once.
+// What Frame() tells the page to do next: another animation frame at once, or nothing until
+// it is woken.
 constexpr double kNextAnimationFrame = 0;
+constexpr double kSleepUntilWoken = -1;
 
 // The page's event codes (PageLoop.js).
 constexpr int kPointerDown = 0;
@@ -51,7 +53,12 @@ Key KeyOf(int code) {
 
 }  // namespace
 
-PageLoop::PageLoop(Engine& engine) : engine_(engine) {}
+PageLoop::PageLoop(Engine& engine, Pace pace) : engine_(engine), pace_(pace), textField_(engine) {
+  engine_.SetDrawStep([this](const std::optional<Rect>& area) {
+    ++framesDrawn_;
+    DrawArea(area);
+  });
+}
 
 PageLoop::~PageLoop() {
   if (running_ == this) running_ = nullptr;
@@ -61,7 +68,6 @@ PageLoop::~PageLoop() {
 void PageLoop::Start(Draw draw) {
   draw_ = std::move(draw);
   running_ = this;
-  engine_.SetDrawStep([this](const std::optional<Rect>& area) { DrawArea(area); });
   glimbo_page_start();
 }
 
@@ -72,9 +78,15 @@ void PageLoop::DrawArea(const std::optional<Rect>& area) {
 }
 
 double PageLoop::Frame(double nowSeconds) {
+  ++framesRun_;
+  if (pace_ == Pace::StandingStill) {
+    engine_.Step(0);
+    return kSleepUntilWoken;
+  }
   const double elapsed = lastFrame_ < 0 ? 0 : std::min(nowSeconds - lastFrame_, kLongestFrame);
   lastFrame_ = nowSeconds;
   engine_.Step(elapsed);
+  textField_.Follow(fit_);
   if (engine_.NeedsContinuousFrames()) return kNextAnimationFrame;
   double wait = kIdleWakeSeconds;
   if (const auto next = engine_.NextTimedWake()) wait = std::min(wait, std::max(0.0, *next - Time::time()));
@@ -89,6 +101,7 @@ void PageLoop::Resize(float cssWidth, float cssHeight, float pixelRatio) {
 }
 
 void PageLoop::Pointer(int kind, float cssX, float cssY) {
+  if (pace_ == Pace::StandingStill) return;
   const Vec2 point = fit_.ToCanvas({cssX, cssY});
   Input& input = engine_.GetInput();
   if (kind == kPointerDown) {
@@ -103,10 +116,21 @@ void PageLoop::Pointer(int kind, float cssX, float cssY) {
 }
 
 void PageLoop::KeyPressed(int key) {
+  if (pace_ == Pace::StandingStill) return;
   if (const Key pressed = KeyOf(key); pressed != Key::Other) engine_.GetInput().QueueKey(pressed);
 }
 
-void PageLoop::Typed(const char* utf8) { engine_.GetInput().QueueText(utf8); }
+void PageLoop::Typed(const char* utf8) {
+  if (pace_ != Pace::StandingStill) engine_.GetInput().QueueText(utf8);
+}
+
+void PageLoop::Pasted(const char* utf8) {
+  if (pace_ != Pace::StandingStill) engine_.GetInput().QueuePaste(utf8);
+}
+
+bool PageLoop::IsFieldAt(float cssX, float cssY) {
+  return pace_ != Pace::StandingStill && textField_.IsFieldAt(fit_.ToCanvas({cssX, cssY}));
+}
 
 void ClearPageCanvas(Color color) { glimbo_page_clear(color.r, color.g, color.b); }
 
@@ -129,5 +153,20 @@ EMSCRIPTEN_KEEPALIVE void glimbo_page_key(int key) {
 }
 EMSCRIPTEN_KEEPALIVE void glimbo_page_text(const char* utf8) {
   if (PageLoop::Running()) PageLoop::Running()->Typed(utf8);
+}
+EMSCRIPTEN_KEEPALIVE void glimbo_page_paste(const char* utf8) {
+  if (PageLoop::Running()) PageLoop::Running()->Pasted(utf8);
+}
+EMSCRIPTEN_KEEPALIVE int glimbo_page_field_at(float x, float y) {
+  return PageLoop::Running() && PageLoop::Running()->IsFieldAt(x, y) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void glimbo_page_field_edited(const char* utf8) {
+  if (PageLoop::Running()) PageLoop::Running()->TextField().Edited(utf8);
+}
+EMSCRIPTEN_KEEPALIVE double glimbo_page_frames_run() {
+  return PageLoop::Running() ? PageLoop::Running()->FramesRun() : 0;
+}
+EMSCRIPTEN_KEEPALIVE double glimbo_page_frames_drawn() {
+  return PageLoop::Running() ? PageLoop::Running()->FramesDrawn() : 0;
 }
 }

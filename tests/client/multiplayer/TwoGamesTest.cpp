@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "client/app/ScriptedOpponent.h"
+#include "client/screens/ScriptedOpponent.h"
 #include "client/multiplayer/MultiplayerModeManager.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/play/WordManager.h"

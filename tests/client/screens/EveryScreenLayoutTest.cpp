@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "client/app/GameHost.h"
-#include "client/app/ScreenshotScreens.h"
+#include "client/screens/ScreenshotScreens.h"
 #include "client/scene/Style.h"
 #include "client/service/RequestUriHelper.h"
 #include "engine/core/Engine.h"
@@ -57,7 +57,7 @@ TEST_P(EveryScreenLayoutTest, EveryScreenReadsWhole) {
     options.headless = true;
     GameHost host(options);
     const std::string name = screen + "@" + GetParam();
-    ASSERT_TRUE(ScreenshotScreens::Show(host, name, 0.5)) << name;
+    ASSERT_TRUE(ScreenshotScreens::Show(host.GetEngine(), name, 0.5)) << name;
     const auto found = LayoutCheck::Find(host.GetEngine().Root(), Style::Get().legibleSizes);
     if (!found.empty()) faults += "on " + name + ":\n" + LayoutCheck::Describe(found);
   }

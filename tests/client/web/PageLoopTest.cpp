@@ -1,5 +1,6 @@
 // The page loop's own decisions, without a page: where the game's canvas sits in a page of a
-// given size, where a tap lands on it, and how long the loop may sleep after a frame.
+// given size, where a tap lands on it, how long the loop may sleep after a frame, which frames
+// draw, and a chosen screen's loop that stands still.
 #include "client/web/PageLoop.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/PointerTarget.h"
 
 namespace glimbo {
@@ -91,6 +93,31 @@ TEST_F(PageLoopTest, AnIdleGameSleepsUntilItsNextTimedWakeAndAMovingOneAsksForEv
   waiter.StopRoutine(ticking);
   loop_.Frame(10.004);
   EXPECT_GT(loop_.Frame(10.005), 0);
+}
+
+TEST_F(PageLoopTest, OnlyAFrameInWhichSomethingChangedDraws) {
+  loop_.Resize(390, 844, 3);
+  loop_.Frame(1.0);
+  const long drawn = loop_.FramesDrawn();
+  EXPECT_GE(drawn, 1);
+  for (int frame = 1; frame < 30; ++frame) loop_.Frame(1.0 + 0.1 * frame);
+  EXPECT_EQ(loop_.FramesDrawn(), drawn);
+  EXPECT_EQ(loop_.FramesRun(), 30);
+  Redraw::Request();
+  loop_.Frame(4.0);
+  EXPECT_EQ(loop_.FramesDrawn(), drawn + 1);
+}
+
+TEST_F(PageLoopTest, AChosenScreenStandsStillAndTakesNoInput) {
+  PageLoop still(engine_, PageLoop::Pace::StandingStill);
+  still.Resize(390, 844, 3);
+  const double startedAt = engine_.GetClock().MonotonicSeconds();
+  EXPECT_LT(still.Frame(10.0), 0);  // no frame until the page wakes it
+  still.Pointer(0, 195, 422);
+  still.Pointer(2, 195, 422);
+  EXPECT_LT(still.Frame(20.0), 0);
+  EXPECT_EQ(engine_.GetClock().MonotonicSeconds(), startedAt);
+  EXPECT_FALSE(catcher_.pressedAt);
 }
 
 }  // namespace

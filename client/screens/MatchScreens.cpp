@@ -1,4 +1,4 @@
-#include "client/app/MatchScreens.h"
+#include "client/screens/MatchScreens.h"
 
 #include <chrono>
 #include <memory>
@@ -7,9 +7,9 @@
 #include <stdexcept>
 
 #include "engine/platform/Platform.h"
-#include "client/app/PlayerActions.h"
-#include "client/app/ScriptedOpponent.h"
-#include "client/app/ServiceWait.h"
+#include "client/screens/PlayerActions.h"
+#include "client/screens/ScriptedOpponent.h"
+#include "client/screens/ServiceWait.h"
 #include "client/game/WinPanelManager.h"
 #include "client/multiplayer/CreateRoomPanelManager.h"
 #include "client/multiplayer/MultiplayerLobbyManager.h"

@@ -63,6 +63,10 @@ class GameHost {
   // handing each answer to the game as it comes.
   void WaitForAnswers();
   static constexpr std::chrono::seconds kAnswerWaitLimit{20};
+  // How soon an idle window looks again at a service that waits for something, and at the
+  // schedule of notifications.
+  static constexpr double kServiceWaitSeconds = 0.1;
+  static constexpr double kNotificationCheckSeconds = 1.0;
   // Opens the window and plays until the player closes it; false when no window can open.
   bool RunWindow();
   bool WriteScreenshot(const std::filesystem::path& file, double scale);

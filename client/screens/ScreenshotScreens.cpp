@@ -241,6 +241,11 @@ const std::map<std::string, Screen>& Screens() {
          ToMenu(player, request);
          DailyScreens::ShowCalendar(player);
        }},
+      {"archive",
+       [](PlayerActions& player, const Request& request) {
+         ToMenu(player, request);
+         DailyScreens::ShowArchive(player, request.language);
+       }},
       {"stats",
        [](PlayerActions& player, const Request& request) {
          ToMenu(player, request);
@@ -280,7 +285,7 @@ std::string ScreenshotScreens::Usage() {
   for (const std::string& name : Names()) text += " " + name;
   return text +
          "  (add @Turkish, @German, @Spanish for a language, :night for the night theme,\n"
-         "  :contrast for the high-contrast marks; daily, daily-countdown, stats and the daily result\n"
+         "  :contrast for the high-contrast marks; daily, daily-countdown, stats, archive and the daily result\n"
          "  screens fetch the day's word from the game service; lobby, nickname, avatar-editor,\n"
          "  my-stats, quick-match, room-create, room-join and the match screens play against it,\n"
          "  match-draw until its match time is up)\n";

@@ -58,6 +58,8 @@ class PlatformAnalytics {
   void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters);
 
   void Pump();
+  // Whether a dependency check waits for the next pump to resolve.
+  bool IsWaiting() const { return !checks_.empty(); }
 
  private:
   // Writes the file with the line added and the oldest lines dropped to fit in maxBytes.

@@ -20,8 +20,9 @@
 namespace glimbo {
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// Even an idle game looks at its per-frame steps (countdowns) a few times a second.
-constexpr double kIdleWakeSeconds = 0.1;
+// The longest frame the game clock is moved by beyond the sleep the loop chose: a stall (the
+// window dragged, the machine busy) is not played out as one long jump of game time.
+constexpr double kLongestStallSeconds = 0.25;
 
 // Ctrl+V, and Shift+Insert as X and other desktops have it.
 bool IsPasteKey(const SDL_Keysym& key) {
@@ -219,22 +220,29 @@ void Window::Run(Engine& engine, SceneRenderer& renderer, std::function<void()> 
   engine.SetDrawStep([&](const std::optional<Rect>& area) { Present(engine, renderer, area); });
   Clock& clock = engine.GetClock();
   double last = clock.MonotonicSeconds();
+  double slept = 0;  // how long the loop slept before this frame: game time moves on by all of it
   while (!engine.QuitRequested()) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event, engine);
     const double now = clock.MonotonicSeconds();
-    engine.Step(std::min(now - last, 0.25));
+    engine.Step(std::min(now - last, slept + kLongestStallSeconds));
     last = now;
 
-    const double frameEnd = last + kFrameSeconds;
-    double wake = frameEnd;
+    // The rest of a frame while something moves; otherwise asleep until the earliest wake the
+    // game asked for (a routine's wait, a poll, a count-down), and with none until the next
+    // input.
+    const double sleepFrom = clock.MonotonicSeconds();
+    std::optional<double> wait = last + kFrameSeconds - sleepFrom;
     if (!engine.NeedsContinuousFrames()) {
-      wake = last + kIdleWakeSeconds;
-      if (const auto next = engine.NextTimedWake()) wake = std::min(wake, last + std::max(0.0, *next - Time::time()));
-      wake = std::max(wake, frameEnd);
+      const std::optional<double> next = engine.NextTimedWake();
+      wait = next ? std::optional(std::max(*wait, *next - Time::time() - (sleepFrom - last))) : std::nullopt;
     }
-    const double wait = wake - clock.MonotonicSeconds();
-    if (wait > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(wait * 1000))) HandleEvent(event, engine);
+    if (!wait) {
+      if (SDL_WaitEvent(&event)) HandleEvent(event, engine);
+    } else if (*wait > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(*wait * 1000)))) {
+      HandleEvent(event, engine);
+    }
+    slept = clock.MonotonicSeconds() - sleepFrom;
   }
   engine.SetDrawStep(nullptr);
 }

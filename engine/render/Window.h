@@ -30,7 +30,8 @@ class Window {
   void SetIcon(const std::filesystem::path& png);
 
   // Runs frames until the engine is asked to quit or the window is closed. While nothing
-  // moves the loop sleeps until the next input or the next routine's wake time.
+  // moves the loop sleeps until the next input or the earliest wake the game asked for
+  // (Engine::NextTimedWake); between them it draws and wakes for nothing.
   // `afterFirstFrame` runs once, when the first frame is on the screen: work that a player
   // need not wait for before seeing the game (opening the audio device) starts there.
   void Run(Engine& engine, SceneRenderer& renderer, std::function<void()> afterFirstFrame = {});

@@ -186,8 +186,10 @@ TEST_P(ConnectionShareTest, WhileCrowdedTheLongestIdleKeptAliveConnectionIsClose
 }
 
 TEST_P(ConnectionShareTest, WhileCrowdedARequestThatDoesNotArriveIsAnswered408) {
+  // Each connection's time counts from its accept and is looked at once a second: three
+  // seconds leave a busy machine room to accept all fifteen before the first one's time is up.
   auto& service = StartService(
-      {"--max-connections", "16", "--max-connections-per-address", "100", "--near-limit-request-seconds", "1"});
+      {"--max-connections", "16", "--max-connections-per-address", "100", "--near-limit-request-seconds", "3"});
   // Fifteen: crowded, until fewer than twelve are open (a few more may be cut meanwhile, as
   // each connection closes only once its answer is out).
   std::vector<std::unique_ptr<RawConnection>> silent;

@@ -17,15 +17,18 @@ void glimbo_page_clear(float red, float green, float blue);
 namespace glimbo {
 namespace {
 
-// The same pacing as the desktop window's: a long gap (a hidden tab) is not played as one
-// huge frame, and an idle game still looks at its per-frame steps (countdowns) a few times
-// a second.
+// The same pacing as the desktop window's: while something moves, a long gap between two
+// frames (a stall, a hidden tab's slowed timer) is not played as one huge frame.
 constexpr double kLongestFrame = 0.25;
-constexpr double kIdleWakeSeconds = 0.1;
 // What Frame() tells the page to do next: another animation frame at once, or nothing until
 // it is woken.
 constexpr double kNextAnimationFrame = 0;
 constexpr double kSleepUntilWoken = -1;
+// A wake that is due already comes with the next frame's time, not at once.
+constexpr double kShortestSleep = 1.0 / 60.0;
+// A browser runs a timer of more than 2^31 - 1 ms (about 24.8 days) at once: a wake further
+// off (a reminder weeks ahead) is slept towards a day at a time.
+constexpr double kLongestSleep = 24 * 60 * 60;
 
 // The page's event codes (PageLoop.js).
 constexpr int kPointerDown = 0;
@@ -83,14 +86,20 @@ double PageLoop::Frame(double nowSeconds) {
     engine_.Step(0);
     return kSleepUntilWoken;
   }
-  const double elapsed = lastFrame_ < 0 ? 0 : std::min(nowSeconds - lastFrame_, kLongestFrame);
+  // After a sleep the game moves on by all of it: what it slept until (a count-down's next
+  // second, a poll) is due now.
+  const double gap = lastFrame_ < 0 ? 0 : nowSeconds - lastFrame_;
+  const double elapsed = sleeping_ ? gap : std::min(gap, kLongestFrame);
   lastFrame_ = nowSeconds;
   engine_.Step(elapsed);
   textField_.Follow(fit_);
-  if (engine_.NeedsContinuousFrames()) return kNextAnimationFrame;
-  double wait = kIdleWakeSeconds;
-  if (const auto next = engine_.NextTimedWake()) wait = std::min(wait, std::max(0.0, *next - Time::time()));
-  return std::max(wait, 1.0 / 60.0);
+  sleeping_ = !engine_.NeedsContinuousFrames();
+  if (!sleeping_) return kNextAnimationFrame;
+  // Asleep until the earliest wake the game asked for, and with none until the page wakes it
+  // (input, an answer, a picture).
+  const std::optional<double> next = engine_.NextTimedWake();
+  if (!next) return kSleepUntilWoken;
+  return std::clamp(*next - Time::time(), kShortestSleep, kLongestSleep);
 }
 
 void PageLoop::Resize(float cssWidth, float cssHeight, float pixelRatio) {

@@ -1,13 +1,14 @@
 #pragma once
 // The game's frame loop in a page, and the page's input and canvas. Frames run on the
 // browser's requestAnimationFrame while something moves (animations, routines waiting on
-// frames); otherwise the loop sleeps: it looks at the game's per-frame steps a few times a
-// second and at a routine's timed wake (setTimeout), and any input, finished HTTP exchange,
-// copy, permission answer or picture load wakes it at once (Module.glimboWake). A hidden
-// page's frames run on a timer, which the browser slows down, so a match keeps polling. A
-// frame is drawn only when something changed, as on the desktop. The page can read how many
-// frames ran and how many of them drew (glimboFrames.run, glimboFrames.drawn): while nothing
-// moves, none is drawn.
+// frames); otherwise the loop sleeps, as the desktop window does: until the earliest wake the
+// game asked for (Engine::NextTimedWake: a routine's wait, a poll, a count-down's next second,
+// a service's wish; a setTimeout), and with none until the page wakes it: any input, finished
+// HTTP exchange, copy, permission answer or picture load wakes it at once (Module.glimboWake).
+// The game's time moves on by the whole sleep. A hidden page's frames run on a timer, which
+// the browser slows down, so a match keeps polling. A frame is drawn only when something
+// changed, as on the desktop. The page can read how many frames ran and how many of them drew
+// (glimboFrames.run, glimboFrames.drawn): while nothing moves, none runs.
 //
 // The canvas fills its parent element; its drawing buffer is that size times the device
 // pixel ratio, and the game's canvas keeps a phone's proportions inside it (CanvasFit):
@@ -80,6 +81,8 @@ class PageLoop {
   CanvasFit fit_{};
   float pixelRatio_ = 1;
   double lastFrame_ = -1;
+  // The last frame let the page sleep.
+  bool sleeping_ = false;
   long framesRun_ = 0;
   long framesDrawn_ = 0;
   bool pointerDown_ = false;

@@ -1,5 +1,8 @@
 #include "client/web/WebGame.h"
 
+#include <algorithm>
+#include <chrono>
+#include <optional>
 #include <stdexcept>
 
 #include "client/analytics/AnalyticsUriHelper.h"
@@ -37,6 +40,16 @@ namespace {
 // settings: it keeps the newest events that fit in this much.
 constexpr std::size_t kAnalyticsFileBytes = 256 * 1024;
 
+std::optional<double> SecondsUntilNextNotification(const LocalNotifications& notifications,
+                                                   std::chrono::system_clock::time_point now) {
+  std::optional<double> next;
+  for (const LocalNotification& notification : notifications.Scheduled()) {
+    const double seconds = std::chrono::duration<double>(notification.fireTime - now).count();
+    next = next ? std::min(*next, seconds) : seconds;
+  }
+  return next;
+}
+
 }  // namespace
 
 WebGame::WebGame(const Options& options) : screen_(options.screen) {
@@ -68,6 +81,13 @@ WebGame::WebGame(const Options& options) : screen_(options.screen) {
   engine_->AddFrameJob([this] { share_->Pump(); });
   engine_->AddFrameJob([this] { analytics_->Pump(); });
   engine_->AddFrameJob([this] { notifications_->Pump(engine_->GetClock().WallNow()); });
+  // An idle page sleeps, but not past what its services wait for: the analytics stand-in's
+  // dependency check, which its next pump resolves, and the next notification the game shows
+  // itself. Answers, copies and the player's permission answer wake the page on their own.
+  engine_->AddWakeSource([this]() -> std::optional<double> {
+    if (analytics_->IsWaiting()) return 0.0;
+    return SecondsUntilNextNotification(*notifications_, engine_->GetClock().WallNow());
+  });
   GameScene::Build(engine_->Root(), options.contentDir);
   engine_->Start();
   FollowTheme();

@@ -7,40 +7,19 @@ import assert from 'node:assert/strict';
 import {setTimeout as sleep} from 'node:timers/promises';
 import {test} from 'node:test';
 
-import {openPage} from './support/browser.mjs';
+import {openChosenScreen} from './support/chosenScreen.mjs';
 import {chromiumProgram, serviceProgram, skipWithout, webSite} from './support/paths.mjs';
-import {kLoadLimitMs} from './support/pageState.mjs';
+import {kCanvasScreen} from './support/screens.mjs';
 import {sharedServiceAndBrowser} from './support/shared.mjs';
 
 skipWithout(chromiumProgram, serviceProgram, `${webSite}/index.html`);
 
-// The desktop's screenshot size, so the canvas is the one the screens were made for.
-const kScreenshotViewport = {width: 420, height: 860, deviceScaleFactor: 1};
 const kDayBackground = '#F7F5F0';
 const kNightBackground = '#16171B';
 
 const session = sharedServiceAndBrowser();
 
-// A page of a context of its own whose config.json asks for the screen; resolves once the
-// screen is drawn or the page failed.
-async function openScreen(screen) {
-  const context = await session.browser.createBrowserContext();
-  const page = await openPage(context, kScreenshotViewport);
-  page.close = () => context.close();
-  await page.setRequestInterception(true);
-  page.on('request', (request) => {
-    if (new URL(request.url()).pathname === '/config.json') {
-      request.respond({status: 200, contentType: 'application/json', body: JSON.stringify({screen})});
-    } else {
-      request.continue();
-    }
-  });
-  await page.goto(session.service.url);
-  await page.waitForFunction(
-      () => performance.getEntriesByName('glimbo-screen-ready').length > 0 || !document.getElementById('failure').hidden,
-      {timeout: kLoadLimitMs, polling: 100});
-  return page;
-}
+const openScreen = (screen) => openChosenScreen(session.browser, session.service.url, screen, kCanvasScreen);
 
 function storedKeys(page) {
   return page.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('glimbo/')));

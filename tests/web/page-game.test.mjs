@@ -1,5 +1,5 @@
 // The game as a page runs it, in real headless Chromium against a real glimbo-service: while
-// nothing moves no frame is drawn (the loop only looks at the game a few times a second), and
+// nothing moves the loop sleeps (no frame runs, none is drawn), and
 // since a page cannot close its browser tab the game offers no way to quit: the main menu has
 // no close sign, and the back key there asks nothing (on the desktop it asks whether to quit).
 import assert from 'node:assert/strict';
@@ -33,7 +33,7 @@ function frames(page) {
   return page.evaluate(() => ({run: window.glimboFrames.run, drawn: window.glimboFrames.drawn}));
 }
 
-test('a board where nothing moves draws no frame, and the loop only looks at it now and then', async () => {
+test('on a board where nothing moves the loop sleeps: no frame runs and none is drawn', async () => {
   const player = await newPlayer(phone);
   try {
     await player.openLadder('English');
@@ -44,9 +44,10 @@ test('a board where nothing moves draws no frame, and the loop only looks at it 
     await sleep(kIdleMs);
     const after = await frames(player.page);
     assert.equal(after.drawn, before.drawn, 'frames drawn while nothing moved');
-    // About ten looks a second, where a moving game would run one frame per display refresh.
-    const looks = after.run - before.run;
-    assert.ok(looks > 0 && looks < kIdleMs / 1000 * 20, `${looks} frames run`);
+    assert.equal(after.run, before.run, 'frames run while nothing moved');
+    // A key wakes it at once.
+    await player.type('a');
+    await player.page.waitForFunction((run) => window.glimboFrames.run > run, {timeout: 1000}, after.run);
   } finally {
     await player.close();
   }

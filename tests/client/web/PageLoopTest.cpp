@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Redraw.h"
+#include "engine/core/Time.h"
 #include "engine/core/PointerTarget.h"
 
 namespace glimbo {
@@ -84,15 +85,31 @@ TEST_F(PageLoopTest, TheCanvasKeepsAPhonesShapeAndTapsLandWhereTheyAreDrawn) {
 
 TEST_F(PageLoopTest, AnIdleGameSleepsUntilItsNextTimedWakeAndAMovingOneAsksForEveryFrame) {
   auto& waiter = engine_.Root().AddChild("Waiter").AddComponent<Waiter>();
-  EXPECT_DOUBLE_EQ(loop_.Frame(10.0), 0.1);  // nothing waits: a look a few times a second
+  EXPECT_LT(loop_.Frame(10.0), 0);  // nothing waits: asleep until the page wakes it
   waiter.StartRoutine(waiter.WaitFor(0.04));
-  EXPECT_NEAR(loop_.Frame(10.001), 0.04, 0.002);  // the routine's wake comes first
+  EXPECT_NEAR(loop_.Frame(10.001), 0.04, 0.002);  // the routine's wake
+  EXPECT_LT(loop_.Frame(10.05), 0);               // ... came, and nothing waits any more
+  // A long wait is slept through in one go, and the game's time moves on by all of it.
+  waiter.StartRoutine(waiter.WaitFor(5));
+  EXPECT_NEAR(loop_.Frame(10.06), 5, 0.01);
+  const double beforeSleep = Time::time();
+  EXPECT_LT(loop_.Frame(15.07), 0);
+  EXPECT_NEAR(Time::time() - beforeSleep, 5.01, 1e-9);
+  // A wake weeks ahead is slept towards in days: a browser runs a longer timer at once.
+  RoutineHandle weeks = waiter.StartRoutine(waiter.WaitFor(30 * 24 * 3600));
+  EXPECT_DOUBLE_EQ(loop_.Frame(15.08), 24 * 3600);
+  waiter.StopRoutine(weeks);
+
   RoutineHandle ticking = waiter.StartRoutine(waiter.EveryFrame());
-  loop_.Frame(10.002);
-  EXPECT_EQ(loop_.Frame(10.003), 0);  // the next animation frame at once
+  loop_.Frame(15.09);
+  EXPECT_EQ(loop_.Frame(15.1), 0);  // the next animation frame at once
+  // While something moves, a stall is not played out as one long frame.
+  const double beforeStall = Time::time();
+  EXPECT_EQ(loop_.Frame(25.0), 0);
+  EXPECT_NEAR(Time::time() - beforeStall, 0.25, 1e-9);
   waiter.StopRoutine(ticking);
-  loop_.Frame(10.004);
-  EXPECT_GT(loop_.Frame(10.005), 0);
+  loop_.Frame(25.01);
+  EXPECT_LT(loop_.Frame(25.02), 0);
 }
 
 TEST_F(PageLoopTest, OnlyAFrameInWhichSomethingChangedDraws) {

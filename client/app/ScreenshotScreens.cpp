@@ -263,6 +263,7 @@ const std::map<std::string, Screen>& Screens() {
       {"match", WithMenu(MatchScreens::ShowMatch)},
       {"match-won", WithMenu(MatchScreens::ShowMatchWon)},
       {"match-lost", WithMenu(MatchScreens::ShowMatchLost)},
+      {"rematch", WithMenu(MatchScreens::ShowRematchOffer)},
       {"match-draw", WithMenu(MatchScreens::ShowMatchDraw)},
       {"lost",
        [](PlayerActions& player, const Request& request) {
@@ -295,7 +296,7 @@ std::string ScreenshotScreens::Usage() {
          "  (add @Turkish, @German, @Spanish for a language, :night for the night theme,\n"
          "  :contrast for the high-contrast marks; daily, daily-countdown, stats, archive and the daily result\n"
          "  screens fetch the day's word from the game service; lobby, nickname, avatar-editor,\n"
-         "  my-stats, quick-match, room-create, room-join and the match screens play against it,\n"
+         "  my-stats, quick-match, room-create, room-join, rematch and the match screens play against it,\n"
          "  match-draw until its match time is up)\n";
 }
 

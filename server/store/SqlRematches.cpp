@@ -7,9 +7,10 @@ namespace {
 
 // Whether the player plays a running match now.
 bool InRunningMatch(SqlConnection& db, const std::string& uid) {
-  return !db.Exec("SELECT 1 FROM matches WHERE uid0 = $1 AND status = 0 UNION ALL "
-                  "SELECT 1 FROM matches WHERE uid1 = $1 AND status = 0",
-                  {uid})
+  return !db.Exec(
+                "SELECT 1 FROM matches WHERE uid0 = $1 AND status = 0 UNION ALL "
+                "SELECT 1 FROM matches WHERE uid1 = $1 AND status = 0",
+                {uid})
               .empty();
 }
 
@@ -30,12 +31,12 @@ RematchAnswer SqlRematches::Rematch(const std::string& uid, const std::string& g
     if (answer.player < 0) return answer;
     answer.known = true;
 
-    db.Exec("INSERT INTO rematches (gid, offered0_ms, offered1_ms, left0, left1, next_gid) "
-            "VALUES ($1, 0, 0, 0, 0, '') ON CONFLICT (gid) DO NOTHING",
-            {gid});
+    db.Exec(
+        "INSERT INTO rematches (gid, offered0_ms, offered1_ms, left0, left1, next_gid) "
+        "VALUES ($1, 0, 0, 0, 0, '') ON CONFLICT (gid) DO NOTHING",
+        {gid});
     const SqlRow seatsRow =
-        db.Exec("SELECT offered0_ms, offered1_ms, left0, left1, next_gid FROM rematches WHERE gid = $1", {gid})
-            .front();
+        db.Exec("SELECT offered0_ms, offered1_ms, left0, left1, next_gid FROM rematches WHERE gid = $1", {gid}).front();
     RematchSeats& seats = answer.seats;
     seats.offeredMs = {seatsRow.Int(0), seatsRow.Int(1)};
     seats.left = {seatsRow.Int(2) != 0, seatsRow.Int(3) != 0};
@@ -54,14 +55,15 @@ RematchAnswer SqlRematches::Rematch(const std::string& uid, const std::string& g
         SqlLobby::StartMatch(db, {draft.gid, language, draft.answers.at(language), nowMs, uids, names, -1, true});
         seats.nextGid = draft.gid;
       }
-      db.Exec("UPDATE rematches SET offered0_ms = $2, offered1_ms = $3, left0 = $4, left1 = $5, next_gid = $6 "
-              "WHERE gid = $1",
-              {gid, seats.offeredMs[0], seats.offeredMs[1], std::int64_t{seats.left[0] ? 1 : 0},
-               std::int64_t{seats.left[1] ? 1 : 0}, seats.nextGid});
+      db.Exec(
+          "UPDATE rematches SET offered0_ms = $2, offered1_ms = $3, left0 = $4, left1 = $5, next_gid = $6 "
+          "WHERE gid = $1",
+          {gid, seats.offeredMs[0], seats.offeredMs[1], std::int64_t{seats.left[0] ? 1 : 0},
+           std::int64_t{seats.left[1] ? 1 : 0}, seats.nextGid});
     }
     if (!seats.nextGid.empty()) {
-      const auto next = db.Exec("SELECT nickname0, nickname1, language, created_ms FROM matches WHERE gid = $1",
-                                {seats.nextGid});
+      const auto next =
+          db.Exec("SELECT nickname0, nickname1, language, created_ms FROM matches WHERE gid = $1", {seats.nextGid});
       if (!next.empty()) {
         const SqlRow& row = next.front();
         answer.match.found = true;

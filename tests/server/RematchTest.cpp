@@ -109,9 +109,9 @@ TEST_P(RematchTest, NoRematchOfARunningMatchAQuickMatchOrByAStranger) {
       {"a match that never was", a, std::string(32, 'a')},
   };
   for (const auto& rematch : cases) {
-    const HttpAnswer answer = Send(
-        service, "rematch.php",
-        {{"lang", "English"}, {"uid", rematch.uid}, {"gid", rematch.gid}, {"is_searching", "1"}, {"leave", "0"}});
+    const HttpAnswer answer =
+        Send(service, "rematch.php",
+             {{"lang", "English"}, {"uid", rematch.uid}, {"gid", rematch.gid}, {"is_searching", "1"}, {"leave", "0"}});
     EXPECT_EQ(answer.status, 404) << rematch.what;
   }
   EXPECT_EQ(CountRows("rematches"), 0);

@@ -83,6 +83,8 @@ class MainMenuManager : public Component, public RequestCallback::GetDailyChalle
   void UpdateStatsButton();
   // Whole seconds until the next challenge, counted on from the moment this one arrived.
   std::int64_t RemainingSeconds() const;
+  // The same with its fraction.
+  double RemainingSecondsExactly() const;
 
   // The menu is made after the start of the app has counted this start, so the share button
   // already knows whether this is the first one.

@@ -80,7 +80,7 @@ std::string UtcDateTime(std::int64_t ms) {
 }  // namespace
 
 GameEndpoints::GameEndpoints(Store& store, const WordBank& words, MatchService& matches, DailySchedule schedule,
-                             DailyWordOrder dailyOrder, GameRules rules, Log& log)
+                             DailyWordOrder dailyOrder, GameRules rules)
     : store_(store),
       words_(words),
       matches_(matches),
@@ -88,7 +88,6 @@ GameEndpoints::GameEndpoints(Store& store, const WordBank& words, MatchService& 
       dailyOrder_(std::move(dailyOrder)),
       rules_(rules),
       matchmaking_(rules.lobbyTimeoutMs, rules.botWaitMs),
-      log_(log),
       handlers_{
           {wire::kServerCheck, &GameEndpoints::ServerCheck},
           {wire::kJoinLobby, &GameEndpoints::JoinLobby},

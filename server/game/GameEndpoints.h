@@ -14,7 +14,6 @@
 #include "server/http/EndpointGroup.h"
 #include "server/http/FormFields.h"
 #include "server/http/Reply.h"
-#include "server/ops/Log.h"
 #include "server/rules/Matchmaking.h"
 #include "server/rules/RematchRules.h"
 #include "server/rules/WordBank.h"
@@ -40,7 +39,7 @@ inline constexpr std::size_t kLargestGameBody = 64 * 1024;
 class GameEndpoints final : public EndpointGroup {
  public:
   GameEndpoints(Store& store, const WordBank& words, MatchService& matches, DailySchedule schedule,
-                DailyWordOrder dailyOrder, GameRules rules, Log& log);
+                DailyWordOrder dailyOrder, GameRules rules);
 
   // `name` is the file name after the base path, such as "lobby_sync.php".
   bool Has(std::string_view name) const override { return handlers_.count(name) > 0; }
@@ -84,7 +83,6 @@ class GameEndpoints final : public EndpointGroup {
   DailyWordOrder dailyOrder_;
   GameRules rules_;
   Matchmaking matchmaking_;
-  Log& log_;
   std::map<std::string, Reply (GameEndpoints::*)(const FormFields&), std::less<>> handlers_;
 };
 

@@ -49,7 +49,7 @@ TEST_P(ServiceTest, TheDailyWordChangesAtTheLocalMidnightOfEachOffset) {
     EXPECT_EQ(today["activate_ts"].get<std::int64_t>(), today["next_word_ts"].get<std::int64_t>() - kDay);
     EXPECT_EQ(today["day_no"].get<std::int64_t>(), deviceTs / kDay - launchDay + 1);
     EXPECT_EQ(today["dt"].get<std::string>().substr(0, 10), LocalDate(deviceTs));
-    EXPECT_NE(std::find(dailyList.begin(), dailyList.end(), today["word"]), dailyList.end());
+    EXPECT_NE(std::find(dailyList.begin(), dailyList.end(), today["word"].get<std::string>()), dailyList.end());
 
     // Another moment of the same local day (the zone shifted by an hour, toward noon) keeps
     // the word; the next local day gets the next number.

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "client/app/ScreenshotScreens.h"
+#include "client/screens/ScreenshotScreens.h"
 #include "client/game/SingleplayerModeManager.h"
 #include "client/persistence/CalendarDayUI.h"
 #include "client/persistence/DailyCalendar.h"
@@ -323,7 +323,7 @@ TEST_F(DailyServiceTest, AScreenshotOfTheMenuShowsTheDaysCardWithTheServicesAnsw
   asScreenshot = true;
   StartGame();
   // Drawn at once: no settle time in which an answer could happen to arrive.
-  ASSERT_TRUE(ScreenshotScreens::Show(Host(), "menu", 0));
+  ASSERT_TRUE(ScreenshotScreens::Show(Host().GetEngine(), "menu", 0));
   EXPECT_EQ(CardState(), "Ready");
 }
 

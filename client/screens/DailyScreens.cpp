@@ -1,12 +1,12 @@
-#include "client/app/DailyScreens.h"
+#include "client/screens/DailyScreens.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
 
-#include "client/app/PlayerActions.h"
-#include "client/app/ServiceWait.h"
+#include "client/screens/PlayerActions.h"
+#include "client/screens/ServiceWait.h"
 #include "client/game/SingleplayerModeManager.h"
 #include "client/game/WinPanelManager.h"
 #include "client/persistence/CalendarDayUI.h"

@@ -115,6 +115,10 @@ class Match {
   void PlayerGuesses(int count) {
     Engine& engine = Engine::Current();
     for (int i = 0; i < count; ++i) {
+      // Over a result panel the Enter of a guess would press its button and leave the match.
+      if (MainMenuManager::Instance->multiplayerModeManager->gameFinished) {
+        throw std::runtime_error("the match ended before the player's guesses were in");
+      }
       player_.Type(StringExtensions::ToUpperLocalized(NextWord()));
       engine.GetInput().QueueKey(Key::Enter);
       engine.Step(kFrame);

@@ -26,7 +26,8 @@ class EveryScreenLayoutTest : public ::testing::TestWithParam<std::string> {
   static void SetUpTestSuite() {
     service = Start(serviceData, {});
     // The drawn match is played until its time is up: a short match keeps that to seconds.
-    shortMatchService = Start(shortMatchData, {"--match-seconds", "3"});
+    // Its opening takes three of them, and a loaded machine may take two for each guess.
+    shortMatchService = Start(shortMatchData, {"--match-seconds", "15"});
   }
   static void TearDownTestSuite() {
     service.reset();

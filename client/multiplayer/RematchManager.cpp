@@ -67,7 +67,8 @@ void RematchManager::RematchSucceed(const ResponseData::RematchResponseData& dat
     over_ = true;
     WinPanelManager::Instance->Object().Hide();
     MultiplayerModeManager& mode = *MultiplayerLobbyManager::Instance->multiplayerModeManager;
-    if (data.match.match_seconds && *data.match.match_seconds > 0) mode.multiplayerTotalTime = *data.match.match_seconds;
+    if (data.match.match_seconds && *data.match.match_seconds > 0)
+      mode.multiplayerTotalTime = *data.match.match_seconds;
     mode.OnGameFound(data.match.gid,
                      {MultiplayerPlayerData(true, PrefsManager::GetNickname()),
                       MultiplayerPlayerData(false, data.match.opponent_nickname)},

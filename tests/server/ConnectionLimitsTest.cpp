@@ -181,31 +181,44 @@ TEST_P(ConnectionShareTest, WhileCrowdedTheLongestIdleKeptAliveConnectionIsClose
 }
 
 TEST_P(ConnectionShareTest, WhileCrowdedARequestThatDoesNotArriveIsAnswered408) {
-  // Each connection's time counts from its accept and is looked at once a second: three
-  // seconds leave a busy machine room to accept all fifteen before the first one's time is up.
   auto& service = StartService(
-      {"--max-connections", "16", "--max-connections-per-address", "100", "--near-limit-request-seconds", "3"});
-  // Fifteen: crowded, until fewer than twelve are open (a few more may be cut meanwhile, as
-  // each connection closes only once its answer is out).
+      {"--max-connections", "16", "--max-connections-per-address", "100", "--near-limit-request-seconds", "1"});
+  // One begins a request and sends a byte of it now and then: its time counts from its
+  // accept all the same.
+  RawConnection trickle(service.Port());
+  trickle.Send("GET /healthz HTTP/1.1\r\nHo");
+  // Fifteen in all keep the service crowded: each silent one answered gives way to another.
   std::vector<std::unique_ptr<RawConnection>> silent;
-  for (int i = 0; i < 15; ++i) silent.push_back(std::make_unique<RawConnection>(service.Port()));
-  silent.front()->Send("GET /healthz HTTP/1.1\r\nHo");  // and never the rest
+  for (int i = 0; i < 14; ++i) silent.push_back(std::make_unique<RawConnection>(service.Port()));
+  const auto expectTimedOut = [](RawConnection& connection) {
+    const std::string answer = connection.ReadAnswer();
+    EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 408") << answer;
+    EXPECT_NE(answer.find("\"request_timeout\""), std::string::npos) << answer;
+    EXPECT_TRUE(connection.ClosedByService());
+  };
   int answered = 0;
+  bool trickleAnswered = false;
+  auto nextByte = std::chrono::steady_clock::now() + 300ms;
   for (const auto until = std::chrono::steady_clock::now() + 10s;
-       answered < 4 && std::chrono::steady_clock::now() < until;) {
+       !trickleAnswered && std::chrono::steady_clock::now() < until;) {
+    if (trickle.Readable(10)) {
+      expectTimedOut(trickle);
+      trickleAnswered = true;
+      ++answered;
+    } else if (std::chrono::steady_clock::now() >= nextByte) {
+      trickle.Send("s");
+      nextByte += 300ms;
+    }
     for (auto& connection : silent) {
-      if (!connection || !connection->Readable(10)) continue;
-      const std::string answer = connection->ReadAnswer();
-      EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 408") << answer;
-      EXPECT_NE(answer.find("\"request_timeout\""), std::string::npos) << answer;
-      EXPECT_TRUE(connection->ClosedByService());
-      connection.reset();
+      if (!connection->Readable(10)) continue;
+      expectTimedOut(*connection);
+      connection = std::make_unique<RawConnection>(service.Port());
       ++answered;
     }
   }
-  EXPECT_GE(answered, 4);
-  EXPECT_EQ(silent.front(), nullptr) << "the one that came first is answered first";
+  EXPECT_TRUE(trickleAnswered) << "a request sent a byte at a time buys no time";
   EXPECT_GE(Metric(service, R"(glimbo_connections_cut_total{reason="request_timeout"})"), answered);
+  silent.clear();
   RawConnection newcomer(service.Port());
   EXPECT_TRUE(Served(newcomer));
 }

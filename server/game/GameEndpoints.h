@@ -56,6 +56,7 @@ class GameEndpoints final : public EndpointGroup {
   Reply SubmitWord(const FormFields& form);
   Reply SetNickname(const FormFields& form);
   Reply GetDailyChallenge(const FormFields& form);
+  Reply GetDailyArchive(const FormFields& form);
   Reply SetAvatar(const FormFields& form);
   Reply GetOpponentAvatar(const FormFields& form);
   Reply GetVersusStats(const FormFields& form);
@@ -64,6 +65,9 @@ class GameEndpoints final : public EndpointGroup {
 
   // The match of the request's gid that the requesting player plays in; 404 otherwise.
   MatchView PlayersMatch(const FormFields& form);
+  // The daily challenge's answer for a day of the schedule: its word, fixed the first time
+  // any instance gave it out.
+  Reply DailyAnswer(const std::string& language, const DailyMoment& moment);
 
   Store& store_;
   const WordBank& words_;

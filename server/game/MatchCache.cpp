@@ -13,6 +13,7 @@ std::uint64_t MatchCache::Mark(const std::string& gid) const {
 }
 
 std::shared_ptr<const KeptMatch> MatchCache::Find(const std::string& gid, std::int64_t nowMs) const {
+  if (nowMs - caughtUpMs_.load() > largestLagMs_) return nullptr;
   const Shard& shard = ShardOf(gid);
   std::lock_guard lock(shard.mutex);
   const auto found = shard.entries.find(gid);

@@ -3,7 +3,10 @@
 // answered without the store. Every committed change of a match empties its entry: a change
 // made here at once, one made by another instance when the store tells of it (a store whose
 // every writer is this process tells nothing). While such news may be missed (not yet
-// listening, or the listener lost its connection) nothing is served from here.
+// listening, or the listener lost its connection) nothing is served from here, nor while it
+// may be late: when the store has not told for `largestLagMs` that it has told everything up
+// to then (a listener whose connection has fallen silent), since an answer could then be
+// older than that.
 //
 // An entry also lives at most `lifeMs`: the poll times that other instances write in batches
 // are not news, and an entry that old is read again so that the opponent's last poll stays
@@ -32,12 +35,13 @@ struct KeptMatch {
 
 class MatchCache {
  public:
-  explicit MatchCache(std::int64_t lifeMs) : lifeMs_(lifeMs) {}
+  MatchCache(std::int64_t lifeMs, std::int64_t largestLagMs) : lifeMs_(lifeMs), largestLagMs_(largestLagMs) {}
 
   // Take a mark before reading `gid` from the store and give it to Put: a change heard
   // meanwhile makes the read too old to keep.
   std::uint64_t Mark(const std::string& gid) const;
-  // The match as read at most `lifeMs` before `nowMs`, unless it changed since; null otherwise.
+  // The match as read at most `lifeMs` before `nowMs`, unless it changed since or the news of
+  // changes is more than `largestLagMs` old at `nowMs`; null otherwise.
   std::shared_ptr<const KeptMatch> Find(const std::string& gid, std::int64_t nowMs) const;
   // Keeps `kept` as read from the store at `readMs`, after `mark` was taken.
   void Put(std::shared_ptr<const KeptMatch> kept, std::uint64_t mark, std::int64_t readMs);
@@ -46,6 +50,8 @@ class MatchCache {
   // Whether every change is heard. Either way what is kept is forgotten: it may have changed
   // while nobody listened.
   void SetListening(bool listening);
+  // Every change committed before `ms` has been told through Changed.
+  void CaughtUp(std::int64_t ms) { caughtUpMs_ = ms; }
   // Forgets the entries that have lived their time, so finished matches do not pile up.
   void DropExpired(std::int64_t nowMs);
 
@@ -68,7 +74,9 @@ class MatchCache {
   void ForgetAll();
 
   std::int64_t lifeMs_;
+  std::int64_t largestLagMs_;
   std::atomic<bool> listening_{false};
+  std::atomic<std::int64_t> caughtUpMs_{0};
   mutable std::array<Shard, kShards> shards_;
 };
 

@@ -20,6 +20,10 @@ std::int64_t CacheLifeMs(const Store& store, const MatchTimings& timings) {
   return store.SoleWriter() ? timings.matchMs : timings.silenceMs / 3;
 }
 
+// The game polls a match every second: news of other instances' changes that is older than
+// this leaves memory unasked, so no answer from memory is that stale.
+constexpr std::int64_t kLargestChangeNewsLagMs = 600;
+
 // A bot turn that failed is tried again after this long, so it holds up no other turn.
 constexpr std::int64_t kFailedBotTurnRetryMs = 5000;
 
@@ -68,9 +72,10 @@ MatchService::MatchService(Store& store, const WordBank& words, MatchReferee ref
       metrics_(metrics),
       log_(log),
       heard_(CacheLifeMs(store, referee.Timings())),
-      cache_(CacheLifeMs(store, referee.Timings())),
-      watch_(store.WatchMatchChanges(
-          {[this](const std::string& gid) { cache_.Changed(gid); }, [this](bool on) { OnListening(on); }})) {}
+      cache_(CacheLifeMs(store, referee.Timings()), kLargestChangeNewsLagMs),
+      watch_(store.WatchMatchChanges({[this](const std::string& gid) { cache_.Changed(gid); },
+                                      [this](bool on) { OnListening(on); },
+                                      [this](std::int64_t ms) { cache_.CaughtUp(ms); }})) {}
 
 void MatchService::OnListening(bool listening) {
   cache_.SetListening(listening);

@@ -117,8 +117,11 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
       const HttpRequest http{request->header().method().c_str(), request->header().path(), contentType, request->body(),
                              client};
       const Reply reply = router_.Handle(http);
-      // Left unanswered, the request's connection closes at its handling time limit.
       if (reply.withheld) {
+        // The request holds the last share of its connection, which closes unanswered when it
+        // goes, without RESTinio's close and so without its notice to the table.
+        connections->state_changed(restinio::connection_state::notice_t{
+            request->connection_id(), request->remote_endpoint(), restinio::connection_state::closed_t{}});
         --inFlight;
         return;
       }

@@ -25,6 +25,7 @@
 #include "server/store/ConnectionPool.h"
 #include "server/store/SqliteGroupCommit.h"
 #include "server/store/Store.h"
+#include "server/store/StoreWritability.h"
 
 namespace glimbo::service {
 
@@ -55,7 +56,8 @@ class SqlTransactions {
   // One statement that changes nothing.
   SqlRows Read(std::string_view sql, const SqlParams& params = {});
 
-  // What the last use of the store found; never waits for it.
+  // What the last use of the store found, a store that cannot be written included
+  // (StoreWritability); never waits for it.
   StoreHealth Health() const;
 
  private:
@@ -69,6 +71,8 @@ class SqlTransactions {
   std::chrono::milliseconds timeLimit_;
   ConnectionPool pool_;
   std::unique_ptr<SqliteGroupCommit> writer_;
+  // Of the changes made on the pool (PostgreSQL); the SQLite writer keeps its own.
+  StoreWritability writability_{"PostgreSQL"};
 };
 
 // A row-locking clause, such as "FOR UPDATE SKIP LOCKED", where the dialect has row locks

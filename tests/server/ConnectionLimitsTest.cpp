@@ -12,12 +12,14 @@
 
 #include "tests/server/RawConnection.h"
 #include "tests/server/ServiceTest.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/LoopbackAddress.h"
 
 namespace glimbo::service::testing {
 namespace {
 
 using namespace std::chrono_literals;
+using glimbo::testing::Eventually;
 
 int OpenSocket() {
   const int fd = socket(AF_INET, SOCK_STREAM, 0);
@@ -113,7 +115,10 @@ TEST_P(ServiceTest, AFloodOfConnectionsPastTheDescriptorLimitLeavesTheServiceSer
     openMore(3 * kDescriptors);
     std::this_thread::sleep_for(300ms);  // the service takes in what it can
     for (const int fd : flood) close(fd);
-    EXPECT_EQ(Get(service.BaseUrl() + "/healthz").status, 200) << "after a flood of " << flood.size();
+    // A store connection that could not be opened meanwhile has the store counted as away
+    // until the service's next use of it, a beat later.
+    EXPECT_TRUE(Eventually([&] { return Get(service.BaseUrl() + "/healthz").status == 200; }))
+        << "after a flood of " << flood.size();
     EXPECT_EQ(Call(service, "server_check.php", {{"lang", "English"}, {"app_version", "7"}})["can_play"], true);
     // The next lowering starts its own instance, and a SQLite store has one writer.
     service.Stop();
@@ -196,16 +201,15 @@ TEST_P(ConnectionShareTest, WhileCrowdedARequestThatDoesNotArriveIsAnswered408) 
     EXPECT_NE(answer.find("\"request_timeout\""), std::string::npos) << answer;
     EXPECT_TRUE(connection.ClosedByService());
   };
-  int answered = 0;
+  int silentAnswered = 0;
   bool trickleAnswered = false;
   auto nextByte = std::chrono::steady_clock::now() + 300ms;
   for (const auto until = std::chrono::steady_clock::now() + 10s;
-       !trickleAnswered && std::chrono::steady_clock::now() < until;) {
-    if (trickle.Readable(10)) {
+       (!trickleAnswered || silentAnswered == 0) && std::chrono::steady_clock::now() < until;) {
+    if (!trickleAnswered && trickle.Readable(10)) {
       expectTimedOut(trickle);
       trickleAnswered = true;
-      ++answered;
-    } else if (std::chrono::steady_clock::now() >= nextByte) {
+    } else if (!trickleAnswered && std::chrono::steady_clock::now() >= nextByte) {
       trickle.Send("s");
       nextByte += 300ms;
     }
@@ -213,11 +217,12 @@ TEST_P(ConnectionShareTest, WhileCrowdedARequestThatDoesNotArriveIsAnswered408) 
       if (!connection->Readable(10)) continue;
       expectTimedOut(*connection);
       connection = std::make_unique<RawConnection>(service.Port());
-      ++answered;
+      ++silentAnswered;
     }
   }
   EXPECT_TRUE(trickleAnswered) << "a request sent a byte at a time buys no time";
-  EXPECT_GE(Metric(service, R"(glimbo_connections_cut_total{reason="request_timeout"})"), answered);
+  EXPECT_GE(silentAnswered, 1) << "a connection that sends nothing is answered too";
+  EXPECT_GE(Metric(service, R"(glimbo_connections_cut_total{reason="request_timeout"})"), silentAnswered + 1);
   silent.clear();
   RawConnection newcomer(service.Port());
   EXPECT_TRUE(Served(newcomer));

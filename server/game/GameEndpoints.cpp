@@ -79,6 +79,8 @@ GameEndpoints::GameEndpoints(Store& store, const WordBank& words, MatchService& 
       rules_(rules),
       matchmaking_(rules.lobbyTimeoutMs, rules.botWaitMs),
       log_(log),
+      idleLobbyAnswer_(JsonReply(RD::LobbySyncResponseData{
+          true, false, "", "", std::nullopt, static_cast<float>(matches.MatchMs()) / 1000.0f, std::nullopt})),
       handlers_{
           {wire::kServerCheck, &GameEndpoints::ServerCheck},
           {wire::kJoinLobby, &GameEndpoints::JoinLobby},
@@ -115,13 +117,18 @@ Reply GameEndpoints::ServerCheck(const FormFields& form) {
   return JsonReply(RD::ServerCheckResponseData{true, "", ""});
 }
 
+LobbyAnswer GameEndpoints::PollLobby(const LobbyPoll& poll, const MatchDraft& draft) {
+  const ForgetWhenDone forget(matches_.Lobby(), poll.uid);
+  return store_.PollLobby(poll, draft);
+}
+
 Reply GameEndpoints::JoinLobby(const FormFields& form) {
   const std::string language = Language(form);
-  store_.PollLobby(matchmaking_.Poll(UserId(form), language, LobbySearch{}, NowMs()), MatchDraft{});
+  PollLobby(matchmaking_.Poll(UserId(form), language, LobbySearch{}, NowMs()), MatchDraft{});
   return JsonReply(RD::JoinLobbyResponseData{true});
 }
 
-Reply GameEndpoints::LobbySync(const FormFields& form) {
+LobbyPoll GameEndpoints::LobbyPollOf(const FormFields& form) const {
   const std::string language = Language(form);
   const std::string uid = UserId(form);
   const std::string& room = form.Required(field::kRoomId);
@@ -135,16 +142,24 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
   }
   // Codes are found however the player types their case.
   if (!noRoom) search.roomCode = RoomKey(room);
-  LobbyPoll poll = matchmaking_.Poll(uid, language, search, NowMs());
+  return matchmaking_.Poll(uid, language, search, NowMs());
+}
 
+Reply GameEndpoints::IdleLobbyPoll(const LobbyPoll& poll) {
+  // Only the time the player was seen changes, and that goes to the store with the next flush.
+  matches_.Heard().NoteLobbyPoll(poll.uid, poll.nowMs);
+  return idleLobbyAnswer_;
+}
+
+Reply GameEndpoints::LobbySync(const FormFields& form) {
+  const LobbyPoll poll = LobbyPollOf(form);
   if (!poll.searching) {
-    // The lobby entry already says so: only the time the player was seen changes, and that
-    // goes to the store with the next flush.
+    LobbyCache& lobby = matches_.Lobby();
+    const std::uint64_t mark = lobby.Mark(poll.uid);
     const auto entry = store_.ReadLobbyEntry(poll.uid);
     if (entry && Matchmaking::SameSearch(*entry, poll)) {
-      matches_.Heard().NoteLobbyPoll(poll.uid, poll.nowMs);
-      return JsonReply(RD::LobbySyncResponseData{true, false, "", "", std::nullopt,
-                                                 static_cast<float>(matches_.MatchMs()) / 1000.0f, std::nullopt});
+      lobby.Put(poll.uid, std::make_shared<const LobbyEntry>(*entry), mark, poll.nowMs);
+      return IdleLobbyPoll(poll);
     }
   }
   MatchDraft draft;
@@ -163,7 +178,7 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
     // Rooms are for friends: only a quick match is ever given a bot.
     if (poll.botForQueuedByMs) draft.bot = matches_.OfferBot(poll.language);
   }
-  const LobbyAnswer answer = store_.PollLobby(poll, draft);
+  const LobbyAnswer answer = PollLobby(poll, draft);
   if (answer.created) matches_.RecordCreated(answer, answer.language, !poll.autoMatch);
   // The game counts the match down from its length, so its clock and the referee's agree.
   RD::LobbySyncResponseData body{true,         answer.found,
@@ -193,6 +208,13 @@ Reply GameEndpoints::GameSync(const FormFields& form) {
 }
 
 std::optional<Reply> GameEndpoints::AnswerFromMemory(std::string_view name, const HttpRequest& request) {
+  if (name == wire::kLobbySync) {
+    const LobbyPoll poll = LobbyPollOf(FormFields::Parse(request.contentType, request.body));
+    if (poll.searching) return std::nullopt;
+    const auto entry = matches_.Lobby().Find(poll.uid, poll.nowMs);
+    if (!entry || !Matchmaking::SameSearch(*entry, poll)) return std::nullopt;
+    return IdleLobbyPoll(poll);
+  }
   if (name != wire::kGameSync) return std::nullopt;
   const FormFields form = FormFields::Parse(request.contentType, request.body);
   // A leave changes the match, which memory alone never does.

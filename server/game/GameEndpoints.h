@@ -41,8 +41,9 @@ class GameEndpoints final : public EndpointGroup {
   std::size_t BodyLimit(std::string_view /*name*/) const override { return kLargestGameBody; }
   // Reads the request's form; throws RequestError for input that cannot be served.
   Reply Handle(std::string_view name, const HttpRequest& request) override;
-  // The answer when memory alone can give it (a game_sync of a match read lately), or
-  // nothing. Never waits for the store, so a connection thread may ask; throws like Handle.
+  // The answer when memory alone can give it (a game_sync of a match read lately, an idle
+  // lobby_sync whose lobby entry was read lately), or nothing. Never waits for the store, so
+  // a connection thread may ask; throws like Handle.
   std::optional<Reply> AnswerFromMemory(std::string_view name, const HttpRequest& request) override;
 
  private:
@@ -59,6 +60,13 @@ class GameEndpoints final : public EndpointGroup {
   Reply GetMultiplayerStats(const FormFields& form);
   Reply GetLatestMatches(const FormFields& form);
 
+  // The lobby poll the form asks for; throws RequestError for bad input.
+  LobbyPoll LobbyPollOf(const FormFields& form) const;
+  // The answer to a poll that neither searches nor changes the player's lobby entry.
+  Reply IdleLobbyPoll(const LobbyPoll& poll);
+  // The store's lobby poll, after which this instance reads the player's entry afresh.
+  LobbyAnswer PollLobby(const LobbyPoll& poll, const MatchDraft& draft);
+
   // The match of the request's gid that the requesting player plays in; 404 otherwise.
   MatchView PlayersMatch(const FormFields& form);
 
@@ -70,6 +78,8 @@ class GameEndpoints final : public EndpointGroup {
   GameRules rules_;
   Matchmaking matchmaking_;
   Log& log_;
+  // Whoever polls, the same: nothing found, and the match length.
+  const Reply idleLobbyAnswer_;
   std::map<std::string, Reply (GameEndpoints::*)(const FormFields&), std::less<>> handlers_;
 };
 

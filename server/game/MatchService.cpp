@@ -20,6 +20,21 @@ std::int64_t CacheLifeMs(const Store& store, const MatchTimings& timings) {
   return store.SoleWriter() ? timings.matchMs : timings.silenceMs / 3;
 }
 
+// How old a stored poll time grows before the time heard since is written (HeardPolls).
+// Where other instances write too, they answer from a match read up to CacheLifeMs before:
+// the stored time's age plus that stays short of the silence. Where this process is the only
+// writer, only its sweep's first look and the bridging of an outage after a kill read it, and
+// it stays short of the silence by twice the lag the referee allows for.
+std::int64_t WriteAfterMs(const Store& store, const MatchTimings& timings) {
+  if (!store.SoleWriter()) return timings.silenceMs / 2;
+  return std::max(timings.silenceMs / 2, timings.silenceMs - 2 * timings.heardLagMs);
+}
+
+// A lobby entry changes only through its player's own polls, which tell of it (on SQLite the
+// endpoint forgets it, on PostgreSQL every instance hears of it): it may be kept this long,
+// so that a player in the lobby costs the store a read now and then.
+constexpr std::int64_t kLobbyEntryLifeMs = 60'000;
+
 // A bot turn that failed is tried again after this long, so it holds up no other turn.
 constexpr std::int64_t kFailedBotTurnRetryMs = 5000;
 
@@ -28,22 +43,6 @@ std::mt19937_64& BotRandom() {
   thread_local std::mt19937_64 random{static_cast<std::uint64_t>(SecureRandom::UniformInt(0, INT64_MAX))};
   return random;
 }
-
-// Whatever becomes of a transaction on a match, even one that failed after it may have
-// committed, memory forgets the match when it is over: the next poll reads it again.
-class ForgetWhenDone {
- public:
-  ForgetWhenDone(MatchCache& cache, const std::string& gid) : cache_(cache), gid_(gid) {}
-  ForgetWhenDone(const ForgetWhenDone&) = delete;
-  ForgetWhenDone& operator=(const ForgetWhenDone&) = delete;
-  ~ForgetWhenDone() {
-    if (!gid_.empty()) cache_.Changed(gid_);
-  }
-
- private:
-  MatchCache& cache_;
-  const std::string& gid_;
-};
 
 bool Ended(const MatchRecord& before, const MatchRecord& after) {
   return before.status == MatchStatus::Running && after.status == MatchStatus::Finished;
@@ -67,13 +66,16 @@ MatchService::MatchService(Store& store, const WordBank& words, MatchReferee ref
       bots_(bots),
       metrics_(metrics),
       log_(log),
-      heard_(CacheLifeMs(store, referee.Timings())),
+      heard_(CacheLifeMs(store, referee.Timings()), WriteAfterMs(store, referee.Timings())),
       cache_(CacheLifeMs(store, referee.Timings())),
-      watch_(store.WatchMatchChanges(
-          {[this](const std::string& gid) { cache_.Changed(gid); }, [this](bool on) { OnListening(on); }})) {}
+      lobby_(kLobbyEntryLifeMs),
+      watch_(store.WatchMatchChanges({[this](const std::string& gid) { cache_.Changed(gid); },
+                                      [this](const std::string& uid) { lobby_.Changed(uid); },
+                                      [this](bool on) { OnListening(on); }})) {}
 
 void MatchService::OnListening(bool listening) {
   cache_.SetListening(listening);
+  lobby_.SetListening(listening);
   if (listening_.exchange(listening) && !listening) {
     log_.Warning("match_changes_unheard", {{"effect", "every poll reads the store until they are heard again"}});
   }
@@ -170,7 +172,7 @@ std::optional<std::string> MatchService::Sync(const std::string& uid, const std:
   auto kept = std::make_shared<KeptMatch>();
   kept->answers = {GameSyncAnswer(*stored, 0), GameSyncAnswer(*stored, 1)};
   kept->match = std::move(*stored);
-  cache_.Put(kept, mark, readMs);
+  cache_.Put(gid, kept, mark, readMs);
   if (player < 0) return std::nullopt;
   if (PollWithoutWrite(kept->match, player)) return kept->answers[static_cast<std::size_t>(player)];
   // A first poll, or one that ends the match: written under the match's lock.
@@ -236,6 +238,7 @@ void MatchService::SettleOverdue() {
   const MatchTimings& timings = referee_.Timings();
   const std::int64_t silentBefore = now - timings.silenceMs - timings.heardLagMs;
   cache_.DropExpired(now);
+  lobby_.DropExpired(now);
   for (const std::string& gid : store_.OverdueMatches(now - timings.matchMs, silentBefore)) {
     bool ended = false;
     const ForgetWhenDone forget(cache_, gid);

@@ -12,14 +12,16 @@ constexpr long kStopCheckMicroseconds = 200'000;
 // The pause before a lost connection is made again.
 constexpr auto kReconnectPause = std::chrono::seconds(1);
 
+// Passes each notification of one channel to one handler.
 class Receiver final : public pqxx::notification_receiver {
  public:
-  Receiver(pqxx::connection_base& connection, const MatchChangeHandlers& handlers)
-      : pqxx::notification_receiver(connection, kMatchChangedChannel), handlers_(handlers) {}
-  void operator()(const std::string& payload, int) override { handlers_.changed(payload); }
+  using Handler = std::function<void(const std::string&)>;
+  Receiver(pqxx::connection_base& connection, const char* channel, const Handler& handler)
+      : pqxx::notification_receiver(connection, channel), handler_(handler) {}
+  void operator()(const std::string& payload, int) override { handler_(payload); }
 
  private:
-  const MatchChangeHandlers& handlers_;
+  const Handler& handler_;
 };
 
 }  // namespace
@@ -49,8 +51,9 @@ void PostgresChangeListener::Run() {
 void PostgresChangeListener::ListenOnce() {
   try {
     pqxx::connection connection(url_);
-    Receiver receiver(connection, handlers_);
-    // The receiver's LISTEN has run: from here on no committed change goes unheard.
+    Receiver matches(connection, kMatchChangedChannel, handlers_.changed);
+    Receiver lobby(connection, kLobbyChangedChannel, handlers_.lobbyChanged);
+    // The receivers' LISTENs have run: from here on no committed change goes unheard.
     handlers_.listening(true);
     while (!stopping_) connection.await_notification(0, kStopCheckMicroseconds);
   } catch (const std::exception&) {

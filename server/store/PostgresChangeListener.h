@@ -1,8 +1,8 @@
 #pragma once
 // Listens on a connection of its own for the notifications that every instance's match
 // transactions send when they commit (kMatchChangedChannel, the match's gid as payload), and
-// passes them on. A lost connection is reported as not listening and made again after a
-// pause; the first notification after that can be trusted only from "listening" on.
+// its lobby polls (kLobbyChangedChannel, the player's uid), and passes them on. A lost connection is reported as not
+// listening and made again after a pause; the first notification after that can be trusted only from "listening" on.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -15,6 +15,7 @@
 namespace glimbo::service {
 
 inline constexpr const char* kMatchChangedChannel = "glimbo_match_changed";
+inline constexpr const char* kLobbyChangedChannel = "glimbo_lobby_changed";
 
 class PostgresChangeListener final : public MatchChangeWatch {
  public:

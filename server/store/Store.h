@@ -151,10 +151,12 @@ struct LobbyEntry {
   std::string roomCode;
 };
 
-// What the store tells of the matches that any instance changes.
+// What the store tells of the matches and lobby entries that any instance changes.
 struct MatchChangeHandlers {
   // A change of one match was committed; the empty gid: any match may have changed.
   std::function<void(const std::string& gid)> changed;
+  // A poll that changed the lobby entry of the player `uid` was committed.
+  std::function<void(const std::string& uid)> lobbyChanged;
   // Whether every committed change is told from now on.
   std::function<void(bool)> listening;
 };
@@ -196,9 +198,9 @@ class Store {
   // `change` returns whether it changed anything. Nothing when the match does not exist.
   virtual std::optional<MatchRecord> UpdateMatch(const std::string& gid,
                                                  const std::function<bool(MatchRecord&)>& change) = 0;
-  // Tells `handlers` of every match change that any instance commits, from a thread of its
-  // own. A store whose only writer is this process reports itself listening at once and
-  // tells nothing more: the service knows its own changes.
+  // Tells `handlers` of every match change and lobby poll that any instance commits, from a
+  // thread of its own. A store whose only writer is this process reports itself listening at
+  // once and tells nothing more: the service knows its own changes.
   virtual std::unique_ptr<MatchChangeWatch> WatchMatchChanges(MatchChangeHandlers handlers) = 0;
   // Whether this process is the store's only writer (SQLite): every poll of a match and every
   // change of it is then this process's own.

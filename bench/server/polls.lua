@@ -1,8 +1,9 @@
 -- wrk load of the game's polls, each request a multipart form as the game sends it:
 --   game    one match player's game_sync.php poll
 --   lobby   the lobby_sync.php poll of a player in the lobby who does not search
+--   nickname  a set_nickname.php of one player, a write each
 -- The players come from `glimbo-bench-client prepare`.
---   wrk -t T -c C -d D -s polls.lua URL -- PLAYERS_FILE T game|lobby
+--   wrk -t T -c C -d D -s polls.lua URL -- PLAYERS_FILE T game|lobby|nickname
 local counter = 0
 function setup(thread)
   thread:set("id", counter)
@@ -23,7 +24,10 @@ function init(args)
     local uid, gid = line:match("^(%S+) (%S+)$")
     if uid and line_no % threads == id then
       local body, path
-      if args[3] == "lobby" then
+      if args[3] == "nickname" then
+        body = part("uid", uid) .. part("nickname", "Bench " .. line_no)
+        path = "/pemble-app-v2/set_nickname.php"
+      elseif args[3] == "lobby" then
         body = part("lang", "English") .. part("uid", uid) .. part("room_id", "_") .. part("auto_match", "0") ..
                part("is_searching", "0")
         path = "/pemble-app-v2/lobby_sync.php"

@@ -158,7 +158,9 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
     const std::uint64_t mark = lobby.Mark(poll.uid);
     const auto entry = store_.ReadLobbyEntry(poll.uid);
     if (entry && Matchmaking::SameSearch(*entry, poll)) {
-      lobby.Put(poll.uid, std::make_shared<const LobbyEntry>(*entry), mark, poll.nowMs);
+      store_.AfterCommit([&lobby, poll, kept = std::make_shared<const LobbyEntry>(*entry), mark] {
+        lobby.Put(poll.uid, kept, mark, poll.nowMs);
+      });
       return IdleLobbyPoll(poll);
     }
   }

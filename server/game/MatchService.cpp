@@ -172,7 +172,8 @@ std::optional<std::string> MatchService::Sync(const std::string& uid, const std:
   auto kept = std::make_shared<KeptMatch>();
   kept->answers = {GameSyncAnswer(*stored, 0), GameSyncAnswer(*stored, 1)};
   kept->match = std::move(*stored);
-  cache_.Put(gid, kept, mark, readMs);
+  // A read inside a transaction that is not yet committed (the store's writer) is kept once it is.
+  store_.AfterCommit([this, gid, kept, mark, readMs] { cache_.Put(gid, kept, mark, readMs); });
   if (player < 0) return std::nullopt;
   if (PollWithoutWrite(kept->match, player)) return kept->answers[static_cast<std::size_t>(player)];
   // A first poll, or one that ends the match: written under the match's lock.

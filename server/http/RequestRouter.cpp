@@ -1,6 +1,7 @@
 #include "server/http/RequestRouter.h"
 
 #include <chrono>
+#include <memory>
 
 #include "server/ops/Clock.h"
 #include "server/store/SqlConnection.h"
@@ -39,6 +40,21 @@ Reply RequestRouter::Handle(const HttpRequest& request) {
   }
   Record(endpoint, reply, started);
   return reply;
+}
+
+bool RequestRouter::HandleInNextCommit(const HttpRequest& request, std::function<void(const Reply&)> respond) {
+  auto reply = std::make_shared<Reply>();
+  return store_.RunInNextCommit([this, request, reply] { *reply = Handle(request); },
+                                [this, reply, respond = std::move(respond)](std::exception_ptr failure) {
+                                  if (failure) {
+                                    // What the request wrote did not reach the disk: it is not
+                                    // acknowledged, whatever it would have answered.
+                                    log_.Error("store_unavailable", {{"endpoint", "commit"}});
+                                    *reply = ErrorReply(503, "store_unavailable",
+                                                        "the store cannot be reached; try again shortly");
+                                  }
+                                  respond(*reply);
+                                });
 }
 
 void RequestRouter::Mount(std::string basePath, std::string labelPrefix, EndpointGroup& group,

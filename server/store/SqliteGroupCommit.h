@@ -5,6 +5,11 @@
 // only itself. Every caller is answered only once the transaction holding its write is
 // committed, so nothing acknowledged is lost in a crash. It holds the store's lock while it
 // lives: no other instance can write the same file.
+//
+// A request may be handed to the writer whole (Post): it runs on the writer's thread inside
+// the next group, its reads and writes on the writer's connection (InsideGroup), and hears
+// when the group is on the disk. No thread waits for it meanwhile, so however many requests
+// come at once, one commit serves them all.
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -14,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "server/store/SqliteConnection.h"
 #include "server/store/StoreFileLock.h"
@@ -33,26 +39,35 @@ class SqliteGroupCommit {
   // Gives how long the write waited for the writer to finish an earlier group; 0 when it
   // was free.
   double Write(const std::function<void(SqlConnection&)>& write);
+  // Runs `work` on the writer's thread inside the next transaction, in a savepoint of its
+  // own, and then `done` with nothing once that transaction is committed, or with what `work`
+  // threw or the transaction's failure. Returns at once.
+  void Post(std::function<void(SqlConnection&)> work, std::function<void(std::exception_ptr)> done);
+
+  // Whether this thread runs a write inside a group now: its store calls then go straight to
+  // Connection(), which sees the group's writes so far.
+  bool InsideGroup() const;
+  SqlConnection& Connection() { return connection_; }
+  // Runs `action` once the current group is committed; dropped if it fails. Only inside a group.
+  void AfterCommit(std::function<void()> action);
 
  private:
   struct Job {
-    const std::function<void(SqlConnection&)>* write = nullptr;
+    std::function<void(SqlConnection&)> work;
+    std::function<void(std::exception_ptr)> done;
     std::exception_ptr error;
-    bool done = false;
-    std::chrono::steady_clock::time_point queued{};
-    std::chrono::steady_clock::time_point started{};
   };
   void Run();
-  void CommitGroup(std::deque<Job*>& group);
+  void CommitGroup(std::vector<Job>& group);
 
   StoreFileLock lock_;  // first: nothing opens the file while another process writes it
   SqliteConnection connection_;
   std::mutex mutex_;
   std::condition_variable queued_;
-  std::condition_variable finished_;
-  std::deque<Job*> queue_;
+  std::deque<Job> queue_;
   bool busy_ = false;  // a group is being committed
   bool stopping_ = false;
+  std::vector<std::function<void()>> afterCommit_;  // the writer thread's own
   std::thread thread_;
 };
 

@@ -4,6 +4,7 @@
 // is one transaction, so several service instances on one database never see half a change.
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -255,6 +256,16 @@ class Store {
   // What the store's last use found; never waits for the store, so it can be asked while
   // every connection hangs.
   virtual StoreHealth Health() = 0;
+
+  // Where one writer commits the writes of many requests together (SQLite): runs `request`
+  // on the writer inside its next transaction, every store call of it on the writer's
+  // connection, and then `done` once that transaction is on the disk (with its failure, if
+  // any). Returns at once: no thread waits for the commit. False, and nothing runs, where
+  // each request has a transaction of its own (PostgreSQL): run it on a worker then.
+  virtual bool RunInNextCommit(std::function<void()> request, std::function<void(std::exception_ptr)> done) = 0;
+  // Runs `action` once what the calling request wrote is committed (at once where it is);
+  // dropped if that fails. For memory that must not show what may yet be undone.
+  virtual void AfterCommit(std::function<void()> action) = 0;
 };
 
 }  // namespace glimbo::service

@@ -34,6 +34,9 @@ std::filesystem::path WrittenFile(const std::filesystem::path& root, std::string
 std::filesystem::path KeyboardFile(const std::filesystem::path& root, std::string_view language);
 }  // namespace content
 
+// A whole file as it is stored; a missing or unreadable file gives an empty text.
+std::string ReadText(const std::filesystem::path& path);
+
 // The non-empty lines of a text file, without their line ends (a CR before LF is dropped too).
 // A missing or unreadable file gives an empty list.
 std::vector<std::string> ReadLines(const std::filesystem::path& path);

@@ -20,6 +20,7 @@
 #include "server/ops/PeriodicTask.h"
 #include "server/store/OpenStore.h"
 #include "server/store/PrivateFiles.h"
+#include "server/store/StoreCommand.h"
 
 using namespace glimbo::service;
 
@@ -39,7 +40,8 @@ int Serve(const ServiceSettings& settings, Log& log) {
   if (!settings.webRoot.empty()) webFiles.emplace(settings.webRoot);
   Metrics metrics(settings.storeTimeoutSeconds);
   const StoreLocation storeLocation{settings.store, settings.dataDir, settings.storePoolSize,
-                                    std::chrono::milliseconds(Millis(settings.storeTimeoutSeconds))};
+                                    std::chrono::milliseconds(Millis(settings.storeTimeoutSeconds)),
+                                    std::chrono::milliseconds(Millis(settings.storeRetryPauseSeconds))};
   std::unique_ptr<Store> store = OpenStore(storeLocation, metrics);
   // A SQLite store holds every player's id, all a player needs to act as them, and the daily key.
   if (const auto file = SqliteStoreFile(storeLocation); file && ReadableByOthers(*file)) {
@@ -167,6 +169,13 @@ int main(int argc, char** argv) {
   if (!outcome.settings) {
     std::fputs(outcome.message.c_str(), outcome.exitCode == 0 ? stdout : stderr);
     return outcome.exitCode;
+  }
+  const ServiceSettings& settings = *outcome.settings;
+  if (settings.command != ServiceCommand::Serve) {
+    const StoreCommandKind kind =
+        settings.command == ServiceCommand::Backup ? StoreCommandKind::Backup : StoreCommandKind::Restore;
+    return RunStoreCommand({kind, settings.commandFile, settings.store, settings.dataDir, !settings.dailyKey.empty()},
+                           std::cout, std::cerr);
   }
   Log log(outcome.settings->logLevel, outcome.settings->logFormat);
   try {

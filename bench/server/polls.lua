@@ -2,8 +2,10 @@
 --   game    one match player's game_sync.php poll
 --   lobby   the lobby_sync.php poll of a player in the lobby who does not search
 --   nickname  a set_nickname.php of one player, a write each
+--   mixed   each player's game poll, a guess and a lobby poll in turn: every kind of request
+--           a balancer must treat with care (a guess is never sent twice) is in the load
 -- The players come from `glimbo-bench-client prepare`.
---   wrk -t T -c C -d D -s polls.lua URL -- PLAYERS_FILE T game|lobby|nickname
+--   wrk -t T -c C -d D -s polls.lua URL -- PLAYERS_FILE T game|lobby|nickname|mixed
 local counter = 0
 function setup(thread)
   thread:set("id", counter)
@@ -23,19 +25,23 @@ function init(args)
   for line in io.lines(args[1]) do
     local uid, gid = line:match("^(%S+) (%S+)$")
     if uid and line_no % threads == id then
-      local body, path
-      if args[3] == "nickname" then
-        body = part("uid", uid) .. part("nickname", "Bench " .. line_no)
-        path = "/pemble-app-v2/set_nickname.php"
-      elseif args[3] == "lobby" then
-        body = part("lang", "English") .. part("uid", uid) .. part("room_id", "_") .. part("auto_match", "0") ..
-               part("is_searching", "0")
-        path = "/pemble-app-v2/lobby_sync.php"
-      else
-        body = part("lang", "English") .. part("uid", uid) .. part("gid", gid)
-        path = "/pemble-app-v2/game_sync.php"
+      local lobby = part("lang", "English") .. part("uid", uid) .. part("room_id", "_") .. part("auto_match", "0") ..
+                    part("is_searching", "0")
+      local game = part("lang", "English") .. part("uid", uid) .. part("gid", gid)
+      local function add(path, body)
+        requests[#requests + 1] = wrk.format("POST", path, headers, body .. "--" .. boundary .. "--\r\n")
       end
-      requests[#requests + 1] = wrk.format("POST", path, headers, body .. "--" .. boundary .. "--\r\n")
+      if args[3] == "nickname" then
+        add("/pemble-app-v2/set_nickname.php", part("uid", uid) .. part("nickname", "Bench " .. line_no))
+      elseif args[3] == "lobby" then
+        add("/pemble-app-v2/lobby_sync.php", lobby)
+      elseif args[3] == "mixed" then
+        add("/pemble-app-v2/game_sync.php", game)
+        add("/pemble-app-v2/submit_word.php", game .. part("word", "crane"))
+        add("/pemble-app-v2/lobby_sync.php", lobby)
+      else
+        add("/pemble-app-v2/game_sync.php", game)
+      end
     end
     line_no = line_no + 1
   end

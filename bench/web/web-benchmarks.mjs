@@ -4,6 +4,11 @@
 //     page of the same size served the same way (goal: at most twice as long);
 //   - first load: the bytes a first visit transfers, compressed and with their headers, the
 //     service worker's included (goal: at most 3 MB);
+//   - a frame: one drawing of the board screen (as glimbo --screenshot --screen game shows it)
+//     on a page of 420 x 860 CSS pixels at a device pixel ratio of 2, the browser's painting
+//     included (median of FRAME_BATCHES batches), against the desktop renderer's frame of the
+//     same screen and pixels (BM_DrawBoardScreen of bench/engine, when GLIMBO_FRAME_BENCH names
+//     its program);
 //   - idle: on a level's board before the first letter (nothing moves there), the frames the
 //     game asks for, the drawing calls it makes and the main thread's share of a core over
 //     IDLE_SECONDS (goal: no frame at all), against the same figures of the minimal page, which
@@ -16,13 +21,20 @@ import {fileURLToPath} from 'node:url';
 import {setTimeout as sleep} from 'node:timers/promises';
 
 import {launchBrowser, openPage, phone} from '../../tests/web/support/browser.mjs';
+import {execFileSync} from 'node:child_process';
+
+import {expectStarted} from '../../tests/web/support/pageState.mjs';
 import {Player} from '../../tests/web/support/player.mjs';
+import {kPlays} from '../../tests/web/support/screens.mjs';
 import {Service} from '../../tests/web/support/service.mjs';
 
 const kRuns = Number(process.argv[2] || 7);
 const kSettleSeconds = 3;
 const kIdleSeconds = 5;
 const kFirstLoadGoalBytes = 3 * 1024 * 1024;
+const kFrameBatches = 5;
+const kFramesPerBatch = 30;
+const kBoardScreen = {width: 420, height: 860, deviceScaleFactor: 2, isMobile: false, hasTouch: false};
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -106,6 +118,35 @@ async function coldLoad(browser, url, {measureTransfers = false, measureIdle = f
   return result;
 }
 
+// Milliseconds of one drawing of the board screen in the browser (median of the batches).
+async function boardFrameMs(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(context, kBoardScreen);
+  await page.goto(url);
+  await expectStarted(page);
+  const player = new Player(page, kBoardScreen);
+  await player.chooseLanguage('English');
+  await kPlays.game(player, 'English');
+  await sleep(kSettleSeconds * 1000);
+  const batches = [];
+  for (let batch = 0; batch < kFrameBatches; ++batch) {
+    batches.push(await page.evaluate((frames) => window.glimboProbe.drawMs(frames), kFramesPerBatch));
+  }
+  await context.close();
+  return median(batches);
+}
+
+// Milliseconds of the desktop renderer's frame of the same screen, or nothing without its benchmark.
+function desktopBoardFrameMs() {
+  const program = process.env.GLIMBO_FRAME_BENCH;
+  if (!program) return null;
+  const report = JSON.parse(execFileSync(program, ['--benchmark_filter=BM_DrawBoardScreen', '--benchmark_format=json',
+                                                   '--benchmark_repetitions=5', '--benchmark_report_aggregates_only=true'],
+                                         {encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore']}));
+  const found = report.benchmarks.find((b) => b.aggregate_name === 'median');
+  return found.real_time * {ns: 1e-6, us: 1e-3, ms: 1, s: 1e3}[found.time_unit];
+}
+
 function line(figure, game, reference, ratio, goal) {
   console.log(`| ${figure} | ${game} | ${reference} | ${ratio} | ${goal} |`);
 }
@@ -132,6 +173,9 @@ try {
   const idle = (await coldLoad(browser, game.url, {measureIdle: true, idleScreen: toBoard})).idle;
   const idleMinimal = (await coldLoad(browser, minimal.url, {measureIdle: true})).idle;
 
+  const webFrameMs = await boardFrameMs(browser, game.url);
+  const desktopFrameMs = desktopBoardFrameMs();
+
   const bytes = [...visit.transfers.values()].reduce((sum, size) => sum + size, 0);
   const gameMs = median(gameTimes);
   const minimalMs = median(minimalTimes);
@@ -141,6 +185,9 @@ try {
        (gameMs / minimalMs).toFixed(2), '<= 2');
   line('first visit, bytes transferred', `${(bytes / 1024).toFixed(0)} KB`, `${kFirstLoadGoalBytes / 1024} KB goal`,
        (bytes / kFirstLoadGoalBytes).toFixed(2), '<= 1');
+  line('a frame of the board screen, 840 x 1720 pixels', `${webFrameMs.toFixed(2)} ms`,
+       desktopFrameMs === null ? 'desktop renderer not run' : `${desktopFrameMs.toFixed(2)} ms desktop renderer`,
+       desktopFrameMs === null ? '' : (webFrameMs / desktopFrameMs).toFixed(2), '');
   line(`idle ${kIdleSeconds} s on a level's board: animation frames run / drawing calls`, `${idle.frames} / ${idle.drawCalls}`,
        `${idleMinimal.frames} / ${idleMinimal.drawCalls} minimal page`, '', '0 frames');
   line(`idle ${kIdleSeconds} s: main thread's share of a core`, `${(100 * idle.coreShare).toFixed(2)} %`,

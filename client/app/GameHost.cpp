@@ -113,7 +113,8 @@ bool GameHost::RunWindow() {
   try {
     Window window("Glimbo", Engine::kDefaultCanvas);
     window.SetIcon(DesktopIconFile(ShippedContentDir()));
-    window.Run(*engine_, *renderer_);
+    // The sound device is opened once the player sees the game, on a thread of its own.
+    window.Run(*engine_, *renderer_, [this] { audio_->OpenInBackground(); });
     return true;
   } catch (const std::runtime_error& error) {
     Log::Error(std::string("The game cannot open its window: ") + error.what());

@@ -15,6 +15,7 @@
 #include "client/multiplayer/MultiplayerLobbyManager.h"
 #include "client/multiplayer/MultiplayerModeManager.h"
 #include "client/persistence/PrefsManager.h"
+#include "client/presentation/MainMenuManager.h"
 #include "client/profile/MyStatsPanelManager.h"
 #include "client/play/WordManager.h"
 #include "client/profile/PlayerAvatarData.h"
@@ -30,8 +31,9 @@
 namespace glimbo {
 namespace {
 
-constexpr const char* kNickname = "Nightowl";
-constexpr const char* kOpponentNickname = "Quickfox";
+// As long and as wide as nicknames come, so the screens show how they fit.
+constexpr const char* kNickname = "MaximilianMwemW";
+constexpr const char* kOpponentNickname = "WolfgangMammutW";
 constexpr const char* kSecondOpponentNickname = "Barnowl";
 constexpr double kFrame = 1.0 / 60.0;
 // Long enough for a row to turn and the next poll to come back.
@@ -93,7 +95,8 @@ void EnterLobby(PlayerActions& player) {
 // side never meet each other's opponents; the match screen is up.
 class Match {
  public:
-  explicit Match(PlayerActions& player) : player_(player), words_(SafeGuesses()) {
+  // Found, and open for guesses unless told to stop at its opening.
+  explicit Match(PlayerActions& player, bool open = true) : player_(player), words_(SafeGuesses()) {
     EnterLobby(player);
     opponent_ = std::make_unique<ScriptedOpponent>(RequestUriHelper::BASE_URL, Language());
     opponent_->SetNickname(kOpponentNickname);
@@ -105,9 +108,8 @@ class Match {
     ServiceWait::Until([] { return MultiplayerModeManager::gid.has_value(); }, "match");
     ServiceWait::Until([&] { return opponent_->Search(room, false); }, "match of the opponent");
     opponent_->Sync();
-    ServiceWait::Run(0.6);
-    // The first game ever played opens the help over it.
-    player.Tap("HelpPanel/" + Language() + " Card Container/Card/CloseButton");
+    if (!open) return;
+    ServiceWait::Until([] { return MainMenuManager::Instance->multiplayerModeManager->IsOpen(); }, "opening");
   }
 
   void PlayerGuesses(int count) {
@@ -228,6 +230,11 @@ void MatchScreens::ShowRoomSearch(PlayerActions& player) {
   player.Type(StringExtensions::GenerateRandomAsciText(6));
   player.Tap("Lobby/JoinRoomPanel/Card/SearchStopButton");
   ServiceWait::Run(1.5);
+}
+
+void MatchScreens::ShowMatchOpening(PlayerActions& player) {
+  Match match(player, false);
+  ServiceWait::Run(0.3);
 }
 
 void MatchScreens::ShowMatch(PlayerActions& player) {

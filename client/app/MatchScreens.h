@@ -22,6 +22,8 @@ class MatchScreens {
   static void ShowAvatarEditor(PlayerActions& player);
   // The online statistics after three matches of the player against two scripted opponents.
   static void ShowMyStats(PlayerActions& player);
+  // A match just found: its language and its 3, 2, 1 before the first guess.
+  static void ShowMatchOpening(PlayerActions& player);
   // A running match after a few guesses of each side, the count-down running.
   static void ShowMatch(PlayerActions& player);
   // The opponent runs out of guesses.

@@ -25,10 +25,14 @@ void PlayerActions::Type(const std::string& letters) {
   }
 }
 
-void PlayerActions::Guess(const std::string& word) {
-  Type(word);
+void PlayerActions::PressEnter() {
   host_.GetEngine().GetInput().QueueKey(Key::Enter);
   host_.GetEngine().Step(kFrame);
+}
+
+void PlayerActions::Guess(const std::string& word) {
+  Type(word);
+  PressEnter();
   Wait(kRevealSeconds);
 }
 

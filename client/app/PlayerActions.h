@@ -17,6 +17,8 @@ class PlayerActions {
   void Guess(const std::string& word);
   // Types without pressing Enter.
   void Type(const std::string& letters);
+  // Presses Enter and lets a frame pass.
+  void PressEnter();
   void Wait(double seconds);
 
  private:

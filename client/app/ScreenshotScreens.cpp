@@ -1,6 +1,8 @@
 #include "client/app/ScreenshotScreens.h"
 
+#include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <iostream>
 #include <map>
 
@@ -13,8 +15,10 @@
 #include "client/presentation/LocalizationManager.h"
 #include "client/presentation/RateUsPanelManager.h"
 #include "client/presentation/ThemeManager.h"
+#include "client/words/HardModeRule.h"
 #include "client/words/LevelsManager.h"
 #include "client/words/StringExtensions.h"
+#include "common/GuessMarks.h"
 #include "common/Utf16.h"
 #include "engine/core/Engine.h"
 
@@ -57,17 +61,44 @@ void ToMenu(PlayerActions& player, const Request& request) {
   player.Tap("LanguageSelection/Buttons/" + request.language);
 }
 
-void ToLevel(PlayerActions& player, const Request& request) {
-  ToMenu(player, request);
+// From the main menu to the first five-letter level, with its how-to-play card closed.
+void OpenLevel(PlayerActions& player, const Request& request) {
   player.Tap("MainMenu/SingleplayerButton");
   player.Tap("LevelMenu/Button_5");
   player.Wait(0.6);
   player.Tap("HelpPanel/" + request.language + " Card Container/Card/CloseButton");
 }
 
+void ToLevel(PlayerActions& player, const Request& request) {
+  ToMenu(player, request);
+  OpenLevel(player, request);
+}
+
 void PlayWrongGuesses(PlayerActions& player, int count) {
   const auto ladder = Ladder();
   for (int i = 0; i < count; ++i) player.Guess(Upper(ladder.at(2 + i)));
+}
+
+// A first guess of the ladder's first level that shows a letter in its place, and a word of the
+// ladder that then breaks hard mode by leaving that letter out of it.
+struct HardModeBreak {
+  std::string hint;
+  std::string breach;
+};
+
+HardModeBreak FindHardModeBreak() {
+  const auto ladder = Ladder();
+  const std::string& answer = ladder.at(1);
+  for (size_t first = 2; first < ladder.size(); ++first) {
+    const auto marks = MarkGuess(ladder[first], answer);
+    if (!marks || std::find(marks->begin(), marks->end(), Mark::Correct) == marks->end()) continue;
+    const WordSubmitResult shown(*marks, ladder[first], true, false);
+    for (size_t other = 2; other < ladder.size(); ++other) {
+      const auto breach = HardModeRule::Check(ladder[other], {shown});
+      if (breach && breach->kind == HardModeBreach::Kind::LetterOutOfPlace) return {ladder[first], ladder[other]};
+    }
+  }
+  throw std::runtime_error("no word of the ladder breaks hard mode");
 }
 
 // A screen reached from the main menu of the chosen language.
@@ -78,8 +109,23 @@ std::function<void(PlayerActions&, const Request&)> WithMenu(void (*show)(Player
   };
 }
 
-const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>& Screens() {
-  static const std::map<std::string, std::function<void(PlayerActions&, const Request&)>> screens = {
+// How a screen is reached. A screen whose sight passes by itself (a message that goes after a
+// second) plays its moment after the settling, just before the drawing.
+struct Screen {
+  template <typename Play>
+  Screen(Play play) : play(std::move(play)) {}  // NOLINT: a plain screen is its way there
+  template <typename Play, typename Moment>
+  Screen(Play play, Moment moment) : play(std::move(play)), moment(std::move(moment)) {}
+
+  std::function<void(PlayerActions&, const Request&)> play;
+  std::function<void(PlayerActions&)> moment;
+};
+
+// How long a passing moment is given to come into sight: the message's appear clip.
+constexpr double kMomentSeconds = 0.3;
+
+const std::map<std::string, Screen>& Screens() {
+  static const std::map<std::string, Screen> screens = {
       {"language", [](PlayerActions&, const Request&) {}},
       {"menu", ToMenu},
       {"levels",
@@ -100,6 +146,20 @@ const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>
          const auto letters = Utf16Letters(Upper(Ladder().at(8)));
          player.Type(letters.at(0) + letters.at(1));
        }},
+      {"hard-mode",
+       {[](PlayerActions& player, const Request& request) {
+          ToMenu(player, request);
+          player.Tap("MainMenu/SettingsButton");
+          player.Tap("SettingsPanel/Card/HardMode/Switch");
+          player.Tap("SettingsPanel/Card/CloseButton");
+          OpenLevel(player, request);
+          player.Guess(Upper(FindHardModeBreak().hint));
+        },
+        [](PlayerActions& player) {
+          player.Type(Upper(FindHardModeBreak().breach));
+          player.PressEnter();
+          player.Wait(kMomentSeconds);
+        }}},
       {"keyboard",
        [](PlayerActions& player, const Request& request) {
          ToLevel(player, request);
@@ -194,6 +254,7 @@ const std::map<std::string, std::function<void(PlayerActions&, const Request&)>>
       {"quick-match", WithMenu(MatchScreens::ShowQuickMatchSearch)},
       {"room-create", WithMenu(MatchScreens::ShowCreatedRoom)},
       {"room-join", WithMenu(MatchScreens::ShowRoomSearch)},
+      {"match-opening", WithMenu(MatchScreens::ShowMatchOpening)},
       {"match", WithMenu(MatchScreens::ShowMatch)},
       {"match-won", WithMenu(MatchScreens::ShowMatchWon)},
       {"match-lost", WithMenu(MatchScreens::ShowMatchLost)},
@@ -244,8 +305,9 @@ bool ScreenshotScreens::Show(GameHost& host, const std::string& name, double set
   player.Wait(0.5);
   if (request.night) ThemeManager::Instance->SwitchTheme();
   if (request.highContrastMarks) ThemeManager::Instance->SetHighContrastMarks(true);
-  screen->second(player, request);
+  screen->second.play(player, request);
   player.Wait(settleSeconds);
+  if (screen->second.moment) screen->second.moment(player);
   // One frame of no time before the drawing: the answers to requests of the last frame are in.
   host.GetEngine().Step(0);
   return true;

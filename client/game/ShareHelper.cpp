@@ -41,18 +41,24 @@ std::string Score(const std::vector<std::optional<WordSubmitResult>>& results) {
   return "X";
 }
 
+// Ends the first line of a game played in hard mode, after its score: "4/6*".
+constexpr const char* kHardModeMark = "*";
+
 // The first line, in the player's language: the game, which game and its score.
 std::string Header(const std::vector<std::optional<WordSubmitResult>>& results) {
   if (ModeManager::Current == nullptr) return "";
   const std::string score = Score(results);
   if (ModeManager::Current == SingleplayerModeManager::Instance) {
+    const std::string hardMode = SingleplayerModeManager::saveData.IsHardMode() ? kHardModeMark : "";
     if (SingleplayerModeManager::isDailyChallenge) {
       return LocalizationManager::GetLocalizedText(TranslatedStatement::ShareDaily_X_Score_X,
-                                                   {std::to_string(SingleplayerModeManager::dayNo), score});
+                                                   {std::to_string(SingleplayerModeManager::dayNo), score}) +
+             hardMode;
     }
     return LocalizationManager::GetLocalizedText(TranslatedStatement::ShareLevel_X_Letters_X_Score_X,
                                                  {std::to_string(SingleplayerModeManager::levelNo),
-                                                  std::to_string(SingleplayerModeManager::letterCount), score});
+                                                  std::to_string(SingleplayerModeManager::letterCount), score}) +
+           hardMode;
   }
   return LocalizationManager::GetLocalizedText(TranslatedStatement::ShareMatch_Score_X, {score});
 }

@@ -16,15 +16,34 @@
 #include "client/play/KeyboardManager.h"
 #include "client/play/WordManager.h"
 #include "client/ui/SoundNames.h"
+#include "client/words/HardModeRule.h"
 #include "client/words/LevelsManager.h"
 #include "client/words/StringExtensions.h"
 #include "common/Utf16.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 
 namespace glimbo {
 namespace {
 // Six guesses mean the game was already over.
 constexpr size_t kMostGuessesOfAGameInProgress = 5;
+
+// The ordinals of the first letter ("1st") and of the last one a word can have, in order.
+constexpr int kFirstOrdinalStatement = static_cast<int>(TranslatedStatement::Ordinal1);
+constexpr int kLastOrdinalStatement = static_cast<int>(TranslatedStatement::Ordinal7);
+
+// "3rd letter must be N", "Guess must contain N": the letter in the word's language, the
+// sentence in the player's.
+std::string HardModeMessage(const HardModeBreach& breach, const std::string& language) {
+  const std::string letter = StringExtensions::ToUpperLocalized(breach.letter, language);
+  if (breach.kind == HardModeBreach::Kind::LetterMissing) {
+    return LocalizationManager::GetLocalizedText(TranslatedStatement::HardModeGuessMustContain_X, {letter});
+  }
+  const auto ordinal =
+      static_cast<TranslatedStatement>(std::min(kFirstOrdinalStatement + breach.position, kLastOrdinalStatement));
+  return LocalizationManager::GetLocalizedText(TranslatedStatement::HardMode_X_LetterMustBe_X,
+                                               {LocalizationManager::GetLocalizedText(ordinal), letter});
+}
 
 // A damaged record whose guesses are not of the answer's length cannot be replayed row by row.
 bool GuessesFitTheAnswer(const LevelSaveData& save) {
@@ -71,6 +90,7 @@ void SingleplayerModeManager::StartDailyChallenge() {
 void SingleplayerModeManager::StartGame(const std::string& answer, bool daily, int level, int day,
                                         const std::string& date) {
   word = answer;
+  gameOver_ = false;
   isDailyChallenge = daily;
   levelNo = level;
   dayNo = day;
@@ -115,6 +135,14 @@ void SingleplayerModeManager::WordSubmitted(WordManager& wordManager) {
   // it, or the resumed game would stop at that row.
   if (replaying) result->wordExists = true;
   if (!replaying && result->wordExists) {
+    // The first guess settles the game's mode.
+    if (saveData.guesses.empty()) saveData.SetHardMode(PrefsManager::IsHardMode());
+    const auto breach = saveData.IsHardMode() ? HardModeRule::Check(submitted, EarlierResults(language)) : std::nullopt;
+    if (breach) {
+      wordManager.Refuse(HardModeMessage(*breach, language));
+      KeyboardManager::Instance->inputEnabled = true;
+      return;
+    }
     saveData.AddGuessAndResult(guess, result->ConvertResultsToString());
     PrefsManager::SaveLevelData(language, isDailyChallenge, letterCount, saveData);
   }
@@ -123,7 +151,24 @@ void SingleplayerModeManager::WordSubmitted(WordManager& wordManager) {
   KeyboardManager::Instance->inputEnabled = true;
 }
 
+std::vector<WordSubmitResult> SingleplayerModeManager::EarlierResults(const std::string& language) const {
+  std::vector<std::string> guesses;
+  for (const std::string& guess : saveData.guesses)
+    guesses.push_back(StringExtensions::ToLowerLocalized(guess, language));
+  return WordSubmitResult::ConvertStringArrayToWordSubmitResult(guesses, saveData.results);
+}
+
+bool SingleplayerModeManager::IsGameInProgress() const {
+  return Current == this && !gameOver_ && !saveData.guesses.empty() &&
+         GameContainerManager::Instance->Object().IsShown();
+}
+
+bool SingleplayerModeManager::IsHardModeGame() const {
+  return saveData.guesses.empty() ? PrefsManager::IsHardMode() : saveData.IsHardMode();
+}
+
 void SingleplayerModeManager::GameWon() {
+  gameOver_ = true;
   // The win is recorded the moment it is decided; the panel follows once the board is at rest.
   const bool daily = isDailyChallenge;
   FinishGame(GameResult::Win, SoundNames::kWin,
@@ -134,7 +179,8 @@ void SingleplayerModeManager::GameWon() {
     PrefsManager::AddDailyChallengeCompletedDay(language, dailyChallengeDate);
     const int guessCount = BoardManager::Instance->ActiveRowIndex() + 1;
     if (guessCount <= 0) Log::Error("Guess Count cannot be less than or equal to 0!!!");
-    DailyStats::DailyChallengeWon(language, dayNo, guessCount);
+    if (DailyStats::DailyChallengeWon(language, dayNo, guessCount) && saveData.IsHardMode())
+      PrefsManager::AddDailyChallengeHardModeDay(language, dailyChallengeDate);
     AnalyticsManager::Instance->DailyGameWon(language, dayNo);
   } else {
     PrefsManager::SetSinglePlayerLastCompletedLevel(language, letterCount, levelNo);
@@ -144,12 +190,14 @@ void SingleplayerModeManager::GameWon() {
 }
 
 void SingleplayerModeManager::GameLost() {
+  gameOver_ = true;
   const bool daily = isDailyChallenge;
   FinishGame(GameResult::Lose, SoundNames::kLose,
              [daily] { NotificationRequestPanel::Instance->CheckShouldOpenPanel(daily); });
   const std::string language = PrefsManager::GetSelectedLanguage();
   if (isDailyChallenge && PrefsManager::GetLastCompletedDayNo(language) < dayNo) {
-    DailyStats::DailyChallengeFailed(language, dayNo);
+    if (DailyStats::DailyChallengeFailed(language, dayNo) && saveData.IsHardMode())
+      PrefsManager::AddDailyChallengeHardModeDay(language, dailyChallengeDate);
     PrefsManager::AddDailyChallengeFailedDay(language, dailyChallengeDate);
   }
   if (isDailyChallenge) {

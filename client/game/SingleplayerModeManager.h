@@ -4,8 +4,10 @@
 // a game records progress, the daily calendar and statistics, and analytics.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "client/game/ModeManager.h"
+#include "client/words/WordSubmitResult.h"
 
 namespace glimbo {
 
@@ -32,9 +34,20 @@ class SingleplayerModeManager : public ModeManager {
   void GameWon() override;
   void GameLost() override;
 
+  // Whether the game on screen has taken a guess and is not over: its mode is settled, and
+  // hard mode cannot be switched until it ends.
+  bool IsGameInProgress() const;
+  // Whether the running game is played in hard mode: as its first guess was, or before that
+  // guess as the setting says.
+  bool IsHardModeGame() const;
+
  private:
   void ShowLadderFinished();
   void StartGame(const std::string& answer, bool daily, int level, int day, const std::string& date);
+  // The guesses of this game so far as the board marked them, lower-cased as compared.
+  std::vector<WordSubmitResult> EarlierResults(const std::string& language) const;
+
+  bool gameOver_ = false;
 };
 
 }  // namespace glimbo

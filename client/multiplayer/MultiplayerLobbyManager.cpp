@@ -302,7 +302,8 @@ void MultiplayerLobbyManager::LobbySyncSucceed(const ResponseData::LobbySyncResp
   opponentData = MultiplayerPlayerData(false, data.opponent_nickname);
   // The count-down shows the match length the service enforces.
   if (data.match_seconds && *data.match_seconds > 0) multiplayerModeManager->multiplayerTotalTime = *data.match_seconds;
-  multiplayerModeManager->OnGameFound(data.gid, {localPlayerData, opponentData}, data.language);
+  multiplayerModeManager->OnGameFound(data.gid, {localPlayerData, opponentData}, data.language,
+                                      data.starts_in.value_or(0));
 }
 
 void MultiplayerLobbyManager::LobbySyncFailed(const std::string&) { Log::Info("Lobby Sync Failed"); }

@@ -4,6 +4,7 @@
 #include "client/game/GameContainerManager.h"
 #include "client/game/InGameMessageManager.h"
 #include "client/game/WinPanelManager.h"
+#include "client/multiplayer/MatchOpeningManager.h"
 #include "client/multiplayer/GameResultReasonExtensions.h"
 #include "client/multiplayer/MultiplayerLobbyManager.h"
 #include "client/multiplayer/OpponentBoardManager.h"
@@ -11,6 +12,7 @@
 #include "client/play/BoardManager.h"
 #include "client/play/KeyboardManager.h"
 #include "client/play/WordManager.h"
+#include "client/multiplayer/RemainingTimeManager.h"
 #include "client/presentation/GameTopBarManager.h"
 #include "client/presentation/LocalizationManager.h"
 #include "client/service/RequestManager.h"
@@ -42,8 +44,9 @@ void MultiplayerModeManager::Awake() {
 }
 
 void MultiplayerModeManager::OnGameFound(const std::string& gameId, std::vector<MultiplayerPlayerData> matchPlayers,
-                                         const std::optional<std::string>& matchLanguage) {
+                                         const std::optional<std::string>& matchLanguage, float opening) {
   gid = gameId;
+  opensIn = opening;
   language = matchLanguage.value_or(PrefsManager::GetSelectedLanguage());
   players = std::move(matchPlayers);
   lastSyncRequestTimestamp = 0;
@@ -60,6 +63,19 @@ void MultiplayerModeManager::StartGame(int length) {
   KeyboardManager::Instance->inputEnabled = true;
   // Its keyboard is the match's language's, which may not be the player's own.
   ModeManager::StartGame(length, std::nullopt, language);
+  // Both players open the match at the same moment; the clock runs from then.
+  isOpen = false;
+  GameTopBarManager::Instance->remainingTimeManager->ShowFull(multiplayerTotalTime);
+  auto open = [this, match = gid] {
+    if (gid != match || gameFinished) return;
+    isOpen = true;
+    GameTopBarManager::Instance->remainingTimeManager->StartTimer(multiplayerTotalTime);
+  };
+  if (matchOpening != nullptr) {
+    matchOpening->Open(language, opensIn, open);
+  } else {
+    open();
+  }
   AnalyticsManager::Instance->MultiplayerGameStarted(isPrivateMatch);
 }
 
@@ -91,7 +107,7 @@ bool MultiplayerModeManager::IsWaitingForService() const {
   return RequestManager::Instance != nullptr && RequestManager::Instance->DoesSubmitWordRequestExist();
 }
 
-bool MultiplayerModeManager::AcceptsBoardInput() const { return !gameFinished && !IsWaitingForService(); }
+bool MultiplayerModeManager::AcceptsBoardInput() const { return !gameFinished && isOpen && !IsWaitingForService(); }
 
 bool MultiplayerModeManager::IsForRunningMatch(const std::optional<std::string>& requestGid) const {
   return gid && requestGid == gid;

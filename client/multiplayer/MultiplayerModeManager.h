@@ -13,6 +13,7 @@
 
 namespace glimbo {
 
+class MatchOpeningManager;
 class OpponentBoardManager;
 
 class MultiplayerModeManager : public ModeManager,
@@ -22,6 +23,8 @@ class MultiplayerModeManager : public ModeManager,
   using ModeManager::StartGame;
 
   OpponentBoardManager* opponentBoardManager = nullptr;
+  // The 3, 2, 1 before the first guess; designer-set.
+  MatchOpeningManager* matchOpening = nullptr;
   // Seconds between two polls of the match state.
   float tickInterval = 1;
   // The match length the count-down shows: the lobby sets it from the service's answer, so it
@@ -41,8 +44,9 @@ class MultiplayerModeManager : public ModeManager,
 
   // The lobby found a match: `matchPlayers` holds the local player and the opponent; without a
   // language from the service the match is of the selected one.
+  // `opensIn`: the seconds until the match takes guesses.
   void OnGameFound(const std::string& gameId, std::vector<MultiplayerPlayerData> matchPlayers,
-                   const std::optional<std::string>& matchLanguage = std::nullopt);
+                   const std::optional<std::string>& matchLanguage = std::nullopt, float opensIn = 0);
   void StartGame(int length);
   void WordSubmitted(WordManager& row) override;
   // Whether a match runs and has not ended: leaving it now loses it.
@@ -55,6 +59,8 @@ class MultiplayerModeManager : public ModeManager,
   // A guess waits for the service's marks; the board takes no keys meanwhile.
   bool IsWaitingForService() const override;
   bool AcceptsBoardInput() const override;
+  // Whether the running match takes guesses: its opening is over.
+  bool IsOpen() const { return isOpen && IsMatchRunning(); }
 
   void SubmitWordSucceed(const ResponseData::SubmitWordData& data) override;
   void SubmitWordFailed(const std::string& error) override;
@@ -80,6 +86,9 @@ class MultiplayerModeManager : public ModeManager,
   bool IsForRunningMatch(const std::optional<std::string>& requestGid) const;
 
   bool isPrivateMatch = false;
+  float opensIn = 0;
+  // Guesses are taken once the opening is over.
+  bool isOpen = false;
   std::optional<std::string> syncRequestGid;
   std::optional<std::string> submitRequestGid;
 };

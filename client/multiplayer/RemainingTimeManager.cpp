@@ -29,6 +29,11 @@ void RemainingTimeManager::StartTimer(float total) {
   Object().Show();
 }
 
+void RemainingTimeManager::ShowFull(float total) {
+  StartTimer(total);
+  isCounting = false;
+}
+
 void RemainingTimeManager::Stop() {
   isCounting = false;
   Object().Hide();

@@ -20,6 +20,8 @@ class RemainingTimeManager : public Component {
   float warningSeconds = 10;
 
   void StartTimer(float total);
+  // Shows the whole of `total` without counting: the match has not opened yet.
+  void ShowFull(float total);
   // Stops counting and hides the count-down.
   void Stop();
   // Stops counting; the last value stays on show.

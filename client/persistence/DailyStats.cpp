@@ -41,8 +41,8 @@ DailyStats& DailyStats::GetDailyStats(const std::string& language) {
   return found->second;
 }
 
-void DailyStats::DailyChallengeWon(const std::string& language, int dayNo, int guessCount) {
-  if (PrefsManager::GetDailyStatsLastRecordedDay(language) >= dayNo) return;
+bool DailyStats::DailyChallengeWon(const std::string& language, int dayNo, int guessCount) {
+  if (PrefsManager::GetDailyStatsLastRecordedDay(language) >= dayNo) return false;
   PrefsManager::SetDailyStatsLastRecordedDay(language, dayNo);
   DailyStats& stats = GetDailyStats(language);
   if (guessCount < 0 || guessCount >= static_cast<int>(stats.winGuessCounts.size())) {
@@ -54,15 +54,17 @@ void DailyStats::DailyChallengeWon(const std::string& language, int dayNo, int g
   stats.currentStreak += 1;
   if (stats.currentStreak > stats.maxStreak) stats.maxStreak = stats.currentStreak;
   PrefsManager::SaveDailyStats(stats, language);
+  return true;
 }
 
-void DailyStats::DailyChallengeFailed(const std::string& language, int dayNo) {
-  if (PrefsManager::GetDailyStatsLastRecordedDay(language) >= dayNo) return;
+bool DailyStats::DailyChallengeFailed(const std::string& language, int dayNo) {
+  if (PrefsManager::GetDailyStatsLastRecordedDay(language) >= dayNo) return false;
   PrefsManager::SetDailyStatsLastRecordedDay(language, dayNo);
   DailyStats& stats = GetDailyStats(language);
   stats.gamesLost += 1;
   stats.currentStreak = 0;
   PrefsManager::SaveDailyStats(stats, language);
+  return true;
 }
 
 }  // namespace glimbo

@@ -28,8 +28,9 @@ struct DailyStats {
 
   // The record in use for a language this run, loaded from the preferences on first use.
   static DailyStats& GetDailyStats(const std::string& language);
-  static void DailyChallengeWon(const std::string& language, int dayNo, int guessCount);
-  static void DailyChallengeFailed(const std::string& language, int dayNo);
+  // Each records the day unless it, or a later one, is already recorded; true when it did.
+  static bool DailyChallengeWon(const std::string& language, int dayNo, int guessCount);
+  static bool DailyChallengeFailed(const std::string& language, int dayNo);
   // The stored text of a record, and a record from it (throws on text that is not one).
   static std::string ConvertToJson(const DailyStats& stats);
   static DailyStats ConvertFromJson(const std::string& json);

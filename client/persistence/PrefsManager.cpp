@@ -203,6 +203,16 @@ void PrefsManager::AddDailyChallengeFailedDay(const std::string& language, const
   DayList(GetDailyChallengeFailedDaysPrefName(language)).Add(date);
 }
 
+std::string PrefsManager::GetDailyChallengeHardModeDaysPrefName(const std::string& language) {
+  return "dailyChallengeHardModeDays" + language;
+}
+std::vector<std::string> PrefsManager::GetDailyChallengeHardModeDays(const std::string& language) {
+  return DayList(GetDailyChallengeHardModeDaysPrefName(language)).Days();
+}
+void PrefsManager::AddDailyChallengeHardModeDay(const std::string& language, const std::string& date) {
+  DayList(GetDailyChallengeHardModeDaysPrefName(language)).Add(date);
+}
+
 bool PrefsManager::IsNotificationPermissionAsked() { return Store().GetInt("notificationPermissionAsked", 0) == 1; }
 void PrefsManager::SetNotificationPermissionAsked(bool asked) {
   Store().SetInt("notificationPermissionAsked", asked ? 1 : 0);
@@ -212,6 +222,8 @@ std::string PrefsManager::GetCurrentTheme() { return Store().GetString("currentT
 void PrefsManager::SetCurrentTheme(const std::string& theme) { Store().SetString("currentTheme", theme); }
 bool PrefsManager::IsHighContrastMarks() { return Store().GetInt("highContrastMarks", 0) == 1; }
 void PrefsManager::SetHighContrastMarks(bool on) { Store().SetInt("highContrastMarks", on ? 1 : 0); }
+bool PrefsManager::IsHardMode() { return Store().GetInt("hardMode", 0) == 1; }
+void PrefsManager::SetHardMode(bool on) { Store().SetInt("hardMode", on ? 1 : 0); }
 
 std::string PrefsManager::GetSaveLevelDataPrefName(const std::string& language, bool isDaily, int letterCount) {
   return "savedLevel" + language + (isDaily ? std::string("Daily") : std::to_string(letterCount));

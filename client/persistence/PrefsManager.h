@@ -62,6 +62,10 @@ class PrefsManager {
   static void SetDailyChallengeFailedDays(const std::string& language, const std::vector<std::string>& days);
   static void SetDailyChallengeFailedDays(const std::string& language, const std::string& days);
   static void AddDailyChallengeFailedDay(const std::string& language, const std::string& date);
+  // The dates of the daily challenges that entered the statistics played in hard mode
+  // ("dailyChallengeHardModeDays" + language, joined like the days above).
+  static std::vector<std::string> GetDailyChallengeHardModeDays(const std::string& language);
+  static void AddDailyChallengeHardModeDay(const std::string& language, const std::string& date);
 
   static bool IsNotificationPermissionAsked();
   static void SetNotificationPermissionAsked(bool asked);
@@ -71,6 +75,10 @@ class PrefsManager {
   // Colour-blind safe mark colours instead of the green and gold ("highContrastMarks", 0 or 1).
   static bool IsHighContrastMarks();
   static void SetHighContrastMarks(bool on);
+  // Hard mode for the games started from now on ("hardMode", 0 or 1); a game keeps the mode
+  // of its first guess.
+  static bool IsHardMode();
+  static void SetHardMode(bool on);
 
   static void SaveLevelData(const std::string& language, bool isDaily, int letterCount, const LevelSaveData& data);
   static std::optional<LevelSaveData> GetLevelSaveData(const std::string& language, bool isDaily, int letterCount);
@@ -96,6 +104,7 @@ class PrefsManager {
   static std::string GetDailyChallengeCalendarFirstRecordedDayPrefName(const std::string& language);
   static std::string GetDailyChallengeCompletedDaysPrefName(const std::string& language);
   static std::string GetDailyChallengeFailedDaysPrefName(const std::string& language);
+  static std::string GetDailyChallengeHardModeDaysPrefName(const std::string& language);
   static std::string GetSaveLevelDataPrefName(const std::string& language, bool isDaily, int letterCount);
 };
 

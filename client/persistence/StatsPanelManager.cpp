@@ -65,6 +65,10 @@ void StatsPanelManager::UpdatePanel() {
   show(2, currentStreakStatsText, TranslatedStatement::StatsCurrentStreakUppercase,
        std::to_string(stats.GetCurrentStreak()));
   show(3, maxStreakStatsText, TranslatedStatement::StatsMaxStreakUppercase, std::to_string(stats.GetMaxStreak()));
+  const size_t hardModeGames = PrefsManager::GetDailyChallengeHardModeDays(language).size();
+  hardModeGamesText->Object().SetShown(hardModeGames > 0);
+  hardModeGamesText->SetText(LocalizationManager::GetLocalizedText(TranslatedStatement::StatsHardModeGames_X,
+                                                                   {std::to_string(hardModeGames)}));
 
   int most = 0;
   for (int guess = 1; guess <= kGuesses; ++guess) most = std::max(most, stats.GetCountOfGuess(guess));

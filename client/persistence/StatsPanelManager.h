@@ -2,7 +2,7 @@
 // The daily challenge statistics of the selected language: games played, win rate, streaks,
 // and one bar per guess count, the most frequent count's bar full and the others scaled to it.
 // Once today's challenge is won, the bar of the guess that won it stands out in the colour of
-// a right letter.
+// a right letter. Under the bars, how many of the games were played in hard mode, once any was.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -30,6 +30,7 @@ class StatsPanelManager : public Component {
   std::vector<Image*> guessFillImages;
   float minBarWidth = 28;
   std::vector<Text*> guessCountTexts;
+  Text* hardModeGamesText = nullptr;
 
   void OpenPanel();
   void ClosePanel();

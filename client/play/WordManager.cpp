@@ -75,7 +75,7 @@ void WordManager::KeyboardType(KeyType keyType, const std::string& letter) {
     case KeyType::Enter:
       for (LetterBox* box : boxes) {
         if (box->GetBoundLetter().empty()) {
-          Refuse(TranslatedStatement::NotEnoughLetters);
+          Refuse(LocalizationManager::GetLocalizedText(TranslatedStatement::NotEnoughLetters));
           return;
         }
       }
@@ -106,12 +106,12 @@ void WordManager::SetResult(const WordSubmitResult& evaluation) {
     revealRoutine = StartRoutine(SetResultRoutine(evaluation));
     return;
   }
-  Refuse(TranslatedStatement::WordNotFound);
+  Refuse(LocalizationManager::GetLocalizedText(TranslatedStatement::WordNotFound));
 }
 
-void WordManager::Refuse(TranslatedStatement reason) {
+void WordManager::Refuse(const std::string& message) {
   SoundManager::Instance->Play(SoundNames::kWordRefused);
-  InGameMessageManager::Instance->ShowMessage(LocalizationManager::GetLocalizedText(reason), kRefusalMessageSeconds);
+  InGameMessageManager::Instance->ShowMessage(message, kRefusalMessageSeconds);
   for (LetterBox* box : ActiveBoxes()) box->anim->Play(LetterBoxReferences::Instance->shakeAnimation);
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "client/play/KeyType.h"
-#include "client/presentation/TranslatedStatement.h"
 #include "client/words/WordSubmitResult.h"
 #include "engine/core/Component.h"
 
@@ -43,11 +42,11 @@ class WordManager : public Component {
   bool IsRevealing() const;
   // Ends every animation of the row's cells in its final state (a shake back in place).
   void SettleCells();
+  // Says why the row is not taken and shakes it; the row keeps its letters and stays open.
+  void Refuse(const std::string& message);
 
  private:
   Routine SetResultRoutine(WordSubmitResult evaluation);
-  // Says why the row is not taken and shakes it.
-  void Refuse(TranslatedStatement reason);
   // The cells in use: those below the word length.
   std::vector<LetterBox*> ActiveBoxes() const;
 

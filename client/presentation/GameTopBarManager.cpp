@@ -38,6 +38,7 @@ void GameTopBarManager::SetUpTopBar() {
     remainingTimeManager->StartTimer(match->multiplayerTotalTime);
     dailyChallengeText->Hide();
     levelText->Object().Hide();
+    UpdateHardModeBadge();
     return;
   }
   if (ModeManager::Current != SingleplayerModeManager::Instance) return;
@@ -46,6 +47,17 @@ void GameTopBarManager::SetUpTopBar() {
   dailyChallengeText->SetShown(daily);
   levelText->Object().SetShown(!daily);
   if (!daily) levelText->UpdateText({std::to_string(SingleplayerModeManager::levelNo)});
+  UpdateHardModeBadge();
+}
+
+void GameTopBarManager::UpdateHardModeBadge() {
+  const bool hard =
+      ModeManager::Current == SingleplayerModeManager::Instance && SingleplayerModeManager::Instance->IsHardModeGame();
+  hardModeBadge->SetShown(hard);
+  const float badge = hardModeBadge->Rect().sizeDelta().y;
+  for (SceneObject* title : {dailyChallengeText, &levelText->Object()}) {
+    title->Rect().SetSizeDelta({title->Rect().sizeDelta().x, hard ? barHeight - badge : barHeight});
+  }
 }
 
 void GameTopBarManager::PauseMultiplayerTimer() { remainingTimeManager->Pause(); }

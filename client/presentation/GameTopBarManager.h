@@ -1,5 +1,6 @@
 #pragma once
-// The game screen's top bar: help, the theme switch, and the label of the running game.
+// The game screen's top bar: help, the theme switch, and the label of the running game, with
+// "HARD MODE" under it while a singleplayer game is played in hard mode.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -20,6 +21,10 @@ class GameTopBarManager : public Component {
   Image* themeButtonIcon = nullptr;
   SceneObject* dailyChallengeText = nullptr;
   Localization* levelText = nullptr;
+  // Shown under the label of a hard-mode game, which then gives it the bar's height less its
+  // own.
+  SceneObject* hardModeBadge = nullptr;
+  float barHeight = 56;
   // The count-down of a match.
   RemainingTimeManager* remainingTimeManager = nullptr;
 
@@ -27,6 +32,7 @@ class GameTopBarManager : public Component {
   void ThemeClicked();
   void UpdateThemeIcon();
   void SetUpTopBar();
+  void UpdateHardModeBadge();
   void PauseMultiplayerTimer();
 
  protected:

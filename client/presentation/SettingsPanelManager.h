@@ -1,8 +1,10 @@
 #pragma once
 // The settings panel, reachable from the main menu and the game's top bar (and from any
-// screen that calls OpenPanel): sound on or off, the night theme, high-contrast marks and the
-// language. Each switch shows the stored choice whenever the panel opens, and a tap stores the
-// new choice at once, so it holds from the next frame and across restarts.
+// screen that calls OpenPanel): sound on or off, the night theme, high-contrast marks, hard
+// mode and the language. Each switch shows the stored choice whenever the panel opens, and a
+// tap stores the new choice at once, so it holds from the next frame and across restarts.
+// Hard mode is the one that waits: during a game that has taken a guess its switch is dimmed
+// and does not move, and the line under it says when it can.
 #include <map>
 #include <string>
 
@@ -10,6 +12,7 @@
 
 namespace glimbo {
 
+class Button;
 class Image;
 class Text;
 class ToggleSwitch;
@@ -21,6 +24,11 @@ class SettingsPanelManager : public Component {
   ToggleSwitch* soundSwitch = nullptr;
   ToggleSwitch* nightThemeSwitch = nullptr;
   ToggleSwitch* highContrastSwitch = nullptr;
+  ToggleSwitch* hardModeSwitch = nullptr;
+  // Turned off (and so drawn dimmed) while the switch cannot move.
+  Button* hardModeSwitchButton = nullptr;
+  // What hard mode is, or why it cannot be switched now.
+  Text* hardModeHint = nullptr;
   // The chosen language on the language row: its badge and its own name.
   Image* languageBadge = nullptr;
   Text* languageName = nullptr;
@@ -31,6 +39,7 @@ class SettingsPanelManager : public Component {
   void SoundClicked();
   void NightThemeClicked();
   void HighContrastClicked();
+  void HardModeClicked();
   // Leaves the panel (and a game in progress, whose words belong to the old language) for
   // the language choice.
   void LanguageClicked();

@@ -67,6 +67,7 @@
   X(SearchingRoomWithCode, 537)               \
   X(JoinNoRoomFound, 538)                     \
   X(JoinNoRoomWithCode, 539)                  \
+  X(MatchLanguage, 540)                       \
   X(GameVersionIsOld, 550)                    \
   X(ServerIsInMaintenance, 551)               \
   X(OnlinePlayIsUnavailable, 552)             \
@@ -89,6 +90,7 @@
   X(StatsWinPercentageUppercase, 802)         \
   X(StatsCurrentStreakUppercase, 803)         \
   X(StatsMaxStreakUppercase, 804)             \
+  X(StatsHardModeGames_X, 805)                \
   X(StatsDistributionUppercase, 810)          \
   X(NotifDailyChallengeTitle, 900)            \
   X(NotifDailyChallengeText, 901)             \
@@ -129,8 +131,14 @@
   X(SettingsHighContrastMarks, 1604)          \
   X(SettingsHighContrastMarksHint, 1605)      \
   X(SettingsLanguage, 1606)                   \
+  X(SettingsHardMode, 1607)                   \
+  X(SettingsHardModeHint, 1608)               \
+  X(SettingsHardModeLocked, 1609)             \
   X(NotEnoughLetters, 1610)                   \
   X(CopiedToClipboard, 1611)                  \
+  X(HardMode_X_LetterMustBe_X, 1612)          \
+  X(HardModeGuessMustContain_X, 1613)         \
+  X(HardModeUppercase, 1614)                  \
   X(DayOfTheWeekInitial1, 9001)               \
   X(DayOfTheWeekInitial2, 9002)               \
   X(DayOfTheWeekInitial3, 9003)               \
@@ -138,6 +146,13 @@
   X(DayOfTheWeekInitial5, 9005)               \
   X(DayOfTheWeekInitial6, 9006)               \
   X(DayOfTheWeekInitial7, 9007)               \
+  X(Ordinal1, 9101)                           \
+  X(Ordinal2, 9102)                           \
+  X(Ordinal3, 9103)                           \
+  X(Ordinal4, 9104)                           \
+  X(Ordinal5, 9105)                           \
+  X(Ordinal6, 9106)                           \
+  X(Ordinal7, 9107)                           \
   X(MonthUppercase1, 9201)                    \
   X(MonthUppercase2, 9202)                    \
   X(MonthUppercase3, 9203)                    \

@@ -78,12 +78,14 @@ void BuildManagers(SceneObject& managers, InstanceInitializer& registry, const s
 }
 
 // The online match is reached through the lobby and the menu, not the registry.
-MultiplayerModeManager& BuildMultiplayerMode(SceneObject& managers, GameContainerManager& container) {
+MultiplayerModeManager& BuildMultiplayerMode(SceneObject& managers, GameContainerManager& container,
+                                             MatchOpeningManager& opening) {
   const DesignTable values("ui/match");
   auto& match = managers.AddComponent<MultiplayerModeManager>();
   match.tickInterval = values.Get<float>("tickInterval");
   match.multiplayerTotalTime = values.Get<float>("multiplayerTotalTime");
   match.opponentBoardManager = container.opponentBoardManager;
+  match.matchOpening = &opening;
   return match;
 }
 
@@ -122,7 +124,7 @@ void GameScene::Build(SceneObject& root, const std::filesystem::path& contentRoo
   MainMenuManager& mainMenu = MainMenuView::Build(root, gameScreen);
   registry.mainMenuManager = &mainMenu;
   registry.singleplayerMenuManager = &LevelMenuView::Build(root);
-  MultiplayerModeManager& match = BuildMultiplayerMode(managers, *game.container);
+  MultiplayerModeManager& match = BuildMultiplayerMode(managers, *game.container, *game.opening);
   mainMenu.multiplayerModeManager = &match;
   LobbyParts lobby = LobbyView::Build(root, match);
   registry.multiplayerLobbyManager = lobby.lobby;

@@ -57,6 +57,13 @@ GameTopBarManager& TopBar(SceneObject& screen, const DesignTable& values) {
   topBar.levelText =
       &widgets::Localized(level, TranslatedStatement::Level_X_Uppercase, style.headerSize, true, "top_bar_text");
   widgets::TextOf(*topBar.levelText).SetMinFontSize(style.smallSize);
+  topBar.barHeight = style.topBarHeight;
+  const float badgeHeight = values.Get<float>("hardModeBadgeHeight");
+  SceneObject& badge = widgets::Placed(bar, "HardModeBadge", {0.5f, 0}, {0, style.topBarHeight - badgeHeight},
+                                       {titleSize.x, badgeHeight});
+  widgets::Localized(badge, TranslatedStatement::HardModeUppercase, style.smallSize, true, "text_muted");
+  badge.Hide();
+  topBar.hardModeBadge = &badge;
   return topBar;
 }
 
@@ -107,10 +114,11 @@ GameScreenParts GameScreenView::Build(SceneObject& root, SceneObject& managers, 
   MatchView::BuildOpponentBoard(area, container);
 
   KeyboardManager& keyboard = KeyboardView::Build(screen);
+  MatchOpeningManager& opening = MatchView::BuildOpening(screen);
   InGameMessageManager& message =
       BuildMessage(screen, "Message", {0.5f, 0}, Style::Get().topBarHeight + values.Get<float>("messageTop"));
   screen.Hide();
-  return {&container, &topBar, &message, &keyboard};
+  return {&container, &topBar, &message, &keyboard, &opening};
 }
 
 }  // namespace glimbo

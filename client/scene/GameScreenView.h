@@ -11,6 +11,7 @@ class GameContainerManager;
 class GameTopBarManager;
 class InGameMessageManager;
 class KeyboardManager;
+class MatchOpeningManager;
 class MainMenuManager;
 class SceneObject;
 struct BoardParts;
@@ -20,6 +21,7 @@ struct GameScreenParts {
   GameTopBarManager* topBar;
   InGameMessageManager* message;
   KeyboardManager* keyboard;
+  MatchOpeningManager* opening;
 };
 
 class GameScreenView {

@@ -12,6 +12,7 @@
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
 #include "engine/core/SceneObject.h"
+#include "client/multiplayer/MatchOpeningManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 
@@ -31,7 +32,9 @@ Text& Player(SceneObject& bar, const std::string& name, bool atRight, float avat
                                        {width - avatar - style.gap, avatar});
   Text& text = widgets::Label(label, style.bodySize, true, nameKey, atRight ? TextAlign::End : TextAlign::Start);
   text.SetWrap(false);
+  // Fifteen wide letters fit neither beside the clock: smaller first, then cut short.
   text.SetMinFontSize(style.smallSize - 2);
+  text.SetEllipsize(true);
   return text;
 }
 
@@ -101,6 +104,33 @@ RemainingTimeManager& MatchView::BuildPlayersBar(SceneObject& screen, GameContai
   container.matchPlayersBar = &bar;
   bar.Hide();
   return Timer(bar, values);
+}
+
+MatchOpeningManager& MatchView::BuildOpening(SceneObject& screen) {
+  const DesignTable values(kFile);
+  const Style& style = Style::Get();
+  const Vec2 size = values.Get<Vec2>("openingCardSize");
+  const float badge = values.Get<float>("openingBadgeSize");
+  const float count = values.Get<float>("openingCountSize");
+  SceneObject& opening = widgets::Stretched(screen, "MatchOpening");
+  opening.AddComponent<LayoutElement>().ignoreLayout = true;
+  auto& manager = opening.AddComponent<MatchOpeningManager>();
+  SceneObject& card = widgets::Placed(opening, "Card", {0.5f, 0.5f}, {0, 0}, size);
+  widgets::Fill(card, "panel_bg", style.panelRadius).SetRaycastTarget(false);
+  Text& header =
+      widgets::TextOf(widgets::Localized(widgets::Strip(card, "Header", style.gap, style.bodySize * 2, style.gap),
+                                         TranslatedStatement::MatchLanguage, style.bodySize, true, "panel_title_text"));
+  // One line in every language, smaller where it is long.
+  header.SetWrap(false);
+  header.SetMinFontSize(style.smallSize);
+  SceneObject& badgeObject =
+      widgets::Placed(card, "Badge", {0.5f, 0}, {0, style.gap + style.bodySize * 2}, {badge, badge});
+  manager.languageBadge = &badgeObject.AddComponent<Image>();
+  manager.languageBadge->SetRaycastTarget(false);
+  manager.countText = &widgets::Label(widgets::Strip(card, "Count", style.gap, count * 1.3f, style.gap, true), count,
+                                      true, "panel_title_text");
+  opening.Hide();
+  return manager;
 }
 
 void MatchView::BuildOpponentBoard(SceneObject& area, GameContainerManager& container) {

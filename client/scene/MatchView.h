@@ -4,9 +4,11 @@
 // small board of coloured cards. All of it is hidden in a game alone.
 //   Game/MatchPlayers/{LocalPlayer/{Avatar,Name},RemainingTime/{Seconds,Bar/Fill},OpponentPlayer/{Avatar,Name}}
 //   Game/BoardArea/{MiddleLine,OpponentBoard/Row_r/Cell_c/{Front,Back}}
+//   Game/MatchOpening/Card/{Header,Badge,Count}
 namespace glimbo {
 
 class GameContainerManager;
+class MatchOpeningManager;
 class RemainingTimeManager;
 class SceneObject;
 
@@ -16,6 +18,8 @@ class MatchView {
   static RemainingTimeManager& BuildPlayersBar(SceneObject& screen, GameContainerManager& container);
   // The divider and the opponent's board, after the board in the board area's row.
   static void BuildOpponentBoard(SceneObject& area, GameContainerManager& container);
+  // The 3, 2, 1 with the match's language, over the board; built hidden, outside the column.
+  static MatchOpeningManager& BuildOpening(SceneObject& screen);
 };
 
 }  // namespace glimbo

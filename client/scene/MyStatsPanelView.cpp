@@ -41,6 +41,8 @@ Text& RowText(SceneObject& parent, const std::string& name, Vec2 position, Vec2 
                               TextAlign::Start);
   text.SetWrap(false);
   text.SetMinFontSize(Style::Get().legibleSizes.SmallestFor(fontSize));
+  // A long nickname is cut short rather than run into its neighbour.
+  text.SetEllipsize(true);
   return text;
 }
 

@@ -82,6 +82,7 @@ float BuildMatchResult(SceneObject& card, WinPanelManager& panel, const DesignTa
     label.SetBold(true);
     label.SetWrap(false);
     label.SetMinFontSize(style.smallSize - 2);
+    label.SetEllipsize(true);
     panel.multiplayerPlayerNameTexts.push_back(&label);
     ResultGrid& grid =
         Grid(match, values, "Grid_" + std::to_string(i), {0.5f, 0}, {x, namesTop + line + style.gap}, look);

@@ -2,6 +2,7 @@
 
 #include "client/presentation/Localization.h"
 #include "client/presentation/SettingsPanelManager.h"
+#include "client/presentation/ToggleSwitch.h"
 #include "client/scene/DesignTable.h"
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
@@ -12,6 +13,16 @@
 
 namespace glimbo {
 namespace {
+
+// A line of small print under a switch: what it does.
+Text& Hint(SceneObject& card, const std::string& name, TranslatedStatement text, float top, float height) {
+  const Style& style = Style::Get();
+  SceneObject& hint = widgets::Strip(card, name, top, height, style.margin);
+  Text& hintText =
+      widgets::TextOf(widgets::Localized(hint, text, style.smallSize, false, "text_muted", TextAlign::Start));
+  hintText.SetWrap(true);
+  return hintText;
+}
 
 // A row of the card: its label at the start, and room at the end for its control.
 SceneObject& Row(SceneObject& card, const std::string& name, TranslatedStatement label, float top, float height,
@@ -57,12 +68,14 @@ SettingsPanelManager& SettingsPanelView::Build(SceneObject& root) {
       switchRow("NightTheme", TranslatedStatement::SettingsNightTheme, &SettingsPanelManager::NightThemeClicked);
   manager.highContrastSwitch = switchRow("HighContrastMarks", TranslatedStatement::SettingsHighContrastMarks,
                                          &SettingsPanelManager::HighContrastClicked);
-  // What the high-contrast marks are, under their switch.
+  // What the high-contrast marks and hard mode are, under their switches.
   const float hintHeight = values.Get<float>("hintHeight");
-  SceneObject& hint = widgets::Strip(card, "HighContrastMarksHint", top, hintHeight, style.margin);
-  Text& hintText = widgets::TextOf(widgets::Localized(hint, TranslatedStatement::SettingsHighContrastMarksHint,
-                                                      style.smallSize, false, "text_muted", TextAlign::Start));
-  hintText.SetWrap(true);
+  Hint(card, "HighContrastMarksHint", TranslatedStatement::SettingsHighContrastMarksHint, top, hintHeight);
+  top += hintHeight;
+  manager.hardModeSwitch =
+      switchRow("HardMode", TranslatedStatement::SettingsHardMode, &SettingsPanelManager::HardModeClicked);
+  manager.hardModeSwitchButton = manager.hardModeSwitch->Object().GetComponent<Button>();
+  manager.hardModeHint = &Hint(card, "HardModeHint", TranslatedStatement::SettingsHardModeHint, top, hintHeight);
   top += hintHeight;
 
   // The language row: the chosen language's badge and name, leading to the language choice.

@@ -1,6 +1,6 @@
 #pragma once
-// Builds the settings panel: a card of switches (sound, night theme, high-contrast marks) and
-// the language row.
+// Builds the settings panel: a card of switches (sound, night theme, high-contrast marks, hard
+// mode) and the language row.
 namespace glimbo {
 
 class SceneObject;

@@ -87,6 +87,9 @@ StatsPanelManager& StatsPanelView::Build(SceneObject& root) {
     manager.guessCountTexts.push_back(&count);
     top += bar + barGap;
   }
+  manager.hardModeGamesText = &widgets::Label(
+      widgets::Strip(card, "HardModeGames", top, values.Get<float>("statsHardModeHeight"), style.margin),
+      style.smallSize, true, "text_muted");
   panel.Hide();
   return manager;
 }

@@ -61,12 +61,14 @@ PageLoop::~PageLoop() {
 void PageLoop::Start(Draw draw) {
   draw_ = std::move(draw);
   running_ = this;
-  engine_.SetDrawStep([this](const std::optional<Rect>& area) {
-    const Rect pixels{fit_.viewport.x * pixelRatio_, fit_.viewport.y * pixelRatio_, fit_.viewport.width * pixelRatio_,
-                      fit_.viewport.height * pixelRatio_};
-    if (draw_ && fit_.canvas.x > 0) draw_(area, pixels, pixels.width / fit_.canvas.x);
-  });
+  engine_.SetDrawStep([this](const std::optional<Rect>& area) { DrawArea(area); });
   glimbo_page_start();
+}
+
+void PageLoop::DrawArea(const std::optional<Rect>& area) {
+  const Rect pixels{fit_.viewport.x * pixelRatio_, fit_.viewport.y * pixelRatio_, fit_.viewport.width * pixelRatio_,
+                    fit_.viewport.height * pixelRatio_};
+  if (draw_ && fit_.canvas.x > 0) draw_(area, pixels, pixels.width / fit_.canvas.x);
 }
 
 double PageLoop::Frame(double nowSeconds) {

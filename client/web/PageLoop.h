@@ -49,8 +49,12 @@ class PageLoop {
   static PageLoop* Running() { return running_; }
   // Where the game's canvas sits in the page's canvas, in CSS pixels.
   const CanvasFit& Fit() const { return fit_; }
+  // Draws the whole canvas now, as a frame in which everything changed (benchmarks time it).
+  void DrawWhole() { DrawArea(std::nullopt); }
 
  private:
+  void DrawArea(const std::optional<Rect>& area);
+
   Engine& engine_;
   Draw draw_;
   CanvasFit fit_{};

@@ -66,6 +66,10 @@ EMSCRIPTEN_KEEPALIVE char* glimbo_probe_children(const char* path) {
   return Answer(names);
 }
 
+EMSCRIPTEN_KEEPALIVE void glimbo_probe_draw() {
+  if (glimbo::PageLoop* loop = glimbo::PageLoop::Running()) loop->DrawWhole();
+}
+
 EMSCRIPTEN_KEEPALIVE char* glimbo_probe_layout(const char*) {
   const auto faults = glimbo::LayoutCheck::Find(glimbo::Engine::Current().Root(), glimbo::Style::Get().legibleSizes);
   return Answer(glimbo::LayoutCheck::Describe(faults));

@@ -8,7 +8,9 @@
 //   children(path)  the names of the object's children ("" is the scene's root); null
 //   layout()        the layout check's findings on the drawn screen (glimbo --check-layout on
 //                   the desktop), one line each; "" when there is none
-// It only reads: nothing it answers changes the game.
+//   drawMs(frames)  the milliseconds one drawing of the whole screen takes, the browser's
+//                   painting of the canvas included, over that many drawings
+// It only reads and draws: nothing it does changes the game.
 namespace glimbo {
 
 class PageProbe {

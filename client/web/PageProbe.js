@@ -15,6 +15,17 @@ mergeInto(LibraryManager.library, {
       'text': function (path) { return ask(_glimbo_probe_text, path); },
       'children': function (path) { return ask(_glimbo_probe_children, path); },
       'layout': function () { return ask(_glimbo_probe_layout, ''); },
+      // Reading one pixel back waits until the browser has painted what was drawn.
+      'drawMs': function (frames) {
+        var canvas = Module['canvas'] || document.getElementById('glimbo-canvas');
+        var context = canvas.getContext('2d');
+        var start = performance.now();
+        for (var i = 0; i < frames; ++i) {
+          _glimbo_probe_draw();
+          context.getImageData(0, 0, 1, 1);
+        }
+        return (performance.now() - start) / frames;
+      },
     };
   },
 });

@@ -2,10 +2,11 @@
 
 namespace glimbo {
 
-bool LetterWordsList::DoesWordExist(const std::string& word) {
+bool LetterWordsList::DoesWordExist(std::string_view word) {
   if (wordSet.empty()) {
     wordSet.reserve(words.size());  // one allocation of buckets instead of a rehash per doubling
-    wordSet.insert(words.begin(), words.end());
+    words.ForEach([this](std::string_view stored) { wordSet.insert(stored); });
+    wordSetText_ = words.Text();
   }
   return wordSet.contains(word);
 }

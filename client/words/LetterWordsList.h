@@ -1,9 +1,12 @@
 #pragma once
-// The words of one language and length that share a first letter. Lookups build a set of the
-// words once and answer in constant time after that.
+// The words of one language and length that share a first letter, kept as their word file
+// stores them. Lookups build a set of the words once and answer in constant time after that.
+#include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
-#include <vector>
+
+#include "client/words/StoredWords.h"
 
 namespace glimbo {
 
@@ -12,14 +15,16 @@ class LetterWordsList {
   std::string lang;
   std::string letter;  // one character, lower case
   int wordsLength = 0;
-  std::vector<std::string> words;
+  StoredWords words;
 
-  bool DoesWordExist(const std::string& word);
+  bool DoesWordExist(std::string_view word);
   // "Lang: English a[5] -> 812 words"
   std::string ToString() const;
 
  private:
-  std::unordered_set<std::string> wordSet;
+  // Views into the text of the words the set was built from, which it keeps alive.
+  std::unordered_set<std::string_view> wordSet;
+  std::shared_ptr<const std::string> wordSetText_;
 };
 
 }  // namespace glimbo

@@ -4,7 +4,7 @@
 
 namespace glimbo {
 
-GLIMBO_JSON_RECORD(LevelSaveData, levelNo, dayNo, word, guesses, results)
+GLIMBO_JSON_RECORD(LevelSaveData, levelNo, dayNo, word, guesses, results, hardMode)
 
 void LevelSaveData::AddGuessAndResult(const std::string& guess, const std::string& result) {
   guesses.push_back(guess);

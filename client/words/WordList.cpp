@@ -1,6 +1,7 @@
 #include "client/words/WordList.h"
 
-#include <map>
+#include <memory>
+#include <string_view>
 
 #include "common/ContentFiles.h"
 #include "common/Utf16.h"
@@ -8,61 +9,65 @@
 namespace glimbo {
 namespace {
 
-// Splits a length's words into lists by first letter, in the order the letters first appear.
-// Each list is counted before it is filled, so a list never moves its words to grow.
-WordList::WordsWithLength GroupByFirstLetter(const std::string& language, int length, std::vector<std::string> words) {
+// Splits the lines of a word text into lists by first letter, in the order the letters first
+// appear. The lines are not copied: each list holds runs of them. A word file keeps the
+// words of one letter together, so a letter is looked at only where a run may end.
+WordList::WordsWithLength GroupByFirstLetter(const std::string& language, int length,
+                                             const std::shared_ptr<const std::string>& text) {
   WordList::WordsWithLength group;
   group.length = length;
-  std::map<std::string, size_t> listOfLetter;
-  std::vector<size_t> listOfWord;
-  listOfWord.reserve(words.size());
-  std::vector<size_t> counts;
-  size_t current = 0;  // the previous word's list: sorted words share it in runs
-  for (const std::string& word : words) {
-    std::string first = Utf16LetterAt(word, 0);
-    if (group.words.empty() || group.words[current].letter != first) {
-      auto [at, isNew] = listOfLetter.emplace(first, group.words.size());
-      if (isNew) {
-        LetterWordsList list;
-        list.lang = language;
-        list.letter = std::move(first);
-        list.wordsLength = length;
-        group.words.push_back(std::move(list));
-        counts.push_back(0);
-      }
-      current = at->second;
+  LetterWordsList* current = nullptr;
+  size_t runFrom = 0, runWords = 0;
+  const auto closeRun = [&](size_t end) {
+    if (current != nullptr && runWords > 0) {
+      current->words.AddRun(text, std::string_view(*text).substr(runFrom, end - runFrom), runWords);
     }
-    listOfWord.push_back(current);
-    ++counts[current];
+    runWords = 0;
+  };
+  const std::string_view all = *text;
+  for (size_t from = 0; from < all.size();) {
+    const size_t end = std::min(all.find('\n', from), all.size());
+    std::string_view word = all.substr(from, end - from);
+    if (!word.empty() && word.back() == '\r') word.remove_suffix(1);
+    if (!word.empty() && (current == nullptr || !word.starts_with(current->letter))) {
+      std::string first = Utf16LetterAt(word, 0);
+      if (current == nullptr || current->letter != first) {
+        closeRun(from);
+        current = nullptr;
+        for (LetterWordsList& list : group.words) {
+          if (list.letter == first) current = &list;
+        }
+        if (current == nullptr) {
+          LetterWordsList& list = group.words.emplace_back();
+          list.lang = language;
+          list.letter = std::move(first);
+          list.wordsLength = length;
+          current = &list;
+        }
+        runFrom = from;
+      }
+    }
+    if (!word.empty()) ++runWords;
+    from = end + 1;
   }
-  for (size_t list = 0; list < group.words.size(); ++list) group.words[list].words.reserve(counts[list]);
-  for (size_t i = 0; i < words.size(); ++i) group.words[listOfWord[i]].words.push_back(std::move(words[i]));
+  closeRun(all.size());
   return group;
 }
 
 }  // namespace
 
-WordList::Language WordList::BuildLanguage(const std::string& name, std::vector<std::string> words) {
-  // Counted first, then filled, like the lists of a length.
-  std::vector<int> lengthOfWord;
-  lengthOfWord.reserve(words.size());
-  std::vector<size_t> counts(kLongestWordLength + 1);
+WordList::Language WordList::BuildLanguage(const std::string& name, const std::vector<std::string>& words) {
+  std::vector<std::string> textOfLength(kLongestWordLength + 1);
   for (const std::string& word : words) {
     const int length = Utf16Length(word);
-    const bool kept = length >= kShortestWordLength && length <= kLongestWordLength;
-    lengthOfWord.push_back(kept ? length : 0);
-    if (kept) ++counts[length];
-  }
-  std::vector<std::vector<std::string>> byLength(kLongestWordLength + 1);
-  for (int length = kShortestWordLength; length <= kLongestWordLength; ++length)
-    byLength[length].reserve(counts[length]);
-  for (size_t i = 0; i < words.size(); ++i) {
-    if (lengthOfWord[i] != 0) byLength[lengthOfWord[i]].push_back(std::move(words[i]));
+    if (length >= kShortestWordLength && length <= kLongestWordLength)
+      textOfLength[length].append(word).push_back('\n');
   }
   Language language;
   language.lang = name;
   for (int length = 0; length <= kLongestWordLength; ++length) {
-    language.wordLengths.push_back(GroupByFirstLetter(name, length, std::move(byLength[length])));
+    language.wordLengths.push_back(
+        GroupByFirstLetter(name, length, std::make_shared<const std::string>(std::move(textOfLength[length]))));
   }
   return language;
 }
@@ -70,18 +75,14 @@ WordList::Language WordList::BuildLanguage(const std::string& name, std::vector<
 WordList WordList::Load(const std::filesystem::path& contentRoot, const std::vector<std::string>& languageNames) {
   WordList list;
   for (const std::string& name : languageNames) {
-    std::vector<std::vector<std::string>> files;
-    size_t total = 0;
+    Language& language = list.languages.emplace_back();
+    language.lang = name;
+    language.wordLengths.resize(kShortestWordLength);  // lengths below the shortest hold no words
+    for (int length = 0; length < kShortestWordLength; ++length) language.wordLengths[length].length = length;
     for (int length = kShortestWordLength; length <= kLongestWordLength; ++length) {
-      files.push_back(ReadLines(content::WordsFile(contentRoot, name, length)));
-      total += files.back().size();
+      const auto text = std::make_shared<const std::string>(ReadText(content::WordsFile(contentRoot, name, length)));
+      language.wordLengths.push_back(GroupByFirstLetter(name, length, text));
     }
-    std::vector<std::string> words;
-    words.reserve(total);
-    for (auto& lines : files) {
-      words.insert(words.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
-    }
-    list.languages.push_back(BuildLanguage(name, std::move(words)));
   }
   return list;
 }

@@ -22,8 +22,10 @@ struct WordList {
   std::vector<Language> languages;
 
   // One language's dictionary from its words, grouped by length (4 to 7) and first letter.
-  static Language BuildLanguage(const std::string& name, std::vector<std::string> words);
-  // Reads the word files of these languages from the content folder (see common/ContentFiles.h).
+  static Language BuildLanguage(const std::string& name, const std::vector<std::string>& words);
+  // Reads the word files of these languages from the content folder (see common/ContentFiles.h)
+  // and keeps them as they are stored: every line of a length's file is a word of that length
+  // (the content's own tests hold the files to it), and no word is copied or converted.
   static WordList Load(const std::filesystem::path& contentRoot, const std::vector<std::string>& languageNames);
 };
 

@@ -41,7 +41,7 @@ const std::vector<std::string>* ResponseData::GameSyncData::GetOpponentGuessesAr
 GLIMBO_JSON_RECORD(ResponseData::ServerCheckResponseData, can_play, error, description)
 GLIMBO_JSON_RECORD(ResponseData::JoinLobbyResponseData, succeed)
 GLIMBO_JSON_RECORD(ResponseData::LobbySyncResponseData, succeed, is_found, gid, opponent_nickname, error, match_seconds,
-                   language)
+                   language, starts_in)
 GLIMBO_JSON_RECORD(ResponseData::GameSyncData, opponent_results, player_results, player_guesses, opponent_guesses,
                    result, result_reason, answer, win, left)
 GLIMBO_JSON_RECORD(ResponseData::GameSyncResponseData, succeed, sync_data)

@@ -37,6 +37,10 @@ struct ResponseData {
     // plays in the language of the player who opened it. Absent when nothing was found;
     // games that do not know it play in their own.
     std::optional<std::string> language;
+    // Seconds from this answer until the found match opens for guesses (its 3, 2, 1), the same
+    // moment for both players; match_seconds then counts from that moment. Absent when
+    // nothing was found.
+    std::optional<float> starts_in;
   };
 
   // The state of a match from the requesting player's side. The four lists are texts joined

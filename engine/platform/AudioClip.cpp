@@ -1,13 +1,12 @@
 #include "engine/platform/AudioClip.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <stdexcept>
 
 namespace glimbo {
 
-AudioClip::AudioClip(const std::filesystem::path& wavFile, bool loadForPlaying) {
+AudioClip::AudioClip(const std::filesystem::path& wavFile) : file_(wavFile) {
   SDL_AudioSpec format{};
   Uint8* samples = nullptr;
   Uint32 byteCount = 0;
@@ -19,14 +18,6 @@ AudioClip::AudioClip(const std::filesystem::path& wavFile, bool loadForPlaying) 
   if (bytesPerFrame > 0 && format.freq > 0) {
     lengthSeconds_ = static_cast<float>(static_cast<double>(byteCount) / bytesPerFrame / format.freq);
   }
-  if (loadForPlaying) {
-    chunk_ = Mix_LoadWAV(wavFile.c_str());
-    if (chunk_ == nullptr) {
-      throw std::runtime_error("Sound " + wavFile.string() + " cannot be loaded: " + Mix_GetError());
-    }
-  }
 }
-
-AudioClip::~AudioClip() { Mix_FreeChunk(chunk_); }
 
 }  // namespace glimbo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Utf16.h"
 #include "engine/render/DrawingMetrics.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,31 @@ TextStyle StyleOf(const Text& text, float fontSize) {
 // The width a label wraps at in a box, or none (-1) for a label kept on one line.
 float WrapWidth(const Text& text, Vec2 room) { return text.wrap() ? room.x : -1; }
 
+bool Fits(Vec2 used, Vec2 room) { return used.x <= room.x + 0.5f && used.y <= room.y + 0.5f; }
+
+// The longest start of a one-line label that fits with "…" after it at `size`; never cut
+// inside a letter beyond the first plane.
+TextPainter::Fit Ellipsized(DrawingMetrics& metrics, const Text& text, float size, Vec2 room) {
+  const std::u16string units = ToUtf16(text.text());
+  auto cut = [&](std::size_t kept) {
+    if (kept > 0 && kept < units.size() && units[kept - 1] >= 0xD800 && units[kept - 1] < 0xDC00) --kept;
+    std::string shown = ToUtf8(std::u16string_view(units).substr(0, kept)) + "\u2026";
+    const Vec2 used = metrics.TextSize(shown, StyleOf(text, size), -1);
+    return TextPainter::Fit{size, used, std::move(shown)};
+  };
+  std::size_t fitting = 0;
+  for (std::size_t low = 1, high = units.size(); low <= high;) {
+    const std::size_t middle = (low + high) / 2;
+    if (Fits(cut(middle).size, room)) {
+      fitting = middle;
+      low = middle + 1;
+    } else {
+      high = middle - 1;
+    }
+  }
+  return cut(fitting);
+}
+
 }  // namespace
 
 TextPainter::Fit TextPainter::FitInto(const Text& text, Vec2 room) {
@@ -36,8 +62,10 @@ TextPainter::Fit TextPainter::FitInto(const Text& text, Vec2 room) {
   // Shrink step by step until the text fits, when the label allows it.
   while (true) {
     const Vec2 used = metrics.TextSize(text.text(), StyleOf(text, size), WrapWidth(text, room));
-    const bool fits = used.x <= room.x + 0.5f && used.y <= room.y + 0.5f;
-    if (fits || text.minFontSize() <= 0 || size <= text.minFontSize()) return {size, used};
+    const bool fits = Fits(used, room);
+    const bool smallest = text.minFontSize() <= 0 || size <= text.minFontSize();
+    if (!fits && smallest && text.ellipsize() && !text.wrap()) return Ellipsized(metrics, text, size, room);
+    if (fits || smallest) return {size, used, text.text()};
     size = std::max(text.minFontSize(), size - 1);
   }
 }
@@ -70,7 +98,7 @@ void TextPainter::Draw(Painter& painter, const Text& text, const Rect& rect, flo
   const float x = rect.x + (text.wrap() ? 0 : AlignOffset(text.horizontalAlign(), rect.width, fit.size.x));
   const float y = rect.y + AlignOffset(text.verticalAlign(), rect.height, fit.size.y);
   const Color c = text.color();
-  painter.DrawText(text.text(), StyleOf(text, fit.fontSize), WrapWidth(text, room), {x, y}, c.WithAlpha(c.a * alpha));
+  painter.DrawText(fit.text, StyleOf(text, fit.fontSize), WrapWidth(text, room), {x, y}, c.WithAlpha(c.a * alpha));
 }
 
 Vec2 TextPainter::Measure(const std::string& text, float fontSize, bool bold, float maxWidth) {

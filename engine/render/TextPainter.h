@@ -14,10 +14,12 @@ class Text;
 class TextPainter {
  public:
   // How a label sits in a box: the font size it is drawn at (shrunk towards its floor while
-  // it does not fit) and the size the text takes then.
+  // it does not fit), the size the text takes then, and the text drawn: the label's own, or
+  // its start and "…" for a label that ellipsizes and does not fit at its floor.
   struct Fit {
     float fontSize = 0;
     Vec2 size;
+    std::string text;
   };
   static Fit FitInto(const Text& text, Vec2 room);
   // The widest word of the label at a font size: a wrapped label narrower than it breaks the

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Redraw.h"
@@ -219,9 +220,11 @@ void Window::Present(Engine& engine, SceneRenderer& renderer, const std::optiona
     SDL_RenderCopy(sdlRenderer_, texture_, nullptr, &canvas);
   }
   SDL_RenderPresent(sdlRenderer_);
+  if (afterFirstFrame_) std::exchange(afterFirstFrame_, nullptr)();
 }
 
-void Window::Run(Engine& engine, SceneRenderer& renderer) {
+void Window::Run(Engine& engine, SceneRenderer& renderer, std::function<void()> afterFirstFrame) {
+  afterFirstFrame_ = std::move(afterFirstFrame);
   UpdateCanvas(engine);
   engine.SetDrawStep([&](const std::optional<Rect>& area) { Present(engine, renderer, area); });
   Clock& clock = engine.GetClock();

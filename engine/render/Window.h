@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,7 +33,9 @@ class Window {
 
   // Runs frames until the engine is asked to quit or the window is closed. While nothing
   // moves the loop sleeps until the next input or the next routine's wake time.
-  void Run(Engine& engine, SceneRenderer& renderer);
+  // `afterFirstFrame` runs once, when the first frame is on the screen: work that a player
+  // need not wait for before seeing the game (opening the audio device) starts there.
+  void Run(Engine& engine, SceneRenderer& renderer, std::function<void()> afterFirstFrame = {});
 
   // The canvas size in layout units for a window of this size.
   static Vec2 CanvasFor(Vec2 windowSize, float canvasWidth);
@@ -59,6 +62,7 @@ class Window {
   Rect viewport_{};
   float canvasWidth_ = 420;
   bool mouseDown_ = false;
+  std::function<void()> afterFirstFrame_;
 };
 
 }  // namespace glimbo

@@ -12,6 +12,8 @@ void Text::SetColor(Color color) { Redraw::Assign(color_, color); }
 void Text::SetWrap(bool wrap) { Redraw::Assign(wrap_, wrap); }
 void Text::SetMinFontSize(float size) { Redraw::Assign(minFontSize_, size); }
 
+void Text::SetEllipsize(bool ellipsize) { Redraw::Assign(ellipsize_, ellipsize); }
+
 void Text::SetAlignment(TextAlign horizontal, TextAlign vertical) {
   Redraw::Assign(horizontal_, horizontal);
   Redraw::Assign(vertical_, vertical);

@@ -30,11 +30,16 @@ class Text : public Component {
   // When set, the drawing shrinks the font (down to this size) until the text fits.
   float minFontSize() const { return minFontSize_; }
   void SetMinFontSize(float size);
+  // When set, a one-line label that does not fit even at its smallest size is cut short and
+  // ends in "…" (a long nickname beside a clock).
+  bool ellipsize() const { return ellipsize_; }
+  void SetEllipsize(bool ellipsize);
 
  private:
   std::string text_;
   float fontSize_ = 16;
   float minFontSize_ = 0;
+  bool ellipsize_ = false;
   bool bold_ = false;
   bool monospace_ = false;
   bool wrap_ = true;

@@ -104,6 +104,10 @@ const std::vector<Option>& Options() {
       {"--store-timeout-seconds", "GLIMBO_STORE_TIMEOUT_SECONDS", "S",
        "longest wait for the store (connecting, a statement, a free connection); then 503 (default 5)",
        SecondsInto(&ServiceSettings::storeTimeoutSeconds)},
+      {"--store-retry-pause-seconds", "GLIMBO_STORE_RETRY_PAUSE_SECONDS", "S",
+       "longest pause between attempts to reconnect to a store that is down; they start 5 ms apart and double "
+       "(default 0.25)",
+       SecondsInto(&ServiceSettings::storeRetryPauseSeconds)},
       {"--tls-cert", "GLIMBO_TLS_CERT", "FILE", "PEM certificate chain; with --tls-key the service speaks HTTPS",
        TextInto(&ServiceSettings::tlsCertificate)},
       {"--tls-key", "GLIMBO_TLS_KEY", "FILE", "PEM private key of the certificate", TextInto(&ServiceSettings::tlsKey)},
@@ -207,8 +211,11 @@ const std::vector<Option>& Options() {
 std::string HelpText() {
   std::string text =
       "glimbo-service: the Glimbo game service (/pemble-app-v2/) and analytics service (/pemble-app/analytics/)\n"
-      "also /healthz and Prometheus metrics at /metrics\n\nusage: glimbo-service [options]\n\noptions (environment "
-      "variable in brackets):\n";
+      "also /livez, /healthz and Prometheus metrics at /metrics\n\n"
+      "usage: glimbo-service [options]            serve\n"
+      "       glimbo-service backup FILE [options]  copy the SQLite store to FILE while the service runs\n"
+      "       glimbo-service restore FILE [options] put the SQLite store back from FILE, every instance stopped\n"
+      "\noptions (environment variable in brackets):\n";
   for (const Option& option : Options()) {
     const std::string left = fmt::format("{} {}", option.flag, option.valueName ? option.valueName : "");
     text += fmt::format("  {:<32} {} [{}]\n", left, option.help, option.variable);
@@ -236,6 +243,12 @@ SettingsOutcome ParseServiceSettings(int argc, const char* const* argv, const En
     std::string argument = argv[i];
     if (argument == "--help" || argument == "-h") return SettingsOutcome{std::nullopt, HelpText(), 0};
     if (argument == "--version") return SettingsOutcome{std::nullopt, VersionLine("glimbo-service") + "\n", 0};
+    if ((argument == "backup" || argument == "restore") && i == 1) {
+      if (argc < 3) return fail(fmt::format("glimbo-service: {} needs a file\n", argument));
+      settings.command = argument == "backup" ? ServiceCommand::Backup : ServiceCommand::Restore;
+      settings.commandFile = argv[++i];
+      continue;
+    }
     std::optional<std::string> inlineValue;
     if (const auto equals = argument.find('='); equals != std::string::npos) {
       inlineValue = argument.substr(equals + 1);

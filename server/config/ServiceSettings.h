@@ -13,7 +13,12 @@
 
 namespace glimbo::service {
 
+// What the program does: serve, or one of the operator's store commands (StoreCommand).
+enum class ServiceCommand { Serve, Backup, Restore };
+
 struct ServiceSettings {
+  ServiceCommand command = ServiceCommand::Serve;
+  std::filesystem::path commandFile;  // of backup and restore
   std::string address = "127.0.0.1";
   int port = 8470;
   std::filesystem::path dataDir = ".";
@@ -22,6 +27,7 @@ struct ServiceSettings {
   std::string store;              // empty: the SQLite file in the data folder
   std::size_t storePoolSize = 8;
   double storeTimeoutSeconds = 5;
+  double storeRetryPauseSeconds = 0.25;
   std::string tlsCertificate;
   std::string tlsKey;
   std::int64_t minimumAppVersion = 0;

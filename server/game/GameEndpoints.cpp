@@ -1,5 +1,6 @@
 #include "server/game/GameEndpoints.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <fmt/chrono.h>
@@ -62,6 +63,15 @@ bool Leaving(const FormFields& form) {
   return value == "1";
 }
 
+// The answer to a lobby poll of a player who does not search: nothing found, and the length
+// of a match, which the game shows before it searches.
+Reply IdleLobbyAnswer(std::int64_t matchMs) {
+  RD::LobbySyncResponseData body;
+  body.succeed = true;
+  body.match_seconds = static_cast<float>(matchMs) / 1000.0f;
+  return JsonReply(body);
+}
+
 std::string UtcDateTime(std::int64_t ms) {
   const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
   return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(seconds));
@@ -79,8 +89,7 @@ GameEndpoints::GameEndpoints(Store& store, const WordBank& words, MatchService& 
       rules_(rules),
       matchmaking_(rules.lobbyTimeoutMs, rules.botWaitMs),
       log_(log),
-      idleLobbyAnswer_(JsonReply(RD::LobbySyncResponseData{
-          true, false, "", "", std::nullopt, static_cast<float>(matches.MatchMs()) / 1000.0f, std::nullopt})),
+      idleLobbyAnswer_(IdleLobbyAnswer(matches.MatchMs())),
       handlers_{
           {wire::kServerCheck, &GameEndpoints::ServerCheck},
           {wire::kJoinLobby, &GameEndpoints::JoinLobby},
@@ -167,8 +176,9 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
   MatchDraft draft;
   if (poll.searching) {
     if (!words_.CanHostMatches(poll.language)) {
-      return JsonReply(RD::LobbySyncResponseData{false, false, "", "", wire::refusal::kLanguageUnavailable,
-                                                 std::nullopt, std::nullopt});
+      RD::LobbySyncResponseData refusal;
+      refusal.error = wire::refusal::kLanguageUnavailable;
+      return JsonReply(refusal);
     }
     draft.gid = SecureRandom::HexToken(16);
     // A room may turn out to be of another language than the joiner's.
@@ -178,16 +188,29 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
       if (words_.CanHostMatches(language)) draft.answers[language] = answers[SecureRandom::Index(answers.size())];
     }
     // Rooms are for friends: only a quick match is ever given a bot.
+    // Its first guess comes a share of the match's length in, well after the opening.
     if (poll.botForQueuedByMs) draft.bot = matches_.OfferBot(poll.language);
   }
   const LobbyAnswer answer = PollLobby(poll, draft);
   if (answer.created) matches_.RecordCreated(answer, answer.language, !poll.autoMatch);
   // The game counts the match down from its length, so its clock and the referee's agree.
-  RD::LobbySyncResponseData body{true,         answer.found,
-                                 answer.gid,   answer.opponentNickname,
-                                 std::nullopt, static_cast<float>(matches_.MatchMs()) / 1000.0f,
-                                 std::nullopt};
-  if (answer.found) body.language = answer.language;
+  RD::LobbySyncResponseData body;
+  body.succeed = true;
+  body.is_found = answer.found;
+  body.gid = answer.gid;
+  body.opponent_nickname = answer.opponentNickname;
+  body.match_seconds = static_cast<float>(matches_.MatchMs()) / 1000.0f;
+  if (answer.found) {
+    body.language = answer.language;
+    // The opening is the match's first seconds: what is left of the match after it is what
+    // the game counts down once the guesses open.
+    const std::int64_t endMs = answer.createdMs + matches_.MatchMs();
+    // A short match (a trial, a test) keeps most of its time for guesses.
+    const std::int64_t opensMs = answer.createdMs + std::min(rules_.openingMs, matches_.MatchMs() / 4);
+    const std::int64_t now = NowMs();
+    body.starts_in = static_cast<float>(std::max<std::int64_t>(0, opensMs - now)) / 1000.0f;
+    body.match_seconds = static_cast<float>(std::max<std::int64_t>(0, endMs - std::max(opensMs, now))) / 1000.0f;
+  }
   return JsonReply(body);
 }
 

@@ -26,6 +26,10 @@ struct GameRules {
   // The lobby timeout and the bot wait of Matchmaking.
   std::int64_t lobbyTimeoutMs = 5000;
   std::int64_t botWaitMs = 20'000;
+  // A new match opens for guesses this long after it was made (a quarter of its length at
+  // most), at one moment for both players however far apart their polls found it: their
+  // games count 3, 2, 1 meanwhile.
+  std::int64_t openingMs = 3000;
 };
 
 // The largest form any game endpoint takes.

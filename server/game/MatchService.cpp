@@ -84,7 +84,10 @@ void MatchService::OnListening(bool listening) {
 void MatchService::KeepHearing() {
   const std::int64_t failures = store_.Health().connectionFailures;
   const MatchTimings& timings = referee_.Timings();
-  const auto bridged = store_.NoteHearing({NowMs(), outageGapMs_, timings.matchMs, timings.silenceMs});
+  // Time a test moved the clock on while this process ran was heard throughout.
+  const std::int64_t ahead = TestClockAheadMs();
+  const std::int64_t skippedMs = std::max<std::int64_t>(0, ahead - testClockAheadAtNote_.exchange(ahead));
+  const auto bridged = store_.NoteHearing({NowMs(), outageGapMs_ + skippedMs, timings.matchMs, timings.silenceMs});
   failuresHeardThrough_ = failures;
   if (bridged && bridged->matches > 0) {
     cache_.Changed("");

@@ -11,6 +11,7 @@
 #include "server/game/ChangeCache.h"
 #include "server/game/HeardPolls.h"
 #include "server/game/MatchCache.h"
+#include "server/ops/Clock.h"
 #include "server/ops/Log.h"
 #include "server/ops/Metrics.h"
 #include "server/rules/MatchReferee.h"
@@ -104,6 +105,8 @@ class MatchService {
   // The store's failure count when the last note succeeded; another failure since means
   // the store may have been away, and the next match request notes first.
   std::atomic<std::int64_t> failuresHeardThrough_{-1};
+  // How far a test had moved the clock ahead at this process's last note (ops/Clock.h).
+  std::atomic<std::int64_t> testClockAheadAtNote_{TestClockAheadMs()};
   const BotPlayer& bots_;
   Metrics& metrics_;
   Log& log_;

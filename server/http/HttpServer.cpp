@@ -121,10 +121,17 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
       return restinio::request_accepted();
     }
     // The API's game and analytics calls are posts, which never reach the folder.
-    if (options_.webFiles && AnswerFromFolder(*options_.webFiles, request)) return restinio::request_accepted();
+    if (options_.webFiles && AnswerFromFolder(*options_.webFiles, request, connections->Stopping())) {
+      return restinio::request_accepted();
+    }
     ++inFlight;
     auto held = std::make_shared<const HeldRequest>(HeldRequest{request, std::move(contentType), std::move(client)});
     auto respond = [this, held, &inFlight, &connections](const Reply& reply) {
+      // Left unanswered, the request's connection closes at its handling time limit.
+      if (reply.withheld) {
+        --inFlight;
+        return;
+      }
       try {
         Respond(held->request, reply, connections->Stopping());
       } catch (const std::exception& error) {
@@ -135,8 +142,10 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
     };
     // On SQLite the request goes to the store's writer whole: however many come at once,
     // none holds a thread while it waits for the disk.
-    if (router_.HandleInNextCommit(held->Http(), respond)) return restinio::request_accepted();
-    restinio::asio_ns::post(workers, [this, held, respond] { respond(router_.Handle(held->Http())); });
+    auto onWorker = [this, held, respond, &workers] {
+      restinio::asio_ns::post(workers, [this, held, respond] { respond(router_.Handle(held->Http())); });
+    };
+    if (!router_.HandleInNextCommit(held->Http(), respond, onWorker)) onWorker();
     return restinio::request_accepted();
   };
 

@@ -13,6 +13,10 @@ struct Reply {
   int status = 200;
   std::string contentType = "application/json";
   std::string body;
+  // Nothing is sent: the service cannot tell whether the request's change was made, and
+  // answers neither that it was nor that it failed. The client sees its request time out, as
+  // after a lost answer, and asks again (the game's resend of a guess is recognised as one).
+  bool withheld = false;
 };
 
 // The record as compact JSON (a record of common/wire, or plain JSON).

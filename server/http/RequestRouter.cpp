@@ -34,6 +34,10 @@ Reply RequestRouter::Handle(const HttpRequest& request) {
   } catch (const StoreUnavailable& error) {
     log_.Error("store_unavailable", {{"endpoint", endpoint}, {"error", error.what()}});
     reply = ErrorReply(503, "store_unavailable", "the store cannot be reached; try again shortly");
+  } catch (const StoreOutcomeUnknown& error) {
+    log_.Error("store_outcome_unknown", {{"endpoint", endpoint}, {"error", error.what()}, {"answer", "withheld"}});
+    reply.withheld = true;
+    return reply;
   } catch (const std::exception& error) {
     log_.Error("request_failed", {{"endpoint", endpoint}, {"error", error.what()}});
     reply = ErrorReply(500, "internal_error", "the request could not be completed");
@@ -42,19 +46,25 @@ Reply RequestRouter::Handle(const HttpRequest& request) {
   return reply;
 }
 
-bool RequestRouter::HandleInNextCommit(const HttpRequest& request, std::function<void(const Reply&)> respond) {
+bool RequestRouter::HandleInNextCommit(const HttpRequest& request, std::function<void(const Reply&)> respond,
+                                       std::function<void()> onItsOwn) {
   auto reply = std::make_shared<Reply>();
-  return store_.RunInNextCommit([this, request, reply] { *reply = Handle(request); },
-                                [this, reply, respond = std::move(respond)](std::exception_ptr failure) {
-                                  if (failure) {
-                                    // What the request wrote did not reach the disk: it is not
-                                    // acknowledged, whatever it would have answered.
-                                    log_.Error("store_unavailable", {{"endpoint", "commit"}});
-                                    *reply = ErrorReply(503, "store_unavailable",
-                                                        "the store cannot be reached; try again shortly");
-                                  }
-                                  respond(*reply);
-                                });
+  return store_.RunInNextCommit(
+      [this, request, reply] { *reply = Handle(request); },
+      [this, reply, respond = std::move(respond), onItsOwn = std::move(onItsOwn)](std::exception_ptr failure) {
+        if (!failure) return respond(*reply);
+        try {
+          std::rethrow_exception(failure);
+        } catch (const StoreWriterDeclined&) {
+          // The request never ran: it runs as one of its own, whose reads need no writer.
+          return onItsOwn();
+        } catch (const std::exception& error) {
+          // What the request wrote did not reach the disk: it is not acknowledged, whatever
+          // it would have answered.
+          log_.Error("store_unavailable", {{"endpoint", "commit"}, {"error", error.what()}});
+        }
+        respond(ErrorReply(503, "store_unavailable", "the store cannot be reached; try again shortly"));
+      });
 }
 
 void RequestRouter::Mount(std::string basePath, std::string labelPrefix, EndpointGroup& group,

@@ -2,8 +2,9 @@
 // Sends each request to the endpoint group mounted at its path and turns every failure into a
 // clear answer: unknown paths 404, a wrong method 405, an oversize body 413, bad input 4xx
 // with an error code (a group's own, such as 429 for analytics beyond a client's rate), a
-// client beyond its rate of requests 429, a store that cannot be reached 503. Handle runs on a worker thread, never on
-// a connection thread.
+// client beyond its rate of requests 429, a store that cannot be reached 503, and a change
+// that nobody can tell was made or not no answer at all (Reply::withheld). Handle runs on a
+// worker thread, never on a connection thread.
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -39,9 +40,11 @@ class RequestRouter {
   Reply Handle(const HttpRequest& request);
   // Hands `request` to the store's writer where it has one (Store::RunInNextCommit): Handle
   // runs there, and `respond` gets its answer once what it wrote is on the disk, or a 503 if
-  // that failed. `request` stays valid until `respond` is called. False, with nothing run,
+  // that failed; or, where the writer gave it back unrun, `onItsOwn` is called to Handle it
+  // on a worker. `request` stays valid until one of them is called. False, with nothing run,
   // where the store has no such writer: Handle it on a worker then.
-  bool HandleInNextCommit(const HttpRequest& request, std::function<void(const Reply&)> respond);
+  bool HandleInNextCommit(const HttpRequest& request, std::function<void(const Reply&)> respond,
+                          std::function<void()> onItsOwn);
   // The answer to a request that needs no worker, or nothing: the health checks, which load
   // balancers poll while every worker may be waiting for the store, a game poll that memory
   // can answer (a hand-off to a worker would cost more than the answer), and the refusal of

@@ -53,7 +53,7 @@ class FileBody : public std::enable_shared_from_this<FileBody> {
 
 }  // namespace
 
-bool AnswerFromFolder(const StaticFiles& folder, const restinio::request_handle_t& request) {
+bool AnswerFromFolder(const StaticFiles& folder, const restinio::request_handle_t& request, bool closeConnection) {
   const auto& header = request->header();
   const bool head = header.method() == restinio::http_method_head();
   if (!head && header.method() != restinio::http_method_get()) return false;
@@ -71,6 +71,7 @@ bool AnswerFromFolder(const StaticFiles& folder, const restinio::request_handle_
       .append_header(restinio::http_field::last_modified, file->lastModified);
   if (file->gzip) response.append_header(restinio::http_field::content_encoding, "gzip");
   if (file->variesByEncoding) response.append_header(restinio::http_field::vary, "Accept-Encoding");
+  if (closeConnection) response.connection_close();
   response.set_content_length(file->size);
   if (file->withBody && file->size > 0) {
     std::make_shared<FileBody>(std::move(response), std::move(file->file), file->size)->SendNext();

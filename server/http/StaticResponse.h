@@ -9,7 +9,8 @@
 namespace glimbo::service {
 
 // True when the folder held the request's file and the answer is on its way; false leaves the
-// request to the router (another method, an API path, a file that is not there).
-bool AnswerFromFolder(const StaticFiles& folder, const restinio::request_handle_t& request);
+// request to the router (another method, an API path, a file that is not there). With
+// `closeConnection` (the service is stopping) the answer says that its connection closes.
+bool AnswerFromFolder(const StaticFiles& folder, const restinio::request_handle_t& request, bool closeConnection);
 
 }  // namespace glimbo::service

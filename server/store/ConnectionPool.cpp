@@ -6,8 +6,8 @@
 namespace glimbo::service {
 
 ConnectionPool::ConnectionPool(Factory factory, std::size_t size, std::chrono::milliseconds waitLimit,
-                               std::chrono::milliseconds retryPause, WaitObserver onWait)
-    : factory_(std::move(factory)), waitLimit_(waitLimit), retryPause_(retryPause), onWait_(std::move(onWait)) {
+                               std::chrono::milliseconds longestPause, WaitObserver onWait)
+    : factory_(std::move(factory)), waitLimit_(waitLimit), onWait_(std::move(onWait)), backoff_(longestPause) {
   free_.resize(size == 0 ? 1 : size);
 }
 
@@ -39,23 +39,40 @@ ConnectionPool::Lease ConnectionPool::Borrow() {
   return Lease(*this, std::move(connection));
 }
 
+bool ConnectionPool::AwaitTurnToConnect(std::unique_lock<std::mutex>& lock) {
+  const auto giveUpAt = std::chrono::steady_clock::now() + backoff_.Longest();
+  const std::int64_t failedBefore = failedAttempts_;
+  while (!up_) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!connecting_ && now >= nextAttempt_) {
+      connecting_ = true;
+      return true;
+    }
+    // An attempt made since this request came found the store down still: so is its answer.
+    if (failedAttempts_ != failedBefore || now >= giveUpAt) return false;
+    attemptEnded_.wait_until(lock, connecting_ ? giveUpAt : std::min(giveUpAt, nextAttempt_));
+  }
+  return true;
+}
+
 std::unique_ptr<SqlConnection> ConnectionPool::Connect() {
   {
-    std::lock_guard lock(mutex_);
-    if (!up_ && (connecting_ || std::chrono::steady_clock::now() < nextAttempt_)) {
+    std::unique_lock lock(mutex_);
+    if (!AwaitTurnToConnect(lock)) {
       const std::string error = lastError_;
       free_.emplace_back();
       freed_.notify_one();
       throw StoreUnavailable(error);
     }
-    connecting_ = !up_;
   }
   try {
     auto connection = factory_();
     std::lock_guard lock(mutex_);
     connecting_ = false;
     up_ = true;
+    backoff_.Succeeded();
     lastError_.clear();
+    attemptEnded_.notify_all();
     return connection;
   } catch (const std::exception& error) {
     NoteFailure(error.what());
@@ -69,8 +86,10 @@ void ConnectionPool::NoteFailure(std::string error) {
   std::lock_guard lock(mutex_);
   up_ = false;
   connecting_ = false;
-  nextAttempt_ = std::chrono::steady_clock::now() + retryPause_;
+  nextAttempt_ = std::chrono::steady_clock::now() + backoff_.Failed();
+  ++failedAttempts_;
   lastError_ = std::move(error);
+  attemptEnded_.notify_all();
 }
 
 void ConnectionPool::Return(std::unique_ptr<SqlConnection> connection) {

@@ -5,9 +5,12 @@
 // flight at that moment, or the first one after it, and nothing more.
 //
 // While the store is down (a connection could not be opened, or one was lost), one request
-// at a time tries to connect, at most once per retry pause; every other request that needs
-// a new connection is refused at once instead of waiting out another connect timeout. So an
-// outage turns into quick 503 answers, and the first successful connect ends it.
+// at a time tries to connect, each attempt a pause after the last one failed (ReconnectBackoff:
+// a few milliseconds at first, doubling up to the longest pause). A request that needs a new
+// connection meanwhile waits for the next attempt and shares its outcome, but never waits
+// longer than the longest pause, nor out another connect timeout: so an outage turns into
+// quick 503 answers, the first successful connect ends it, and a request that comes once the
+// database is back is served, however briefly it was away.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -18,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "server/store/ReconnectBackoff.h"
 #include "server/store/SqlConnection.h"
 
 namespace glimbo::service {
@@ -28,10 +32,10 @@ class ConnectionPool {
   // Told how many seconds a borrow waited when it found every connection in use.
   using WaitObserver = std::function<void(double seconds)>;
 
-  // `waitLimit` bounds the wait for a free connection; `retryPause` the rate of connect
-  // attempts while the store is down.
+  // `waitLimit` bounds the wait for a free connection; `longestPause` the pauses between
+  // connect attempts while the store is down.
   ConnectionPool(Factory factory, std::size_t size, std::chrono::milliseconds waitLimit,
-                 std::chrono::milliseconds retryPause, WaitObserver onWait = {});
+                 std::chrono::milliseconds longestPause, WaitObserver onWait = {});
 
   // A borrowed connection goes back to the pool when the lease ends.
   class Lease {
@@ -51,8 +55,9 @@ class ConnectionPool {
   };
 
   // Waits for a free connection; opens one when the free slot has none. Throws
-  // StoreUnavailable when none is free within the wait limit, or a new connection cannot
-  // (or, while the store is down, may not yet) be opened.
+  // StoreUnavailable when none is free within the wait limit, or a new connection cannot be
+  // opened (while the store is down: the attempt this request waited for failed, or none
+  // ended within the longest pause).
   Lease Borrow();
 
   // Connections that could not be opened or were lost since start.
@@ -65,20 +70,25 @@ class ConnectionPool {
  private:
   void Return(std::unique_ptr<SqlConnection> connection);
   std::unique_ptr<SqlConnection> Connect();
+  // While the store is down: waits until this request may make the next attempt (true), or
+  // until the store is up again (true), or gives its slot back (false).
+  bool AwaitTurnToConnect(std::unique_lock<std::mutex>& lock);
   void NoteFailure(std::string error);
 
   Factory factory_;
   std::chrono::milliseconds waitLimit_;
-  std::chrono::milliseconds retryPause_;
   WaitObserver onWait_;
   mutable std::mutex mutex_;
   std::condition_variable freed_;
+  std::condition_variable attemptEnded_;
   // Free slots: a null entry is a slot whose connection is not opened (yet or any more).
   std::vector<std::unique_ptr<SqlConnection>> free_;
   std::atomic<std::int64_t> failures_{0};
   std::atomic<bool> up_{true};
   bool connecting_ = false;  // while the store is down: an attempt is under way
+  ReconnectBackoff backoff_;
   std::chrono::steady_clock::time_point nextAttempt_{};
+  std::int64_t failedAttempts_ = 0;
   std::string lastError_;
 };
 

@@ -102,6 +102,8 @@ void RefuseNewerSchema(SqlConnection& connection) {
 
 }  // namespace
 
+int NewestMigration() { return AllMigrations().back().number; }
+
 int ApplyMigrations(SqlConnection& connection) {
   const bool postgres = connection.Dialect() == SqlDialect::Postgres;
   if (postgres) connection.Exec("SELECT pg_advisory_lock($1)", {kMigrationLockKey});

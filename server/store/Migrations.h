@@ -10,4 +10,7 @@ namespace glimbo::service {
 // Throws, changing nothing, when the store holds a migration newer than this program knows.
 int ApplyMigrations(SqlConnection& connection);
 
+// The number of the newest migration this service knows: the schema version it writes.
+int NewestMigration();
+
 }  // namespace glimbo::service

@@ -36,26 +36,27 @@ std::unique_ptr<Store> OpenStore(const StoreLocation& location, Metrics& metrics
     const PostgresTimeouts timeouts{location.timeLimit, std::make_shared<StatementWatchdog>()};
     factory = [url = location.setting, timeouts] { return std::make_unique<PostgresConnection>(url, timeouts); };
     // Other instances may write the same database: their match changes come as notifications.
-    watch = [url = location.setting, limit = location.timeLimit](MatchChangeHandlers handlers) {
-      return std::make_unique<PostgresChangeListener>(url, limit, std::move(handlers));
+    watch = [url = location.setting, limit = location.timeLimit,
+             pause = location.retryPause](MatchChangeHandlers handlers) {
+      return std::make_unique<PostgresChangeListener>(url, limit, pause, std::move(handlers));
     };
   } else {
     backend = "sqlite";
     const std::filesystem::path& file = *sqliteFile;
     if (file.has_parent_path()) CreatePrivateFolders(file.parent_path());
     CreatePrivateFile(file);
-    factory = [file] { return std::make_unique<SqliteConnection>(file); };
+    factory = [file, limit = location.timeLimit] { return std::make_unique<SqliteConnection>(file, limit); };
     // SQLite lets one writer in at a time: the pool's connections read in parallel, and one
     // writer commits the writes of concurrent requests together. It comes first, since it
     // holds the store's lock: a second instance on the file touches nothing.
-    writer = std::make_unique<SqliteGroupCommit>(file);
+    writer = std::make_unique<SqliteGroupCommit>(file, location.timeLimit);
   }
   {
     auto connection = factory();
     ApplyMigrations(*connection);
   }
-  return std::make_unique<SqlStore>(backend, std::move(factory), poolSize, location.timeLimit, metrics,
-                                    std::move(writer), std::move(watch));
+  return std::make_unique<SqlStore>(backend, std::move(factory), poolSize, location.timeLimit, location.retryPause,
+                                    metrics, std::move(writer), std::move(watch));
 }
 
 std::string RedactedStoreSetting(const std::string& setting) {

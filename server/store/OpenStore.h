@@ -23,6 +23,9 @@ struct StoreLocation {
   // The longest the service waits for the store: to connect, for a statement, for a free
   // connection. Past it the request gets 503.
   std::chrono::milliseconds timeLimit{5000};
+  // The longest pause between attempts to reconnect to a store that is down; the first is a
+  // few milliseconds, and each next one twice as long.
+  std::chrono::milliseconds retryPause{250};
 };
 
 // The SQLite file that the location names; nothing for PostgreSQL. Throws for a setting

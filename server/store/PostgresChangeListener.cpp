@@ -9,8 +9,6 @@ namespace {
 
 // How often the listening thread looks up from its socket to see whether it must stop.
 constexpr long kStopCheckMicroseconds = 200'000;
-// The pause before a lost connection is made again.
-constexpr auto kReconnectPause = std::chrono::seconds(1);
 
 // Passes each notification of one channel to one handler.
 class Receiver final : public pqxx::notification_receiver {
@@ -27,8 +25,11 @@ class Receiver final : public pqxx::notification_receiver {
 }  // namespace
 
 PostgresChangeListener::PostgresChangeListener(std::string url, std::chrono::milliseconds timeLimit,
-                                               MatchChangeHandlers handlers)
-    : url_(PostgresUrlWithTimeouts(url, timeLimit)), handlers_(std::move(handlers)), thread_([this] { Run(); }) {}
+                                               std::chrono::milliseconds retryPause, MatchChangeHandlers handlers)
+    : url_(PostgresUrlWithTimeouts(url, timeLimit)),
+      handlers_(std::move(handlers)),
+      backoff_(retryPause),
+      thread_([this] { Run(); }) {}
 
 PostgresChangeListener::~PostgresChangeListener() {
   {
@@ -44,7 +45,7 @@ void PostgresChangeListener::Run() {
     ListenOnce();
     handlers_.listening(false);
     std::unique_lock lock(mutex_);
-    wake_.wait_for(lock, kReconnectPause, [this] { return stopping_.load(); });
+    wake_.wait_for(lock, backoff_.Failed(), [this] { return stopping_.load(); });
   }
 }
 
@@ -54,6 +55,7 @@ void PostgresChangeListener::ListenOnce() {
     Receiver matches(connection, kMatchChangedChannel, handlers_.changed);
     Receiver lobby(connection, kLobbyChangedChannel, handlers_.lobbyChanged);
     // The receivers' LISTENs have run: from here on no committed change goes unheard.
+    backoff_.Succeeded();
     handlers_.listening(true);
     while (!stopping_) connection.await_notification(0, kStopCheckMicroseconds);
   } catch (const std::exception&) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <thread>
 #include <utility>
 
 #include <pqxx/pqxx>
@@ -17,6 +18,12 @@ bool IsCancelled(const std::string& state) { return state == "57014"; }
 // The server gets the first chance to cancel a slow statement; the watchdog cuts the
 // connection only this much later, when the server has not answered at all.
 constexpr std::chrono::milliseconds kWatchdogGrace{1000};
+
+// txid_current() counts transactions past the 32-bit wraparound; a session shows the number
+// of its transaction within the current epoch.
+constexpr std::int64_t kTransactionNumbersPerEpoch = std::int64_t{1} << 32;
+// How often a session being ended is looked at again.
+constexpr std::chrono::milliseconds kTerminationPoll{5};
 
 // The first line of a PostgreSQL error. The lines after it (DETAIL, the statement) can
 // hold the values of the row, such as a player's id, which must not reach a log line.
@@ -79,6 +86,39 @@ PostgresConnection::~PostgresConnection() = default;
 
 SqlRows PostgresConnection::Exec(std::string_view sql, const SqlParams& params) {
   if (broken_) throw StoreUnavailable("the PostgreSQL connection was lost");
+  if (sql == "BEGIN") {
+    const SqlRows begun = Watched("BEGIN; SELECT txid_current()", {});
+    transaction_ = {begun.empty() ? 0 : begun.front().Int(0), session_->connection.backendpid()};
+    return {};
+  }
+  try {
+    return Watched(sql, params);
+  } catch (const StoreUnavailable& error) {
+    // The server may have received the COMMIT and committed, its answer lost on the way.
+    if (sql == "COMMIT" && broken_) throw StoreCommitInDoubt(error.what(), transaction_);
+    throw;
+  }
+}
+
+CommitOutcome PostgresConnection::OutcomeOf(const StoreCommitInDoubt& doubt,
+                                            std::chrono::steady_clock::time_point deadline) {
+  const TransactionId& transaction = doubt.Transaction();
+  if (transaction.number == 0) return CommitOutcome::Unknown;
+  for (;;) {
+    const SqlRows status = Exec("SELECT txid_status($1)", {transaction.number});
+    const std::string state = status.empty() ? std::string() : status.front().Text(0);
+    if (state == "committed") return CommitOutcome::Committed;
+    if (state == "aborted") return CommitOutcome::RolledBack;
+    // Nothing: a number too old for the server to remember.
+    if (state != "in progress" || std::chrono::steady_clock::now() >= deadline) return CommitOutcome::Unknown;
+    // Only while that session still runs the transaction: its pid may be another's later.
+    Exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE pid = $1 AND backend_xid::text::bigint = $2",
+         {std::int64_t{transaction.backendPid}, transaction.number % kTransactionNumbersPerEpoch});
+    std::this_thread::sleep_for(kTerminationPoll);
+  }
+}
+
+SqlRows PostgresConnection::Watched(std::string_view sql, const SqlParams& params) {
   if (!timeouts_.watchdog) return Run(sql, params);
   const auto watch = timeouts_.watchdog->Start(session_->connection.sock(),
                                                std::chrono::steady_clock::now() + timeouts_.limit + kWatchdogGrace);
@@ -86,7 +126,7 @@ SqlRows PostgresConnection::Exec(std::string_view sql, const SqlParams& params) 
     return Run(sql, params);
   } catch (const StoreUnavailable&) {
     if (!watch.Expired()) throw;
-    throw StoreUnavailable("PostgreSQL did not answer within " + std::to_string(timeouts_.limit.count()) + " ms");
+    throw StoreTimedOut("PostgreSQL did not answer within " + std::to_string(timeouts_.limit.count()) + " ms");
   }
 }
 
@@ -111,7 +151,8 @@ SqlRows PostgresConnection::Run(std::string_view sql, const SqlParams& params) {
     pqxx::nontransaction work(session_->connection);
     // Transaction control and session settings go as plain text; everything else as a
     // prepared statement.
-    const bool control = sql == "BEGIN" || sql == "COMMIT" || sql == "ROLLBACK" || sql.substr(0, 4) == "SET ";
+    const bool control =
+        sql.substr(0, 5) == "BEGIN" || sql == "COMMIT" || sql == "ROLLBACK" || sql.substr(0, 4) == "SET ";
     const pqxx::result result =
         control ? work.exec(std::string(sql))
                 : work.exec_prepared(session_->PreparedName(sql), pqxx::prepare::make_dynamic_params(pointers));
@@ -140,7 +181,7 @@ SqlRows PostgresConnection::Run(std::string_view sql, const SqlParams& params) {
     if (IsCancelled(error.sqlstate())) {
       // The store is too slow to serve: a fresh connection is tried after a pause.
       broken_ = true;
-      throw StoreUnavailable("PostgreSQL cancelled a statement: " + Headline(error.what()));
+      throw StoreTimedOut("PostgreSQL cancelled a statement: " + Headline(error.what()));
     }
     throw std::runtime_error("PostgreSQL refused a statement: " + Headline(error.what()));
   }

@@ -32,16 +32,24 @@ class PostgresConnection final : public SqlConnection {
   ~PostgresConnection() override;
 
   SqlDialect Dialect() const override { return SqlDialect::Postgres; }
+  // "BEGIN" also learns the new transaction's number, in the same round trip, so that a
+  // COMMIT in doubt can be asked after.
   SqlRows Exec(std::string_view sql, const SqlParams& params = {}) override;
   bool IsBroken() const override { return broken_; }
+  // From the server's record of transactions (txid_status). A transaction still in progress
+  // lives on in a session whose client is gone: that session is ended, which commits the
+  // transaction if its COMMIT had arrived and rolls it back otherwise.
+  CommitOutcome OutcomeOf(const StoreCommitInDoubt& doubt, std::chrono::steady_clock::time_point deadline) override;
 
  private:
   struct Session;  // the libpqxx connection, kept out of this header
+  SqlRows Watched(std::string_view sql, const SqlParams& params);
   SqlRows Run(std::string_view sql, const SqlParams& params);
 
   std::unique_ptr<Session> session_;
   PostgresTimeouts timeouts_;
   bool broken_ = false;
+  TransactionId transaction_;  // of the last BEGIN
 };
 
 }  // namespace glimbo::service

@@ -28,8 +28,8 @@ LobbyAnswer SqlLobby::PollLobby(const LobbyPoll& poll, const MatchDraft& draft) 
     // A player in a running match is never paired again. A match it has not polled yet is
     // reported to every searching poll, so an answer lost on the way strands nobody.
     const auto running = db.Exec(
-        "SELECT gid, seen0, nickname1, language FROM matches WHERE uid0 = $1 AND status = 0 "
-        "UNION ALL SELECT gid, seen1, nickname0, language FROM matches WHERE uid1 = $1 AND status = 0",
+        "SELECT gid, seen0, nickname1, language, created_ms FROM matches WHERE uid0 = $1 AND status = 0 "
+        "UNION ALL SELECT gid, seen1, nickname0, language, created_ms FROM matches WHERE uid1 = $1 AND status = 0",
         {poll.uid});
     if (!running.empty()) {
       db.Exec("UPDATE lobby SET searching = 0 WHERE uid = $1", {poll.uid});
@@ -39,6 +39,7 @@ LobbyAnswer SqlLobby::PollLobby(const LobbyPoll& poll, const MatchDraft& draft) 
         answer.gid = running.front().Text(0);
         answer.opponentNickname = running.front().Text(2);
         answer.language = running.front().Text(3);
+        answer.createdMs = running.front().Int(4);
       }
       return answer;
     }
@@ -78,7 +79,7 @@ LobbyAnswer SqlLobby::PollLobby(const LobbyPoll& poll, const MatchDraft& draft) 
       startMatch(poll.language, poll.uid, ownNickname(), bot.uid, bot.nickname, 1);
       db.Exec("INSERT INTO bot_turns (gid, player, due_ms) VALUES ($1, 1, $2)", {draft.gid, bot.firstTurnMs});
       db.Exec("UPDATE lobby SET searching = 0 WHERE uid = $1", {poll.uid});
-      return LobbyAnswer{true, draft.gid, bot.nickname, true, true, poll.language};
+      return LobbyAnswer{true, draft.gid, bot.nickname, true, true, poll.language, poll.nowMs};
     }
 
     const std::string partnerUid = partner.front().Text(0);
@@ -88,7 +89,7 @@ LobbyAnswer SqlLobby::PollLobby(const LobbyPoll& poll, const MatchDraft& draft) 
     if (draft.answers.count(language) == 0) return LobbyAnswer{};  // no match words here in that language
     startMatch(language, partnerUid, partnerNickname, poll.uid, ownNickname(), -1);
     db.Exec("UPDATE lobby SET searching = 0 WHERE uid = $1 OR uid = $2", {poll.uid, partnerUid});
-    return LobbyAnswer{true, draft.gid, partnerNickname, true, false, language};
+    return LobbyAnswer{true, draft.gid, partnerNickname, true, false, language, poll.nowMs};
   });
 }
 

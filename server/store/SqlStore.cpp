@@ -3,10 +3,10 @@
 namespace glimbo::service {
 
 SqlStore::SqlStore(std::string backendName, ConnectionPool::Factory factory, std::size_t poolSize,
-                   std::chrono::milliseconds timeLimit, Metrics& metrics, std::unique_ptr<SqliteGroupCommit> writer,
-                   Watcher watch)
+                   std::chrono::milliseconds timeLimit, std::chrono::milliseconds retryPause, Metrics& metrics,
+                   std::unique_ptr<SqliteGroupCommit> writer, Watcher watch)
     : backendName_(std::move(backendName)),
-      sql_(std::move(factory), poolSize, timeLimit, metrics, std::move(writer)),
+      sql_(std::move(factory), poolSize, timeLimit, retryPause, metrics, std::move(writer)),
       watch_(std::move(watch)) {}
 
 std::unique_ptr<MatchChangeWatch> SqlStore::WatchMatchChanges(MatchChangeHandlers handlers) {

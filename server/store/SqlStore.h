@@ -21,14 +21,15 @@ namespace glimbo::service {
 
 class SqlStore final : public Store {
  public:
-  // `timeLimit` bounds the wait for a free connection; errors and waits are counted in
+  // `timeLimit` bounds the wait for a free connection, `retryPause` the pauses between
+  // attempts to reconnect to a store that is down; errors and waits are counted in
   // `metrics`. With a `writer` (SQLite), the pool's connections only read and every write
   // goes through the writer. `watch` listens for the match changes of other instances; none:
   // this process is the store's only writer.
   using Watcher = std::function<std::unique_ptr<MatchChangeWatch>(MatchChangeHandlers)>;
   SqlStore(std::string backendName, ConnectionPool::Factory factory, std::size_t poolSize,
-           std::chrono::milliseconds timeLimit, Metrics& metrics, std::unique_ptr<SqliteGroupCommit> writer = nullptr,
-           Watcher watch = nullptr);
+           std::chrono::milliseconds timeLimit, std::chrono::milliseconds retryPause, Metrics& metrics,
+           std::unique_ptr<SqliteGroupCommit> writer = nullptr, Watcher watch = nullptr);
 
   std::string BackendName() const override { return backendName_; }
 

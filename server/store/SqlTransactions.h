@@ -1,10 +1,18 @@
 #pragma once
 // How the SQL store runs its statements. Work that writes runs inside one transaction: on
 // SQLite through its one writer, on PostgreSQL on a pooled connection. It runs again when
-// another transaction got in the way, and on a fresh connection when the borrowed one turned
-// out to be lost before anything ran; a transaction that fails for good is counted as a
-// store error. A read that changes nothing needs no explicit transaction (one round trip)
-// and on SQLite no writer.
+// another transaction got in the way, and once more on a new connection when its connection
+// was lost before its COMMIT (a database restart ends every connection; the server then rolls
+// back what it had not committed). A read that changes nothing needs no explicit transaction
+// (one round trip) and on SQLite no writer; it too runs once more when its connection was
+// lost. Neither runs again after the store used up the time limit (StoreTimedOut).
+//
+// A failure thrown from here means the change was not made and will not be: a write is begun
+// and committed only within the time limit, and when the connection is lost with its COMMIT
+// on the way, another connection finds out whether it was committed (it then counts as done)
+// or rolled back (it then runs once more, as above). When nobody can tell in time, that is
+// StoreOutcomeUnknown, never a failure. A transaction that fails for good is counted as a
+// store error.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -22,11 +30,12 @@ namespace glimbo::service {
 
 class SqlTransactions {
  public:
-  // `timeLimit` bounds the wait for a free connection; errors and waits are counted in
+  // `timeLimit` bounds the wait for a free connection, `retryPause` the pauses between
+  // attempts to reconnect to a store that is down; errors and waits are counted in
   // `metrics`. With a `writer` (SQLite), the pool's connections only read and every write
   // goes through the writer.
   SqlTransactions(ConnectionPool::Factory factory, std::size_t poolSize, std::chrono::milliseconds timeLimit,
-                  Metrics& metrics, std::unique_ptr<SqliteGroupCommit> writer);
+                  std::chrono::milliseconds retryPause, Metrics& metrics, std::unique_ptr<SqliteGroupCommit> writer);
 
   // Runs `work(SqlConnection&)` as one transaction and gives what it returned. `work` may run
   // more than once, so it changes nothing outside the database but what it returns.
@@ -56,8 +65,12 @@ class SqlTransactions {
  private:
   void Transact(const std::function<void(SqlConnection&)>& work);
   void Attempts(const std::function<void(SqlConnection&)>& work);
+  void TransactOnPool(const std::function<void(SqlConnection&)>& work);
+  // What became of a transaction whose COMMIT was in doubt, asked on another connection.
+  CommitOutcome OutcomeOf(const StoreCommitInDoubt& doubt);
 
   Metrics& metrics_;
+  std::chrono::milliseconds timeLimit_;
   ConnectionPool pool_;
   std::unique_ptr<SqliteGroupCommit> writer_;
 };

@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string>
 #include <system_error>
+#include <thread>
 
 namespace glimbo::service {
 
@@ -12,10 +14,13 @@ namespace {
 // The automatic checkpoint runs at about 4 MB of log (1000 pages); past four times that,
 // BoundLog waits for the readers.
 constexpr std::uintmax_t kLargestLogBytes = 16 * 1024 * 1024;
+// How often a statement that waits for a lock tries it again.
+constexpr std::chrono::milliseconds kLockPoll{2};
 
 }  // namespace
 
-SqliteConnection::SqliteConnection(const std::filesystem::path& file) : walFile_(file.string() + "-wal") {
+SqliteConnection::SqliteConnection(const std::filesystem::path& file, std::chrono::milliseconds timeLimit)
+    : timeLimit_(timeLimit), walFile_(file.string() + "-wal"), logBound_(kLargestLogBytes) {
   const int code =
       sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (code != SQLITE_OK) {
@@ -24,7 +29,7 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) : walFile_
     db_ = nullptr;
     throw StoreUnavailable("cannot open the SQLite store " + file.string() + ": " + message);
   }
-  sqlite3_busy_timeout(db_, 5000);
+  sqlite3_busy_handler(db_, &SqliteConnection::KeepWaiting, this);
   Exec("PRAGMA journal_mode=WAL");
   // Every commit reaches the disk before it is answered; group commit shares that flush
   // among the requests of one transaction.
@@ -39,15 +44,34 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) : walFile_
   Exec("PRAGMA cache_size=-16384");
 }
 
-void SqliteConnection::BoundLog() {
+void SqliteConnection::WaitForLocksUntil(std::chrono::steady_clock::time_point until) { waitUntil_ = until; }
+
+int SqliteConnection::KeepWaiting(void* connection, int attempts) {
+  auto* self = static_cast<SqliteConnection*>(connection);
+  const auto now = std::chrono::steady_clock::now();
+  if (attempts == 0) self->busySince_ = now;
+  const auto until = self->waitUntil_.value_or(self->busySince_ + self->timeLimit_);
+  if (now >= until) return 0;
+  std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kLockPoll, until - now));
+  return 1;
+}
+
+void SqliteConnection::BoundLog(std::chrono::milliseconds readerWait) {
   std::error_code error;
   const std::uintmax_t bytes = std::filesystem::file_size(walFile_, error);
-  if (error || bytes <= kLargestLogBytes) return;
-  // A busy checkpoint is simply tried again after the next commit.
+  if (error) return;
+  if (bytes <= kLargestLogBytes) logBound_ = kLargestLogBytes;
+  if (bytes <= logBound_) return;
+  WaitForLocksUntil(std::chrono::steady_clock::now() + readerWait);
+  // A checkpoint that cannot wait for every reader moves what it can and leaves the rest.
   sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  const std::uintmax_t left = std::filesystem::file_size(walFile_, error);
+  if (!error && left > kLargestLogBytes) logBound_ = left + kLargestLogBytes;
 }
 
 bool SqliteConnection::InsideTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
+std::int64_t SqliteConnection::RowsChanged() const { return sqlite3_total_changes64(db_); }
 
 SqliteConnection::~SqliteConnection() {
   for (auto& [text, statement] : statements_) sqlite3_finalize(statement);
@@ -57,7 +81,10 @@ SqliteConnection::~SqliteConnection() {
 void SqliteConnection::Fail(int code, std::string_view what) const {
   const std::string message = std::string(what) + ": " + sqlite3_errmsg(db_);
   if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw StoreConflict(message);
-  if (code == SQLITE_CANTOPEN || code == SQLITE_IOERR || code == SQLITE_FULL) throw StoreUnavailable(message);
+  // The file cannot be opened, read or written: a full disk, a failing one, a file made read-only.
+  if (code == SQLITE_CANTOPEN || code == SQLITE_IOERR || code == SQLITE_FULL || code == SQLITE_READONLY) {
+    throw StoreUnavailable(message);
+  }
   throw std::runtime_error(message);
 }
 

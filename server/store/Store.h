@@ -52,6 +52,7 @@ struct LobbyAnswer {
   bool created = false;  // this poll made the match
   bool withBot = false;  // the opponent is a bot
   std::string language;  // the match's language
+  std::int64_t createdMs = 0;
 };
 
 enum class MatchStatus { Running = 0, Finished = 1 };
@@ -260,7 +261,8 @@ class Store {
   // Where one writer commits the writes of many requests together (SQLite): runs `request`
   // on the writer inside its next transaction, every store call of it on the writer's
   // connection, and then `done` once that transaction is on the disk (with its failure, if
-  // any). Returns at once: no thread waits for the commit. False, and nothing runs, where
+  // any; StoreWriterDeclined when the writer gave it back unrun, to run on a worker). Returns
+  // at once: no thread waits for the commit. False, and nothing runs, where
   // each request has a transaction of its own (PostgreSQL): run it on a worker then.
   virtual bool RunInNextCommit(std::function<void()> request, std::function<void(std::exception_ptr)> done) = 0;
   // Runs `action` once what the calling request wrote is committed (at once where it is);

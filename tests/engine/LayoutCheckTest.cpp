@@ -156,6 +156,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ThreeLinesInATwoLineBox",
              OnlyLabel({"Title", "RETO\nDIARIO\nESTADÍSTICAS", {16, 16}, {268, 52}, 20, 0, true}),
              {{"Title", "takes "}}},
+        // A long nickname beside a clock: smaller first, then cut short with "…".
+        Case{"CutShortWhereEvenItsSmallestSizeIsTooWide",
+             [](SceneObject& card) {
+               AddLabel(card, {"Name", "WolfgangMammutW", {16, 16}, {120, 28}, 20, 16}).SetEllipsize(true);
+             },
+             {}},
         Case{"WiderThanItsBox",
              OnlyLabel({"Title", "DAILY CHALLENGE STATISTICS", {16, 16}, {200, 28}}),
              {{"Title", "takes "}}},

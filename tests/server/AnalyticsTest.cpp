@@ -2,7 +2,6 @@
 // their raw JSON, and a re-sent event stored only once.
 #include <functional>
 #include <set>
-#include <thread>
 
 #include "server/analytics/AnalyticsEvents.h"
 #include "tests/server/ServiceTest.h"
@@ -99,10 +98,8 @@ TEST_P(ServiceTest, EachAddressPostsAnalyticsAtItsRateAndBatchesAreBounded) {
 }
 
 TEST_P(ServiceTest, AnalyticsAreKeptWithinTheirAgeAndSize) {
-  auto waitFor = [](const std::function<bool()>& done) {
-    for (int i = 0; i < 100 && !done(); ++i) std::this_thread::sleep_for(100ms);
-    return done();
-  };
+  // The trim runs in the service's own time.
+  auto waitFor = [](const std::function<bool()>& done) { return Eventually(done, 10s, 100ms); };
   {
     // 0.00002 days are 1.7 seconds.
     auto& service = StartService({"--analytics-retention-days", "0.00002", "--analytics-trim-seconds", "0.2"});

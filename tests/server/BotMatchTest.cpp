@@ -2,7 +2,6 @@
 // wait and not before, never in a room, and played to an ending that counts like any other.
 // Short match times make the bots, whose pace follows the match time, quick.
 #include <chrono>
-#include <thread>
 
 #include "common/GuessMarks.h"
 #include "tests/server/ServiceTest.h"
@@ -24,28 +23,34 @@ std::vector<std::string> Split(const std::string& text) {
 
 TEST_P(ServiceTest, AQuickMatchAloneGetsABotAfterTheWaitAndARoomNever) {
   auto& service = StartService({"--bot-wait-seconds", "1"});
-  auto& botsOff = StartService({"--bot-wait-seconds", "0"});
   const std::string alone = NewUid(), inRoom = NewUid(), withoutBots = NewUid();
   Call(service, "set_nickname.php", {{"uid", alone}, {"nickname", "Lonely One"}});
   auto pollAll = [&] {
     const FormList room = {
         {"lang", "English"}, {"uid", inRoom}, {"room_id", "Qr5tZ1"}, {"auto_match", "0"}, {"is_searching", "1"}};
-    // In another language, so that the two searchers do not simply meet each other.
-    const FormList quick = {
-        {"lang", "Turkish"}, {"uid", withoutBots}, {"room_id", "_"}, {"auto_match", "1"}, {"is_searching", "1"}};
     EXPECT_FALSE(Call(service, "lobby_sync.php", room)["is_found"].get<bool>()) << "a room never gets a bot";
-    EXPECT_FALSE(Call(botsOff, "lobby_sync.php", quick)["is_found"].get<bool>()) << "a wait of 0 turns bots off";
     return SearchQuickMatch(service, alone, 0);
   };
   EXPECT_FALSE(pollAll()["is_found"].get<bool>());
-  std::this_thread::sleep_for(500ms);
+  clock_->Advance(500ms);
   EXPECT_FALSE(pollAll()["is_found"].get<bool>()) << "no bot before the wait is over";
-  std::this_thread::sleep_for(700ms);
+  clock_->Advance(700ms);
   const auto found = pollAll();
   ASSERT_TRUE(found["is_found"].get<bool>()) << found.dump();
   EXPECT_EQ(found["opponent_nickname"].get<std::string>().rfind("Bot ", 0), 0u) << found.dump();
   EXPECT_EQ(found["gid"].get<std::string>().size(), 32u);
-  // The room and the bots-off searcher searched through the whole wait too, and got nothing.
+  // The room searched through the whole wait too, and got nothing.
+  EXPECT_EQ(CountRows("matches"), 1);
+
+  // A wait of 0 turns bots off: a searcher alone past the same wait stays alone. The store has
+  // one writer on SQLite, so the instance without bots follows the first.
+  service.Stop();
+  auto& botsOff = StartService({"--bot-wait-seconds", "0"});
+  const FormList quick = {
+      {"lang", "Turkish"}, {"uid", withoutBots}, {"room_id", "_"}, {"auto_match", "1"}, {"is_searching", "1"}};
+  EXPECT_FALSE(Call(botsOff, "lobby_sync.php", quick)["is_found"].get<bool>());
+  std::this_thread::sleep_for(1200ms);
+  EXPECT_FALSE(Call(botsOff, "lobby_sync.php", quick)["is_found"].get<bool>()) << "a wait of 0 turns bots off";
   EXPECT_EQ(CountRows("matches"), 1);
 }
 
@@ -63,18 +68,21 @@ TEST_P(ServiceTest, ABotMatchPlaysToItsEndAndCountsInTheStatistics) {
   EXPECT_EQ(avatar.value("version", ""), "AvatarV1") << "the game draws the bot's face";
   EXPECT_EQ(OpenStoreDatabase()->Exec("SELECT bot_player FROM matches WHERE gid = $1", {gid}).front().Int(0), 1);
 
-  // The player guesses once and then only polls, as the game does every second.
+  // The player guesses once and then only polls, as the game does every second. The match's
+  // time runs four times as fast as the bot's beat, which still plays every turn as it falls due.
   EXPECT_TRUE(Submit(service, uid, gid, "apple")["succeed"].get<bool>());
   nlohmann::ordered_json state;
   std::size_t opponentGuessesSeen = 0;
-  for (int i = 0; i < 100; ++i) {
-    state = Sync(service, uid, gid)["sync_data"];
-    const auto guesses = Split(state["opponent_guesses"]);
-    EXPECT_GE(guesses.size(), opponentGuessesSeen) << "guesses are only ever added";
-    opponentGuessesSeen = guesses.size();
-    if (state["result"] != -1) break;
-    std::this_thread::sleep_for(100ms);
-  }
+  Eventually(
+      [&] {
+        state = Sync(service, uid, gid)["sync_data"];
+        const auto guesses = Split(state["opponent_guesses"]);
+        EXPECT_GE(guesses.size(), opponentGuessesSeen) << "guesses are only ever added";
+        opponentGuessesSeen = guesses.size();
+        clock_->Advance(100ms);
+        return state["result"] != -1;
+      },
+      10s, 25ms);
   ASSERT_NE(state["result"], -1) << "the match ended: " << state.dump();
   const std::string answer = state["answer"];
   const auto guesses = Split(state["opponent_guesses"]);

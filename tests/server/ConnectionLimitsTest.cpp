@@ -115,6 +115,8 @@ TEST_P(ServiceTest, AFloodOfConnectionsPastTheDescriptorLimitLeavesTheServiceSer
     for (const int fd : flood) close(fd);
     EXPECT_EQ(Get(service.BaseUrl() + "/healthz").status, 200) << "after a flood of " << flood.size();
     EXPECT_EQ(Call(service, "server_check.php", {{"lang", "English"}, {"app_version", "7"}})["can_play"], true);
+    // The next lowering starts its own instance, and a SQLite store has one writer.
+    service.Stop();
   }
 }
 

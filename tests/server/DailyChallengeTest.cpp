@@ -78,10 +78,16 @@ TEST_P(ServiceTest, ADeviceClockFarFromAnyTimeZoneIsTakenAsUtc) {
 
 TEST_P(ServiceTest, EveryInstanceHandsOutTheSameDailyWord) {
   auto& first = StartService();
-  auto& second = StartService({"--daily-key", "another-key"});
   const std::int64_t now = UtcNow();
+  const auto firstWord = Daily(first, now)["word"];
+  // A SQLite store has one writer: the later instance follows the first; on PostgreSQL both run.
+  if (GetParam() == Backend::Sqlite) first.Stop();
+  auto& second = StartService({"--daily-key", "another-key"});
   // The word of a day is fixed once it was handed out, whatever key a later instance holds.
-  EXPECT_EQ(Daily(first, now)["word"], Daily(second, now)["word"]);
+  EXPECT_EQ(firstWord, Daily(second, now)["word"]);
+  if (GetParam() == Backend::Postgres) {
+    EXPECT_EQ(Daily(first, now)["word"], firstWord);
+  }
   EXPECT_EQ(CountRows("daily_words"), 1);
 }
 

@@ -124,6 +124,8 @@ TEST_P(ServiceTest, ServerCheckRefusesOldClientsMaintenanceAndUnknownLanguages) 
   EXPECT_EQ(check("English", "19")["error"], "old_client");
   EXPECT_EQ(check("Esperanto", "20")["error"], "unknown_language");
   EXPECT_EQ(check("German", "20")["error"], "language_unavailable") << "the fixture has no German words";
+  // One instance at a time: a SQLite store has one writer.
+  service.Stop();
   auto& closed = StartService({"--maintenance"});
   const auto answer = Call(closed, "server_check.php", {{"lang", "English"}, {"app_version", "99"}});
   EXPECT_FALSE(answer["can_play"].get<bool>());

@@ -1,9 +1,9 @@
-// Matchmaking: quick matches by language, rooms by exact code, leaving the queue, and a
+// Matchmaking: quick matches by language, rooms by their code in any case and language, the
+// opening both players are told, leaving the queue, and a
 // found match that survives a lost answer.
 #include <chrono>
 #include <map>
 #include <set>
-#include <thread>
 
 #include "tests/server/ServiceTest.h"
 
@@ -72,6 +72,21 @@ TEST_P(ServiceTest, ARoomIsFoundByItsCodeInEitherCaseAndPlaysInTheLanguageOfWhoO
   EXPECT_FALSE(Poll(service, quickTurkish, "_", true, true, "Turkish")["is_found"].get<bool>());
 }
 
+TEST_P(ServiceTest, BothPlayersAreToldTheOneMomentTheMatchOpensAndTheTimeAfterIt) {
+  auto& service = StartService({"--match-seconds", "60"});
+  const std::string a = NewUid(), b = NewUid();
+  Poll(service, a, "_", true, true);
+  const auto made = Poll(service, b, "_", true, true);
+  ASSERT_TRUE(made["is_found"].get<bool>());
+  EXPECT_NEAR(made["starts_in"].get<float>(), 3, 0.1);
+  EXPECT_FLOAT_EQ(made["match_seconds"].get<float>(), 57);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  const auto later = Poll(service, a, "_", true, true);
+  EXPECT_NEAR(later["starts_in"].get<float>(), 2, 0.3) << "the same moment, a second nearer";
+  EXPECT_FLOAT_EQ(later["match_seconds"].get<float>(), 57);
+  EXPECT_FALSE(Poll(service, NewUid(), "_", true, false).contains("starts_in")) << "nothing found, no opening";
+}
+
 TEST_P(ServiceTest, AFoundMatchIsReportedUntilThePlayerPollsIt) {
   auto& service = StartService();
   const std::string a = NewUid(), b = NewUid(), c = NewUid();
@@ -94,7 +109,7 @@ TEST_P(ServiceTest, PlayersLeaveTheQueueBySilenceOrByStoppingTheSearch) {
   auto& service = StartService({"--lobby-timeout-seconds", "0.5"});
   const std::string gone = NewUid(), stopped = NewUid(), late = NewUid();
   Poll(service, gone, "_", true, true);
-  std::this_thread::sleep_for(700ms);
+  clock_->Advance(700ms);
   Poll(service, stopped, "_", true, true);
   Poll(service, stopped, "_", false, false);
   EXPECT_FALSE(Poll(service, late, "_", true, true)["is_found"].get<bool>());

@@ -105,7 +105,7 @@ TEST_P(ServiceTest, AMatchWhoseTimeIsUpIsADraw) {
   const std::string gid = StartRoomMatch(service, a, b);
   Submit(service, a, gid, "apple");
   EXPECT_EQ(Sync(service, b, gid)["sync_data"]["result"], -1);
-  std::this_thread::sleep_for(2200ms);
+  clock_->Advance(2200ms);
 
   auto ended = Sync(service, a, gid)["sync_data"];
   EXPECT_EQ(ended["result"], 0);
@@ -125,7 +125,7 @@ TEST_P(ServiceTest, APlayerWhoStopsPollingLosesByDisconnection) {
   // Only the first player keeps polling.
   for (int i = 0; i < 10; ++i) {
     Sync(service, a, gid);
-    std::this_thread::sleep_for(200ms);
+    clock_->Advance(200ms);
   }
   auto winner = Sync(service, a, gid)["sync_data"];
   EXPECT_EQ(winner["result"], 1);
@@ -168,10 +168,15 @@ TEST_P(ServiceTest, AnUnwatchedMatchIsSettledWithoutAnyPoll) {
   auto& service = StartService({"--match-seconds", "0.5", "--silence-seconds", "10"});
   const std::string a = NewUid(), b = NewUid();
   StartRoomMatch(service, a, b);
-  std::this_thread::sleep_for(1000ms);
-  // Nobody polled the match, yet its end is in the statistics.
-  auto totals = Call(service, "get_multiplayer_stats.php", {{"uid", a}, {"lang", "English"}})["data"];
-  EXPECT_EQ(totals["tie"], 1);
+  clock_->Advance(1000ms);
+  // Nobody polled the match, yet the sweep puts its end in the statistics.
+  nlohmann::ordered_json totals;
+  EXPECT_TRUE(Eventually([&] {
+    totals = Call(service, "get_multiplayer_stats.php", {{"uid", a}, {"lang", "English"}})["data"];
+    return totals["tie"] == 1;
+  })) << totals.dump();
+  // The time moved on passed with the service listening: no outage was added to the match.
+  EXPECT_EQ(OpenStoreDatabase()->Exec("SELECT added_ms FROM matches").front().Int(0), 0);
 }
 
 }  // namespace
@@ -200,26 +205,29 @@ TEST_P(ServiceTest, AnOutageOfTheServiceOrItsStoreDecidesNoMatch) {
     Sync(*service, a, gid);
     Sync(*service, b, gid);
     if (outage.storeOnly) {
+      // The store is away for real: the service finds it gone, and the time passes meanwhile.
       cluster_->Halt();
       std::this_thread::sleep_for(2s);
       cluster_->Resume();
     } else {
       service->Stop();
-      std::this_thread::sleep_for(2s);
+      clock_->Advance(2s);
       service = &StartService(timings);
     }
     // The first polls after a store outage may still find it away, as the game's polls would.
     HttpAnswer first;
-    for (int i = 0; i < 30 && first.status != 200; ++i) {
-      first = Send(*service, "game_sync.php", {{"lang", "English"}, {"uid", a}, {"gid", gid}});
-      if (first.status != 200) std::this_thread::sleep_for(100ms);
-    }
+    Eventually(
+        [&] {
+          first = Send(*service, "game_sync.php", {{"lang", "English"}, {"uid", a}, {"gid", gid}});
+          return first.status == 200;
+        },
+        3s, 100ms);
     ASSERT_EQ(first.status, 200) << first.body;
     EXPECT_EQ(nlohmann::json::parse(first.body)["sync_data"]["result"], -1) << first.body;
     // Past the silence time and past the match's first end, the match still runs, for both.
     for (int poll = 0; poll < 6; ++poll) {
       EXPECT_EQ(Sync(*service, poll % 2 ? b : a, gid)["sync_data"]["result"], -1) << "poll " << poll;
-      std::this_thread::sleep_for(200ms);
+      clock_->Advance(200ms);
     }
     EXPECT_EQ(Call(*service, "get_multiplayer_stats.php", {{"uid", a}, {"lang", "English"}})["data"],
               (nlohmann::ordered_json{{"win", 0}, {"tie", 0}, {"lose", 0}}));

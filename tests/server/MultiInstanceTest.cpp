@@ -25,12 +25,13 @@ class MultiInstanceTest : public ServiceTest {
   // instance's answers by then, even where that instance answered from memory before.
   static nlohmann::ordered_json SyncUntil(const ServiceProcess& service, const std::string& uid, const std::string& gid,
                                           const std::function<bool(const nlohmann::ordered_json&)>& shows) {
-    const auto deadline = std::chrono::steady_clock::now() + 1s;
-    nlohmann::ordered_json state = Sync(service, uid, gid)["sync_data"];
-    while (!shows(state) && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(20ms);
-      state = Sync(service, uid, gid)["sync_data"];
-    }
+    nlohmann::ordered_json state;
+    Eventually(
+        [&] {
+          state = Sync(service, uid, gid)["sync_data"];
+          return shows(state);
+        },
+        1s);
     return state;
   }
 };
@@ -171,10 +172,12 @@ TEST_P(MultiInstanceTest, APlayerHeardOnlyByAnotherInstanceIsNotSilent) {
     std::this_thread::sleep_for(200ms);
   }
   nlohmann::ordered_json state;
-  for (int i = 0; i < 15 && state["result"] != 1; ++i) {
-    state = Sync(first, a, gid)["sync_data"];
-    std::this_thread::sleep_for(200ms);
-  }
+  Eventually(
+      [&] {
+        state = Sync(first, a, gid)["sync_data"];
+        return state["result"] == 1;
+      },
+      3s, 200ms);
   EXPECT_EQ(state["result"], 1);
   EXPECT_TRUE(state["win"].get<bool>());
   EXPECT_EQ(state["result_reason"], "disconnected");
@@ -208,8 +211,7 @@ TEST_P(MultiInstanceTest, AChangeReachesTheOtherInstanceEvenAfterItsListeningCon
   EXPECT_EQ(SyncUntil(first, a, gid, opponentGuessed(2))["opponent_guesses"], "apple,berry");
 
   // They listen again, and answer from memory again.
-  for (int i = 0; i < 50 && db->Exec(listeners).front().Int(0) < 2; ++i) std::this_thread::sleep_for(100ms);
-  EXPECT_EQ(db->Exec(listeners).front().Int(0), 2);
+  EXPECT_TRUE(Eventually([&] { return db->Exec(listeners).front().Int(0) == 2; }));
   for (int i = 0; i < 3; ++i) Sync(first, a, gid);
   Submit(second, b, gid, "crane");
   EXPECT_EQ(SyncUntil(first, a, gid, opponentGuessed(3))["opponent_guesses"], "apple,berry,crane");
@@ -234,10 +236,12 @@ TEST_P(MultiInstanceTest, ALostDatabaseIsReportedAndRecoveredWithoutACrash) {
 
   cluster_->Resume();
   HttpAnswer after;
-  for (int i = 0; i < 50 && after.status != 200; ++i) {
-    after = Send(service, "set_nickname.php", {{"uid", uid}, {"nickname", "After Outage"}});
-    if (after.status != 200) std::this_thread::sleep_for(100ms);
-  }
+  Eventually(
+      [&] {
+        after = Send(service, "set_nickname.php", {{"uid", uid}, {"nickname", "After Outage"}});
+        return after.status == 200;
+      },
+      5s, 100ms);
   EXPECT_EQ(after.status, 200) << after.body;
   EXPECT_EQ(Get(service.BaseUrl() + "/healthz").status, 200);
   const std::string recovered = Get(service.BaseUrl() + "/metrics").body;
@@ -277,15 +281,18 @@ TEST_P(MultiInstanceTest, EachBotTurnIsPlayedOnceAndBotsOutliveAStoppedInstance)
     Sync(a, uid, found["gid"]);
   }
   // The players poll through either instance until every match has ended.
-  for (int round = 0; round < 120; ++round) {
-    bool running = false;
-    for (std::size_t m = 0; m < matches.size(); ++m) {
-      const auto& [uid, gid] = matches[m];
-      running |= Sync(*instances[(m + static_cast<std::size_t>(round)) % 2], uid, gid)["sync_data"]["result"] == -1;
-    }
-    if (!running) break;
-    std::this_thread::sleep_for(100ms);
-  }
+  std::size_t round = 0;
+  Eventually(
+      [&] {
+        bool running = false;
+        for (std::size_t m = 0; m < matches.size(); ++m) {
+          const auto& [uid, gid] = matches[m];
+          running |= Sync(*instances[(m + round) % 2], uid, gid)["sync_data"]["result"] == -1;
+        }
+        ++round;
+        return !running;
+      },
+      12s, 100ms);
   const auto store = OpenStoreDatabase();
   EXPECT_EQ(store->Exec("SELECT COUNT(*) FROM matches WHERE status = 0").front().Int(0), 0);
   EXPECT_EQ(CountRows("bot_turns"), 0);
@@ -311,11 +318,12 @@ TEST_P(MultiInstanceTest, EachBotTurnIsPlayedOnceAndBotsOutliveAStoppedInstance)
   a.Kill();
   const std::size_t guessesAtKill = store->Exec("SELECT COUNT(*) FROM guesses WHERE gid = $1", {gid}).front().Int(0);
   nlohmann::ordered_json state;
-  for (int i = 0; i < 80; ++i) {
-    state = Sync(b, uid, gid)["sync_data"];
-    if (state["result"] != -1) break;
-    std::this_thread::sleep_for(100ms);
-  }
+  Eventually(
+      [&] {
+        state = Sync(b, uid, gid)["sync_data"];
+        return state["result"] != -1;
+      },
+      8s, 100ms);
   EXPECT_NE(state["result"], -1) << state.dump();
   const std::string guesses = state["opponent_guesses"];
   EXPECT_GT(guesses.empty() ? 0 : std::count(guesses.begin(), guesses.end(), ',') + 1,

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 
 #include "tests/support/BlockingHttp.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/PortHolder.h"
 #include "tests/support/ServiceProcess.h"
 
@@ -69,16 +69,19 @@ NginxProcess::NginxProcess(const std::filesystem::path& folder, const std::vecto
     _exit(127);
   }
   pid_ = child;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   int status = 0;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (waitpid(pid_, &status, WNOHANG) == pid_) {
-      pid_ = -1;
-      throw std::runtime_error("nginx did not start:\n" + ErrorLog());
-    }
-    if (Get(BaseUrl() + "/healthz").status == 200 && glimbo::testing::HoldsEveryListenerOn(pid_, port_)) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  bool ended = false;
+  const bool up = glimbo::testing::Eventually(
+      [&] {
+        if (waitpid(pid_, &status, WNOHANG) == pid_) return ended = true;
+        return Get(BaseUrl() + "/healthz").status == 200 && glimbo::testing::HoldsEveryListenerOn(pid_, port_);
+      },
+      std::chrono::seconds(10));
+  if (ended) {
+    pid_ = -1;
+    throw std::runtime_error("nginx did not start:\n" + ErrorLog());
   }
+  if (up) return;
   kill(pid_, SIGTERM);
   waitpid(pid_, &status, 0);
   pid_ = -1;

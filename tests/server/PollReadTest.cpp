@@ -6,7 +6,6 @@
 #include <set>
 #include <thread>
 
-#include "server/ops/Clock.h"
 #include "tests/server/ServiceTest.h"
 
 namespace glimbo::service::testing {
@@ -49,35 +48,42 @@ TEST_P(PollReadTest, PollsWriteNothingAndTheirTimeStillReachesTheStore) {
   Call(service, "lobby_sync.php", idle);
   EXPECT_TRUE(SomePollLeavesTheStoreAlone(*db, [&] { Call(service, "lobby_sync.php", idle); })) << "lobby_sync";
 
-  const std::int64_t heardFrom = NowMs();
+  const std::int64_t heardFrom = clock_->NowMs();
   Call(service, "lobby_sync.php", idle);
-  std::this_thread::sleep_for(1500ms);
-  EXPECT_GE(db->Exec("SELECT last_seen_ms FROM lobby WHERE uid = $1", {a}).front().Int(0), heardFrom)
-      << "the lobby poll's time is in the store";
+  // The lobby's heard times are flushed within a moment.
+  EXPECT_TRUE(Eventually([&] {
+    const auto rows = db->Exec("SELECT last_seen_ms FROM lobby WHERE uid = $1", {a});
+    return !rows.empty() && rows.front().Int(0) >= heardFrom;
+  })) << "the lobby poll's time is in the store";
 }
 
 // A match poll's time is written once the one in the store grows old enough to matter to
-// the silence rule, not at every flush: players who poll five times a second for a few
-// silence times cost a few writes, and the stored times never look silent.
+// the silence rule, not at every flush: players who poll five times a second for longer than
+// the silence cost a few writes, and the stored times never look silent.
 TEST_P(PollReadTest, MatchPollTimesAreWrittenBeforeTheStoredOnesCouldLookSilent) {
   constexpr std::int64_t kSilenceMs = 3000;
+  // A flush of every poll time runs this often at that silence.
+  constexpr auto kFlushPeriod = 100ms;
   auto& service = StartService({"--silence-seconds", "3"});
   const std::string a = NewUid(), b = NewUid();
   const std::string gid = StartRoomMatch(service, a, b);
   auto db = OpenStoreDatabase();
   std::set<std::int64_t> storedTimes;
   std::int64_t oldest = 0;
-  for (int i = 0; i < 35; ++i) {
+  constexpr int kLooks = 20;
+  for (int i = 0; i < kLooks; ++i) {
     Sync(service, a, gid);
     Sync(service, b, gid);
-    std::this_thread::sleep_for(200ms);
+    clock_->Advance(200ms);
+    // The flusher runs in real time: it gets one period to write what it owes.
+    std::this_thread::sleep_for(kFlushPeriod);
     const auto row = db->Exec("SELECT last_poll0, last_poll1 FROM matches WHERE gid = $1", {gid}).front();
-    oldest = std::max(oldest, NowMs() - std::min(row.Int(0), row.Int(1)));
+    oldest = std::max(oldest, clock_->NowMs() - std::min(row.Int(0), row.Int(1)));
     storedTimes.insert(row.Int(0));
   }
   EXPECT_LT(oldest, kSilenceMs);
-  // A flush runs every 100 ms here; writing at each would store a new time at every look.
-  EXPECT_LE(storedTimes.size(), 12u) << "of 35 looks";
+  // Writing at each flush would store a new time at every look.
+  EXPECT_LE(storedTimes.size(), 8u) << "of " << kLooks << " looks";
 }
 
 // A service killed with the poll times it held back lost them; the outage bridged at its
@@ -91,14 +97,15 @@ TEST_P(PollReadTest, AKilledServiceLosesNoMatchToThePollTimesItHeldBack) {
   for (int i = 0; i < 12; ++i) {
     Sync(*service, a, gid);
     Sync(*service, b, gid);
-    std::this_thread::sleep_for(200ms);
+    clock_->Advance(200ms);
   }
   service->Kill();
-  std::this_thread::sleep_for(2s);
+  // Time moved on between two services is an outage.
+  clock_->Advance(2s);
   service = &StartService(timings);
   for (int poll = 0; poll < 6; ++poll) {
     EXPECT_EQ(Sync(*service, poll % 2 ? b : a, gid)["sync_data"]["result"], -1) << "poll " << poll;
-    std::this_thread::sleep_for(200ms);
+    clock_->Advance(200ms);
   }
 }
 
@@ -170,7 +177,7 @@ TEST_P(PollReadTest, AGracefulStopKeepsEveryHeardPoll) {
   const std::string gid = StartRoomMatch(*service, a, b);
   Sync(*service, a, gid);
   Sync(*service, b, gid);
-  const std::int64_t heardFrom = NowMs();
+  const std::int64_t heardFrom = clock_->NowMs();
   Sync(*service, a, gid);
   service->Stop();
   const auto match = OpenStoreDatabase()->Exec("SELECT last_poll0 FROM matches WHERE gid = $1 AND uid0 = $2", {gid, a});

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iostream>
 #include <random>
-#include <thread>
 
 #include "server/store/PostgresConnection.h"
 #include "server/store/SqliteConnection.h"
@@ -36,6 +35,7 @@ void ServiceTest::SetUp() {
   std::filesystem::permissions(folder_, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
                                             std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
                                             std::filesystem::perms::others_exec);
+  clock_ = std::make_unique<TestClock>(folder_ / "clock");
   if (GetParam() == Backend::Postgres) {
     cluster_ = std::make_unique<PostgresCluster>(folder_ / "pg");
     store_ = cluster_->NewDatabase();
@@ -54,6 +54,7 @@ void ServiceTest::TearDown() {
   }
   services_.clear();
   cluster_.reset();
+  clock_.reset();
   temp_.reset();
 }
 
@@ -74,8 +75,10 @@ std::filesystem::path ServiceTest::NewLogFile() {
 
 ServiceProcess& ServiceTest::StartService(const std::vector<std::string>& extra,
                                           const std::vector<std::string>& launcher) {
-  services_.push_back(
-      std::make_unique<ServiceProcess>(ServiceProcess::Options{ServiceArguments(extra), NewLogFile()}, launcher));
+  services_.push_back(std::make_unique<ServiceProcess>(
+      ServiceProcess::Options{
+          .arguments = ServiceArguments(extra), .logFile = NewLogFile(), .environment = {clock_->Environment()}},
+      launcher));
   return *services_.back();
 }
 
@@ -107,14 +110,15 @@ double ServiceTest::Metric(const ServiceProcess& service, const std::string& ser
 
 nlohmann::ordered_json ServiceTest::SearchQuickMatch(const ServiceProcess& service, const std::string& uid, int limitMs,
                                                      const std::string& language) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-  for (;;) {
-    auto answer =
-        Call(service, "lobby_sync.php",
-             {{"lang", language}, {"uid", uid}, {"room_id", "_"}, {"auto_match", "1"}, {"is_searching", "1"}});
-    if (answer.value("is_found", false) || std::chrono::steady_clock::now() >= until) return answer;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  nlohmann::ordered_json answer;
+  Eventually(
+      [&] {
+        answer = Call(service, "lobby_sync.php",
+                      {{"lang", language}, {"uid", uid}, {"room_id", "_"}, {"auto_match", "1"}, {"is_searching", "1"}});
+        return answer.value("is_found", false);
+      },
+      std::chrono::milliseconds(limitMs), std::chrono::milliseconds(50));
+  return answer;
 }
 
 std::string ServiceTest::StartRoomMatch(const ServiceProcess& service, const std::string& first,

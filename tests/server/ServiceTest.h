@@ -12,11 +12,14 @@
 #include "server/store/SqlConnection.h"
 #include "tests/server/PostgresCluster.h"
 #include "tests/support/BlockingHttp.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/ServiceProcess.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestClock.h"
 
 namespace glimbo::service::testing {
 
+using glimbo::testing::Eventually;
 using glimbo::testing::FormList;
 using glimbo::testing::Get;
 using glimbo::testing::HttpAnswer;
@@ -24,6 +27,7 @@ using glimbo::testing::PostForm;
 using glimbo::testing::PostRaw;
 using glimbo::testing::ServiceProcess;
 using glimbo::testing::TempFolder;
+using glimbo::testing::TestClock;
 using glimbo::testing::TrustCertificate;
 
 enum class Backend { Sqlite, Postgres };
@@ -35,7 +39,8 @@ class ServiceTest : public ::testing::TestWithParam<Backend> {
   void SetUp() override;
   void TearDown() override;
 
-  // Another instance on the same store. Extra arguments override the defaults.
+  // Another instance on the same store, on the test's clock. Extra arguments override the
+  // defaults.
   ServiceProcess& StartService(const std::vector<std::string>& extra = {},
                                const std::vector<std::string>& launcher = {});
   // The arguments StartService gives, and a log file of its own for one more process.
@@ -78,6 +83,7 @@ class ServiceTest : public ::testing::TestWithParam<Backend> {
  protected:
   std::filesystem::path folder_;              // the test's own temporary folder
   std::unique_ptr<PostgresCluster> cluster_;  // only on PostgreSQL
+  std::unique_ptr<TestClock> clock_;          // the time of every service StartService starts
 
  private:
   std::unique_ptr<TempFolder> temp_;

@@ -62,10 +62,12 @@ TEST_P(StoreSilenceTest, ASilentStoreGetsQuick503sAndTheServiceRecovers) {
 
   proxy.Resume();
   HttpAnswer after;
-  for (int i = 0; i < 40 && after.status != 200; ++i) {
-    after = Send(service, "set_nickname.php", {{"uid", uid}, {"nickname", "After Silence"}});
-    if (after.status != 200) std::this_thread::sleep_for(100ms);
-  }
+  Eventually(
+      [&] {
+        after = Send(service, "set_nickname.php", {{"uid", uid}, {"nickname", "After Silence"}});
+        return after.status == 200;
+      },
+      4s, 100ms);
   EXPECT_EQ(after.status, 200) << after.body;
   EXPECT_EQ(Get(service.BaseUrl() + "/healthz").status, 200);
   EXPECT_EQ(Call(service, "set_nickname.php", {{"uid", uid}, {"nickname", "x"}})["nickname"], "After Silence");

@@ -238,10 +238,13 @@ TEST_P(WebRootTest, ALargeFileArrivesWholeOverHttpAndHttps) {
             0);
   TrustCertificate(certificate.string());
   auto& plain = StartService({"--web-root", web.string()});
-  const ServiceProcess tls({.arguments = ServiceArguments({"--web-root", web.string(), "--tls-cert",
-                                                           certificate.string(), "--tls-key", key.string()}),
-                            .logFile = NewLogFile(),
-                            .https = true});
+  // A store of its own: one instance holds a SQLite store.
+  const std::string tlsStore = "sqlite:" + (folder_ / "tls-store" / "glimbo-service.db").string();
+  const ServiceProcess tls(
+      {.arguments = ServiceArguments({"--web-root", web.string(), "--tls-cert", certificate.string(), "--tls-key",
+                                      key.string(), "--store", tlsStore}),
+       .logFile = NewLogFile(),
+       .https = true});
   for (const ServiceProcess* service : std::vector<const ServiceProcess*>{&plain, &tls}) {
     HttpAnswer answer = Request("GET", service->BaseUrl() + "/glimbo.0123456789ab.data");
     EXPECT_EQ(answer.status, 200) << service->BaseUrl() << " " << answer.error;

@@ -12,9 +12,9 @@
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
-#include <thread>
 
 #include "tests/support/BlockingHttp.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/PortHolder.h"
 
 extern char** environ;
@@ -26,12 +26,7 @@ constexpr auto kStartLimit = std::chrono::seconds(20);
 constexpr int kAttemptsOnFreePorts = 3;
 
 bool WaitForExit(pid_t pid, std::chrono::milliseconds limit, int& status) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (waitpid(pid, &status, WNOHANG) == pid) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
+  return Eventually([&] { return waitpid(pid, &status, WNOHANG) == pid; }, limit, std::chrono::milliseconds(10));
 }
 
 }  // namespace
@@ -80,18 +75,26 @@ pid_t ServiceProcess::Launch(const Options& options, const std::vector<std::stri
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, options.logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND,
                                    0644);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  std::vector<char*> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) environment.push_back(*entry);
+  std::vector<std::string> extra = options.environment;
+  for (auto& entry : extra) environment.push_back(entry.data());
+  environment.push_back(nullptr);
   pid_t child = -1;
-  const int error = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  const int error = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environment.data());
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) throw std::runtime_error("cannot start " + arguments[0]);
 
-  const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
   int status = 0;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (waitpid(child, &status, WNOHANG) == child) return -1;  // it ended: the port may have been taken
-    if (Get(BaseUrl() + "/healthz").status == 200 && HoldsEveryListenerOn(child, port_)) return child;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  bool ended = false;
+  const bool up = Eventually(
+      [&] {
+        if (waitpid(child, &status, WNOHANG) == child) return ended = true;
+        return Get(BaseUrl() + "/healthz").status == 200 && HoldsEveryListenerOn(child, port_);
+      },
+      kStartLimit);
+  if (ended) return -1;  // the port may have been taken
+  if (up) return child;
   kill(child, SIGKILL);
   waitpid(child, &status, 0);
   return -1;

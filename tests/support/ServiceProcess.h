@@ -20,6 +20,9 @@ class ServiceProcess {
     // The service speaks HTTPS (the arguments name its certificate, trusted with
     // TrustCertificate beforehand).
     bool https = false;
+    // NAME=VALUE entries the service gets beside the test's own environment, such as a
+    // TestClock's.
+    std::vector<std::string> environment{};
   };
 
   // Starts the service and waits until /healthz answers; throws when it does not come up.

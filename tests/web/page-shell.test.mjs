@@ -6,33 +6,25 @@ import assert from 'node:assert/strict';
 import {cpSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
 import {launchBrowser, openPage, phone} from './support/browser.mjs';
 import {chromiumProgram, serviceProgram, skipWithout, webSite} from './support/paths.mjs';
 import {expectStarted, waitForStart} from './support/pageState.mjs';
 import {Player} from './support/player.mjs';
 import {Service} from './support/service.mjs';
+import {sharedServiceAndBrowser} from './support/shared.mjs';
 
 skipWithout(chromiumProgram, serviceProgram, `${webSite}/index.html`);
 
 const kModuleFile = /\/glimbo\.[0-9a-f]+\.wasm$/;
 const kContentFile = /\/glimbo\.[0-9a-f]+\.data$/;
 
-let service;
-let browser;
-before(async () => {
-  service = await Service.start();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await service?.stop();
-});
+const shared = sharedServiceAndBrowser();
 
 // A page in a browser context of its own (its own storage, cache and service worker).
 async function freshPage(viewport = phone) {
-  const context = await browser.createBrowserContext();
+  const context = await shared.browser.createBrowserContext();
   const page = await openPage(context, viewport);
   page.context = context;
   return page;
@@ -54,7 +46,7 @@ test('the page loads the game from the service with each file typed, compressed 
           .observe(bar, {attributes: true, attributeFilter: ['aria-valuenow']});
     });
   });
-  await page.goto(service.url, {waitUntil: 'domcontentloaded'});
+  await page.goto(shared.service.url, {waitUntil: 'domcontentloaded'});
   const state = await expectStarted(page);
   assert.equal(state.loadingShown, false, 'the loading card gives way to the game');
   assert.equal(state.storageNote, null);
@@ -82,7 +74,7 @@ test('a module that does not arrive is named, with a retry that loads it', async
     if (refuse && kModuleFile.test(new URL(request.url()).pathname)) request.abort('connectionreset');
     else request.continue();
   });
-  await page.goto(service.url);
+  await page.goto(shared.service.url);
   const state = await waitForStart(page);
   assert.equal(state.started, false);
   assert.equal(state.title, 'Glimbo could not be loaded');
@@ -107,7 +99,7 @@ test('content that does not arrive is named in the player\'s language', async ()
       request.continue();
     }
   });
-  await page.goto(service.url);
+  await page.goto(shared.service.url);
   const state = await waitForStart(page);
   assert.equal(state.title, 'Glimbo konnte nicht geladen werden');
   assert.match(state.detail, /^Die Wörter und Bilder des Spiels sind nicht angekommen\./);
@@ -124,7 +116,7 @@ test('where the browser refuses storage the game starts and says progress will n
   try {
     const page = await openPage(refusing, phone);
     await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'languages', {get: () => ['es-ES']}));
-    await page.goto(service.url);
+    await page.goto(shared.service.url);
     const state = await expectStarted(page);
     assert.equal(state.storageNote, 'El progreso no se guardará: este navegador no deja que Glimbo guarde nada.');
   } finally {
@@ -155,8 +147,8 @@ test('once loaded, the game starts again with the service gone', async () => {
 
 test('a phone can add the game to its home screen', async () => {
   // The browser's own profile: a context of its own counts as private, where nothing installs.
-  const page = await openPage(browser, phone);
-  await page.goto(service.url);
+  const page = await openPage(shared.browser, phone);
+  await page.goto(shared.service.url);
   await expectStarted(page);
   const session = await page.createCDPSession();
   const manifest = await session.send('Page.getAppManifest');
@@ -165,7 +157,7 @@ test('a phone can add the game to its home screen', async () => {
   assert.deepEqual(installabilityErrors, []);
   const parsed = JSON.parse(manifest.data);
   for (const icon of parsed.icons) {
-    const response = await fetch(new URL(icon.src, service.url));
+    const response = await fetch(new URL(icon.src, shared.service.url));
     assert.equal(response.status, 200, icon.src);
     assert.equal(response.headers.get('content-type'), icon.type, icon.src);
   }

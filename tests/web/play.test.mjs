@@ -5,34 +5,25 @@
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {join} from 'node:path';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {desktop, launchBrowser, openPage, phone} from './support/browser.mjs';
+import {desktop, openPage, phone} from './support/browser.mjs';
 import {chromiumProgram, serviceProgram, skipWithout, webSite} from './support/paths.mjs';
 import {expectStarted} from './support/pageState.mjs';
 import {ladder, Player} from './support/player.mjs';
-import {Service} from './support/service.mjs';
+import {sharedServiceAndBrowser} from './support/shared.mjs';
 
 skipWithout(chromiumProgram, serviceProgram, `${webSite}/index.html`);
 
 const kResult = 'ResultPanel/Card/Buttons/HomeButton';
 
-let service;
-let browser;
-before(async () => {
-  service = await Service.start();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await service?.stop();
-});
+const shared = sharedServiceAndBrowser();
 
 // A new player's page (storage, cache and service worker of its own) with the game started.
 async function newPlayer(viewport) {
-  const context = await browser.createBrowserContext();
+  const context = await shared.browser.createBrowserContext();
   const page = await openPage(context, viewport);
-  await page.goto(service.url);
+  await page.goto(shared.service.url);
   await expectStarted(page);
   const player = new Player(page, viewport);
   player.close = () => context.close();
@@ -71,7 +62,7 @@ test('a level is lost with taps on the on-screen keyboard of a phone', async () 
 test('the day\'s word is fetched from the service and played', async () => {
   const player = await newPlayer(phone);
   try {
-    const daily = await service.call('get_daily_challenge.php',
+    const daily = await shared.service.call('get_daily_challenge.php',
                                      {lang: 'German', device_ts: String(Math.floor(Date.now() / 1000))});
     await player.chooseLanguage('German');
     await player.tap('MainMenu/DailyCard/Ready/PlayButton');
@@ -114,7 +105,7 @@ test('settings outlive a reload', async () => {
 
 // The answer of the service's newest match, read from its store as the service's tests read it.
 function newestMatchAnswer() {
-  const store = join(service.folder, 'glimbo-service.db');
+  const store = join(shared.service.folder, 'glimbo-service.db');
   return execFileSync('sqlite3', [store, 'SELECT answer FROM matches ORDER BY created_ms DESC LIMIT 1'],
                       {encoding: 'utf8'}).trim();
 }

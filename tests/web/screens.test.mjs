@@ -3,35 +3,25 @@
 // few pixels (the confetti's flight, the anti-aliasing of text), and the layout check finds
 // nothing on the web drawing. tools/screens/web-contact-sheet lays every pair side by side.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {launchBrowser} from './support/browser.mjs';
 import {chromiumProgram, serviceProgram, skipWithout, webSite} from './support/paths.mjs';
 import {desktopGame, desktopScreen, differingShare, kLanguages, kLayoutTolerance, webScreen} from './support/screens.mjs';
-import {Service} from './support/service.mjs';
+import {sharedServiceAndBrowser} from './support/shared.mjs';
 
 skipWithout(chromiumProgram, serviceProgram, `${webSite}/index.html`, desktopGame || 'the desktop game');
 
-let service;
-let browser;
-before(async () => {
-  service = await Service.start();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await service?.stop();
-});
+const shared = sharedServiceAndBrowser();
 
 // Every language on a busy screen by day, and on the menu by night.
 const kPairs = kLanguages.flatMap((language) => [['game', language, false], ['menu', language, true]]);
 
 for (const [screen, language, night] of kPairs) {
   test(`${screen} in ${language} by ${night ? 'night' : 'day'}`, async () => {
-    const desktop = desktopScreen(screen, language, night, service.url);
-    const web = await webScreen(browser, service.url, screen, language, night);
+    const desktop = desktopScreen(screen, language, night, shared.service.url);
+    const web = await webScreen(shared.browser, shared.service.url, screen, language, night);
     assert.equal(web.layout, '', 'the layout check on the web drawing');
-    const share = await differingShare(browser, desktop, web.png);
+    const share = await differingShare(shared.browser, desktop, web.png);
     assert.ok(share <= kLayoutTolerance, `${(100 * share).toFixed(2)} % of the pixels differ`);
   });
 }

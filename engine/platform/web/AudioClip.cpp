@@ -1,5 +1,5 @@
 // A sound's length in the browser, read from its WAV file's format and data chunks; its
-// samples are decoded by the page's audio context (AudioPlayer), so Chunk() stays empty.
+// samples are decoded by the page's audio context (AudioPlayer).
 #include "engine/platform/AudioClip.h"
 
 #include <cstdint>
@@ -20,7 +20,7 @@ std::uint32_t LittleEndian(const std::string& bytes, std::size_t at, int size) {
 
 }  // namespace
 
-AudioClip::AudioClip(const std::filesystem::path& wavFile, bool) {
+AudioClip::AudioClip(const std::filesystem::path& wavFile) : file_(wavFile) {
   std::ifstream file(wavFile, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
@@ -41,7 +41,5 @@ AudioClip::AudioClip(const std::filesystem::path& wavFile, bool) {
   }
   throw std::runtime_error("Sound " + wavFile.string() + " cannot be read: no format or samples");
 }
-
-AudioClip::~AudioClip() = default;
 
 }  // namespace glimbo

@@ -22,19 +22,31 @@ int glimbo_audio_playing();
 
 namespace glimbo {
 
-AudioPlayer::AudioPlayer(Output output) {
+// The page's audio context is made at once and waits for nothing (it starts sounding at the
+// player's first tap, as browsers require), so there is no opening to wait for.
+struct AudioPlayer::Device {
+  bool open = false;
+};
+
+AudioPlayer::AudioPlayer(Output output) : device_(std::make_unique<Device>()) {
   if (output == Output::Silent) return;
-  hasDevice_ = glimbo_audio_open() != 0;
-  if (!hasDevice_) Log::Warning("No audio device, sounds are off: the browser has no Web Audio");
+  device_->open = glimbo_audio_open() != 0;
+  if (!device_->open) Log::Warning("No audio device, sounds are off: the browser has no Web Audio");
 }
 
 AudioPlayer::~AudioPlayer() {
-  if (hasDevice_) glimbo_audio_close();
+  if (device_->open) glimbo_audio_close();
 }
 
+void AudioPlayer::OpenInBackground() {}
+
+bool AudioPlayer::AwaitDevice() const { return device_->open; }
+
+bool AudioPlayer::HasDevice() const { return AwaitDevice(); }
+
 const AudioClip& AudioPlayer::LoadClip(const std::filesystem::path& wavFile) {
-  clips_.push_back(std::make_unique<AudioClip>(wavFile, false));
-  if (hasDevice_) {
+  clips_.push_back(std::make_unique<AudioClip>(wavFile));
+  if (AwaitDevice()) {
     std::ifstream file(wavFile, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     glimbo_audio_load(static_cast<int>(clips_.size() - 1), bytes.data(), static_cast<int>(bytes.size()));
@@ -43,7 +55,7 @@ const AudioClip& AudioPlayer::LoadClip(const std::filesystem::path& wavFile) {
 }
 
 void AudioPlayer::PlayOneShot(const AudioClip& clip, float volume) {
-  if (!hasDevice_) return;
+  if (!AwaitDevice()) return;
   const auto found =
       std::find_if(clips_.begin(), clips_.end(), [&](const auto& owned) { return owned.get() == &clip; });
   if (found == clips_.end()) return;
@@ -52,9 +64,9 @@ void AudioPlayer::PlayOneShot(const AudioClip& clip, float volume) {
 }
 
 void AudioPlayer::StopAll() {
-  if (hasDevice_) glimbo_audio_stop_all();
+  if (AwaitDevice()) glimbo_audio_stop_all();
 }
 
-int AudioPlayer::PlayingCount() const { return hasDevice_ ? glimbo_audio_playing() : 0; }
+int AudioPlayer::PlayingCount() const { return AwaitDevice() ? glimbo_audio_playing() : 0; }
 
 }  // namespace glimbo

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/cairo/CairoPainter.h"
+#include "engine/render/cairo/ImagePng.h"
 
 namespace glimbo {
 
@@ -21,10 +22,10 @@ bool SceneRenderer::WritePng(Engine& engine, const std::filesystem::path& file, 
     Draw(painter, engine);
   }
   cairo_destroy(cr);
-  const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
+  const std::optional<std::string> failure = WriteImagePng(surface, file);
   cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) {
-    Log::Error("Screenshot " + file.string() + " cannot be written: " + cairo_status_to_string(status));
+  if (failure) {
+    Log::Error("Screenshot " + file.string() + " cannot be written: " + *failure);
     return false;
   }
   return true;

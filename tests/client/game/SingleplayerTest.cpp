@@ -39,17 +39,6 @@ class SingleplayerTest : public testing::GameFixture {
     return text.str();
   }
   bool RowEvaluated(int row) { return BoardManager::Instance->wordManagers.at(row)->result.has_value(); }
-  // Opens the daily challenge of 5 March 2024 with the answer as the service would send it.
-  void StartDailyChallenge(const std::string& word, int dayNo) {
-    ResponseData::DailyChallengeData::ChallengeData challenge;
-    challenge.word = word;
-    challenge.day_no = dayNo;
-    challenge.dt = "2024-03-05 00:00:00";
-    MainMenuManager::Instance->dailyChallengeData = challenge;
-    MainMenuManager::Instance->Close();
-    SingleplayerModeManager::Instance->StartDailyChallenge();
-    Player().Wait(0.8);
-  }
 };
 
 TEST_F(SingleplayerTest, AWonLevelAdvancesTheLadderAndOffersTheNextLevel) {

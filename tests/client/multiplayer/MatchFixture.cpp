@@ -96,7 +96,7 @@ void MatchFixture::StartQuickMatch() {
   ASSERT_TRUE(PlayUntil([] { return MultiplayerModeManager::gid.has_value(); }));
   ASSERT_TRUE(opponent_->Search(std::nullopt, true));
   ASSERT_EQ(opponent_->Gid(), MultiplayerModeManager::gid);
-  Play(0.6);
+  WaitForTheOpening();
 }
 
 void MatchFixture::PressEnter() {
@@ -118,6 +118,10 @@ std::string MatchFixture::OpponentCell(int row, int column) {
           column);
   if (!box.backImage->Object().IsShown()) return "";
   return box.backThemeImageColor->dataKey;
+}
+
+void MatchFixture::WaitForTheOpening() {
+  ASSERT_TRUE(PlayUntil([] { return MainMenuManager::Instance->multiplayerModeManager->IsOpen(); }));
 }
 
 bool MatchFixture::IsMatchRunning() {

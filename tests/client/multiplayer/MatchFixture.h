@@ -51,6 +51,8 @@ class MatchFixture : public GameFixture {
   // The theme key of the back of an opponent cell, or "" while it shows its front.
   std::string OpponentCell(int row, int column);
   bool IsMatchRunning();
+  // Plays on until the match found has opened for guesses (its 3, 2, 1 is over).
+  void WaitForTheOpening();
 
  private:
   void KeepOpponentPolling();

@@ -15,6 +15,7 @@
 #include "client/play/WordManager.h"
 #include "client/play/WordManagerRefs.h"
 #include "client/presentation/GameTopBarManager.h"
+#include "client/presentation/LanguageReferences.h"
 #include "client/presentation/MainMenuManager.h"
 #include "client/profile/PlayerAvatarBuilder.h"
 #include "client/service/RequestManager.h"
@@ -278,20 +279,39 @@ TEST_F(MatchTest, APollThatRunsOutOfTimeIsFollowedByTheNext) {
   EXPECT_TRUE(IsMatchRunning());
 }
 
-TEST_F(MatchTest, TheCountDownShowsTheServicesMatchLengthAndLeavesTheEndToTheService) {
+TEST_F(MatchTest, AMatchOpensWithItsLanguageAndThreeTwoOneThenCountsDownTheRestAndLeavesTheEndToTheService) {
   StartAgainst({"--match-seconds", "120", "--silence-seconds", "60"});
-  StartQuickMatch();
-  EXPECT_FLOAT_EQ(Mode().multiplayerTotalTime, 120);
+  EnterLobby();
+  ASSERT_FALSE(NewOpponent().Search(std::nullopt, true));
+  ASSERT_TRUE(Player().Tap("Lobby/QuickMatchButton"));
+  ASSERT_TRUE(PlayUntil([] { return MultiplayerModeManager::gid.has_value(); }));
+
+  // This poll made the match: it opens in three seconds, as the service tells both players.
+  EXPECT_TRUE(IsShown("Game/MatchOpening"));
+  EXPECT_EQ(LabelAt("Game/MatchOpening/Card/Count"), "3");
+  EXPECT_EQ(LabelAt("Game/MatchOpening/Card/Header"), "Words of this match");
+  EXPECT_EQ(Host().GetEngine().Root().Find("Game/MatchOpening/Card/Badge")->GetComponent<Image>()->picture(),
+            LanguageReferences::Instance->GetLanguageShadowedSprite("English"));
+  EXPECT_FLOAT_EQ(Mode().multiplayerTotalTime, 117) << "the match's time after its opening";
+  EXPECT_EQ(LabelAt("Game/MatchPlayers/RemainingTime/Seconds"), "1:57");
+  Player().Type("APPLE");
+  PressEnter();
+  Play(1.2);
+  EXPECT_EQ(RowLetters(0), "") << "no guess before the match opens";
+  EXPECT_EQ(LabelAt("Game/MatchOpening/Card/Count"), "2");
+  EXPECT_EQ(LabelAt("Game/MatchPlayers/RemainingTime/Seconds"), "1:57") << "the clock waits for the opening";
+  WaitForTheOpening();
+  EXPECT_FALSE(IsShown("Game/MatchOpening"));
+
   RemainingTimeManager& timer = *GameTopBarManager::Instance->remainingTimeManager;
-  // The match started a little under a second of game time ago.
-  const double started = 120 - timer.GetRemainingTime();
+  const double started = 117 - timer.GetRemainingTime();
   Play(30.7 - started);
-  EXPECT_EQ(LabelAt("Game/MatchPlayers/RemainingTime/Seconds"), "1:29");
+  EXPECT_EQ(LabelAt("Game/MatchPlayers/RemainingTime/Seconds"), "1:26");
   EXPECT_NEAR(GameContainerManager::Instance->Object()
                   .Find("MatchPlayers/RemainingTime/Bar/Fill")
                   ->GetComponent<Image>()
                   ->fillAmount(),
-              89.3 / 120, 0.003);
+              86.3 / 117, 0.003);
   Play(125 - 30.7);
   EXPECT_EQ(LabelAt("Game/MatchPlayers/RemainingTime/Seconds"), "0:00");
   EXPECT_EQ(GameContainerManager::Instance->Object()

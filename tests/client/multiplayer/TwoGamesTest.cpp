@@ -57,7 +57,7 @@ class TwoGamesTest : public testing::MatchFixture {
   }
   void StartThisGamesMatch() {
     ASSERT_TRUE(PlayUntil([this] { return IsMatchRunning(); }, kSecondGameSeconds)) << second_->Output();
-    Play(0.5);
+    WaitForTheOpening();
   }
 
  private:

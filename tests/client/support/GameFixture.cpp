@@ -1,8 +1,10 @@
 #include "tests/client/support/GameFixture.h"
 
 #include "client/app/ScreenshotScreens.h"
+#include "client/game/SingleplayerModeManager.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/play/BoardManager.h"
+#include "client/presentation/MainMenuManager.h"
 #include "client/service/RequestUriHelper.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
@@ -55,6 +57,17 @@ void GameFixture::WaitForBoard() {
     player_->Tap(closeHelp);
     player_->Wait(0.6);  // the card slides away
   }
+}
+
+void GameFixture::StartDailyChallenge(const std::string& word, int dayNo, const std::string& date) {
+  ResponseData::DailyChallengeData::ChallengeData challenge;
+  challenge.word = word;
+  challenge.day_no = dayNo;
+  challenge.dt = date + " 00:00:00";
+  MainMenuManager::Instance->dailyChallengeData = challenge;
+  MainMenuManager::Instance->Close();
+  SingleplayerModeManager::Instance->StartDailyChallenge();
+  WaitForBoard();
 }
 
 std::string GameFixture::LabelAt(const std::string& path) {

@@ -31,6 +31,9 @@ class GameFixture : public ::testing::Test {
   // The two taps alone, for a test that watches the board being set up; WaitForBoard ends it.
   void TapLevel(int letters = 5);
   void WaitForBoard();
+  // From the main menu, opens the daily challenge of `date` with the answer as the service would
+  // send it, and returns once the board takes keys.
+  void StartDailyChallenge(const std::string& word, int dayNo, const std::string& date = "2024-03-05");
 
   // The device clock of the next start, when a test needs a particular day.
   std::optional<Clock::WallTime> wallClock;

@@ -21,6 +21,7 @@
 #include "client/app/PlayerActions.h"
 #include "client/multiplayer/MultiplayerModeManager.h"
 #include "client/persistence/PrefsManager.h"
+#include "client/presentation/MainMenuManager.h"
 #include "client/play/KeyboardManager.h"
 #include "client/service/RequestManager.h"
 #include "client/service/RequestUriHelper.h"
@@ -156,7 +157,8 @@ int PlayMatch(const std::vector<std::string>& args) {
   }
   if (!game.PlayUntil([] { return MultiplayerModeManager::gid.has_value(); }, 20)) return Fail("no match found");
   Say("match");
-  game.Play(1);
+  if (!game.PlayUntil([] { return MainMenuManager::Instance->multiplayerModeManager->IsOpen(); }, 10))
+    return Fail("the match did not open");
   Say("keyboard " + KeyboardManager::Instance->ShownLanguage());
 
   for (const std::string& word : guesses) game.Guess(word);

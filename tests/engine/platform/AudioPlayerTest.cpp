@@ -43,23 +43,28 @@ class AudioPlayerTest : public ::testing::Test {
   std::filesystem::path clipFile_ = folder_.Path() / "key_click.wav";
 };
 
+// The device opens on its own thread when asked to, or else when the first sound needs it.
 TEST_F(AudioPlayerTest, PlaysOverlappingOneShotsAndStopsThemAll) {
   const ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
-  AudioPlayer player;
-  ASSERT_TRUE(player.HasDevice());
-  const AudioClip& clip = player.LoadClip(clipFile_);
-  EXPECT_FLOAT_EQ(clip.LengthSeconds(), 0.5f);
-  player.PlayOneShot(clip, 1.0f);
-  player.PlayOneShot(clip, 0.3f);
-  EXPECT_EQ(player.PlayingCount(), 2);
-  player.StopAll();
-  EXPECT_EQ(player.PlayingCount(), 0);
+  for (const bool inBackground : {true, false}) {
+    AudioPlayer player;
+    if (inBackground) player.OpenInBackground();
+    const AudioClip& clip = player.LoadClip(clipFile_);
+    EXPECT_FLOAT_EQ(clip.LengthSeconds(), 0.5f);
+    player.PlayOneShot(clip, 1.0f);
+    player.PlayOneShot(clip, 0.3f);
+    EXPECT_TRUE(player.HasDevice()) << inBackground;
+    EXPECT_EQ(player.PlayingCount(), 2) << inBackground;
+    player.StopAll();
+    EXPECT_EQ(player.PlayingCount(), 0) << inBackground;
+  }
 }
 
-TEST_F(AudioPlayerTest, WithoutADeviceKnowsLengthsPlaysNothingAndWarnsOnce) {
+TEST_F(AudioPlayerTest, WithoutADeviceKnowsLengthsPlaysNothingAndWarnsOnceWhenTheDeviceIsFirstNeeded) {
   const ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
   LogCapture log;
   AudioPlayer player;
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);  // made, it has not looked for a device yet
   EXPECT_FALSE(player.HasDevice());
   const AudioClip& clip = player.LoadClip(clipFile_);
   EXPECT_FLOAT_EQ(clip.LengthSeconds(), 0.5f);

@@ -5,8 +5,8 @@ import {spawn} from 'node:child_process';
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {setTimeout as sleep} from 'node:timers/promises';
 
+import {stopChild, waitUntilAnswering} from './child.mjs';
 import {root} from './paths.mjs';
 import {freePort} from './service.mjs';
 
@@ -37,15 +37,7 @@ export class Nginx {
     const child = spawn('nginx', ['-e', `${folder}/error.log`, '-p', folder, '-c', `${folder}/nginx.conf`],
                         {stdio: 'ignore'});
     const nginx = new Nginx(child, port, folder);
-    const deadline = Date.now() + 10000;
-    while (Date.now() < deadline && child.exitCode === null) {
-      try {
-        if ((await fetch(nginx.url)).ok) return nginx;
-      } catch {
-        // not listening yet
-      }
-      await sleep(50);
-    }
+    if (await waitUntilAnswering(child, nginx.url, 10000)) return nginx;
     const log = nginx.errorLog();
     await nginx.stop();
     throw new Error(`nginx did not come up:\n${log}`);
@@ -66,11 +58,7 @@ export class Nginx {
   }
 
   async stop() {
-    if (this.child.exitCode === null) {
-      const ended = new Promise((resolveEnd) => this.child.once('exit', resolveEnd));
-      this.child.kill('SIGTERM');
-      await ended;
-    }
+    await stopChild(this.child);
     rmSync(this.folder, {recursive: true, force: true});
   }
 }

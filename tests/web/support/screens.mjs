@@ -51,7 +51,8 @@ export function desktopScreen(screen, language, night, serviceUrl) {
 // The words the desktop's screenshots guess: a wrong word is a later level's answer.
 const wrong = (language, count) => ladder(language, 5).slice(1, 1 + count);
 
-const kPlays = {
+// How each screen is reached from the menu, as the desktop's screenshots reach it.
+export const kPlays = {
   menu: async () => {},
   levels: async (player) => player.tap('MainMenu/SingleplayerButton'),
   settings: async (player) => player.tap('MainMenu/SettingsButton'),

@@ -5,8 +5,8 @@ import {mkdtempSync, openSync, readFileSync, rmSync} from 'node:fs';
 import {createServer} from 'node:net';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {setTimeout as sleep} from 'node:timers/promises';
 
+import {stopChild, waitUntilAnswering} from './child.mjs';
 import {content, serviceProgram, webSite} from './paths.mjs';
 
 const kStartLimitMs = 20000;
@@ -34,15 +34,7 @@ export class Service {
                          '--daily-key', 'browser-test-key', '--io-threads', '1', '--workers', '2', ...extra],
                         {stdio: ['ignore', output, output]});
     const service = new Service(child, port, folder, log);
-    const deadline = Date.now() + kStartLimitMs;
-    while (Date.now() < deadline && child.exitCode === null) {
-      try {
-        if ((await fetch(`${service.url}healthz`)).ok) return service;
-      } catch {
-        // not listening yet
-      }
-      await sleep(50);
-    }
+    if (await waitUntilAnswering(child, `${service.url}healthz`, kStartLimitMs)) return service;
     await service.stop();
     throw new Error(`glimbo-service did not come up on port ${port}:\n${readFileSync(log, 'utf8')}`);
   }
@@ -69,11 +61,7 @@ export class Service {
   }
 
   async stop() {
-    if (this.child.exitCode === null) {
-      const ended = new Promise((resolveEnd) => this.child.once('exit', resolveEnd));
-      this.child.kill('SIGTERM');
-      await ended;
-    }
+    await stopChild(this.child);
     rmSync(this.folder, {recursive: true, force: true});
   }
 }

@@ -210,7 +210,17 @@ bool SqliteGroupCommit::CommitGroup(std::vector<Job>& group) {
   const auto tooLate = [](const Job& job) {
     return Late(job) ? Unavailable("the store could not take the change within its time limit") : nullptr;
   };
-  Refuse(group, tooLate);
+  bool waiterRefused = false;
+  Refuse(group, [&](const Job& job) {
+    auto refusal = tooLate(job);
+    waiterRefused = waiterRefused || (refusal && job.waitsForLock);
+    return refusal;
+  });
+  if (waiterRefused) {
+    // Another write may come to wait for the lock, or else none would ever be let through.
+    std::lock_guard lock(mutex_);
+    lockWaiter_ = false;
+  }
   const std::int64_t rowsBefore = connection_.RowsChanged();
   if (group.empty() || !Begin(group)) return false;
   afterCommit_.clear();

@@ -172,11 +172,7 @@ std::optional<std::string> MatchService::Sync(const std::string& uid, const std:
   auto stored = store_.ReadMatch(gid);
   if (!stored) return std::nullopt;
   const int player = stored->language == language ? stored->PlayerIndex(uid) : -1;
-  auto kept = std::make_shared<KeptMatch>();
-  kept->answers = {GameSyncAnswer(*stored, 0), GameSyncAnswer(*stored, 1)};
-  kept->match = std::move(*stored);
-  // A read inside a transaction that is not yet committed (the store's writer) is kept once it is.
-  store_.AfterCommit([this, gid, kept, mark, readMs] { cache_.Put(gid, kept, mark, readMs); });
+  const auto kept = Keep(std::move(*stored), mark, readMs);
   if (player < 0) return std::nullopt;
   if (PollWithoutWrite(kept->match, player)) return kept->answers[static_cast<std::size_t>(player)];
   // A first poll, or one that ends the match: written under the match's lock.
@@ -185,7 +181,23 @@ std::optional<std::string> MatchService::Sync(const std::string& uid, const std:
     return true;
   });
   if (!view) return std::nullopt;
-  return GameSyncAnswer(view->match, view->player);
+  if (!store_.SoleWriter()) return GameSyncAnswer(view->match, view->player);
+  // Nobody else writes the store, so the match as written here stays what it holds until this
+  // process changes it again: the next polls of both players need no store. Every player's
+  // first poll is such a write, and at a start that many players join at once, the reads
+  // after them would queue for the store's one writer behind the first polls still to come.
+  const std::uint64_t writtenMark = cache_.Mark(gid);
+  const auto written = Keep(view->match, writtenMark, NowMs());
+  return written->answers[static_cast<std::size_t>(view->player)];
+}
+
+std::shared_ptr<const KeptMatch> MatchService::Keep(MatchRecord match, std::uint64_t mark, std::int64_t readMs) {
+  auto kept = std::make_shared<KeptMatch>();
+  kept->answers = {GameSyncAnswer(match, 0), GameSyncAnswer(match, 1)};
+  kept->match = std::move(match);
+  // A read inside a transaction that is not yet committed (the store's writer) is kept once it is.
+  store_.AfterCommit([this, gid = kept->match.gid, kept, mark, readMs] { cache_.Put(gid, kept, mark, readMs); });
+  return kept;
 }
 
 std::optional<std::string> MatchService::Leave(const std::string& uid, const std::string& gid,

@@ -96,6 +96,9 @@ class MatchService {
   // player's poll time, which it then notes for the next flush; if not, it must be written.
   bool PollWithoutWrite(const MatchRecord& polled, int player);
   void OnListening(bool listening);
+  // Keeps `match`, as the store holds it from `readMs` on, under the cache's `mark` taken
+  // before; once it is committed, where it is read or written inside a transaction.
+  std::shared_ptr<const KeptMatch> Keep(MatchRecord match, std::uint64_t mark, std::int64_t readMs);
 
   Store& store_;
   const WordBank& words_;

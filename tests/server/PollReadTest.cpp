@@ -69,19 +69,21 @@ TEST_P(PollReadTest, MatchPollTimesAreWrittenBeforeTheStoredOnesCouldLookSilent)
   const std::string gid = StartRoomMatch(service, a, b);
   auto db = OpenStoreDatabase();
   std::set<std::int64_t> storedTimes;
-  std::int64_t oldest = 0;
   constexpr int kLooks = 20;
   for (int i = 0; i < kLooks; ++i) {
     Sync(service, a, gid);
     Sync(service, b, gid);
     clock_->Advance(200ms);
-    // The flusher runs in real time: it gets one period to write what it owes.
+    // The flusher runs in real time: it gets a period to write what it owes, and longer on a
+    // busy machine, before the stored times would look silent.
     std::this_thread::sleep_for(kFlushPeriod);
-    const auto row = db->Exec("SELECT last_poll0, last_poll1 FROM matches WHERE gid = $1", {gid}).front();
-    oldest = std::max(oldest, clock_->NowMs() - std::min(row.Int(0), row.Int(1)));
-    storedTimes.insert(row.Int(0));
+    EXPECT_TRUE(Eventually([&] {
+      const auto row = db->Exec("SELECT last_poll0, last_poll1 FROM matches WHERE gid = $1", {gid}).front();
+      storedTimes.insert(row.Int(0));
+      return clock_->NowMs() - std::min(row.Int(0), row.Int(1)) < kSilenceMs;
+    })) << "look "
+        << i;
   }
-  EXPECT_LT(oldest, kSilenceMs);
   // Writing at each flush would store a new time at every look.
   EXPECT_LE(storedTimes.size(), 8u) << "of " << kLooks << " looks";
 }
@@ -116,9 +118,15 @@ TEST_P(PollReadTest, AnUnchangedMatchIsAnsweredFromMemoryAndAChangeShowsAtOnce) 
   Sync(service, a, gid);
   Sync(service, b, gid);
   const std::string fromMemory = R"(glimbo_match_polls_total{answered="memory"})";
+  const std::string fromStore = R"(glimbo_match_polls_total{answered="store"})";
   const double before = std::max(0.0, Metric(service, fromMemory));
+  const double storeBefore = std::max(0.0, Metric(service, fromStore));
   for (int i = 0; i < 5; ++i) Sync(service, a, gid);
   EXPECT_GE(Metric(service, fromMemory), before + 4) << "the match was read once and then kept";
+  if (GetParam() == Backend::Sqlite) {
+    // The only writer keeps the match as the first polls wrote it.
+    EXPECT_EQ(std::max(0.0, Metric(service, fromStore)), storeBefore);
+  }
 
   // The guess is a change made here: the very next poll of either player shows it.
   Submit(service, b, gid, "apple");

@@ -17,6 +17,7 @@
 #include "server/http/RequestRouter.h"
 #include "server/http/StaticFiles.h"
 #include "server/ops/DescriptorLimit.h"
+#include "server/ops/Log.h"
 #include "server/ops/PeriodicTask.h"
 #include "server/store/OpenStore.h"
 #include "server/store/PrivateFiles.h"
@@ -88,7 +89,7 @@ int Serve(const ServiceSettings& settings, Log& log) {
   const GameRules rules{settings.minimumAppVersion, settings.maintenance, Millis(settings.lobbyTimeoutSeconds),
                         Millis(settings.botWaitSeconds)};
   GameEndpoints game(*store, words, matches, DailySchedule(*ParseCivilDate(settings.launchDate)),
-                     DailyWordOrder(dailyKey), rules, log);
+                     DailyWordOrder(dailyKey), rules);
   RateLimiter analyticsRate(settings.analyticsRateKb * 1024, settings.analyticsBurstKb * 1024);
   AnalyticsEndpoints analytics(*store,
                                {Millis(settings.analyticsRetentionDays * 86'400),

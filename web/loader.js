@@ -8,6 +8,9 @@
 // the page, {"service": "https://example.org/glimbo/"}, names another base address, under
 // which the game service (pemble-app-v2/) and the analytics service (pemble-app/analytics/)
 // answer on the page's origin (through a proxy: the service answers no other origin).
+// {"screen": "game@German:night"} there makes the page draw that screen of a fresh game
+// standing still, as `glimbo --screenshot --screen` does (for pictures of the browser's
+// drawing); the page marks "glimbo-screen-ready" once it is drawn.
 'use strict';
 (() => {
   const STALL_MS = 20000;
@@ -119,19 +122,22 @@
     }
   }
 
-  async function serviceBase() {
+  // The service's base address and the screen to draw, if any.
+  async function pageConfig() {
+    const chosen = {base: `${location.origin}/`, screen: undefined};
     try {
       const response = await fetch('config.json', {cache: 'no-cache'});
       if (response.ok) {
         const config = await response.json();
         if (typeof config.service === 'string' && config.service) {
-          return new URL(config.service.endsWith('/') ? config.service : `${config.service}/`, location.href).href;
+          chosen.base = new URL(config.service.endsWith('/') ? config.service : `${config.service}/`, location.href).href;
         }
+        if (typeof config.screen === 'string' && config.screen) chosen.screen = config.screen;
       }
     } catch {
       // No config file, or none that reads: the page's own service.
     }
-    return `${location.origin}/`;
+    return chosen;
   }
 
   async function loadFonts() {
@@ -158,8 +164,8 @@
     const files = build.files;
     // The code compiles while the rest is still arriving.
     const compiled = download(files['glimbo.wasm'], 'module').then((bytes) => WebAssembly.compile(bytes));
-    const [base, script, , data] = await Promise.all([
-      serviceBase(),
+    const [{base, screen}, script, , data] = await Promise.all([
+      pageConfig(),
       download(files['glimbo.js'], 'module'),
       compiled,
       download(files['glimbo.data'], 'content'),
@@ -181,6 +187,8 @@
       getPreloadedPackage: () => data.buffer,
       onStorageUnavailable: noteStorageRefused,
       onFirstFrame: firstFrame,
+      screen,
+      onScreenReady: () => performance.mark('glimbo-screen-ready'),
       onAbort: (reason) => fail(texts.failedTitle, `${texts.stopped} (${reason})`),
     });
   }

@@ -10,7 +10,7 @@
 
 #include "bench/engine/SampleMatchScreen.h"
 #include "client/app/GameHost.h"
-#include "client/app/ScreenshotScreens.h"
+#include "client/screens/ScreenshotScreens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/render/SceneRenderer.h"
@@ -134,9 +134,9 @@ void BM_DrawBoardScreen(benchmark::State& state) {
   GameHost::Options options;
   options.dataDir = data.Path();
   options.contentDir = GLIMBO_CONTENT_DIR;
-  ScreenshotScreens::Prepare(options);
+  options.SetForScreenshot();
   GameHost host(options);
-  if (!ScreenshotScreens::Show(host, "game", 2)) {
+  if (!ScreenshotScreens::Show(host.GetEngine(), "game", 2)) {
     state.SkipWithError("the board screen cannot be shown");
     return;
   }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "client/screens/ScreenshotScreens.h"
+
 namespace glimbo {
 
 struct CommandLine {
@@ -16,8 +18,7 @@ struct CommandLine {
   std::optional<std::filesystem::path> screenshot;
   std::string screen;
   double scale = 2;
-  // Simulated seconds to run before a screenshot, so appear animations have finished.
-  double settleSeconds = 2;
+  double settleSeconds = ScreenshotScreens::kSettleSeconds;
   bool help = false;
   bool version = false;
   // The game service's base URL; none: the environment's, else the local service.

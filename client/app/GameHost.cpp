@@ -88,6 +88,13 @@ void GameHost::InstallFrameJobs(bool waitForAnswers) {
   engine_->AddFrameJob([this] { share_->Pump(); });
   engine_->AddFrameJob([this] { analytics_->Pump(); });
   engine_->AddFrameJob([this] { notifications_->Pump(engine_->GetClock().WallNow()); });
+  // An idle game sleeps, but not past what its services wait for: an answer, a child
+  // program's end, a dependency check (looked at as often as an idle game always did), and a
+  // scheduled notification's time (shown within a second of it).
+  engine_->AddWakeSource([this]() -> std::optional<double> {
+    if (http_->InFlightCount() > 0 || share_->IsWaiting() || analytics_->IsWaiting()) return kServiceWaitSeconds;
+    return kNotificationCheckSeconds;
+  });
 }
 
 void GameHost::WaitForAnswers() {

@@ -39,6 +39,11 @@ class GameHost {
     // limit), game time standing still meanwhile, so what the service answers is on the
     // screen however fast the frames run.
     bool waitForAnswers = false;
+
+    // A screenshot is a fresh, quiet game of its own: a clock that only moves with the frames,
+    // nothing sent out of the process, and every frame waiting for the service's answers in
+    // flight, so a screen that needs the service is drawn with them.
+    void SetForScreenshot() { fakeClock = headless = silent = waitForAnswers = true; }
   };
 
   explicit GameHost(const Options& options);
@@ -58,6 +63,10 @@ class GameHost {
   // handing each answer to the game as it comes.
   void WaitForAnswers();
   static constexpr std::chrono::seconds kAnswerWaitLimit{20};
+  // How soon an idle window looks again at a service that waits for something, and at the
+  // schedule of notifications.
+  static constexpr double kServiceWaitSeconds = 0.1;
+  static constexpr double kNotificationCheckSeconds = 1.0;
   // Opens the window and plays until the player closes it; false when no window can open.
   bool RunWindow();
   bool WriteScreenshot(const std::filesystem::path& file, double scale);

@@ -6,7 +6,7 @@
 #include "client/analytics/AnalyticsUriHelper.h"
 #include "client/app/CommandLine.h"
 #include "client/app/GameHost.h"
-#include "client/app/ScreenshotScreens.h"
+#include "client/screens/ScreenshotScreens.h"
 #include "client/scene/Style.h"
 #include "client/service/RequestUriHelper.h"
 #include "engine/core/Engine.h"
@@ -78,10 +78,10 @@ int main(int argc, char** argv) {
     const bool sampleWanted = line.analyticsSample || (sampleSetting != nullptr && std::string(sampleSetting) == "1");
     options.analyticsSample = sampleWanted && !line.screenshot;
     // A screenshot also has data of its own (above).
-    if (line.screenshot) ScreenshotScreens::Prepare(options);
+    if (line.screenshot) options.SetForScreenshot();
     GameHost host(options);
     if (line.screenshot) {
-      if (!ScreenshotScreens::Show(host, line.screen, line.settleSeconds)) return 2;
+      if (!ScreenshotScreens::Show(host.GetEngine(), line.screen, line.settleSeconds)) return 2;
       if (!host.WriteScreenshot(*line.screenshot, line.scale)) return EXIT_FAILURE;
       if (line.checkLayout) {
         const auto faults = LayoutCheck::Find(host.GetEngine().Root(), Style::Get().legibleSizes);

@@ -87,11 +87,30 @@ void SingleplayerModeManager::StartDailyChallenge() {
   StartGame(challenge->word, true, -1, challenge->day_no, challenge->GetDateTimeYMD());
 }
 
+void SingleplayerModeManager::StartArchiveGame(const ResponseData::DailyChallengeData::ChallengeData& day) {
+  letterCount = PrefsManager::kDailyWordLength;
+  StartGame(day.word, true, -1, day.day_no, day.GetDateTimeYMD(), true);
+}
+
+std::optional<LevelSaveData> SingleplayerModeManager::StoredGame(const std::string& language) const {
+  if (isArchiveGame) return PrefsManager::GetArchiveGame(language);
+  return PrefsManager::GetLevelSaveData(language, isDailyChallenge, letterCount);
+}
+
+void SingleplayerModeManager::StoreGame(const std::string& language) const {
+  if (isArchiveGame) {
+    PrefsManager::SaveArchiveGame(language, saveData);
+  } else {
+    PrefsManager::SaveLevelData(language, isDailyChallenge, letterCount, saveData);
+  }
+}
+
 void SingleplayerModeManager::StartGame(const std::string& answer, bool daily, int level, int day,
-                                        const std::string& date) {
+                                        const std::string& date, bool archive) {
   word = answer;
   gameOver_ = false;
   isDailyChallenge = daily;
+  isArchiveGame = archive;
   levelNo = level;
   dayNo = day;
   dailyChallengeDate = date;
@@ -99,7 +118,7 @@ void SingleplayerModeManager::StartGame(const std::string& answer, bool daily, i
   GameContainerManager::Instance->MakeReadyForSingleplayer();
 
   const std::string language = PrefsManager::GetSelectedLanguage();
-  const auto stored = PrefsManager::GetLevelSaveData(language, isDailyChallenge, letterCount);
+  const auto stored = StoredGame(language);
   const bool belongs = stored && (isDailyChallenge ? stored->dayNo == dayNo : stored->levelNo == levelNo) &&
                        stored->word == word && stored->guesses.size() <= kMostGuessesOfAGameInProgress &&
                        GuessesFitTheAnswer(*stored);
@@ -113,6 +132,8 @@ void SingleplayerModeManager::StartGame(const std::string& answer, bool daily, i
   // online match's clock would run on under them.
   HelpPanelManager::Instance->CheckHelpPopUp();
 
+  // The daily events count the players of each day's challenge: a day played late is none.
+  if (isArchiveGame) return;
   if (isDailyChallenge) {
     AnalyticsManager::Instance->DailyGameStarted(language, dayNo);
   } else {
@@ -144,7 +165,7 @@ void SingleplayerModeManager::WordSubmitted(WordManager& wordManager) {
       return;
     }
     saveData.AddGuessAndResult(guess, result->ConvertResultsToString());
-    PrefsManager::SaveLevelData(language, isDailyChallenge, letterCount, saveData);
+    StoreGame(language);
   }
   wordManager.SetResult(*result);
   if (result->wordExists && !result->isCorrectAnswer) BoardManager::Instance->GoToNextWord();
@@ -170,11 +191,14 @@ bool SingleplayerModeManager::IsHardModeGame() const {
 void SingleplayerModeManager::GameWon() {
   gameOver_ = true;
   // The win is recorded the moment it is decided; the panel follows once the board is at rest.
-  const bool daily = isDailyChallenge;
+  // Only the day's own challenge asks about notifications.
+  const bool daily = isDailyChallenge && !isArchiveGame;
   FinishGame(GameResult::Win, SoundNames::kWin,
              [daily] { NotificationRequestPanel::Instance->CheckShouldOpenPanel(daily); });
   const std::string language = PrefsManager::GetSelectedLanguage();
-  if (isDailyChallenge) {
+  if (isArchiveGame) {
+    RecordPlayedLate(language);
+  } else if (isDailyChallenge) {
     PrefsManager::SetLastCompletedDayNo(language, dayNo);
     PrefsManager::AddDailyChallengeCompletedDay(language, dailyChallengeDate);
     const int guessCount = BoardManager::Instance->ActiveRowIndex() + 1;
@@ -191,10 +215,14 @@ void SingleplayerModeManager::GameWon() {
 
 void SingleplayerModeManager::GameLost() {
   gameOver_ = true;
-  const bool daily = isDailyChallenge;
+  const bool daily = isDailyChallenge && !isArchiveGame;
   FinishGame(GameResult::Lose, SoundNames::kLose,
              [daily] { NotificationRequestPanel::Instance->CheckShouldOpenPanel(daily); });
   const std::string language = PrefsManager::GetSelectedLanguage();
+  if (isArchiveGame) {
+    RecordPlayedLate(language);
+    return;
+  }
   if (isDailyChallenge && PrefsManager::GetLastCompletedDayNo(language) < dayNo) {
     if (DailyStats::DailyChallengeFailed(language, dayNo) && saveData.IsHardMode())
       PrefsManager::AddDailyChallengeHardModeDay(language, dailyChallengeDate);
@@ -205,6 +233,11 @@ void SingleplayerModeManager::GameLost() {
   } else {
     AnalyticsManager::Instance->LevelGameLost(language, levelNo, letterCount);
   }
+}
+
+void SingleplayerModeManager::RecordPlayedLate(const std::string& language) const {
+  if (!PrefsManager::GetDailyChallengeLateDaysAsSet(language).contains(dailyChallengeDate))
+    PrefsManager::AddDailyChallengeLateDay(language, dailyChallengeDate);
 }
 
 }  // namespace glimbo

@@ -1,13 +1,17 @@
 #pragma once
-// Playing alone: the next level of a ladder, or the day's challenge. Every guess is marked on
-// the device and saved at once, so a game left half-way resumes where it stopped; the end of
-// a game records progress, the daily calendar and statistics, and analytics.
+// Playing alone: the next level of a ladder, the day's challenge, or the challenge of a day
+// gone by from the calendar's archive. Every guess is marked on the device and saved at once,
+// so a game left half-way resumes where it stopped; the end of a game records progress, the
+// daily calendar and statistics, and analytics. An archive game is a daily challenge played
+// late: it is shown as one, but it has a saved game of its own and its end only marks its day
+// in the calendar as played late, never the streak or the statistics.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "client/game/ModeManager.h"
 #include "client/words/WordSubmitResult.h"
+#include "common/wire/ResponseData.h"
 
 namespace glimbo {
 
@@ -19,6 +23,8 @@ class SingleplayerModeManager : public ModeManager {
   static inline std::string word;
   static inline int levelNo = -1;
   static inline bool isDailyChallenge = false;
+  // A daily challenge of a day gone by (isDailyChallenge is true too).
+  static inline bool isArchiveGame = false;
   static inline int dayNo = -1;
   static inline int letterCount = 5;
   static inline std::string dailyChallengeDate;
@@ -27,6 +33,8 @@ class SingleplayerModeManager : public ModeManager {
   // -1 keeps the current word length (the result panel's continue and try again).
   void GetNextLevelAndStartGame(int count);
   void StartDailyChallenge();
+  // The day of the archive's answer: its word, number and date.
+  void StartArchiveGame(const ResponseData::DailyChallengeData::ChallengeData& day);
 
   // The mode controller's start stays callable beside the private one below.
   using ModeManager::StartGame;
@@ -43,7 +51,13 @@ class SingleplayerModeManager : public ModeManager {
 
  private:
   void ShowLadderFinished();
-  void StartGame(const std::string& answer, bool daily, int level, int day, const std::string& date);
+  void StartGame(const std::string& answer, bool daily, int level, int day, const std::string& date,
+                 bool archive = false);
+  // The saved game of the running game's slot: the archive's, a ladder's or the day's.
+  std::optional<LevelSaveData> StoredGame(const std::string& language) const;
+  void StoreGame(const std::string& language) const;
+  // The end of an archive game, won or lost.
+  void RecordPlayedLate(const std::string& language) const;
   // The guesses of this game so far as the board marked them, lower-cased as compared.
   std::vector<WordSubmitResult> EarlierResults(const std::string& language) const;
 

@@ -100,7 +100,8 @@ void WinPanelManager::OpenSingleplayer(GameResult gameResult) {
   const bool daily = SingleplayerModeManager::isDailyChallenge;
   tryAgainButton->Object().SetShown(!won && !daily);
   if (daily) {
-    statsButton->Object().Show();
+    // A day played late from the archive is in no statistics.
+    statsButton->Object().SetShown(!SingleplayerModeManager::isArchiveGame);
     shareButton->Object().Show();
     continueButton->Object().Hide();
     // As the language writes it, in its capitals: a Turkish i stays dotted (İ), a Spanish

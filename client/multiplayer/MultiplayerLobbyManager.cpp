@@ -20,6 +20,7 @@
 #include "common/wire/Refusals.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -74,10 +75,12 @@ void MultiplayerLobbyManager::OnHidden() {
 void MultiplayerLobbyManager::Update() {
   if (!isJoinedToLobby) return;
   const double now = Time::realtimeSinceStartup();
-  if (now <= lastLobbySyncTime + lobbySyncInternal) return;
-  // The time is taken also when the send is dropped because the last poll is unanswered.
-  lastLobbySyncTime = now;
-  SendLobbySync(roomId, autoMatch, isSearching);
+  if (now > lastLobbySyncTime + lobbySyncInternal) {
+    // The time is taken also when the send is dropped because the last poll is unanswered.
+    lastLobbySyncTime = now;
+    SendLobbySync(roomId, autoMatch, isSearching);
+  }
+  Engine::Current().WakeAfter(lastLobbySyncTime + lobbySyncInternal - now);
 }
 
 void MultiplayerLobbyManager::SendLobbySync(const std::optional<std::string>& room, bool quickMatch, bool searching) {

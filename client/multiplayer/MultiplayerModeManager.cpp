@@ -19,6 +19,7 @@
 #include "client/ui/SoundManager.h"
 #include "client/ui/SoundNames.h"
 #include "client/words/StringExtensions.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
 namespace glimbo {
@@ -82,9 +83,13 @@ void MultiplayerModeManager::StartGame(int length) {
 void MultiplayerModeManager::Update() {
   if (!gid || gameFinished) return;
   const double now = Time::realtimeSinceStartup();
-  if (now <= lastSyncRequestTimestamp + tickInterval) return;
+  if (now <= lastSyncRequestTimestamp + tickInterval) {
+    Engine::Current().WakeAfter(lastSyncRequestTimestamp + tickInterval - now);
+    return;
+  }
   // The time is taken also when the send is dropped because the last poll is unanswered.
   lastSyncRequestTimestamp = now;
+  Engine::Current().WakeAfter(tickInterval);
   RequestManager& requests = *RequestManager::Instance;
   if (requests.IsBusy(requests.gameSyncRequest)) return;
   syncRequestGid = gid;

@@ -5,6 +5,7 @@
 
 #include "client/presentation/ThemeTextColor.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -42,7 +43,18 @@ void RemainingTimeManager::Stop() {
 void RemainingTimeManager::Pause() { isCounting = false; }
 
 void RemainingTimeManager::Update() {
-  if (isCounting) UpdateUI();
+  if (!isCounting) return;
+  UpdateUI();
+  // The clock shows whole seconds and the bar rounds to its steps: the next frame is wanted
+  // when the remaining time next falls below a whole second or half-way between two steps.
+  const double remaining = GetRemainingTime();
+  if (remaining <= 0) return;
+  double wait = remaining - (std::ceil(remaining) - 1);
+  if (const double step = totalTime / kFillSteps; step > 0) {
+    const double steps = remaining / step;
+    wait = std::min(wait, (steps - (std::ceil(steps - 0.5) - 0.5)) * step);
+  }
+  Engine::Current().WakeAfter(wait);
 }
 
 float RemainingTimeManager::GetRemainingTime() const {

@@ -1,7 +1,10 @@
 #pragma once
-// One cell of the daily calendar: a day solved, failed, missed, still to come or before the
-// first recorded day, or a cell outside the month. Days with no result to show have a muted
-// number; today has a ring.
+// One cell of the daily calendar: a day solved, failed, missed, played late from the archive,
+// still to come or before the first recorded day, or a cell outside the month. Days with no
+// result to show have a muted number; today has a ring. A past day whose word the archive can
+// give reacts to a tap, whatever its look.
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace glimbo {
@@ -21,6 +24,7 @@ class CalendarDayUI : public Component {
   Image* solvedIcon = nullptr;
   Image* missedIcon = nullptr;
   Image* failedIcon = nullptr;
+  Image* lateIcon = nullptr;
   Text* dayOfMonthText = nullptr;
   ThemeComponentBase* dayOfMonthColor = nullptr;
   SceneObject* todayRing = nullptr;
@@ -31,11 +35,16 @@ class CalendarDayUI : public Component {
   void MakeSolved();
   void MakeMissed();
   void MakeFailed();
+  void MakePlayedLate();
   void MakeNotReady();
   void MakeNotRecorded();
   void MakeNotExists();
   void SetDayOfMonth(int day);
   void SetToday(bool today);
+  // After the look: the archive opens this day ("yyyy-MM-dd") when the cell is tapped.
+  void OpenForArchive(const std::string& date);
+  // The day the archive opens, or empty.
+  const std::string& ArchiveDate() const { return archiveDate_; }
 
  private:
   struct Look {
@@ -45,9 +54,12 @@ class CalendarDayUI : public Component {
     bool solved;
     bool missed;
     bool failed;
+    bool late;
     bool quiet;
   };
   void Apply(const Look& look);
+
+  std::string archiveDate_;
 };
 
 }  // namespace glimbo

@@ -4,12 +4,16 @@
 #include <cstdio>
 #include <optional>
 
+#include "client/game/SingleplayerModeManager.h"
 #include "client/persistence/CalendarDayUI.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/persistence/TimeHelper.h"
+#include "client/presentation/FullscreenPopUpManager.h"
 #include "client/presentation/LocalDateText.h"
 #include "client/presentation/Localization.h"
 #include "client/presentation/LocalizationManager.h"
+#include "client/presentation/MainMenuManager.h"
+#include "client/service/RequestManager.h"
 #include "client/ui/SoundManager.h"
 #include "client/ui/SoundNames.h"
 #include "engine/core/SceneObject.h"
@@ -37,6 +41,19 @@ std::optional<Date> ParseDate(const std::string& text) {
 }
 
 Date Today() { return ParseDate(TimeHelper::GetNowYearMonthDay()).value_or(Date{}); }
+
+// The first day of the daily challenge: today's challenge less its number of days before it.
+std::optional<Date> LaunchDate() {
+  using namespace std::chrono;
+  const auto& today = MainMenuManager::Instance->dailyChallengeData;
+  if (!today || today->day_no < 1) return std::nullopt;
+  const auto date = ParseDate(today->GetDateTimeYMD());
+  if (!date) return std::nullopt;
+  const year_month_day launch{sys_days{year{date->year} / date->month / date->day} - days{today->day_no - 1}};
+  if (!launch.ok()) return std::nullopt;
+  return Date{static_cast<int>(launch.year()), static_cast<int>(static_cast<unsigned>(launch.month())),
+              static_cast<int>(static_cast<unsigned>(launch.day()))};
+}
 
 }  // namespace
 
@@ -89,6 +106,9 @@ void DailyCalendar::RefreshCalendar() {
       LocalizationManager::LookupLanguage(), PrefsManager::GetDailyChallengeCalendarFirstRecordedDay(lang))});
   const auto completed = PrefsManager::GetDailyChallengeCompletedDaysAsSet(lang);
   const auto failed = PrefsManager::GetDailyChallengeFailedDaysAsSet(lang);
+  const auto late = PrefsManager::GetDailyChallengeLateDaysAsSet(lang);
+  const auto launch = LaunchDate();
+  if (archiveHint != nullptr) archiveHint->SetShown(launch.has_value());
   const auto firstRecorded = ParseDate(PrefsManager::GetDailyChallengeCalendarFirstRecordedDay(lang));
 
   const Date today = Today();
@@ -119,12 +139,17 @@ void DailyCalendar::RefreshCalendar() {
       cell.MakeSolved();
     } else if (failed.contains(date)) {
       cell.MakeFailed();
+    } else if (late.contains(date)) {
+      cell.MakePlayedLate();
     } else if (shownDay >= today) {  // the day has not begun yet, or is still open
       cell.MakeNotReady();
-    } else if (firstRecorded && shownDay < *firstRecorded) {
-      cell.MakeNotRecorded();
     } else {
-      cell.MakeMissed();
+      if (firstRecorded && shownDay < *firstRecorded) {
+        cell.MakeNotRecorded();
+      } else {
+        cell.MakeMissed();
+      }
+      if (launch && shownDay >= *launch) cell.OpenForArchive(date);
     }
     cell.SetToday(shownDay == today);
     ++day;
@@ -132,6 +157,34 @@ void DailyCalendar::RefreshCalendar() {
   monthAndYearText->SetText(
       LocalizationManager::GetLocalizedText(static_cast<TranslatedStatement>(kFirstMonthStatement + month)) + " " +
       std::to_string(year));
+}
+
+void DailyCalendar::DayClicked(size_t cell) {
+  if (cell >= calendarDays.size() || calendarDays[cell]->ArchiveDate().empty()) return;
+  SoundManager::Instance->Play(SoundNames::kButtonTap);
+  RequestManager::Instance->SendGetDailyArchiveRequest(*this, PrefsManager::GetSelectedLanguage(),
+                                                       static_cast<std::int64_t>(TimeHelper::GetDeviceTs()),
+                                                       calendarDays[cell]->ArchiveDate());
+}
+
+void DailyCalendar::GetDailyArchiveSucceed(const ResponseData::DailyChallengeData& data) {
+  if (!data.succeed) {
+    GetDailyArchiveFailed(data.error);
+    return;
+  }
+  // A calendar closed while the word was on its way starts nothing.
+  if (!Object().IsShownInHierarchy()) return;
+  Object().Hide();
+  MainMenuManager::Instance->PlayArchiveDay(data.data);
+}
+
+void DailyCalendar::GetDailyArchiveFailed(const std::string&) {
+  if (!Object().IsShownInHierarchy()) return;
+  FullscreenPopUpManager::Instance->Build()
+      .SetIcon(FullscreenPopUpManager::IconType::WifiOff)
+      .SetText(LocalizationManager::GetLocalizedText(TranslatedStatement::ConnectionError))
+      .SetOkButton()
+      .Show();
 }
 
 }  // namespace glimbo

@@ -213,6 +213,16 @@ void PrefsManager::AddDailyChallengeHardModeDay(const std::string& language, con
   DayList(GetDailyChallengeHardModeDaysPrefName(language)).Add(date);
 }
 
+std::string PrefsManager::GetDailyChallengeLateDaysPrefName(const std::string& language) {
+  return "dailyChallengeLateDays" + language;
+}
+std::set<std::string> PrefsManager::GetDailyChallengeLateDaysAsSet(const std::string& language) {
+  return DayList(GetDailyChallengeLateDaysPrefName(language)).DaySet();
+}
+void PrefsManager::AddDailyChallengeLateDay(const std::string& language, const std::string& date) {
+  DayList(GetDailyChallengeLateDaysPrefName(language)).Add(date);
+}
+
 bool PrefsManager::IsNotificationPermissionAsked() { return Store().GetInt("notificationPermissionAsked", 0) == 1; }
 void PrefsManager::SetNotificationPermissionAsked(bool asked) {
   Store().SetInt("notificationPermissionAsked", asked ? 1 : 0);
@@ -232,9 +242,9 @@ void PrefsManager::SaveLevelData(const std::string& language, bool isDaily, int 
                                  const LevelSaveData& data) {
   Store().SetString(GetSaveLevelDataPrefName(language, isDaily, letterCount), LevelSaveData::ConvertToJson(data));
 }
-std::optional<LevelSaveData> PrefsManager::GetLevelSaveData(const std::string& language, bool isDaily,
-                                                            int letterCount) {
-  const std::string text = Store().GetString(GetSaveLevelDataPrefName(language, isDaily, letterCount), "");
+namespace {
+std::optional<LevelSaveData> ReadSavedGame(const std::string& key) {
+  const std::string text = Store().GetString(key, "");
   if (text.empty()) return std::nullopt;
   try {
     return LevelSaveData::ConvertFromJson(text);
@@ -243,6 +253,19 @@ std::optional<LevelSaveData> PrefsManager::GetLevelSaveData(const std::string& l
     Log::Error("Saved game cannot be read: " + std::string(error.what()));
     return std::nullopt;
   }
+}
+}  // namespace
+
+std::optional<LevelSaveData> PrefsManager::GetLevelSaveData(const std::string& language, bool isDaily,
+                                                            int letterCount) {
+  return ReadSavedGame(GetSaveLevelDataPrefName(language, isDaily, letterCount));
+}
+
+void PrefsManager::SaveArchiveGame(const std::string& language, const LevelSaveData& data) {
+  Store().SetString("savedLevel" + language + "Archive", LevelSaveData::ConvertToJson(data));
+}
+std::optional<LevelSaveData> PrefsManager::GetArchiveGame(const std::string& language) {
+  return ReadSavedGame("savedLevel" + language + "Archive");
 }
 
 std::optional<PlayerAvatarData> PrefsManager::GetPlayerAvatarData() {

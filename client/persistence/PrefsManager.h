@@ -66,6 +66,10 @@ class PrefsManager {
   // ("dailyChallengeHardModeDays" + language, joined like the days above).
   static std::vector<std::string> GetDailyChallengeHardModeDays(const std::string& language);
   static void AddDailyChallengeHardModeDay(const std::string& language, const std::string& date);
+  // The dates of the past days whose word was played to its end from the calendar's archive
+  // ("dailyChallengeLateDays" + language, joined like the days above).
+  static std::set<std::string> GetDailyChallengeLateDaysAsSet(const std::string& language);
+  static void AddDailyChallengeLateDay(const std::string& language, const std::string& date);
 
   static bool IsNotificationPermissionAsked();
   static void SetNotificationPermissionAsked(bool asked);
@@ -82,6 +86,9 @@ class PrefsManager {
 
   static void SaveLevelData(const std::string& language, bool isDaily, int letterCount, const LevelSaveData& data);
   static std::optional<LevelSaveData> GetLevelSaveData(const std::string& language, bool isDaily, int letterCount);
+  // The archive's game in progress, one per language ("savedLevel" + language + "Archive").
+  static void SaveArchiveGame(const std::string& language, const LevelSaveData& data);
+  static std::optional<LevelSaveData> GetArchiveGame(const std::string& language);
 
   static std::optional<PlayerAvatarData> GetPlayerAvatarData();
   static void SetPlayerAvatarData(const std::string& json);
@@ -105,6 +112,7 @@ class PrefsManager {
   static std::string GetDailyChallengeCompletedDaysPrefName(const std::string& language);
   static std::string GetDailyChallengeFailedDaysPrefName(const std::string& language);
   static std::string GetDailyChallengeHardModeDaysPrefName(const std::string& language);
+  static std::string GetDailyChallengeLateDaysPrefName(const std::string& language);
   static std::string GetSaveLevelDataPrefName(const std::string& language, bool isDaily, int letterCount);
 };
 

@@ -6,6 +6,8 @@
 #include "client/multiplayer/RemainingTimeManager.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/presentation/HelpPanelManager.h"
+#include "client/presentation/LocalDateText.h"
+#include "client/presentation/LocalizationManager.h"
 #include "client/presentation/Localization.h"
 #include "client/presentation/ThemeManager.h"
 #include "client/ui/SoundManager.h"
@@ -38,15 +40,22 @@ void GameTopBarManager::SetUpTopBar() {
     remainingTimeManager->StartTimer(match->multiplayerTotalTime);
     dailyChallengeText->Hide();
     levelText->Object().Hide();
+    archiveDayText->Object().Hide();
     UpdateHardModeBadge();
     return;
   }
   if (ModeManager::Current != SingleplayerModeManager::Instance) return;
   remainingTimeManager->Stop();
   const bool daily = SingleplayerModeManager::isDailyChallenge;
-  dailyChallengeText->SetShown(daily);
+  const bool archive = SingleplayerModeManager::isArchiveGame;
+  dailyChallengeText->SetShown(daily && !archive);
+  archiveDayText->Object().SetShown(archive);
   levelText->Object().SetShown(!daily);
   if (!daily) levelText->UpdateText({std::to_string(SingleplayerModeManager::levelNo)});
+  if (archive) {
+    archiveDayText->UpdateText({LocalDateText::FromStoredDay(LocalizationManager::LookupLanguage(),
+                                                             SingleplayerModeManager::dailyChallengeDate)});
+  }
   UpdateHardModeBadge();
 }
 
@@ -55,7 +64,7 @@ void GameTopBarManager::UpdateHardModeBadge() {
       ModeManager::Current == SingleplayerModeManager::Instance && SingleplayerModeManager::Instance->IsHardModeGame();
   hardModeBadge->SetShown(hard);
   const float badge = hardModeBadge->Rect().sizeDelta().y;
-  for (SceneObject* title : {dailyChallengeText, &levelText->Object()}) {
+  for (SceneObject* title : {dailyChallengeText, &levelText->Object(), &archiveDayText->Object()}) {
     title->Rect().SetSizeDelta({title->Rect().sizeDelta().x, hard ? barHeight - badge : barHeight});
   }
 }

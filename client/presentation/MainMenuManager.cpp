@@ -45,7 +45,7 @@ void MainMenuManager::OnShown() {
 void MainMenuManager::Update() { UpdateDailyCard(); }
 
 void MainMenuManager::SystemBackPressed() {
-  if (gameContainer->IsShown()) return;
+  if (gameContainer->IsShown() || !Engine::Current().CanQuit()) return;
   // One press too many while closing panels must not end the game.
   FullscreenPopUpManager::Instance->Build()
       .SetText(LocalizationManager::GetLocalizedText(TranslatedStatement::QuitGameQuestion))
@@ -187,13 +187,17 @@ void MainMenuManager::BreakStreakIfADayWasSkipped(int dayNo) {
 }
 
 std::int64_t MainMenuManager::RemainingSeconds() const {
+  return static_cast<std::int64_t>(std::trunc(RemainingSecondsExactly()));
+}
+
+double MainMenuManager::RemainingSecondsExactly() const {
   if (!dailyChallengeData) return 0;
   // The timestamps have ten digits: they are subtracted as integers, and only the elapsed
   // time since receipt, with its fraction, is a floating value.
   const std::int64_t atReceipt =
       serverClientSecondsDiff + dailyChallengeData->next_word_ts - dailyChallengeData->current_ts;
   const double elapsed = Time::realtimeSinceStartup() - dailyChallengeRetrieveTime;
-  return static_cast<std::int64_t>(std::trunc(static_cast<double>(atReceipt) - elapsed));
+  return static_cast<double>(atReceipt) - elapsed;
 }
 
 void MainMenuManager::ShowDailyState(SceneObject* shown) {
@@ -218,19 +222,29 @@ void MainMenuManager::UpdateDailyCard() {
     // The next word is due: ask at once, and while the service still hands out today's word,
     // again every interval, never every frame. After a failure the retry waiting its interval
     // asks next.
-    if (Time::realtimeSinceStartup() - dailyRequestSentAt >= dueWordRequestInterval - 1e-6)
-      RequestDailyChallengeData(0);
+    const double sinceAsked = Time::realtimeSinceStartup() - dailyRequestSentAt;
+    if (sinceAsked >= dueWordRequestInterval - 1e-6) RequestDailyChallengeData(0);
+    Engine::Current().WakeAfter(dueWordRequestInterval - sinceAsked);
     return;
   }
   remainingTimeText->SetText(TimeHelper::GetHoursWellFormatted(remaining) + ":" +
                              TimeHelper::GetMinutesWellFormatted(remaining) + ":" +
                              TimeHelper::GetSecondsWellFormatted(remaining));
+  // The count-down shows whole seconds: the next frame is wanted when it next changes.
+  const double exact = RemainingSecondsExactly();
+  Engine::Current().WakeAfter(exact - (std::ceil(exact) - 1));
 }
 
 void MainMenuManager::DailyChallengePlayClicked() {
   SoundManager::Instance->Play(SoundNames::kButtonTap);
   gameContainer->Show();
   singleplayerModeManager->StartDailyChallenge();
+  Object().Hide();
+}
+
+void MainMenuManager::PlayArchiveDay(const ResponseData::DailyChallengeData::ChallengeData& day) {
+  gameContainer->Show();
+  singleplayerModeManager->StartArchiveGame(day);
   Object().Hide();
 }
 

@@ -74,6 +74,8 @@ class MainMenuManager : public Component, public RequestCallback::GetDailyChalle
   void GetDailyChallengeSucceed(const ResponseData::DailyChallengeData& data) override;
   void GetDailyChallengeFailed(const std::string& error) override;
   void DailyChallengePlayClicked();
+  // Leaves the menu for the archive's game of that day.
+  void PlayArchiveDay(const ResponseData::DailyChallengeData::ChallengeData& day);
   // The offline line's retry: asks at once, without waiting for the retry interval.
   void DailyRetryClicked();
   // The statistics button shows once a daily challenge of the selected language was played,
@@ -81,6 +83,8 @@ class MainMenuManager : public Component, public RequestCallback::GetDailyChalle
   void UpdateStatsButton();
   // Whole seconds until the next challenge, counted on from the moment this one arrived.
   std::int64_t RemainingSeconds() const;
+  // The same with its fraction.
+  double RemainingSecondsExactly() const;
 
   // The menu is made after the start of the app has counted this start, so the share button
   // already knows whether this is the first one.

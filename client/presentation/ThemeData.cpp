@@ -1,5 +1,7 @@
 #include "client/presentation/ThemeData.h"
 
+#include <utility>
+
 #include "common/json/JsonRecord.h"
 
 #include "engine/core/Log.h"
@@ -19,6 +21,17 @@ const Entry* Lookup(std::vector<Entry>& entries, std::map<std::string, size_t>& 
   return found == index.end() ? nullptr : &entries[found->second];
 }
 
+// Adds an entry unless its name is taken. The map is rebuilt only when it does not hold every
+// entry of the list (entries appended to it directly); otherwise it gains the new entry, so
+// loading a theme of n entries costs n lookups instead of n rebuilds of the map.
+template <typename Entry>
+bool Add(std::vector<Entry>& entries, std::map<std::string, size_t>& index, Entry entry) {
+  if (Lookup(entries, index, entry.name, index.size() != entries.size()) != nullptr) return false;
+  index.emplace(entry.name, entries.size());
+  entries.push_back(std::move(entry));
+  return true;
+}
+
 }  // namespace
 
 const ThemeData::ColorEntry* ThemeData::GetColor(const std::string& name, bool invalidateCache) {
@@ -30,21 +43,11 @@ const ThemeData::SpriteEntry* ThemeData::GetSprite(const std::string& name, bool
 }
 
 void ThemeData::AddColor(const std::string& name, glimbo::Color color) {
-  if (GetColor(name, true) != nullptr) {
-    Log::Error("There is already color with name: " + name);
-    return;
-  }
-  colors.push_back({name, color});
-  colorsDict.clear();
+  if (!Add(colors, colorsDict, ColorEntry{name, color})) Log::Error("There is already color with name: " + name);
 }
 
 void ThemeData::AddSprite(const std::string& name, const std::string& sprite) {
-  if (GetSprite(name, true) != nullptr) {
-    Log::Error("There is already sprite with name: " + name);
-    return;
-  }
-  sprites.push_back({name, sprite});
-  spritesDict.clear();
+  if (!Add(sprites, spritesDict, SpriteEntry{name, sprite})) Log::Error("There is already sprite with name: " + name);
 }
 
 void ThemeData::RemoveAll() {

@@ -14,6 +14,7 @@
   X(PlayUppercase, 2)                         \
   X(UntilNewChallengeLowercase, 3)            \
   X(LoadingDailyChallenge, 4)                 \
+  X(DailyOfDay_X, 5)                          \
   X(Multiplayer, 10)                          \
   X(SinglePlayer, 11)                         \
   X(Level_X, 12)                              \
@@ -125,6 +126,7 @@
   X(MultiStatsMatchLoss, 1409)                \
   X(MultiStatsHistoryDescription, 1410)       \
   X(DailyCalendarNotRecordedBeforeText, 1501) \
+  X(DailyCalendarArchiveHint, 1502)           \
   X(SettingsHeaderUppercase, 1601)            \
   X(SettingsSound, 1602)                      \
   X(SettingsNightTheme, 1603)                 \

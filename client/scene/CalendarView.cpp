@@ -25,10 +25,12 @@ Image& Mark(SceneObject& cell, const std::string& name, const std::string& pictu
   return widgets::Picture(mark, picture, colorKey);
 }
 
-CalendarDayUI& DayCell(SceneObject& grid, int index, Vec2 at, Vec2 size, const DesignTable& values) {
+CalendarDayUI& DayCell(DailyCalendar& calendar, SceneObject& grid, int index, Vec2 at, Vec2 size,
+                       const DesignTable& values) {
   SceneObject& object = widgets::Placed(grid, "Day_" + std::to_string(index), {0, 0}, at, size);
   auto& cell = object.AddComponent<CalendarDayUI>();
   cell.canvasGroup = &object.AddComponent<CanvasGroup>();
+  object.AddComponent<Button>().AddListener([&calendar, index] { calendar.DayClicked(static_cast<size_t>(index)); });
   // Today's ring: the outline colour under a face of the card's colour.
   const float radius = values.Get<float>("calendarTodayRadius");
   const float ring = values.Get<float>("calendarTodayRing");
@@ -46,6 +48,7 @@ CalendarDayUI& DayCell(SceneObject& grid, int index, Vec2 at, Vec2 size, const D
   cell.solvedIcon = &Mark(object, "Solved", "pictures/icons/check", "calendar_solved_mark", markTop, markSize);
   cell.missedIcon = &Mark(object, "Missed", "pictures/icons/dot", "calendar_missed_mark", markTop, markSize);
   cell.failedIcon = &Mark(object, "Failed", "pictures/icons/cross", "calendar_failed_mark", markTop, markSize);
+  cell.lateIcon = &Mark(object, "PlayedLate", "pictures/icons/timer", "calendar_late_mark", markTop, markSize);
   return cell;
 }
 
@@ -90,9 +93,17 @@ DailyCalendar& CalendarView::Build(SceneObject& root) {
   for (int index = 0; index < kRows * kColumns; ++index) {
     const Vec2 at{left + static_cast<float>(index % kColumns) * (cell.x + gap),
                   top + static_cast<float>(index / kColumns) * (cell.y + gap)};
-    calendar.calendarDays.push_back(&DayCell(grid, index, at, cell, values));
+    calendar.calendarDays.push_back(&DayCell(calendar, grid, index, at, cell, values));
   }
   top += kRows * cell.y + (kRows - 1) * gap + style.gap;
+
+  const float hintHeight = values.Get<float>("calendarArchiveHintHeight");
+  SceneObject& hint = widgets::Strip(card, "ArchiveHint", top, hintHeight, style.margin);
+  widgets::TextOf(
+      widgets::Localized(hint, TranslatedStatement::DailyCalendarArchiveHint, style.smallSize, true, "text_muted"))
+      .SetWrap(true);
+  calendar.archiveHint = &hint;
+  top += hintHeight;
 
   SceneObject& info = widgets::Strip(card, "BottomInfo", top, size.y - top - style.gap, style.margin);
   calendar.bottomInfoTextLocalization = &widgets::Localized(

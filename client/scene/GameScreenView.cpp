@@ -57,6 +57,11 @@ GameTopBarManager& TopBar(SceneObject& screen, const DesignTable& values) {
   topBar.levelText =
       &widgets::Localized(level, TranslatedStatement::Level_X_Uppercase, style.headerSize, true, "top_bar_text");
   widgets::TextOf(*topBar.levelText).SetMinFontSize(style.smallSize);
+  SceneObject& archiveDay = widgets::Placed(bar, "ArchiveDayText", {0.5f, 0}, {0, 0}, titleSize);
+  topBar.archiveDayText =
+      &widgets::Localized(archiveDay, TranslatedStatement::DailyOfDay_X, style.headerSize, true, "top_bar_text");
+  widgets::TextOf(*topBar.archiveDayText).SetMinFontSize(style.smallSize);
+  archiveDay.Hide();
   topBar.barHeight = style.topBarHeight;
   const float badgeHeight = values.Get<float>("hardModeBadgeHeight");
   SceneObject& badge = widgets::Placed(bar, "HardModeBadge", {0.5f, 0}, {0, style.topBarHeight - badgeHeight},

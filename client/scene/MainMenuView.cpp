@@ -9,6 +9,7 @@
 #include "client/scene/Style.h"
 #include "client/scene/Widgets.h"
 #include "engine/core/BackKeyTarget.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -119,8 +120,10 @@ MainMenuManager& MainMenuView::Build(SceneObject& root, SceneObject& gameScreen)
                       [&manager] { manager.MultiplayerPlayClicked(); });
   y += step;
   // Leaving the game needs no words: the close sign says it in every language.
-  widgets::IconButton(menu, "ExitButton", "pictures/icons/close", "icon_muted", {0.5f, 0}, {0, y}, icon,
-                      [&manager] { manager.MainMenuExitClicked(); });
+  if (Engine::Current().CanQuit()) {
+    widgets::IconButton(menu, "ExitButton", "pictures/icons/close", "icon_muted", {0.5f, 0}, {0, y}, icon,
+                        [&manager] { manager.MainMenuExitClicked(); });
+  }
   menu.Hide();
   return manager;
 }

@@ -50,6 +50,13 @@ struct RequestCallback {
     virtual void GetDailyChallengeFailed(const std::string& error) = 0;
   };
 
+  // A day gone by, in the daily challenge's answer.
+  struct GetDailyArchiveCallback {
+    virtual ~GetDailyArchiveCallback() = default;
+    virtual void GetDailyArchiveSucceed(const ResponseData::DailyChallengeData& data) = 0;
+    virtual void GetDailyArchiveFailed(const std::string& error) = 0;
+  };
+
   struct SetAvatarCallback {
     virtual ~SetAvatarCallback() = default;
     virtual void SetAvatarSucceed(const ResponseData::SetAvatarResponseData& data) = 0;

@@ -204,6 +204,15 @@ void RequestManager::SendGetDailyChallengeRequest(CB::GetDailyChallengeCallback&
   Send(*this, endpoint, callback, {{field::kLang, lang}, {field::kDeviceTs, std::to_string(device_ts)}});
 }
 
+void RequestManager::SendGetDailyArchiveRequest(CB::GetDailyArchiveCallback& callback, const std::string& lang,
+                                                std::int64_t device_ts, const std::string& date) {
+  static const Endpoint<RD::DailyChallengeData, CB::GetDailyArchiveCallback> endpoint{
+      &RequestManager::getDailyArchiveRequest, &RequestUriHelper::GetDailyArchiveUrl,
+      &CB::GetDailyArchiveCallback::GetDailyArchiveSucceed, &CB::GetDailyArchiveCallback::GetDailyArchiveFailed};
+  Send(*this, endpoint, callback,
+       {{field::kLang, lang}, {field::kDeviceTs, std::to_string(device_ts)}, {field::kDate, date}});
+}
+
 void RequestManager::SendSetAvatarRequest(CB::SetAvatarCallback& callback, const std::string& uid,
                                           const std::string& avatar) {
   static const Endpoint<RD::SetAvatarResponseData, CB::SetAvatarCallback> endpoint{

@@ -33,6 +33,7 @@ class RequestManager : public Component {
   RoutineHandle submitWordRequest;
   RoutineHandle setNicknameRequest;
   RoutineHandle getDailyChallengeRequest;
+  RoutineHandle getDailyArchiveRequest;
   RoutineHandle setAvatarRequest;
   RoutineHandle getOpponentAvatarRequest;
   RoutineHandle getVersusStatsRequest;
@@ -62,6 +63,9 @@ class RequestManager : public Component {
                               const std::string& nickname);
   void SendGetDailyChallengeRequest(RequestCallback::GetDailyChallengeCallback& callback, const std::string& lang,
                                     std::int64_t device_ts);
+  // The word of a past day of the player's calendar, `date` written "yyyy-MM-dd".
+  void SendGetDailyArchiveRequest(RequestCallback::GetDailyArchiveCallback& callback, const std::string& lang,
+                                  std::int64_t device_ts, const std::string& date);
   void SendSetAvatarRequest(RequestCallback::SetAvatarCallback& callback, const std::string& uid,
                             const std::string& avatar);
   // The delayed sends wait `delay` seconds first (none at 0 or less), busy all the while.

@@ -1,6 +1,7 @@
 #include "client/ui/ConstantRotate.h"
 
 #include "engine/core/RectTransform.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
 namespace glimbo {
@@ -11,6 +12,8 @@ void ConstantRotate::Update() {
   Vec3 angles = rectTransform->localEulerAngles();
   angles.z += clockWise ? step : -step;
   rectTransform->SetLocalEulerAngles(angles);
+  // A spin is an animation: it moves in every frame, however idle the rest is.
+  Engine::Current().NoteAnimationPlaying();
 }
 
 }  // namespace glimbo

@@ -1,6 +1,7 @@
 #include "client/ui/LogoContainerV2.h"
 
 #include "client/ui/JumpingMenuLetters.h"
+#include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -28,9 +29,12 @@ void LogoContainerV2::OnShown() {
 }
 
 void LogoContainerV2::Update() {
-  if (Time::time() <= lastJumpTime + timeBetweenJumpSequences) return;
-  for (size_t i = 0; i < letters.size(); ++i) letters[i]->Jump(jumpInterval * static_cast<float>(i));
-  lastJumpTime = Time::time();
+  if (Time::time() > lastJumpTime + timeBetweenJumpSequences) {
+    for (size_t i = 0; i < letters.size(); ++i) letters[i]->Jump(jumpInterval * static_cast<float>(i));
+    lastJumpTime = Time::time();
+  }
+  // Between two sequences the logo rests: the game may sleep until the next one is due.
+  Engine::Current().WakeAfter(lastJumpTime + timeBetweenJumpSequences - Time::time());
 }
 
 }  // namespace glimbo

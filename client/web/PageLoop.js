@@ -43,11 +43,16 @@ mergeInto(LibraryManager.library, {
     keyCodes: { Enter: 0, Backspace: 1, Escape: 2, ArrowLeft: 3, ArrowRight: 4, Tab: 5 },
   },
 
-  glimbo_page_start__deps: ['$glimboPage', 'free'],
+  glimbo_page_start__deps: ['$glimboPage', '$glimboField', 'free'],
   glimbo_page_start: function () {
     var canvas = Module['canvas'] || document.getElementById('glimbo-canvas');
     glimboPage.canvas = canvas;
     Module['glimboWake'] = glimboPage.wake;
+    // For benchmarks and tests: the frames the game ran and those of them that drew.
+    globalThis['glimboFrames'] = Object.freeze({
+      get run() { return _glimbo_page_frames_run(); },
+      get drawn() { return _glimbo_page_frames_drawn(); },
+    });
     // The canvas fills its parent; taps must not scroll, zoom or select the page.
     canvas.style.display = 'block';
     canvas.style.width = '100%';
@@ -70,7 +75,12 @@ mergeInto(LibraryManager.library, {
       at(event, 0);
     });
     canvas.addEventListener('pointermove', function (event) { if (event.isPrimary) at(event, 1); });
-    canvas.addEventListener('pointerup', function (event) { if (event.isPrimary) at(event, 2); });
+    canvas.addEventListener('pointerup', function (event) {
+      if (!event.isPrimary) return;
+      at(event, 2);
+      var box = canvas.getBoundingClientRect();
+      glimboField.focusIfField(event.clientX - box.left, event.clientY - box.top);
+    });
     canvas.addEventListener('pointercancel', function (event) { if (event.isPrimary) at(event, 2); });
     globalThis.addEventListener('keydown', function (event) {
       if (event.ctrlKey || event.metaKey || (event.altKey && !event.getModifierState('AltGraph'))) return;
@@ -88,6 +98,17 @@ mergeInto(LibraryManager.library, {
       event.preventDefault();
       glimboPage.wake();
     });
+    // The browser's paste (its keys, its menu) goes to the game's focused field, by its rules.
+    document.addEventListener('paste', function (event) {
+      var text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
+      event.preventDefault();
+      if (!text) return;
+      var pasted = allocateUTF8(text);
+      _glimbo_page_paste(pasted);
+      _free(pasted);
+      glimboPage.wake();
+    });
+    glimboField.attach(canvas);
     globalThis.addEventListener('resize', glimboPage.resize);
     globalThis.addEventListener('orientationchange', glimboPage.resize);
     if (globalThis.ResizeObserver) new ResizeObserver(glimboPage.resize).observe(canvas);

@@ -5,10 +5,15 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "client/game/ModeManager.h"
+#include "client/play/BoardManager.h"
+#include "client/play/KeyBox.h"
+#include "client/play/KeyboardManager.h"
 #include "client/scene/Style.h"
 #include "client/web/PageLoop.h"
 #include "engine/core/Engine.h"
 #include "engine/render/LayoutCheck.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 extern "C" {
@@ -27,6 +32,20 @@ SceneObject* Object(const char* path) {
   return *path == '\0' ? &root : root.Find(path);
 }
 
+// A key typed or tapped now would go into the board's row: the same reach a player's tap on
+// the Enter key has.
+bool BoardTakesLetters() {
+  const BoardManager* board = BoardManager::Instance;
+  const KeyboardManager* keyboard = KeyboardManager::Instance;
+  if (board == nullptr || keyboard == nullptr || ModeManager::Current == nullptr) return false;
+  if (!board->IsShownInHierarchy() || !board->isBoardReady || board->activeWordManager == nullptr) return false;
+  if (!keyboard->inputEnabled || !ModeManager::Current->AcceptsBoardInput()) return false;
+  const KeyBox* enter = keyboard->FindShownKey(KeyType::Enter);
+  if (enter == nullptr) return false;
+  const Vec2 centre = enter->Object().Rect().WorldBounds().Center();
+  return Engine::Current().HitTest(centre) == enter->Object().GetComponent<Button>();
+}
+
 }  // namespace
 
 void PageProbe::Install() { glimbo_probe_install(); }
@@ -34,6 +53,7 @@ void PageProbe::Install() { glimbo_probe_install(); }
 }  // namespace glimbo
 
 using glimbo::Answer;
+using glimbo::BoardTakesLetters;
 using glimbo::Object;
 
 extern "C" {
@@ -65,6 +85,8 @@ EMSCRIPTEN_KEEPALIVE char* glimbo_probe_children(const char* path) {
   for (const auto& child : object->Children()) names.push_back(child->Name());
   return Answer(names);
 }
+
+EMSCRIPTEN_KEEPALIVE char* glimbo_probe_board_ready(const char*) { return Answer(BoardTakesLetters()); }
 
 EMSCRIPTEN_KEEPALIVE void glimbo_probe_draw() {
   if (glimbo::PageLoop* loop = glimbo::PageLoop::Running()) loop->DrawWhole();

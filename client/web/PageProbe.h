@@ -8,6 +8,8 @@
 //   children(path)  the names of the object's children ("" is the scene's root); null
 //   layout()        the layout check's findings on the drawn screen (glimbo --check-layout on
 //                   the desktop), one line each; "" when there is none
+//   boardReady()    whether the board of a game takes letters now: its rows are built, a row
+//                   takes input, no guess is being checked and no panel lies over its keys
 //   drawMs(frames)  the milliseconds one drawing of the whole screen takes, the browser's
 //                   painting of the canvas included, over that many drawings
 // It only reads and draws: nothing it does changes the game.

@@ -15,6 +15,7 @@ mergeInto(LibraryManager.library, {
       'text': function (path) { return ask(_glimbo_probe_text, path); },
       'children': function (path) { return ask(_glimbo_probe_children, path); },
       'layout': function () { return ask(_glimbo_probe_layout, ''); },
+      'boardReady': function () { return ask(_glimbo_probe_board_ready, ''); },
       // Reading one pixel back waits until the browser has painted what was drawn.
       'drawMs': function (frames) {
         var canvas = Module['canvas'] || document.getElementById('glimbo-canvas');

@@ -21,6 +21,8 @@ inline constexpr const char* kIsSearching = "is_searching";
 inline constexpr const char* kAppVersion = "app_version";
 // The device clock in whole seconds.
 inline constexpr const char* kDeviceTs = "device_ts";
+// A day of the player's calendar, "yyyy-MM-dd".
+inline constexpr const char* kDate = "date";
 // A guess, lower-cased with the language's rules.
 inline constexpr const char* kWord = "word";
 // The board row the guess was typed in, from 0. A guess sent again for a row the service holds

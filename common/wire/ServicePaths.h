@@ -18,6 +18,9 @@ inline constexpr const char* kSetNickname = "set_nickname.php";
 // Named by the game, but no request is sent there and the service does not serve it.
 inline constexpr const char* kSendFeedback = "feedback.php";
 inline constexpr const char* kGetDailyChallenge = "get_daily_challenge.php";
+// The word of a day gone by (or of today) of the player's calendar, with its number, in the
+// daily challenge's answer; never a day to come.
+inline constexpr const char* kGetDailyArchive = "get_daily_archive.php";
 inline constexpr const char* kSetAvatar = "set_avatar.php";
 inline constexpr const char* kGetOpponentAvatar = "get_opponent_avatar.php";
 inline constexpr const char* kGetVersusStats = "get_versus_stats.php";

@@ -87,6 +87,7 @@ void Engine::Step(double seconds) {
   clock_->FrameStepped(seconds);
   hadAnimation_ = animationPlaying_;
   animationPlaying_ = false;
+  wakeBy_.reset();
 
   for (size_t i = 0; i < frameJobs_.size(); ++i) {
     auto job = frameJobs_[i].second;
@@ -117,6 +118,21 @@ void Engine::Step(double seconds) {
     SceneObject::pendingDestroys_ = 0;
     if (root_->RemoveDestroyedChildren()) pressed_ = nullptr;
   }
+}
+
+void Engine::WakeAfter(double seconds) {
+  const double at = Time::time() + std::max(0.0, seconds);
+  wakeBy_ = wakeBy_ ? std::min(*wakeBy_, at) : at;
+}
+
+std::optional<double> Engine::NextTimedWake() const {
+  std::optional<double> next = wakeBy_;
+  const auto consider = [&next](double at) { next = next ? std::min(*next, at) : at; };
+  if (const auto routine = routines_.EarliestTimedResume()) consider(*routine);
+  for (const WakeSource& source : wakeSources_) {
+    if (const auto seconds = source()) consider(Time::time() + std::max(0.0, *seconds));
+  }
+  return next;
 }
 
 bool Engine::NeedsContinuousFrames() const {

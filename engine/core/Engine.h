@@ -59,11 +59,24 @@ class Engine {
 
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
+  // Whether the game can end itself: a desktop window closes, but a page cannot close its
+  // browser tab, so there the game offers no way to quit. Set before the scene is built.
+  void SetCanQuit(bool canQuit) { canQuit_ = canQuit; }
+  bool CanQuit() const { return canQuit_; }
 
   // Whether the next frames must run at full rate (animations, routines waiting on frames);
-  // otherwise the earliest time a routine waits for, so an idle window can sleep until then.
+  // otherwise the earliest game time a frame is wanted by (a routine's wait, or a wake asked
+  // for), so an idle window can sleep until then, or until its next input when there is none.
   bool NeedsContinuousFrames() const;
-  std::optional<double> NextTimedWake() const { return routines_.EarliestTimedResume(); }
+  std::optional<double> NextTimedWake() const;
+  // A step that watches the clock (a poll's interval, a count-down's next second, a service
+  // waiting for an answer) asks for a frame within `seconds` of game time; it asks again in
+  // every frame it still waits. Asked in a frame, the wake holds for that frame's sleep.
+  void WakeAfter(double seconds);
+  // A service pumped by a frame job (HTTP, a child process) is asked, whenever the loop is
+  // about to sleep, in how many seconds it wants the next frame; nothing for no wish.
+  using WakeSource = std::function<std::optional<double>()>;
+  void AddWakeSource(WakeSource source) { wakeSources_.push_back(std::move(source)); }
 
   // The top-most shown target under a canvas point that blocks the pointer, or none.
   PointerTarget* HitTest(Vec2 canvasPoint);
@@ -96,8 +109,11 @@ class Engine {
   PointerTarget* pressed_ = nullptr;
   bool started_ = false;
   bool quitRequested_ = false;
+  bool canQuit_ = true;
   bool animationPlaying_ = false;
   bool hadAnimation_ = false;
+  std::optional<double> wakeBy_;
+  std::vector<WakeSource> wakeSources_;
 };
 
 }  // namespace glimbo

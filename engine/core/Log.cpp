@@ -21,18 +21,6 @@ LogState& State() {
   return state;
 }
 
-const char* LevelName(LogLevel level) {
-  switch (level) {
-    case LogLevel::Info:
-      return "info";
-    case LogLevel::Warning:
-      return "warning";
-    case LogLevel::Error:
-      return "error";
-  }
-  return "info";
-}
-
 }  // namespace
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
@@ -42,9 +30,9 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 void Log::Write(LogLevel level, std::string_view text) {
   LogState& state = State();
   std::lock_guard lock(state.mutex);
-  if (state.echo) std::cerr << LevelName(level) << ": " << text << '\n';
+  if (state.echo) std::cerr << LogLevelName(level) << ": " << text << '\n';
   if (state.file.is_open()) {
-    state.file << LevelName(level) << ": " << text << '\n';
+    state.file << LogLevelName(level) << ": " << text << '\n';
     state.file.flush();
   }
   for (LogCapture* capture : state.captures) capture->lines_.push_back({level, std::string(text)});

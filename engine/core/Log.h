@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace glimbo {
+#include "common/LogLevel.h"
 
-enum class LogLevel { Info, Warning, Error };
+namespace glimbo {
 
 struct LogLine {
   LogLevel level;

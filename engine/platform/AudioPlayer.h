@@ -6,14 +6,14 @@
 // Opening a device can take a tenth of a second (SDL waits for its search of the machine's
 // devices), so it is not done when the player is made: OpenInBackground starts it on a thread
 // of its own (a window calls it once its first frame is shown), and the first call that needs
-// the device (HasDevice, playing, stopping, counting) waits for it, or opens it then. Clips
-// load at once and know their lengths; their samples are prepared for playing when first
-// played.
+// the device (HasDevice, playing, stopping, counting) waits for it, or opens it then. The
+// mixer library itself is loaded by that opening, not with the program. Clips load at once
+// and know their lengths; their samples are prepared for playing when first played.
 //
 // Without an audio device (a machine with no sound card, CI) the player still loads clips and
 // knows their lengths but plays nothing; it says so once, as a warning, when the opening
-// fails. A player made silent never looks for a device at all: a program that draws pictures
-// and plays nothing (a screenshot) spares itself opening and closing one.
+// fails (the mixer library missing included). A player made silent never looks for a device at all: a program that
+// draws pictures and plays nothing (a screenshot) spares itself opening and closing one.
 #include <filesystem>
 #include <memory>
 #include <vector>

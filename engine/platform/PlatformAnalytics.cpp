@@ -46,7 +46,8 @@ std::string_view ToString(AnalyticsDependencyStatus status) {
   return "UnavailablePermission";
 }
 
-PlatformAnalytics::PlatformAnalytics(const DataFolder& folder) : folder_(folder) {}
+PlatformAnalytics::PlatformAnalytics(const DataFolder& folder, std::optional<std::size_t> maxFileBytes)
+    : folder_(folder), maxFileBytes_(maxFileBytes) {}
 
 std::shared_ptr<const AnalyticsDependencyCheck> PlatformAnalytics::CheckDependencies() {
   auto check = std::make_shared<AnalyticsDependencyCheck>();
@@ -82,10 +83,30 @@ void PlatformAnalytics::LogEvent(std::string_view name, const std::vector<Analyt
   }
   nlohmann::ordered_json event = {{"name", name}, {"params", std::move(params)}, {"time", UtcTimestamp()}};
   try {
-    folder_.AppendLine(kEventsFileName, ToCompactJsonText(event));
+    const std::string line = ToCompactJsonText(event);
+    if (maxFileBytes_) {
+      AppendKeepingNewest(line, *maxFileBytes_);
+    } else {
+      folder_.AppendLine(kEventsFileName, line);
+    }
   } catch (const DataFolderError& error) {
     Log::Error(std::string("Platform analytics event ") + std::string(name) + " was lost: " + error.what());
   }
+}
+
+void PlatformAnalytics::AppendKeepingNewest(const std::string& line, std::size_t maxBytes) {
+  std::string text = folder_.Exists(kEventsFileName) ? folder_.ReadText(kEventsFileName) : std::string();
+  // A last line cut short is not glued onto the new one (as AppendLine does).
+  if (!text.empty() && text.back() != '\n') text += '\n';
+  const std::size_t newest = text.size();
+  text += line;
+  text += '\n';
+  // Whole lines go from the front until the rest fits; the newest stays even when it alone
+  // does not. Written in one go, the file never holds more than that, not even for a moment:
+  // a storage with just room for it never refuses the write.
+  std::size_t keepFrom = 0;
+  while (text.size() - keepFrom > maxBytes && keepFrom < newest) keepFrom = text.find('\n', keepFrom) + 1;
+  folder_.WriteTextAtomically(kEventsFileName, std::string_view(text).substr(keepFrom));
 }
 
 }  // namespace glimbo

@@ -5,10 +5,14 @@
 // SDK's default app instance) and logs events by name with ordered integer or text
 // parameters, each as one JSON line:
 //   {"name":"level_game_won","params":{"level":3,"lang":"English"},"time":"2024-03-05T10:00:00.250Z"}
-// An event logged before Start() is dropped with a warning; a failed write is logged. The data
-// folder must outlive the stand-in.
+// An event logged before Start() is dropped with a warning; a failed write is logged. With a
+// limit on the file's size (the browser's storage, which a page shares with everything it
+// keeps), the oldest events are dropped once it would hold more; the newest event is always
+// kept. The data folder must outlive the stand-in.
 #include <cstdint>
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,7 +49,7 @@ class PlatformAnalytics {
  public:
   static constexpr std::string_view kEventsFileName = "platform_analytics.jsonl";
 
-  explicit PlatformAnalytics(const DataFolder& folder);
+  explicit PlatformAnalytics(const DataFolder& folder, std::optional<std::size_t> maxFileBytes = std::nullopt);
 
   std::shared_ptr<const AnalyticsDependencyCheck> CheckDependencies();
   // Throws std::logic_error unless a check has reported Available.
@@ -54,9 +58,15 @@ class PlatformAnalytics {
   void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters);
 
   void Pump();
+  // Whether a dependency check waits for the next pump to resolve.
+  bool IsWaiting() const { return !checks_.empty(); }
 
  private:
+  // Writes the file with the line added and the oldest lines dropped to fit in maxBytes.
+  void AppendKeepingNewest(const std::string& line, std::size_t maxBytes);
+
   const DataFolder& folder_;
+  std::optional<std::size_t> maxFileBytes_;
   std::vector<std::shared_ptr<AnalyticsDependencyCheck>> checks_;
   bool available_ = false;
   bool started_ = false;

@@ -44,6 +44,8 @@ class ShareSheet {
   // False when the address is refused or the opener cannot be started.
   bool OpenAddress(std::string_view address);
   void Pump();
+  // Whether a program started for a share is still running or its end is not yet told.
+  bool IsWaiting() const { return !running_.empty() || pendingCopiedCalls_ > 0; }
 
   // What was shared and opened while no display was used.
   const std::vector<std::string>& RecordedShares() const { return recordedShares_; }

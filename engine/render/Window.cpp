@@ -20,8 +20,9 @@
 namespace glimbo {
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// Even an idle game looks at its per-frame steps (countdowns) a few times a second.
-constexpr double kIdleWakeSeconds = 0.1;
+// The longest frame the game clock is moved by beyond the sleep the loop chose: a stall (the
+// window dragged, the machine busy) is not played out as one long jump of game time.
+constexpr double kLongestStallSeconds = 0.25;
 
 // Ctrl+V, and Shift+Insert as X and other desktops have it.
 bool IsPasteKey(const SDL_Keysym& key) {
@@ -99,24 +100,14 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Vec2 Window::CanvasFor(Vec2 windowSize, float canvasWidth) {
-  const float aspect = windowSize.y > 0 ? std::clamp(windowSize.x / windowSize.y, kMinAspect, kMaxAspect) : 0.5f;
-  return {canvasWidth, std::round(canvasWidth / aspect)};
-}
-
 void Window::UpdateCanvas(Engine& engine) {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  const Vec2 canvas = CanvasFor({static_cast<float>(w), static_cast<float>(h)}, canvasWidth_);
-  engine.SetCanvasSize(canvas);
-  const float fit = std::min(w / canvas.x, h / canvas.y);
-  viewport_ = {(w - canvas.x * fit) / 2, (h - canvas.y * fit) / 2, canvas.x * fit, canvas.y * fit};
+  fit_ = CanvasFit::For({static_cast<float>(w), static_cast<float>(h)}, canvasWidth_);
+  engine.SetCanvasSize(fit_.canvas);
 }
 
-Vec2 Window::ToCanvas(int x, int y) const {
-  const float perUnit = viewport_.width / canvasWidth_;
-  return {(x - viewport_.x) / perUnit, (y - viewport_.y) / perUnit};
-}
+Vec2 Window::ToCanvas(int x, int y) const { return fit_.ToCanvas({static_cast<float>(x), static_cast<float>(y)}); }
 
 void Window::HandleEvent(const SDL_Event& event, Engine& engine) {
   Input& input = engine.GetInput();
@@ -176,8 +167,8 @@ void Window::Present(Engine& engine, SceneRenderer& renderer, const std::optiona
   SDL_GetRendererOutputSize(sdlRenderer_, &pw, &ph);
   SDL_GetWindowSize(window_, &w, &h);
   const double density = w > 0 ? static_cast<double>(pw) / w : 1.0;
-  const int texW = std::max(1, static_cast<int>(std::lround(viewport_.width * density)));
-  const int texH = std::max(1, static_cast<int>(std::lround(viewport_.height * density)));
+  const int texW = std::max(1, static_cast<int>(std::lround(fit_.viewport.width * density)));
+  const int texH = std::max(1, static_cast<int>(std::lround(fit_.viewport.height * density)));
   std::optional<Rect> area = asked;
   if (texture_ == nullptr || texW != textureWidth_ || texH != textureHeight_) {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
@@ -206,8 +197,8 @@ void Window::Present(Engine& engine, SceneRenderer& renderer, const std::optiona
   const unsigned char* pixels = cairo_image_surface_get_data(frame_) + damaged.y * stride + damaged.x * 4;
   SDL_UpdateTexture(texture_, &damaged, pixels, stride);
 
-  const SDL_Rect canvas{static_cast<int>(std::lround(viewport_.x * density)),
-                        static_cast<int>(std::lround(viewport_.y * density)), texW, texH};
+  const SDL_Rect canvas{static_cast<int>(std::lround(fit_.viewport.x * density)),
+                        static_cast<int>(std::lround(fit_.viewport.y * density)), texW, texH};
   if (area && keepsShownPixels_) {
     // The rest of the window still shows the previous frame: copy the redrawn part alone.
     const SDL_Rect target{canvas.x + damaged.x, canvas.y + damaged.y, damaged.w, damaged.h};
@@ -229,22 +220,29 @@ void Window::Run(Engine& engine, SceneRenderer& renderer, std::function<void()> 
   engine.SetDrawStep([&](const std::optional<Rect>& area) { Present(engine, renderer, area); });
   Clock& clock = engine.GetClock();
   double last = clock.MonotonicSeconds();
+  double slept = 0;  // how long the loop slept before this frame: game time moves on by all of it
   while (!engine.QuitRequested()) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event, engine);
     const double now = clock.MonotonicSeconds();
-    engine.Step(std::min(now - last, 0.25));
+    engine.Step(std::min(now - last, slept + kLongestStallSeconds));
     last = now;
 
-    const double frameEnd = last + kFrameSeconds;
-    double wake = frameEnd;
+    // The rest of a frame while something moves; otherwise asleep until the earliest wake the
+    // game asked for (a routine's wait, a poll, a count-down), and with none until the next
+    // input.
+    const double sleepFrom = clock.MonotonicSeconds();
+    std::optional<double> wait = last + kFrameSeconds - sleepFrom;
     if (!engine.NeedsContinuousFrames()) {
-      wake = last + kIdleWakeSeconds;
-      if (const auto next = engine.NextTimedWake()) wake = std::min(wake, last + std::max(0.0, *next - Time::time()));
-      wake = std::max(wake, frameEnd);
+      const std::optional<double> next = engine.NextTimedWake();
+      wait = next ? std::optional(std::max(*wait, *next - Time::time() - (sleepFrom - last))) : std::nullopt;
     }
-    const double wait = wake - clock.MonotonicSeconds();
-    if (wait > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(wait * 1000))) HandleEvent(event, engine);
+    if (!wait) {
+      if (SDL_WaitEvent(&event)) HandleEvent(event, engine);
+    } else if (*wait > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(*wait * 1000)))) {
+      HandleEvent(event, engine);
+    }
+    slept = clock.MonotonicSeconds() - sleepFrom;
   }
   engine.SetDrawStep(nullptr);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The game's window: a phone-shaped portrait window that can be resized. The canvas keeps a
-// phone's width-to-height range (0.45 to 0.62) and is letterboxed beyond it with the clear
-// colour; it is drawn at the window's pixel density, so HiDPI screens stay crisp.
+// The game's window: a phone-shaped portrait window that can be resized. The canvas sits in it
+// as CanvasFit places it (a phone's proportions, letterboxed beyond them with the clear
+// colour); it is drawn at the window's pixel density, so HiDPI screens stay crisp.
 #include <SDL.h>
 #include <cairo.h>
 
@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/CanvasFit.h"
 #include "engine/core/Math.h"
 
 namespace glimbo {
@@ -19,9 +20,6 @@ class SceneRenderer;
 
 class Window {
  public:
-  static constexpr float kMinAspect = 0.45f;
-  static constexpr float kMaxAspect = 0.62f;
-
   // Opens the window; throws std::runtime_error when there is no display to open it on.
   Window(const std::string& title, Vec2 size);
   ~Window();
@@ -32,13 +30,11 @@ class Window {
   void SetIcon(const std::filesystem::path& png);
 
   // Runs frames until the engine is asked to quit or the window is closed. While nothing
-  // moves the loop sleeps until the next input or the next routine's wake time.
+  // moves the loop sleeps until the next input or the earliest wake the game asked for
+  // (Engine::NextTimedWake); between them it draws and wakes for nothing.
   // `afterFirstFrame` runs once, when the first frame is on the screen: work that a player
   // need not wait for before seeing the game (opening the audio device) starts there.
   void Run(Engine& engine, SceneRenderer& renderer, std::function<void()> afterFirstFrame = {});
-
-  // The canvas size in layout units for a window of this size.
-  static Vec2 CanvasFor(Vec2 windowSize, float canvasWidth);
 
  private:
   void HandleEvent(const SDL_Event& event, Engine& engine);
@@ -58,9 +54,9 @@ class Window {
   bool keepsShownPixels_ = false;
   int textureWidth_ = 0;
   int textureHeight_ = 0;
-  // Where the canvas sits in the window, in window points, and its layout width.
-  Rect viewport_{};
+  // The canvas's layout width, and where it sits in the window, in window points.
   float canvasWidth_ = 420;
+  CanvasFit fit_{};
   bool mouseDown_ = false;
   std::function<void()> afterFirstFrame_;
 };

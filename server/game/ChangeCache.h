@@ -3,7 +3,10 @@
 // depends on nothing else is answered without the store. Every committed change of a key
 // empties its entry: a change made here at once, one made by another instance when the store
 // tells of it (a store whose every writer is this process tells nothing). While such news
-// may be missed (not yet listening, or the listener lost its connection) nothing is served.
+// may be missed (not yet listening, or the listener lost its connection) nothing is served,
+// nor while it may be late: when the store has not told for `largestLagMs` that it has told
+// everything up to then (a listener whose connection has fallen silent), since an answer could
+// then be older than that.
 //
 // An entry also lives at most `lifeMs`: between half and all of it, so that values read
 // together, as after a restart, are not all read again at one moment. An entry is shared,
@@ -22,7 +25,7 @@ namespace glimbo::service {
 template <typename Value>
 class ChangeCache {
  public:
-  explicit ChangeCache(std::int64_t lifeMs) : lifeMs_(lifeMs) {}
+  ChangeCache(std::int64_t lifeMs, std::int64_t largestLagMs) : lifeMs_(lifeMs), largestLagMs_(largestLagMs) {}
 
   // Take a mark before reading `key` from the store and give it to Put: a change heard
   // meanwhile makes the read too old to keep.
@@ -31,8 +34,10 @@ class ChangeCache {
     std::lock_guard lock(shard.mutex);
     return shard.changes;
   }
-  // The value as read at most `lifeMs` before `nowMs`, unless it changed since; null otherwise.
+  // The value as read at most `lifeMs` before `nowMs`, unless it changed since or the news of
+  // changes is more than `largestLagMs` old at `nowMs`; null otherwise.
   std::shared_ptr<const Value> Find(const std::string& key, std::int64_t nowMs) const {
+    if (nowMs - caughtUpMs_.load() > largestLagMs_) return nullptr;
     const Shard& shard = ShardOf(key);
     std::lock_guard lock(shard.mutex);
     const auto found = shard.entries.find(key);
@@ -69,6 +74,8 @@ class ChangeCache {
     listening_ = listening;
     ForgetAll();
   }
+  // Every change committed before `ms` has been told through Changed.
+  void CaughtUp(std::int64_t ms) { caughtUpMs_ = ms; }
   // Forgets the entries that have lived their time, so values nobody asks for do not pile up.
   void DropExpired(std::int64_t nowMs) {
     for (Shard& shard : shards_) {
@@ -102,7 +109,9 @@ class ChangeCache {
   }
 
   std::int64_t lifeMs_;
+  std::int64_t largestLagMs_;
   std::atomic<bool> listening_{false};
+  std::atomic<std::int64_t> caughtUpMs_{0};
   mutable std::array<Shard, kShards> shards_;
 };
 

@@ -28,21 +28,34 @@ std::string LocalDateTime(std::int64_t localSeconds) {
 
 }  // namespace
 
-std::optional<DailyMoment> DailySchedule::At(std::int64_t serviceNowSeconds, std::int64_t deviceTs) const {
+DailySchedule::Scale DailySchedule::ScaleOf(std::int64_t serviceNowSeconds, std::int64_t deviceTs) {
   // Service time + scaleShift is the device's scale; + zoneOffset is the player's wall clock.
   const std::int64_t scaleShift = deviceTs - serviceNowSeconds;
   const bool plausibleZone = scaleShift >= -kLargestZoneOffsetSeconds && scaleShift <= kLargestZoneOffsetSeconds;
   const std::int64_t zoneOffset = plausibleZone ? scaleShift : 0;
-  const std::int64_t localNow = serviceNowSeconds + zoneOffset;
-  const std::int64_t localDay = FloorDiv(localNow, kDaySeconds);
-  if (localDay < launchDay_) return std::nullopt;
-  const std::int64_t toDeviceScale = scaleShift - zoneOffset;
+  return {serviceNowSeconds + zoneOffset, scaleShift - zoneOffset};
+}
+
+std::int64_t DailySchedule::LocalDay(std::int64_t serviceNowSeconds, std::int64_t deviceTs) const {
+  return FloorDiv(ScaleOf(serviceNowSeconds, deviceTs).localNow, kDaySeconds);
+}
+
+DailyMoment DailySchedule::Day(std::int64_t localDay, std::int64_t serviceNowSeconds, std::int64_t deviceTs) const {
+  const Scale scale = ScaleOf(serviceNowSeconds, deviceTs);
   DailyMoment moment;
   moment.dayNo = localDay - launchDay_ + 1;
-  moment.activateTs = localDay * kDaySeconds + toDeviceScale;
-  moment.currentTs = localNow + toDeviceScale;
-  moment.nextWordTs = (localDay + 1) * kDaySeconds + toDeviceScale;
-  moment.dt = LocalDateTime(localNow);
+  moment.activateTs = localDay * kDaySeconds + scale.toDeviceScale;
+  moment.currentTs = scale.localNow + scale.toDeviceScale;
+  moment.nextWordTs = (localDay + 1) * kDaySeconds + scale.toDeviceScale;
+  moment.dt = LocalDateTime(localDay * kDaySeconds);
+  return moment;
+}
+
+std::optional<DailyMoment> DailySchedule::At(std::int64_t serviceNowSeconds, std::int64_t deviceTs) const {
+  const std::int64_t localDay = LocalDay(serviceNowSeconds, deviceTs);
+  if (localDay < launchDay_) return std::nullopt;
+  DailyMoment moment = Day(localDay, serviceNowSeconds, deviceTs);
+  moment.dt = LocalDateTime(ScaleOf(serviceNowSeconds, deviceTs).localNow);
   return moment;
 }
 

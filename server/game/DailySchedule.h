@@ -27,8 +27,20 @@ class DailySchedule {
 
   // Nothing before the launch date: there is no challenge yet.
   std::optional<DailyMoment> At(std::int64_t serviceNowSeconds, std::int64_t deviceTs) const;
+  // The player's calendar day now, as days since 1970-01-01.
+  std::int64_t LocalDay(std::int64_t serviceNowSeconds, std::int64_t deviceTs) const;
+  // Day `localDay` of the player's calendar, from the launch date up to today, as seen now:
+  // its dt is the midnight that began it, its timestamps on the device's scale.
+  DailyMoment Day(std::int64_t localDay, std::int64_t serviceNowSeconds, std::int64_t deviceTs) const;
+  std::int64_t LaunchDay() const { return launchDay_; }
 
  private:
+  struct Scale {
+    std::int64_t localNow;       // the player's wall clock, as seconds since 1970 read as UTC
+    std::int64_t toDeviceScale;  // from that clock to the device's scale
+  };
+  static Scale ScaleOf(std::int64_t serviceNowSeconds, std::int64_t deviceTs);
+
   std::int64_t launchDay_;
 };
 

@@ -10,6 +10,7 @@
 #include "common/ContentFiles.h"
 #include "common/NicknameRule.h"
 #include "common/SecureRandom.h"
+#include "common/wire/DailyRefusals.h"
 #include "common/wire/ErrorAnswer.h"
 #include "common/wire/FormFieldNames.h"
 #include "common/wire/Refusals.h"
@@ -56,6 +57,14 @@ bool Flag(const FormFields& form, const std::string& name) {
   return value == "1";
 }
 
+std::int64_t DeviceTs(const FormFields& form) {
+  const auto deviceTs = ParseInteger(form.Required(field::kDeviceTs));
+  if (!deviceTs || *deviceTs < 0 || *deviceTs > kLatestDeviceTs) {
+    throw RequestError(400, "invalid_field", "\"device_ts\" must be whole seconds since 1970");
+  }
+  return *deviceTs;
+}
+
 // Whether a match poll leaves the match; a poll without the field does not.
 bool Leaving(const FormFields& form) {
   const auto value = form.Optional(field::kLeave);
@@ -80,7 +89,7 @@ std::string UtcDateTime(std::int64_t ms) {
 }  // namespace
 
 GameEndpoints::GameEndpoints(Store& store, const WordBank& words, MatchService& matches, DailySchedule schedule,
-                             DailyWordOrder dailyOrder, GameRules rules, Log& log)
+                             DailyWordOrder dailyOrder, GameRules rules)
     : store_(store),
       words_(words),
       matches_(matches),
@@ -88,7 +97,6 @@ GameEndpoints::GameEndpoints(Store& store, const WordBank& words, MatchService& 
       dailyOrder_(std::move(dailyOrder)),
       rules_(rules),
       matchmaking_(rules.lobbyTimeoutMs, rules.botWaitMs),
-      log_(log),
       idleLobbyAnswer_(IdleLobbyAnswer(matches.MatchMs())),
       handlers_{
           {wire::kServerCheck, &GameEndpoints::ServerCheck},
@@ -98,6 +106,7 @@ GameEndpoints::GameEndpoints(Store& store, const WordBank& words, MatchService& 
           {wire::kSubmitWord, &GameEndpoints::SubmitWord},
           {wire::kSetNickname, &GameEndpoints::SetNickname},
           {wire::kGetDailyChallenge, &GameEndpoints::GetDailyChallenge},
+          {wire::kGetDailyArchive, &GameEndpoints::GetDailyArchive},
           {wire::kSetAvatar, &GameEndpoints::SetAvatar},
           {wire::kGetOpponentAvatar, &GameEndpoints::GetOpponentAvatar},
           {wire::kGetVersusStats, &GameEndpoints::GetVersusStats},
@@ -291,24 +300,41 @@ Reply GameEndpoints::SetNickname(const FormFields& form) {
 
 Reply GameEndpoints::GetDailyChallenge(const FormFields& form) {
   const std::string language = Language(form);
-  const auto deviceTs = ParseInteger(form.Required(field::kDeviceTs));
-  if (!deviceTs || *deviceTs < 0 || *deviceTs > kLatestDeviceTs) {
-    throw RequestError(400, "invalid_field", "\"device_ts\" must be whole seconds since 1970");
+  const std::int64_t deviceTs = DeviceTs(form);
+  const auto moment = schedule_.At(NowMs() / 1000, deviceTs);
+  if (!moment) return JsonReply(wire::ErrorAnswer{false, wire::daily_refusal::kNotStarted, std::nullopt});
+  return DailyAnswer(language, *moment);
+}
+
+Reply GameEndpoints::GetDailyArchive(const FormFields& form) {
+  const std::string language = Language(form);
+  const std::int64_t deviceTs = DeviceTs(form);
+  const auto day = ParseCivilDate(form.Required(field::kDate));
+  if (!day) throw RequestError(400, "invalid_field", "\"date\" must be a day written yyyy-MM-dd");
+  const std::int64_t now = NowMs() / 1000;
+  if (*day < schedule_.LaunchDay()) {
+    throw RequestError(404, wire::daily_refusal::kBeforeLaunch, "there is no daily word before the launch date");
   }
-  // Without a word there is no "data" to send.
-  auto refuse = [](const char* error) { return JsonReply(wire::ErrorAnswer{false, error, std::nullopt}); };
+  // The player's today bounds it, as it bounds the daily challenge: a device clock far from
+  // any time zone is read as UTC, so no clock set ahead reaches a day to come.
+  if (*day > schedule_.LocalDay(now, deviceTs)) {
+    throw RequestError(403, wire::daily_refusal::kFutureDay, "the word of a day to come is not given out");
+  }
+  return DailyAnswer(language, schedule_.Day(*day, now, deviceTs));
+}
+
+Reply GameEndpoints::DailyAnswer(const std::string& language, const DailyMoment& moment) {
   const auto& dailyWords = words_.DailyWords(language);
-  if (dailyWords.empty()) return refuse("no_daily_words");
-  const auto moment = schedule_.At(NowMs() / 1000, *deviceTs);
-  if (!moment) return refuse("not_started");
-  const std::string word = store_.DailyWord(language, moment->dayNo, [&] {
-    return dailyWords[dailyOrder_.IndexForDay(language, moment->dayNo, dailyWords.size())];
+  // Without a word there is no "data" to send.
+  if (dailyWords.empty()) return JsonReply(wire::ErrorAnswer{false, wire::daily_refusal::kNoDailyWords, std::nullopt});
+  const std::string word = store_.DailyWord(language, moment.dayNo, [&] {
+    return dailyWords[dailyOrder_.IndexForDay(language, moment.dayNo, dailyWords.size())];
   });
   // Day numbers stay far inside an int: device_ts is bounded above.
   return JsonReply(RD::DailyChallengeData{
       true,
       "",
-      {word, moment->activateTs, moment->currentTs, moment->nextWordTs, static_cast<int>(moment->dayNo), moment->dt}});
+      {word, moment.activateTs, moment.currentTs, moment.nextWordTs, static_cast<int>(moment.dayNo), moment.dt}});
 }
 
 Reply GameEndpoints::SetAvatar(const FormFields& form) {

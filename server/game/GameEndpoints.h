@@ -13,7 +13,6 @@
 #include "server/http/EndpointGroup.h"
 #include "server/http/FormFields.h"
 #include "server/http/Reply.h"
-#include "server/ops/Log.h"
 #include "server/rules/Matchmaking.h"
 #include "server/rules/WordBank.h"
 #include "server/store/Store.h"
@@ -38,7 +37,7 @@ inline constexpr std::size_t kLargestGameBody = 64 * 1024;
 class GameEndpoints final : public EndpointGroup {
  public:
   GameEndpoints(Store& store, const WordBank& words, MatchService& matches, DailySchedule schedule,
-                DailyWordOrder dailyOrder, GameRules rules, Log& log);
+                DailyWordOrder dailyOrder, GameRules rules);
 
   // `name` is the file name after the base path, such as "lobby_sync.php".
   bool Has(std::string_view name) const override { return handlers_.count(name) > 0; }
@@ -58,6 +57,7 @@ class GameEndpoints final : public EndpointGroup {
   Reply SubmitWord(const FormFields& form);
   Reply SetNickname(const FormFields& form);
   Reply GetDailyChallenge(const FormFields& form);
+  Reply GetDailyArchive(const FormFields& form);
   Reply SetAvatar(const FormFields& form);
   Reply GetOpponentAvatar(const FormFields& form);
   Reply GetVersusStats(const FormFields& form);
@@ -73,6 +73,9 @@ class GameEndpoints final : public EndpointGroup {
 
   // The match of the request's gid that the requesting player plays in; 404 otherwise.
   MatchView PlayersMatch(const FormFields& form);
+  // The daily challenge's answer for a day of the schedule: its word, fixed the first time
+  // any instance gave it out.
+  Reply DailyAnswer(const std::string& language, const DailyMoment& moment);
 
   Store& store_;
   const WordBank& words_;
@@ -81,7 +84,6 @@ class GameEndpoints final : public EndpointGroup {
   DailyWordOrder dailyOrder_;
   GameRules rules_;
   Matchmaking matchmaking_;
-  Log& log_;
   // Whoever polls, the same: nothing found, and the match length.
   const Reply idleLobbyAnswer_;
   std::map<std::string, Reply (GameEndpoints::*)(const FormFields&), std::less<>> handlers_;

@@ -35,6 +35,10 @@ std::int64_t WriteAfterMs(const Store& store, const MatchTimings& timings) {
 // so that a player in the lobby costs the store a read now and then.
 constexpr std::int64_t kLobbyEntryLifeMs = 60'000;
 
+// The game polls a match every second: news of other instances' changes that is older than
+// this leaves memory unasked, so no answer from memory is that stale.
+constexpr std::int64_t kLargestChangeNewsLagMs = 600;
+
 // A bot turn that failed is tried again after this long, so it holds up no other turn.
 constexpr std::int64_t kFailedBotTurnRetryMs = 5000;
 
@@ -67,11 +71,15 @@ MatchService::MatchService(Store& store, const WordBank& words, MatchReferee ref
       metrics_(metrics),
       log_(log),
       heard_(CacheLifeMs(store, referee.Timings()), WriteAfterMs(store, referee.Timings())),
-      cache_(CacheLifeMs(store, referee.Timings())),
-      lobby_(kLobbyEntryLifeMs),
+      cache_(CacheLifeMs(store, referee.Timings()), kLargestChangeNewsLagMs),
+      lobby_(kLobbyEntryLifeMs, kLargestChangeNewsLagMs),
       watch_(store.WatchMatchChanges({[this](const std::string& gid) { cache_.Changed(gid); },
                                       [this](const std::string& uid) { lobby_.Changed(uid); },
-                                      [this](bool on) { OnListening(on); }})) {}
+                                      [this](bool on) { OnListening(on); },
+                                      [this](std::int64_t ms) {
+                                        cache_.CaughtUp(ms);
+                                        lobby_.CaughtUp(ms);
+                                      }})) {}
 
 void MatchService::OnListening(bool listening) {
   cache_.SetListening(listening);

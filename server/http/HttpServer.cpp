@@ -127,8 +127,11 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
     ++inFlight;
     auto held = std::make_shared<const HeldRequest>(HeldRequest{request, std::move(contentType), std::move(client)});
     auto respond = [this, held, &inFlight, &connections](const Reply& reply) {
-      // Left unanswered, the request's connection closes at its handling time limit.
       if (reply.withheld) {
+        // The request holds the last share of its connection, which closes unanswered when it
+        // goes, without RESTinio's close and so without its notice to the table.
+        connections->state_changed(restinio::connection_state::notice_t{
+            held->request->connection_id(), held->request->remote_endpoint(), restinio::connection_state::closed_t{}});
         --inFlight;
         return;
       }

@@ -19,6 +19,7 @@
 
 #include <restinio/all.hpp>
 #include <restinio/tls.hpp>
+#include <restinio/version.hpp>
 
 #include "server/http/ConnectionTable.h"
 #include "server/ops/Log.h"
@@ -77,6 +78,15 @@ inline constexpr std::size_t kMostHeaders = 100;
 inline constexpr std::uint32_t kLargestHeaderBlock = 32 * 1024;
 
 }  // namespace glimbo::service
+
+// Two of RESTinio's internals are replaced (ServerTraits.cpp): the acceptor's next accept, so
+// that a failed accept pauses and is tried again, and the connection's reading, so that an
+// unreadable request gets an answer. They follow the library's own code of the version the
+// build was written against; another version may have changed those internals, so the build
+// stops until they are checked against its sources and this version is raised.
+#if RESTINIO_VERSION != RESTINIO_VERSION_MAKE(0, 6, 16)
+#error "server/http/ServerTraits.cpp replaces RESTinio 0.6.16 internals: check them against this RESTinio version"
+#endif
 
 namespace restinio::impl {
 

@@ -15,20 +15,6 @@ namespace {
 constexpr std::array<std::string_view, 5> kIdentifierFields = {"uid", "opponent_uid", "user_id", "session_id",
                                                                "offline_session_id"};
 
-const char* LevelName(LogLevel level) {
-  switch (level) {
-    case LogLevel::Debug:
-      return "debug";
-    case LogLevel::Info:
-      return "info";
-    case LogLevel::Warning:
-      return "warning";
-    case LogLevel::Error:
-      return "error";
-  }
-  return "info";
-}
-
 std::string UtcTimestamp() {
   using namespace std::chrono;
   const auto now = system_clock::now();
@@ -82,7 +68,7 @@ void Log::WriteLine(LogLevel level, std::string_view event, nlohmann::json field
   if (format_ == LogFormat::Json) {
     nlohmann::ordered_json line;
     line["ts"] = timestamp;
-    line["level"] = LevelName(level);
+    line["level"] = LogLevelName(level);
     line["event"] = event;
     if (fields.is_object()) {
       for (auto& [key, value] : fields.items()) {
@@ -91,7 +77,7 @@ void Log::WriteLine(LogLevel level, std::string_view event, nlohmann::json field
     }
     text = Dump(line);
   } else {
-    text = fmt::format("{} {} {}", timestamp, LevelName(level), TextValue(std::string(event)));
+    text = fmt::format("{} {} {}", timestamp, LogLevelName(level), TextValue(std::string(event)));
     if (fields.is_object()) {
       for (const auto& [key, value] : fields.items()) {
         if (!IsIdentifierField(key)) text += fmt::format(" {}={}", key, TextValue(value));
@@ -101,14 +87,6 @@ void Log::WriteLine(LogLevel level, std::string_view event, nlohmann::json field
   text += "\n";
   std::fwrite(text.data(), 1, text.size(), stderr);
   std::fflush(stderr);
-}
-
-std::optional<LogLevel> ParseLogLevel(std::string_view text) {
-  if (text == "debug") return LogLevel::Debug;
-  if (text == "info") return LogLevel::Info;
-  if (text == "warning") return LogLevel::Warning;
-  if (text == "error") return LogLevel::Error;
-  return std::nullopt;
 }
 
 std::optional<LogFormat> ParseLogFormat(std::string_view text) {

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/LogLevel.h"
 #include "server/ops/LineBudget.h"
 
 namespace glimbo::service {
@@ -23,7 +24,6 @@ inline constexpr double kLogLinesPerSecond = 20;
 inline constexpr double kLogLineBurst = 200;
 inline constexpr std::size_t kLongestLogText = 1024;
 
-enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 enum class LogFormat { Text, Json };
 
 class Log {
@@ -57,8 +57,6 @@ class Log {
   LineBudget budget_;
 };
 
-// "debug", "info", "warning" or "error"; nothing for another text.
-std::optional<LogLevel> ParseLogLevel(std::string_view text);
 // "text" or "json"; nothing for another text.
 std::optional<LogFormat> ParseLogFormat(std::string_view text);
 

@@ -36,9 +36,8 @@ std::unique_ptr<Store> OpenStore(const StoreLocation& location, Metrics& metrics
     const PostgresTimeouts timeouts{location.timeLimit, std::make_shared<StatementWatchdog>()};
     factory = [url = location.setting, timeouts] { return std::make_unique<PostgresConnection>(url, timeouts); };
     // Other instances may write the same database: their match changes come as notifications.
-    watch = [url = location.setting, limit = location.timeLimit,
-             pause = location.retryPause](MatchChangeHandlers handlers) {
-      return std::make_unique<PostgresChangeListener>(url, limit, pause, std::move(handlers));
+    watch = [url = location.setting, timeouts, pause = location.retryPause](MatchChangeHandlers handlers) {
+      return std::make_unique<PostgresChangeListener>(url, timeouts, pause, std::move(handlers));
     };
   } else {
     backend = "sqlite";

@@ -14,6 +14,8 @@ namespace {
 bool IsRetryable(const std::string& state) { return state == "40001" || state == "40P01"; }
 // A statement the server cancelled, such as one past statement_timeout.
 bool IsCancelled(const std::string& state) { return state == "57014"; }
+// The server could not write to its disk: disk_full.
+bool IsDiskFull(const std::string& state) { return state == "53100"; }
 
 // The server gets the first chance to cancel a slow statement; the watchdog cuts the
 // connection only this much later, when the server has not answered at all.
@@ -156,6 +158,7 @@ SqlRows PostgresConnection::Run(std::string_view sql, const SqlParams& params) {
     const pqxx::result result =
         control ? work.exec(std::string(sql))
                 : work.exec_prepared(session_->PreparedName(sql), pqxx::prepare::make_dynamic_params(pointers));
+    rowsChanged_ += result.affected_rows();
     SqlRows rows;
     rows.reserve(result.size());
     for (const auto& row : result) {
@@ -183,6 +186,7 @@ SqlRows PostgresConnection::Run(std::string_view sql, const SqlParams& params) {
       broken_ = true;
       throw StoreTimedOut("PostgreSQL cancelled a statement: " + Headline(error.what()));
     }
+    if (IsDiskFull(error.sqlstate())) throw StoreCannotWrite("PostgreSQL cannot write: " + Headline(error.what()));
     throw std::runtime_error("PostgreSQL refused a statement: " + Headline(error.what()));
   }
 }

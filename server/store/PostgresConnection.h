@@ -36,6 +36,7 @@ class PostgresConnection final : public SqlConnection {
   // COMMIT in doubt can be asked after.
   SqlRows Exec(std::string_view sql, const SqlParams& params = {}) override;
   bool IsBroken() const override { return broken_; }
+  std::int64_t RowsChanged() const override { return rowsChanged_; }
   // From the server's record of transactions (txid_status). A transaction still in progress
   // lives on in a session whose client is gone: that session is ended, which commits the
   // transaction if its COMMIT had arrived and rolls it back otherwise.
@@ -49,6 +50,7 @@ class PostgresConnection final : public SqlConnection {
   std::unique_ptr<Session> session_;
   PostgresTimeouts timeouts_;
   bool broken_ = false;
+  std::int64_t rowsChanged_ = 0;
   TransactionId transaction_;  // of the last BEGIN
 };
 

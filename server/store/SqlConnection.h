@@ -53,6 +53,13 @@ class StoreTimedOut : public StoreUnavailable {
   using StoreUnavailable::StoreUnavailable;
 };
 
+// The database's storage refused a change (a full disk, a file made read-only): reads go on,
+// and the health check says the store cannot be written until a change is written again.
+class StoreCannotWrite : public StoreUnavailable {
+ public:
+  using StoreUnavailable::StoreUnavailable;
+};
+
 // Another transaction got in the way (a deadlock, a serialization failure, a busy file):
 // running the same transaction again is safe.
 class StoreConflict : public std::runtime_error {
@@ -95,6 +102,8 @@ class SqlConnection {
   virtual SqlRows Exec(std::string_view sql, const SqlParams& params = {}) = 0;
   // True once the connection was lost; the pool then replaces it.
   virtual bool IsBroken() const = 0;
+  // Rows inserted, updated or deleted on this connection since it was opened.
+  virtual std::int64_t RowsChanged() const = 0;
   // Asked on another connection to the same database: what became of the transaction whose
   // COMMIT was in doubt. Waits no longer than until `deadline` for it to end, then answers
   // Unknown; so does a database that cannot tell.

@@ -1,5 +1,7 @@
 #include "server/store/SqlStore.h"
 
+#include <limits>
+
 namespace glimbo::service {
 
 SqlStore::SqlStore(std::string backendName, ConnectionPool::Factory factory, std::size_t poolSize,
@@ -12,6 +14,7 @@ SqlStore::SqlStore(std::string backendName, ConnectionPool::Factory factory, std
 std::unique_ptr<MatchChangeWatch> SqlStore::WatchMatchChanges(MatchChangeHandlers handlers) {
   if (watch_) return watch_(std::move(handlers));
   handlers.listening(true);
+  handlers.caughtUp(std::numeric_limits<std::int64_t>::max());
   return nullptr;
 }
 

@@ -112,6 +112,7 @@ void SqlTransactions::TransactOnPool(const std::function<void(SqlConnection&)>& 
     std::optional<StoreCommitInDoubt> doubt;
     {
       auto connection = pool_.Borrow();
+      const std::int64_t rowsBefore = connection->RowsChanged();
       try {
         RefuseAfter(deadline);
         connection->Exec(BeginStatement(*connection));
@@ -124,6 +125,10 @@ void SqlTransactions::TransactOnPool(const std::function<void(SqlConnection&)>& 
         continue;
       } catch (const StoreTimedOut&) {
         RollBack(*connection);
+        throw;
+      } catch (const StoreCannotWrite& error) {
+        RollBack(*connection);
+        writability_.Refused(error.what());
         throw;
       } catch (const StoreUnavailable&) {
         // The transaction never reached its COMMIT, so the lost connection took it along: it
@@ -140,6 +145,8 @@ void SqlTransactions::TransactOnPool(const std::function<void(SqlConnection&)>& 
       }
       try {
         connection->Exec("COMMIT");
+        // A commit that changed nothing says nothing of whether the database has room.
+        if (connection->RowsChanged() != rowsBefore) writability_.ChangeCommitted();
         return;
       } catch (const StoreConflict&) {
         // A commit that conflicts is rolled back.
@@ -221,7 +228,7 @@ StoreHealth SqlTransactions::Health() const {
   StoreHealth health;
   health.up = pool_.Up();
   if (!health.up) health.error = pool_.LastError();
-  if (const auto trouble = writer_ ? writer_->Trouble() : std::nullopt; health.up && trouble) {
+  if (const auto trouble = writer_ ? writer_->Trouble() : writability_.Trouble(); health.up && trouble) {
     health.up = false;
     health.error = *trouble;
   }

@@ -25,6 +25,7 @@
 #include "server/store/ConnectionPool.h"
 #include "server/store/SqliteGroupCommit.h"
 #include "server/store/Store.h"
+#include "server/store/StoreWritability.h"
 
 namespace glimbo::service {
 
@@ -59,7 +60,8 @@ class SqlTransactions {
   bool RunInNextCommit(std::function<void()> request, std::function<void(std::exception_ptr)> done);
   void AfterCommit(std::function<void()> action);
 
-  // What the last use of the store found; never waits for it.
+  // What the last use of the store found, a store that cannot be written included
+  // (StoreWritability); never waits for it.
   StoreHealth Health() const;
 
  private:
@@ -73,6 +75,8 @@ class SqlTransactions {
   std::chrono::milliseconds timeLimit_;
   ConnectionPool pool_;
   std::unique_ptr<SqliteGroupCommit> writer_;
+  // Of the changes made on the pool (PostgreSQL); the SQLite writer keeps its own.
+  StoreWritability writability_{"PostgreSQL"};
 };
 
 // A row-locking clause, such as "FOR UPDATE SKIP LOCKED", where the dialect has row locks

@@ -25,11 +25,21 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file, std::chron
       sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (code != SQLITE_OK) {
     const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-    sqlite3_close(db_);
-    db_ = nullptr;
+    Close();
     throw StoreUnavailable("cannot open the SQLite store " + file.string() + ": " + message);
   }
   sqlite3_busy_handler(db_, &SqliteConnection::KeepWaiting, this);
+  // SQLite opened the file but has read none of it yet: the settings find out whether it can
+  // be a store, and may need descriptors of their own (the log and its index).
+  try {
+    Configure();
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
+void SqliteConnection::Configure() {
   Exec("PRAGMA journal_mode=WAL");
   // Every commit reaches the disk before it is answered; group commit shares that flush
   // among the requests of one transaction.
@@ -73,9 +83,13 @@ bool SqliteConnection::InsideTransaction() const { return sqlite3_get_autocommit
 
 std::int64_t SqliteConnection::RowsChanged() const { return sqlite3_total_changes64(db_); }
 
-SqliteConnection::~SqliteConnection() {
+SqliteConnection::~SqliteConnection() { Close(); }
+
+void SqliteConnection::Close() {
   for (auto& [text, statement] : statements_) sqlite3_finalize(statement);
+  statements_.clear();
   sqlite3_close(db_);
+  db_ = nullptr;
 }
 
 void SqliteConnection::Fail(int code, std::string_view what) const {

@@ -38,8 +38,7 @@ class SqliteConnection final : public SqlConnection {
   void BoundLog(std::chrono::milliseconds readerWait);
   // False once a failure made SQLite roll the open transaction back by itself.
   bool InsideTransaction() const;
-  // Rows inserted, updated or deleted on this connection since it was opened.
-  std::int64_t RowsChanged() const;
+  std::int64_t RowsChanged() const override;
   ~SqliteConnection() override;
   SqliteConnection(const SqliteConnection&) = delete;
   SqliteConnection& operator=(const SqliteConnection&) = delete;
@@ -49,6 +48,9 @@ class SqliteConnection final : public SqlConnection {
   bool IsBroken() const override { return false; }
 
  private:
+  void Configure();
+  // Finalizes every statement and closes the file.
+  void Close();
   sqlite3_stmt* Prepared(std::string_view sql);
   [[noreturn]] void Fail(int code, std::string_view what) const;
   // SQLite's busy handler: whether to try the lock again.

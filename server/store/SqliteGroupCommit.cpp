@@ -100,9 +100,7 @@ double SqliteGroupCommit::Write(const std::function<void(SqlConnection&)>& write
 
 std::optional<std::string> SqliteGroupCommit::Trouble() const {
   if (lockedOut_) return std::string(kLockedOut);
-  if (!cannotWrite_) return std::nullopt;
-  std::lock_guard lock(cannotWriteMutex_);
-  return "the SQLite store cannot be written: " + cannotWriteReason_;
+  return writability_.Trouble();
 }
 
 void SqliteGroupCommit::NoteWriteFailure(const std::exception_ptr& failure) {
@@ -110,9 +108,7 @@ void SqliteGroupCommit::NoteWriteFailure(const std::exception_ptr& failure) {
     std::rethrow_exception(failure);
   } catch (const StoreUnavailable& error) {
     // From the connection, that is the file refusing what was written to it.
-    std::lock_guard lock(cannotWriteMutex_);
-    cannotWriteReason_ = error.what();
-    cannotWrite_ = true;
+    writability_.Refused(error.what());
   } catch (...) {
     // A write the store refused for its own reasons, such as a constraint.
   }
@@ -266,7 +262,7 @@ bool SqliteGroupCommit::CommitGroup(std::vector<Job>& group) {
     return false;
   }
   // A commit that wrote nothing says nothing of whether the file takes more.
-  if (connection_.RowsChanged() != rowsBefore) cannotWrite_ = false;
+  if (connection_.RowsChanged() != rowsBefore) writability_.ChangeCommitted();
   for (auto& action : afterCommit_) action();
   afterCommit_.clear();
   return true;

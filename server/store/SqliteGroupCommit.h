@@ -34,6 +34,7 @@
 
 #include "server/store/SqliteConnection.h"
 #include "server/store/StoreFileLock.h"
+#include "server/store/StoreWritability.h"
 
 namespace glimbo::service {
 
@@ -110,10 +111,7 @@ class SqliteGroupCommit {
   // waits for it (`lockWaiter_`) and the others are refused.
   std::atomic<bool> lockedOut_{false};
   bool lockWaiter_ = false;
-  // Why the last write could not be written to the file; empty since one was.
-  std::atomic<bool> cannotWrite_{false};
-  mutable std::mutex cannotWriteMutex_;
-  std::string cannotWriteReason_;
+  StoreWritability writability_{"SQLite"};
   std::thread thread_;
 };
 

@@ -161,6 +161,10 @@ struct MatchChangeHandlers {
   std::function<void(const std::string& uid)> lobbyChanged;
   // Whether every committed change is told from now on.
   std::function<void(bool)> listening;
+  // Every change committed before this moment (NowMs) has been told. Told again every few
+  // hundred milliseconds while the telling works, so a listener that has fallen silent, its
+  // connection open but nothing coming through, shows by telling it no more.
+  std::function<void(std::int64_t ms)> caughtUp;
 };
 
 // Telling of match changes stops when this is destroyed.
@@ -201,8 +205,8 @@ class Store {
   virtual std::optional<MatchRecord> UpdateMatch(const std::string& gid,
                                                  const std::function<bool(MatchRecord&)>& change) = 0;
   // Tells `handlers` of every match change and lobby poll that any instance commits, from a
-  // thread of its own. A store whose only writer is this process reports itself listening at
-  // once and tells nothing more: the service knows its own changes.
+  // thread of its own. A store whose only writer is this process reports itself listening and
+  // caught up for good at once and tells nothing more: the service knows its own changes.
   virtual std::unique_ptr<MatchChangeWatch> WatchMatchChanges(MatchChangeHandlers handlers) = 0;
   // Whether this process is the store's only writer (SQLite): every poll of a match and every
   // change of it is then this process's own.

@@ -1,5 +1,6 @@
 // Bad input of every kind gets a clear error answer and changes nothing in the store.
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <thread>
 
@@ -23,6 +24,17 @@ TEST_P(ServiceTest, BadInputGetsAnErrorAndChangesNothing) {
   const std::string gid = StartRoomMatch(service, a, b);
   Submit(service, a, gid, "apple");
 
+  // The archive's days, by a device on UTC: the day after tomorrow has begun nowhere yet.
+  const auto utcDate = [](std::chrono::days fromToday) {
+    const auto day = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()) + fromToday;
+    const std::chrono::year_month_day date{day};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return std::string(text);
+  };
+  const std::string utcNow = std::to_string(
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
   const std::string shortUid = a.substr(1);
   std::string upperUid = a;
   upperUid[0] = 'A';
@@ -91,6 +103,31 @@ TEST_P(ServiceTest, BadInputGetsAnErrorAndChangesNothing) {
        {{"lang", "English"}, {"app_version", "99999999999999999999"}},
        400,
        "invalid_field"},
+      {"an archive day to come",
+       "get_daily_archive.php",
+       {{"lang", "English"}, {"device_ts", utcNow}, {"date", utcDate(std::chrono::days(2))}},
+       403,
+       "future_day"},
+      {"an archive day before the launch",
+       "get_daily_archive.php",
+       {{"lang", "English"}, {"device_ts", utcNow}, {"date", "2023-12-31"}},
+       404,
+       "before_launch"},
+      {"an archive day that is no date",
+       "get_daily_archive.php",
+       {{"lang", "English"}, {"device_ts", utcNow}, {"date", "2024-02-30"}},
+       400,
+       "invalid_field"},
+      {"an archive day in another form",
+       "get_daily_archive.php",
+       {{"lang", "English"}, {"device_ts", utcNow}, {"date", "03/05/2024"}},
+       400,
+       "invalid_field"},
+      {"an archive request without its day",
+       "get_daily_archive.php",
+       {{"lang", "English"}, {"device_ts", utcNow}},
+       400,
+       "missing_field"},
       {"device_ts beyond 64 bits",
        "get_daily_challenge.php",
        {{"lang", "English"}, {"device_ts", "-99999999999999999999"}},

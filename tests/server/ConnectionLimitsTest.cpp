@@ -12,12 +12,14 @@
 
 #include "tests/server/RawConnection.h"
 #include "tests/server/ServiceTest.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/LoopbackAddress.h"
 
 namespace glimbo::service::testing {
 namespace {
 
 using namespace std::chrono_literals;
+using glimbo::testing::Eventually;
 
 int OpenSocket() {
   const int fd = socket(AF_INET, SOCK_STREAM, 0);
@@ -113,7 +115,10 @@ TEST_P(ServiceTest, AFloodOfConnectionsPastTheDescriptorLimitLeavesTheServiceSer
     openMore(3 * kDescriptors);
     std::this_thread::sleep_for(300ms);  // the service takes in what it can
     for (const int fd : flood) close(fd);
-    EXPECT_EQ(Get(service.BaseUrl() + "/healthz").status, 200) << "after a flood of " << flood.size();
+    // A store connection that could not be opened meanwhile has the store counted as away
+    // until the service's next use of it, a beat later.
+    EXPECT_TRUE(Eventually([&] { return Get(service.BaseUrl() + "/healthz").status == 200; }))
+        << "after a flood of " << flood.size();
     EXPECT_EQ(Call(service, "server_check.php", {{"lang", "English"}, {"app_version", "7"}})["can_play"], true);
     // The next lowering starts its own instance, and a SQLite store has one writer.
     service.Stop();
@@ -181,16 +186,20 @@ TEST_P(ConnectionShareTest, WhileCrowdedTheLongestIdleKeptAliveConnectionIsClose
 }
 
 TEST_P(ConnectionShareTest, WhileCrowdedARequestThatDoesNotArriveIsAnswered408) {
+  // Each connection's time counts from its accept and is looked at once a second: three
+  // seconds leave a busy machine room to accept all fifteen before the first one's time is up.
   auto& service = StartService(
-      {"--max-connections", "16", "--max-connections-per-address", "100", "--near-limit-request-seconds", "1"});
+      {"--max-connections", "16", "--max-connections-per-address", "100", "--near-limit-request-seconds", "3"});
   // Fifteen: crowded, until fewer than twelve are open (a few more may be cut meanwhile, as
   // each connection closes only once its answer is out).
   std::vector<std::unique_ptr<RawConnection>> silent;
   for (int i = 0; i < 15; ++i) silent.push_back(std::make_unique<RawConnection>(service.Port()));
   silent.front()->Send("GET /healthz HTTP/1.1\r\nHo");  // and never the rest
+  // The service answers a crowd at one check; the answers are read in the order of the
+  // connections, from wherever the reading happens to be when they come.
   int answered = 0;
-  for (const auto until = std::chrono::steady_clock::now() + 10s;
-       answered < 4 && std::chrono::steady_clock::now() < until;) {
+  for (const auto until = std::chrono::steady_clock::now() + 30s;
+       (answered < 4 || silent.front()) && std::chrono::steady_clock::now() < until;) {
     for (auto& connection : silent) {
       if (!connection || !connection->Readable(10)) continue;
       const std::string answer = connection->ReadAnswer();
@@ -202,7 +211,8 @@ TEST_P(ConnectionShareTest, WhileCrowdedARequestThatDoesNotArriveIsAnswered408) 
     }
   }
   EXPECT_GE(answered, 4);
-  EXPECT_EQ(silent.front(), nullptr) << "the one that came first is answered first";
+  // Uncrowded, a request may take a minute to arrive: the reading above ends long before.
+  EXPECT_EQ(silent.front(), nullptr) << "the one that came first is cut while the service is crowded";
   EXPECT_GE(Metric(service, R"(glimbo_connections_cut_total{reason="request_timeout"})"), answered);
   RawConnection newcomer(service.Port());
   EXPECT_TRUE(Served(newcomer));

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "server/game/DailySchedule.h"
+#include "server/game/DailyWordOrder.h"
 #include "tests/server/ServiceTest.h"
 
 namespace glimbo::service::testing {
@@ -48,7 +49,7 @@ TEST_P(ServiceTest, TheDailyWordChangesAtTheLocalMidnightOfEachOffset) {
     EXPECT_EQ(today["activate_ts"].get<std::int64_t>(), today["next_word_ts"].get<std::int64_t>() - kDay);
     EXPECT_EQ(today["day_no"].get<std::int64_t>(), deviceTs / kDay - launchDay + 1);
     EXPECT_EQ(today["dt"].get<std::string>().substr(0, 10), LocalDate(deviceTs));
-    EXPECT_NE(std::find(dailyList.begin(), dailyList.end(), today["word"]), dailyList.end());
+    EXPECT_NE(std::find(dailyList.begin(), dailyList.end(), today["word"].get<std::string>()), dailyList.end());
 
     // Another moment of the same local day (the zone shifted by an hour, toward noon) keeps
     // the word; the next local day gets the next number.
@@ -89,6 +90,31 @@ TEST_P(ServiceTest, EveryInstanceHandsOutTheSameDailyWord) {
     EXPECT_EQ(Daily(first, now)["word"], firstWord);
   }
   EXPECT_EQ(CountRows("daily_words"), 1);
+}
+
+TEST_P(ServiceTest, TheArchiveGivesAPastDaysWordInTheDailyOrderAndTodaysAsTheDailyDoes) {
+  auto& service = StartService({"--launch-date", "2024-01-01", "--daily-key", "archive-key"});
+  const std::vector<std::string> dailyList = {"apple", "berry", "cargo", "delta", "eagle",
+                                              "fable", "grape", "house", "irony", "joker"};
+  const auto archive = [&](const std::string& date, std::int64_t deviceTs) {
+    auto answer = Call(service, "get_daily_archive.php",
+                       {{"lang", "English"}, {"device_ts", std::to_string(deviceTs)}, {"date", date}});
+    EXPECT_TRUE(answer["succeed"].get<bool>()) << answer.dump();
+    return answer["data"];
+  };
+  // A day nobody was given: the word the key's order puts there.
+  const std::int64_t deviceTs = UtcNow() - 5 * kHour;
+  const auto third = archive("2024-01-03", deviceTs);
+  EXPECT_EQ(third["day_no"], 3);
+  EXPECT_EQ(third["dt"], "2024-01-03 00:00:00");
+  EXPECT_EQ(third["word"], dailyList[DailyWordOrder("archive-key").IndexForDay("English", 3, dailyList.size())]);
+  EXPECT_EQ(third["next_word_ts"].get<std::int64_t>() - third["activate_ts"].get<std::int64_t>(), kDay);
+  // Today, as the daily challenge gives it; and a day handed out keeps its word.
+  const auto today = Daily(service, deviceTs);
+  const auto todayAgain = archive(LocalDate(deviceTs), deviceTs);
+  EXPECT_EQ(todayAgain["word"], today["word"]);
+  EXPECT_EQ(todayAgain["day_no"], today["day_no"]);
+  EXPECT_EQ(archive("2024-01-03", deviceTs)["word"], third["word"]);
 }
 
 TEST_P(ServiceTest, NoDailyChallengeBeforeTheLaunchDate) {

@@ -25,13 +25,16 @@ TEST_P(GameRateTest, AFloodFromOneAddressIsRefusedAndThePlayersBesideItAreNot) {
     ASSERT_EQ(Status(player.ReadAnswer()), 200) << "poll " << i + 1;
   }
 
+  // The flood asks what costs the service least, so that it outruns the refill however busy
+  // the machine: requests that each waited for a store write would be refilled as fast as
+  // they were answered.
   RawConnection flood(service.Port(), "127.0.0.2");
   const std::string flooder = NewUid();
   constexpr int kFlood = 400;
   int served = 0, refused = 0;
   const auto started = std::chrono::steady_clock::now();
   for (int i = 0; i < kFlood; ++i) {
-    flood.SendForm("/pemble-app-v2/set_nickname.php", {{"uid", flooder}, {"nickname", "Flood " + std::to_string(i)}});
+    flood.SendForm("/pemble-app-v2/server_check.php", {{"lang", "English"}, {"app_version", "7"}});
     const std::string answer = flood.ReadAnswer();
     if (Status(answer) == 200) ++served;
     if (Status(answer) == 429 && answer.find("\"too_many_requests\"") != std::string::npos) ++refused;
@@ -46,7 +49,7 @@ TEST_P(GameRateTest, AFloodFromOneAddressIsRefusedAndThePlayersBesideItAreNot) {
 
   player.SendForm("/pemble-app-v2/server_check.php", {{"lang", "English"}, {"app_version", "7"}});
   EXPECT_EQ(Status(player.ReadAnswer()), 200);
-  EXPECT_EQ(Metric(service, R"(glimbo_requests_total{endpoint="set_nickname.php",status="429"})"), refused);
+  EXPECT_EQ(Metric(service, R"(glimbo_requests_total{endpoint="server_check.php",status="429"})"), refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, GameRateTest, ::testing::Values(Backend::Sqlite), BackendName);

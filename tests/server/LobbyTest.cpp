@@ -80,7 +80,7 @@ TEST_P(ServiceTest, BothPlayersAreToldTheOneMomentTheMatchOpensAndTheTimeAfterIt
   ASSERT_TRUE(made["is_found"].get<bool>());
   EXPECT_NEAR(made["starts_in"].get<float>(), 3, 0.1);
   EXPECT_FLOAT_EQ(made["match_seconds"].get<float>(), 57);
-  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  clock_->Advance(std::chrono::seconds(1));
   const auto later = Poll(service, a, "_", true, true);
   EXPECT_NEAR(later["starts_in"].get<float>(), 2, 0.3) << "the same moment, a second nearer";
   EXPECT_FLOAT_EQ(later["match_seconds"].get<float>(), 57);

@@ -1,6 +1,8 @@
 // What memory may answer for a match: only a read that no change overtook, only while every
-// change is heard, and never past the entry's life.
+// change is heard and its news is recent, and never past the entry's life.
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "server/game/MatchCache.h"
 
@@ -8,6 +10,7 @@ namespace glimbo::service {
 namespace {
 
 constexpr std::int64_t kLifeMs = 1000;
+constexpr std::int64_t kLargestLagMs = 100;
 
 std::shared_ptr<const KeptMatch> Match(const std::string& gid) {
   auto kept = std::make_shared<KeptMatch>();
@@ -18,11 +21,14 @@ std::shared_ptr<const KeptMatch> Match(const std::string& gid) {
 
 class MatchCacheTest : public ::testing::Test {
  protected:
-  MatchCacheTest() { cache_.SetListening(true); }
+  MatchCacheTest() {
+    cache_.SetListening(true);
+    cache_.CaughtUp(std::numeric_limits<std::int64_t>::max());
+  }
   // A read of `gid` at `readMs`, taken the way the service takes it.
   void Read(const std::string& gid, std::int64_t readMs) { cache_.Put(gid, Match(gid), cache_.Mark(gid), readMs); }
 
-  MatchCache cache_{kLifeMs};
+  MatchCache cache_{kLifeMs, kLargestLagMs};
 };
 
 TEST_F(MatchCacheTest, AReadThatAChangeOvertookIsNotKept) {
@@ -51,6 +57,15 @@ TEST_F(MatchCacheTest, ChangesUnheardOrOfEveryMatchLeaveNothingToAnswerFrom) {
   EXPECT_FALSE(cache_.Find("g1", 3)) << "nothing is kept while changes may go unheard";
   cache_.SetListening(true);
   EXPECT_FALSE(cache_.Find("g1", 3)) << "what was kept before may have changed meanwhile";
+}
+
+TEST_F(MatchCacheTest, NewsOfChangesThatStoppedComingLeavesNothingToAnswerFrom) {
+  cache_.CaughtUp(0);
+  Read("g1", 0);
+  EXPECT_TRUE(cache_.Find("g1", kLargestLagMs)) << "every change up to a moment ago is known";
+  EXPECT_FALSE(cache_.Find("g1", kLargestLagMs + 1)) << "a change since then may be unheard";
+  cache_.CaughtUp(kLargestLagMs);
+  EXPECT_TRUE(cache_.Find("g1", kLargestLagMs + 1)) << "the news came";
 }
 
 TEST_F(MatchCacheTest, AnEntryLivesBetweenHalfAndAllOfItsLife) {

@@ -1,6 +1,8 @@
 // Several service instances on one PostgreSQL database: a player may poll any of them,
 // matchmaking stays atomic across them, and losing an instance or the database loses
 // nothing that was acknowledged.
+#include <signal.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -11,6 +13,7 @@
 #include <set>
 #include <thread>
 
+#include "server/store/PostgresChangeListener.h"
 #include "tests/server/PrometheusText.h"
 #include "tests/server/ServiceTest.h"
 
@@ -19,8 +22,28 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The connections the instances listen for match changes on.
+const std::string kListeners =
+    std::string("FROM pg_stat_activity WHERE application_name = '") + PostgresChangeListener::kApplicationName + "'";
+
 class MultiInstanceTest : public ServiceTest {
  protected:
+  // Two instances and a match that each has polled once, a player through each.
+  struct MatchOnTwo {
+    ServiceProcess& first;
+    ServiceProcess& second;
+    std::string a, b, gid;
+  };
+  MatchOnTwo StartMatchOnTwoInstances() {
+    auto& first = StartService();
+    auto& second = StartService();
+    const std::string a = NewUid(), b = NewUid();
+    const std::string gid = StartRoomMatch(first, a, b);
+    Sync(first, a, gid);
+    Sync(second, b, gid);
+    return {first, second, a, b, gid};
+  }
+
   // The game polls once a second: a change made through one instance must show in the other
   // instance's answers by then, even where that instance answered from memory before.
   static nlohmann::ordered_json SyncUntil(const ServiceProcess& service, const std::string& uid, const std::string& gid,
@@ -185,12 +208,7 @@ TEST_P(MultiInstanceTest, APlayerHeardOnlyByAnotherInstanceIsNotSilent) {
 }
 
 TEST_P(MultiInstanceTest, AChangeReachesTheOtherInstanceEvenAfterItsListeningConnectionWasCut) {
-  auto& first = StartService();
-  auto& second = StartService();
-  const std::string a = NewUid(), b = NewUid();
-  const std::string gid = StartRoomMatch(first, a, b);
-  Sync(first, a, gid);
-  Sync(second, b, gid);
+  const auto [first, second, a, b, gid] = StartMatchOnTwoInstances();
   auto opponentGuessed = [](std::size_t count) {
     return [count](const nlohmann::ordered_json& state) {
       const std::string guesses = state["opponent_guesses"];
@@ -203,10 +221,10 @@ TEST_P(MultiInstanceTest, AChangeReachesTheOtherInstanceEvenAfterItsListeningCon
 
   // Both instances lose the connections they listen on; a change made meanwhile still shows.
   auto db = OpenStoreDatabase();
-  const char* listeners = "SELECT count(*) FROM pg_stat_activity WHERE query LIKE 'LISTEN%'";
+  const std::string listeners = "SELECT count(*) " + kListeners;
   ASSERT_EQ(db->Exec(listeners).front().Int(0), 2);
   for (int i = 0; i < 3; ++i) Sync(first, a, gid);
-  db->Exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE query LIKE 'LISTEN%'");
+  db->Exec("SELECT pg_terminate_backend(pid) " + kListeners);
   Submit(second, b, gid, "berry");
   EXPECT_EQ(SyncUntil(first, a, gid, opponentGuessed(2))["opponent_guesses"], "apple,berry");
 
@@ -215,6 +233,30 @@ TEST_P(MultiInstanceTest, AChangeReachesTheOtherInstanceEvenAfterItsListeningCon
   for (int i = 0; i < 3; ++i) Sync(first, a, gid);
   Submit(second, b, gid, "crane");
   EXPECT_EQ(SyncUntil(first, a, gid, opponentGuessed(3))["opponent_guesses"], "apple,berry,crane");
+}
+
+// The listening connections stay open but fall silent, their server processes stopped: every
+// instance stops answering from memory in time, so a change still shows within a poll.
+TEST_P(MultiInstanceTest, AChangeReachesTheOtherInstanceWithinAPollWhileItsListenerIsSilent) {
+  const auto [first, second, a, b, gid] = StartMatchOnTwoInstances();
+  auto db = OpenStoreDatabase();
+  const auto listeners = db->Exec("SELECT pid " + kListeners);
+  ASSERT_EQ(listeners.size(), 2u);
+  auto signalListeners = [&](int signal) {
+    for (const SqlRow& listener : listeners) kill(static_cast<pid_t>(listener.Int(0)), signal);
+  };
+  struct Resume {
+    std::function<void()> resume;
+    ~Resume() { resume(); }
+  } resume{[&] { signalListeners(SIGCONT); }};
+
+  for (int i = 0; i < 3; ++i) Sync(first, a, gid);  // kept in the first instance's memory
+  signalListeners(SIGSTOP);
+  for (int i = 0; i < 3; ++i) Sync(first, a, gid);
+  Submit(second, b, gid, "apple");
+  EXPECT_EQ(SyncUntil(first, a, gid,
+                      [](const auto& state) { return state["opponent_guesses"] == "apple"; })["opponent_guesses"],
+            "apple");
 }
 
 TEST_P(MultiInstanceTest, ALostDatabaseIsReportedAndRecoveredWithoutACrash) {

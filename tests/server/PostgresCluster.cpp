@@ -51,6 +51,18 @@ std::string PostgresCluster::NewDatabase() {
 
 namespace glimbo::service::testing {
 
+void PostgresCluster::MoveDatabase(const std::string& databaseUrl, const std::filesystem::path& folder) {
+  const std::string name = databaseUrl.substr(databaseUrl.rfind('/') + 1);
+  PostgresConnection admin(serverUrl_);
+  // The names are this fixture's own; the path is quoted as a literal.
+  std::string location = folder.string();
+  for (std::size_t at = location.find('\''); at != std::string::npos; at = location.find('\'', at + 2)) {
+    location.insert(at, 1, '\'');
+  }
+  admin.Exec("CREATE TABLESPACE " + name + "_space LOCATION '" + location + "'");
+  admin.Exec("ALTER DATABASE " + name + " SET TABLESPACE " + name + "_space");
+}
+
 void PostgresCluster::Halt() { RunScript("halt " + folder_.string()); }
 
 void PostgresCluster::Resume() { RunScript("resume " + folder_.string() + " " + std::to_string(port_)); }

@@ -16,6 +16,10 @@ class PostgresCluster {
   // Makes a new, empty database and returns its URL.
   std::string NewDatabase();
 
+  // Moves the database of `databaseUrl`, which no session may use meanwhile, to a tablespace
+  // in `folder`: an empty folder of the server's user.
+  void MoveDatabase(const std::string& databaseUrl, const std::filesystem::path& folder);
+
   // Stops the database server, keeping its data, and starts it again on the same port.
   void Halt();
   void Resume();

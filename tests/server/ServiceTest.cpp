@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <regex>
 
 #include "server/store/PostgresConnection.h"
 #include "server/store/SqliteConnection.h"
@@ -85,6 +86,16 @@ ServiceProcess& ServiceTest::StartService(const std::vector<std::string>& extra,
 std::unique_ptr<SqlConnection> ServiceTest::OpenStoreDatabase() const {
   if (GetParam() == Backend::Postgres) return std::make_unique<PostgresConnection>(store_);
   return std::make_unique<SqliteConnection>(store_.substr(std::string("sqlite:").size()));
+}
+
+int ServiceTest::StorePort() const {
+  std::smatch port;
+  if (!std::regex_search(store_, port, std::regex(":([0-9]+)/"))) throw std::logic_error("the store has no port");
+  return std::stoi(port[1]);
+}
+
+std::string ServiceTest::StoreSettingThrough(int port) const {
+  return std::regex_replace(store_, std::regex(":[0-9]+/"), ":" + std::to_string(port) + "/");
 }
 
 std::int64_t ServiceTest::CountRows(const std::string& table) const {

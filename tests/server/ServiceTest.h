@@ -51,6 +51,10 @@ class ServiceTest : public ::testing::TestWithParam<Backend> {
   std::int64_t CountRows(const std::string& table) const;
   // The --store setting the services get.
   const std::string& StoreSetting() const { return store_; }
+  // On PostgreSQL: the port of the test's database, and the store setting that reaches the
+  // same database through another port (a proxy's).
+  int StorePort() const;
+  std::string StoreSettingThrough(int port) const;
 
  public:
   // Posts a form and expects HTTP 200 with a JSON object, its keys in the order of the wire.

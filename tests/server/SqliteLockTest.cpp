@@ -20,8 +20,11 @@ class SqliteLockTest : public ServiceTest {};
 
 TEST_P(SqliteLockTest, WritesWaitForAnotherProcesssLockOnlyUpToTheLimitAndReadsGoOn) {
   const auto logFile = NewLogFile();
+  // Fewer workers than writes: were every write to keep its worker while it waits for the lock,
+  // the reads would queue behind them all.
   const ServiceProcess service(
-      {.arguments = ServiceArguments({"--store-timeout-seconds", "1", "--game-rate", "0"}), .logFile = logFile});
+      {.arguments = ServiceArguments({"--store-timeout-seconds", "1", "--game-rate", "0", "--workers", "2"}),
+       .logFile = logFile});
   const std::string reader = NewUid();
   Call(service, "set_nickname.php", {{"uid", reader}, {"nickname", "Reader"}});
 

@@ -104,6 +104,9 @@ TEST_P(StoreRestartTest, AStatementWhoseConnectionWasLostRunsAgainOnANewOne) {
       {"set_nickname.php", {{"uid", uid}, {"nickname", "Second Name"}}, "users"},
   };
   auto db = OpenStoreDatabase();
+  // Looked at from a connection of its own: inside the locking transaction the view of the
+  // sessions would stay as it was at the first look.
+  auto watcher = OpenStoreDatabase();
   const char* waiting =
       "SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND wait_event_type = 'Lock' "
       "AND pid <> pg_backend_pid()";
@@ -111,10 +114,10 @@ TEST_P(StoreRestartTest, AStatementWhoseConnectionWasLostRunsAgainOnANewOne) {
     db->Exec("BEGIN");
     db->Exec("LOCK TABLE " + test.table + " IN ACCESS EXCLUSIVE MODE");
     auto answer = std::async(std::launch::async, [&] { return Send(service, test.endpoint, test.fields); });
-    for (int i = 0; i < 200 && db->Exec(waiting).empty(); ++i) std::this_thread::sleep_for(10ms);
-    ASSERT_FALSE(db->Exec(waiting).empty()) << test.endpoint << " never waited for the lock";
+    for (int i = 0; i < 200 && watcher->Exec(waiting).empty(); ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_FALSE(watcher->Exec(waiting).empty()) << test.endpoint << " never waited for the lock";
     std::this_thread::sleep_for(100ms);  // however long the statement ran
-    db->Exec(std::string("SELECT pg_terminate_backend(pid) FROM (") + waiting + ") AS blocked");
+    watcher->Exec(std::string("SELECT pg_terminate_backend(pid) FROM (") + waiting + ") AS blocked");
     db->Exec("COMMIT");
     const HttpAnswer answered = answer.get();
     EXPECT_EQ(answered.status, 200) << test.endpoint << ": " << answered.body;

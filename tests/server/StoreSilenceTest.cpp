@@ -4,7 +4,6 @@
 #include <chrono>
 #include <future>
 #include <iostream>
-#include <regex>
 #include <thread>
 
 #include "tests/server/ServiceTest.h"
@@ -20,12 +19,8 @@ using namespace std::chrono_literals;
 class StoreSilenceTest : public ServiceTest {};
 
 TEST_P(StoreSilenceTest, ASilentStoreGetsQuick503sAndTheServiceRecovers) {
-  std::smatch port;
-  ASSERT_TRUE(std::regex_search(StoreSetting(), port, std::regex(":([0-9]+)/")));
-  StallingProxy proxy(std::stoi(port[1]));
-  const std::string throughProxy =
-      std::regex_replace(StoreSetting(), std::regex(":[0-9]+/"), ":" + std::to_string(proxy.Port()) + "/");
-  auto& service = StartService({"--store", throughProxy, "--store-timeout-seconds", "1"});
+  StallingProxy proxy(StorePort());
+  auto& service = StartService({"--store", StoreSettingThrough(proxy.Port()), "--store-timeout-seconds", "1"});
   const std::string uid = NewUid();
   Call(service, "set_nickname.php", {{"uid", uid}, {"nickname", "Before Silence"}});
   Call(service, "lobby_sync.php",

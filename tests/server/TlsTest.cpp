@@ -47,6 +47,7 @@ class TlsTest : public ServiceTest {
 };
 
 struct Handshake {
+  bool offered = false;  // whether this TLS library has any of the suites the client was to offer
   bool done = false;
   std::string commonName;  // of the certificate the service showed
 };
@@ -57,11 +58,14 @@ Handshake Connect(int port, int version, const std::string& ciphers) {
   std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
   SSL_CTX_set_min_proto_version(context.get(), version);
   SSL_CTX_set_max_proto_version(context.get(), version);
-  // Level 0 lets the client offer what the service should refuse.
-  SSL_CTX_set_cipher_list(context.get(), (ciphers + ":@SECLEVEL=0").c_str());
+  // Level 0 lets the client offer what the service should refuse. A list the library cannot
+  // offer at all would leave the client no TLS 1.2 suite, and its handshake would fail for
+  // that alone.
+  Handshake result;
+  result.offered = SSL_CTX_set_cipher_list(context.get(), (ciphers + ":@SECLEVEL=0").c_str()) == 1;
+  if (!result.offered) return result;
   const int fd = socket(AF_INET, SOCK_STREAM, 0);
   const sockaddr_in address = glimbo::testing::LoopbackAddress(port);
-  Handshake result;
   if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
     std::unique_ptr<SSL, decltype(&SSL_free)> ssl(SSL_new(context.get()), SSL_free);
     SSL_set_fd(ssl.get(), fd);
@@ -93,13 +97,14 @@ TEST_P(TlsTest, TheServiceAgreesOnlyToForwardSecretAuthenticatedSuites) {
       {"TLS 1.2, ECDHE with AES-256-GCM", TLS1_2_VERSION, "ECDHE-RSA-AES256-GCM-SHA384", true},
       {"TLS 1.2, ECDHE with ChaCha20-Poly1305", TLS1_2_VERSION, "ECDHE-RSA-CHACHA20-POLY1305", true},
       {"TLS 1.2, RSA key exchange", TLS1_2_VERSION, "AES128-GCM-SHA256:AES256-SHA256", false},
-      {"TLS 1.2, finite-field DHE", TLS1_2_VERSION, "DHE-RSA-AES128-GCM-SHA256", false},
       {"TLS 1.2, ECDHE with CBC and SHA-1", TLS1_2_VERSION, "ECDHE-RSA-AES128-SHA:ECDHE-RSA-AES256-SHA", false},
       {"TLS 1.2, ECDHE with CBC and SHA-256", TLS1_2_VERSION, "ECDHE-RSA-AES128-SHA256:ECDHE-RSA-AES256-SHA384", false},
       {"TLS 1.1", TLS1_1_VERSION, "ALL", false},
   };
   for (const Case& test : cases) {
-    EXPECT_EQ(Connect(service.Port(), test.version, test.ciphers).done, test.agreed) << test.what;
+    const Handshake handshake = Connect(service.Port(), test.version, test.ciphers);
+    ASSERT_TRUE(handshake.offered) << test.what << ": the client cannot offer " << test.ciphers;
+    EXPECT_EQ(handshake.done, test.agreed) << test.what;
   }
 }
 

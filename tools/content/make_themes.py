@@ -83,7 +83,7 @@ COLOR_KEYS = {
     "stats_value_text": "text", "stats_label_text": "muted", "calendar_header_text": "text",
     "calendar_arrow": "text", "calendar_day_initial_text": "muted", "calendar_day_text": "text",
     "calendar_future_day_text": "muted", "calendar_today_outline": "accent", "calendar_solved_mark": "correct",
-    "calendar_failed_mark": "failed_mark", "calendar_missed_mark": "muted", "countdown_text": "text",
+    "calendar_failed_mark": "failed_mark", "calendar_missed_mark": "muted", "calendar_late_mark": "accent", "countdown_text": "text",
     "match_timer_text": "text", "match_timer_warning": "error", "versus_bar_local": "accent",
     "versus_bar_opponent": "another", "versus_bar_tie": "wrong", "player_name_local": "link",
     "player_name_opponent": "text", "opponent_cell_empty": "opponent_empty", "input_bg": "input", "input_text": "text",
@@ -129,7 +129,7 @@ STATE_PAIRS = [
     ("keyboard_empty_bg", "keyboard_wrong_bg"), ("opponent_cell_empty", "letter_box_wrong_bg"),
     ("letter_box_wrong_bg", "background"),
     ("calendar_solved_mark", "panel_bg"), ("calendar_failed_mark", "panel_bg"),
-    ("calendar_missed_mark", "panel_bg"), ("calendar_today_outline", "panel_bg"),
+    ("calendar_missed_mark", "panel_bg"), ("calendar_late_mark", "panel_bg"), ("calendar_today_outline", "panel_bg"),
 ]
 
 # The two marks whose hues tell them apart: on the board and on the keys.

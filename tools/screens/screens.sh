@@ -29,7 +29,7 @@ start_service() {
 url=${GLIMBO_SERVICE_URL:-}
 draw_url=$url
 if [[ -z $url ]]; then
-  start_service short-matches --match-seconds 3
+  start_service short-matches --match-seconds 15
   draw_url=$url
   start_service service
 fi

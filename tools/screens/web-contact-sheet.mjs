@@ -1,6 +1,7 @@
-// Draws the main screens in the four languages and both themes twice, by the desktop game and
-// by the web game in Chromium, lays each pair side by side on one sheet, and says for each
-// how many pixels differ and what the layout check finds on the web drawing.
+// Draws the main screens in the four languages and both themes, and the first start's language
+// choice in both themes, twice, by the desktop game and by the web game in Chromium, lays each
+// pair side by side on one sheet, and says for each how many pixels differ and what the layout
+// check finds on the web drawing.
 //   node tools/screens/web-contact-sheet.mjs OUT.png   (tools/screens/web-contact-sheet builds first)
 // Exits 1 when a pair differs beyond the tolerance or the layout check finds something.
 import {execFileSync} from 'node:child_process';
@@ -9,7 +10,7 @@ import {dirname, join} from 'node:path';
 
 import {launchBrowser} from '../../tests/web/support/browser.mjs';
 import {
-  desktopScreen, differingShare, kLanguages, kLayoutTolerance, kMainScreens, webScreen,
+  desktopScreen, differingShare, kLanguageChoice, kLanguages, kLayoutTolerance, kMainScreens, webScreen,
 } from '../../tests/web/support/screens.mjs';
 import {Service} from '../../tests/web/support/service.mjs';
 
@@ -22,10 +23,12 @@ const browser = await launchBrowser();
 const tiles = [];
 let faults = 0;
 try {
-  for (const screen of kMainScreens) {
+  // A row of the sheet for each screen, its four languages by day and then by night; the
+  // language choice, the same in every language, last, once in each theme.
+  for (const screen of [...kMainScreens, kLanguageChoice]) {
     for (const night of [false, true]) {
-      for (const language of kLanguages) {
-        const name = `${screen}@${language}${night ? ':night' : ''}`;
+      for (const language of screen === kLanguageChoice ? kLanguages.slice(0, 1) : kLanguages) {
+        const name = `${screen}${screen === kLanguageChoice ? '' : `@${language}`}${night ? ':night' : ''}`;
         const file = join(shots, name.replace(/[:@]/g, '_'));
         const desktop = desktopScreen(screen, language, night, service.url);
         const web = await webScreen(browser, service.url, screen, language, night);
@@ -49,6 +52,6 @@ try {
 mkdirSync(dirname(out), {recursive: true});
 execFileSync('montage', [...tiles, '-tile', `${2 * kLanguages.length}x`, '-geometry', '440x+6+6', '-font', 'DejaVu-Sans',
                          '-pointsize', '14', '-background', '#808080', out]);
-console.log(`web-contact-sheet: ${kMainScreens.length} screens x 2 themes x ${kLanguages.length} languages, ` +
-            `desktop | web -> ${out} (pairs in ${shots}/)`);
+console.log(`web-contact-sheet: ${kMainScreens.length} screens x 2 themes x ${kLanguages.length} languages and the ` +
+            `language choice in both themes, desktop | web -> ${out} (pairs in ${shots}/)`);
 process.exit(faults ? 1 : 0);

@@ -8,7 +8,8 @@
 // - an error status fails the exchange with "HTTP <status> <reason>" (fetch shows no status
 //   line), and a failed transfer with the browser's reason.
 // Outcomes wait for the next Pump(), which completes them and runs their callbacks, as on the
-// desktop.
+// desktop; a page that waits for every answer (WaitForEveryAnswer.h) has them before a
+// request returns.
 #include "engine/platform/HttpClient.h"
 
 #include <emscripten/emscripten.h>
@@ -20,12 +21,14 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/platform/web/WaitForEveryAnswer.h"
+
 namespace glimbo {
 
 extern "C" {
 // engine/platform/web/HttpClient.js
 void glimbo_http_start(int id, const char* url, const char* formJson, const char* rawBody, int rawLength, int totalMs,
-                       int maxBodyBytes);
+                       int maxBodyBytes, int waitForAnswer);
 void glimbo_http_stop(int id);
 }
 
@@ -57,7 +60,14 @@ int NextId() {
 
 int Milliseconds(double seconds) { return static_cast<int>(std::ceil(seconds * 1000.0)); }
 
+bool& WaitingForEveryAnswer() {
+  static bool waiting = false;
+  return waiting;
+}
+
 }  // namespace
+
+void WaitForEveryAnswer(bool wait) { WaitingForEveryAnswer() = wait; }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void glimbo_http_finished(int id, int status, char* body, int bodyLength, char* error) {
   Arrived().push_back({id, status, std::string(body, static_cast<std::size_t>(bodyLength)), error});
@@ -75,7 +85,7 @@ struct HttpClient::Impl {
     transfers.emplace(id, Transfer{exchange, std::move(onDone)});
     glimbo_http_start(id, url.c_str(), formJson ? formJson->c_str() : nullptr, raw ? raw->data() : nullptr,
                       raw ? static_cast<int>(raw->size()) : 0, Milliseconds(limits.Total()),
-                      static_cast<int>(kMaxBodyBytes));
+                      static_cast<int>(kMaxBodyBytes), WaitingForEveryAnswer() ? 1 : 0);
     return exchange;
   }
 };

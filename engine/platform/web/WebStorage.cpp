@@ -9,6 +9,7 @@ char* glimbo_storage_get(const char* key, int keyLength, int* valueLength);
 void glimbo_storage_set(const char* key, int keyLength, const char* value, int valueLength);
 void glimbo_storage_remove(const char* key, int keyLength);
 int glimbo_storage_was_refused();
+void glimbo_storage_keep_in_memory();
 }
 
 namespace glimbo {
@@ -28,5 +29,7 @@ void WebStorage::Set(std::string_view key, std::string_view value) {
 void WebStorage::Remove(std::string_view key) { glimbo_storage_remove(key.data(), static_cast<int>(key.size())); }
 
 bool WebStorage::WasRefused() { return glimbo_storage_was_refused() != 0; }
+
+void WebStorage::KeepInMemoryOnly() { glimbo_storage_keep_in_memory(); }
 
 }  // namespace glimbo

@@ -8,6 +8,9 @@
 // the value is kept in this page's memory instead, reads see it, and the page's
 // onStorageUnavailable() is called once: the game goes on, and the page can say that
 // progress will not be kept. A later write that the browser takes again goes to storage.
+//
+// A page with no player at it (one that draws a chosen screen) keeps everything in its memory
+// from the start (KeepInMemoryOnly): it neither reads the player's storage nor writes to it.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +24,8 @@ class WebStorage {
   static void Remove(std::string_view key);
   // Whether a write has been refused since the page started.
   static bool WasRefused();
+  // From now on, nothing is read from the browser's storage or written to it.
+  static void KeepInMemoryOnly();
 };
 
 }  // namespace glimbo

@@ -5,6 +5,7 @@ mergeInto(LibraryManager.library, {
   $glimboStorage__postset: 'glimboStorage.memory = new Map();',
   $glimboStorage: {
     refused: false,
+    memoryOnly: false,
     bytesToString: function (pointer, length) {
       var text = '';
       for (var i = 0; i < length; i += 8192) {
@@ -13,6 +14,7 @@ mergeInto(LibraryManager.library, {
       return text;
     },
     storage: function () {
+      if (glimboStorage.memoryOnly) return null;
       try {
         return globalThis.localStorage || null;
       } catch (e) {
@@ -50,6 +52,10 @@ mergeInto(LibraryManager.library, {
     var key = glimboStorage.bytesToString(keyPointer, keyLength);
     var value = glimboStorage.bytesToString(valuePointer, valueLength);
     var storage = glimboStorage.storage();
+    if (glimboStorage.memoryOnly) {
+      glimboStorage.memory.set(key, value);
+      return;
+    }
     try {
       if (!storage) throw new Error('no storage');
       storage.setItem(key, value);
@@ -70,6 +76,11 @@ mergeInto(LibraryManager.library, {
     } catch (e) {
       // Nothing was kept there that could be read back.
     }
+  },
+
+  glimbo_storage_keep_in_memory__deps: ['$glimboStorage'],
+  glimbo_storage_keep_in_memory: function () {
+    glimboStorage.memoryOnly = true;
   },
 
   glimbo_storage_was_refused__deps: ['$glimboStorage'],

@@ -47,4 +47,15 @@ std::optional<Vec2> CanvasPictures::Size(const std::string& path) {
   return picture.size;
 }
 
+bool CanvasPictures::AnyLoading() {
+  // A picture that arrived since it was last asked for (one that is not drawn now) is only
+  // known to have arrived once it is asked again.
+  for (const auto& [path, picture] : Pictures()) {
+    if (picture.state != Picture::State::Loading) continue;
+    Size(path);
+    if (picture.state == Picture::State::Loading) return true;
+  }
+  return false;
+}
+
 }  // namespace glimbo

@@ -17,6 +17,9 @@ class CanvasPictures {
   // The picture's own size in layout units; none while it loads or when it cannot be read.
   // The first call starts loading it.
   static std::optional<Vec2> Size(const std::string& path);
+  // Whether a picture asked for is still loading: a drawing made now may still change when it
+  // arrives.
+  static bool AnyLoading();
 
  private:
   struct Picture {

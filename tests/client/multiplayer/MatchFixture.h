@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "client/app/ScriptedOpponent.h"
+#include "client/screens/ScriptedOpponent.h"
 #include "tests/client/support/GameFixture.h"
 #include "tests/support/ServiceProcess.h"
 #include "tests/support/TempFolder.h"

@@ -285,6 +285,9 @@ TEST_F(MatchTest, AMatchOpensWithItsLanguageAndThreeTwoOneThenCountsDownTheRestA
   ASSERT_FALSE(NewOpponent().Search(std::nullopt, true));
   ASSERT_TRUE(Player().Tap("Lobby/QuickMatchButton"));
   ASSERT_TRUE(PlayUntil([] { return MultiplayerModeManager::gid.has_value(); }));
+  // The opponent learns of the match at its next lobby poll and polls the match from then on:
+  // a silent one would lose it by disconnection once the test ran a minute.
+  ASSERT_TRUE(Opponent().Search(std::nullopt, true));
 
   // This poll made the match: it opens in three seconds, as the service tells both players.
   EXPECT_TRUE(IsShown("Game/MatchOpening"));

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "client/app/ScriptedOpponent.h"
+#include "client/screens/ScriptedOpponent.h"
 #include "client/multiplayer/MultiplayerModeManager.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/play/WordManager.h"
@@ -106,7 +106,9 @@ TEST_F(TwoGamesTest, ARoomIsJoinedFromAGameOfAnotherLanguageAndPlaysInTheRoomsLa
 }
 
 TEST_F(TwoGamesTest, AQuickMatchIsWonByTheGameThatStaysWhenTheOtherCloses) {
-  StartAgainst({"--match-seconds", "120", "--silence-seconds", "2"});
+  // The second game closes right after its guess: this game's guess must go in within the
+  // silence that ends the match, on a loaded machine too.
+  StartAgainst({"--match-seconds", "120", "--silence-seconds", "8"});
   EnterLobby();
   ASSERT_TRUE(Player().Tap("Lobby/QuickMatchButton"));
   StartSecondGame({"quick", "--leave", "apple"});

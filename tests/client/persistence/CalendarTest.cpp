@@ -9,6 +9,7 @@
 #include "client/persistence/DailyCalendar.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/presentation/LanguageSelectionManager.h"
+#include "client/presentation/MainMenuManager.h"
 #include "client/presentation/ThemeManager.h"
 #include "engine/core/CanvasGroup.h"
 #include "engine/core/Engine.h"
@@ -47,15 +48,16 @@ class CalendarTest : public testing::GameFixture {
   }
   std::string Day(int cell) { return "DailyCalendar/Card/Days/Day_" + std::to_string(cell); }
 
-  // A cell as it shows: "." outside the month, else the day and S(olved), F(ailed), M(issed) or
-  // N(ot ready).
+  // A cell as it shows: "." outside the month, else the day and S(olved), F(ailed), M(issed),
+  // L (played late) or N(ot ready).
   std::string Cell(int index) {
     const std::string path = Day(index);
     if (!IsShown(path + "/DayOfMonth")) return ".";
-    return LabelAt(path + "/DayOfMonth") + (IsShown(path + "/Solved")   ? "S"
-                                            : IsShown(path + "/Failed") ? "F"
-                                            : IsShown(path + "/Missed") ? "M"
-                                                                        : "N");
+    return LabelAt(path + "/DayOfMonth") + (IsShown(path + "/Solved")       ? "S"
+                                            : IsShown(path + "/Failed")     ? "F"
+                                            : IsShown(path + "/Missed")     ? "M"
+                                            : IsShown(path + "/PlayedLate") ? "L"
+                                                                            : "N");
   }
   // The month, cell by cell.
   std::string Cells() {
@@ -165,6 +167,48 @@ TEST_F(CalendarTest, TheCellsLookAsTheirStateSays) {
     EXPECT_FLOAT_EQ(cell->GetComponent<CanvasGroup>()->alpha(), look.opacity) << look.cell;
     EXPECT_EQ(cell->GetComponent<CanvasGroup>()->interactable(), look.reacts) << look.cell;
   }
+}
+
+// The archive knows the launch date from today's challenge: day 6 on the 15th began on the
+// 10th. Past days since then that were not played open, whatever their look; the others do not.
+TEST_F(CalendarTest, ThePastDaysSinceTheLaunchOpenForTheArchiveOnceTodaysChallengeIsKnown) {
+  RecordedSince("2024-02-12");
+  PrefsManager::AddDailyChallengeCompletedDay("English", "2024-02-12");
+  PrefsManager::AddDailyChallengeFailedDay("English", "2024-02-13");
+  PrefsManager::AddDailyChallengeLateDay("English", "2024-02-11");
+  const auto opened = [this] {
+    std::string days;
+    for (const CalendarDayUI* cell : DailyCalendar::Instance->calendarDays) {
+      if (!cell->ArchiveDate().empty()) days += (days.empty() ? "" : " ") + cell->ArchiveDate().substr(8);
+    }
+    return days;
+  };
+  Open();
+  EXPECT_EQ(opened(), "");
+  EXPECT_FALSE(IsShown("DailyCalendar/Card/ArchiveHint"));
+  ASSERT_TRUE(Player().Tap("DailyCalendar/Card/CloseButton"));
+
+  ResponseData::DailyChallengeData::ChallengeData today;
+  today.word = "plant";
+  today.day_no = 6;
+  today.dt = "2024-02-15 12:00:00";
+  MainMenuManager::Instance->dailyChallengeData = today;
+  Open();
+  EXPECT_EQ(opened(), "10 14");
+  EXPECT_EQ(Cell(4 + 9), "10N");  // before the first recorded day, yet since the launch
+  EXPECT_EQ(Cell(4 + 10), "11L");
+  EXPECT_TRUE(Host().GetEngine().Root().Find(Day(4 + 9))->GetComponent<CanvasGroup>()->interactable());
+  EXPECT_EQ(LabelAt("DailyCalendar/Card/ArchiveHint"), "Tap a past day to play its word.");
+  Tap("PreviousMonthButton");
+  EXPECT_EQ(opened(), "");
+
+  // Without a service the day's word does not come: the calendar stays and says why.
+  Tap("NextMonthButton");
+  ASSERT_TRUE(Player().Tap(Day(4 + 13)));
+  Player().Wait(0.5);
+  EXPECT_TRUE(IsShown("DailyCalendar"));
+  EXPECT_TRUE(IsShown("FullscreenPopUp"));
+  EXPECT_EQ(LabelAt("FullscreenPopUp/Card/Message"), "Connection Error");
 }
 
 TEST_F(CalendarTest, TheArrowsGoBackAcrossTheYearsAndOnUpToTheCurrentMonth) {

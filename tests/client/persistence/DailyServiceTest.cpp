@@ -10,12 +10,17 @@
 #include <fstream>
 #include <iterator>
 
-#include "client/app/ScreenshotScreens.h"
+#include "client/screens/ScreenshotScreens.h"
+#include "client/game/SingleplayerModeManager.h"
+#include "client/persistence/CalendarDayUI.h"
+#include "client/persistence/DailyCalendar.h"
 #include "client/persistence/DailyStats.h"
 #include "client/persistence/NotificationManager.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/persistence/TimeHelper.h"
+#include "client/play/BoardManager.h"
 #include "client/presentation/LanguageSelectionManager.h"
+#include "client/presentation/LocalDateText.h"
 #include "client/presentation/MainMenuManager.h"
 #include "client/service/RequestManager.h"
 #include "client/service/RequestUriHelper.h"
@@ -199,6 +204,88 @@ TEST_F(DailyServiceTest, AServiceThatIsDownShowsTheCardOfflineAndIsAskedAgainEve
   EXPECT_EQ(Scheduled().size(), 2u);
 }
 
+// The date `back` days before the device's today, "yyyy-MM-dd".
+std::string DaysAgo(int back) {
+  using namespace std::chrono;
+  const std::string today = TimeHelper::GetNowYearMonthDay();
+  const year_month_day date{
+      sys_days{year{std::stoi(today.substr(0, 4))} / std::stoi(today.substr(5, 2)) / std::stoi(today.substr(8, 2))} -
+      days{back}};
+  return TimeHelper::GetYearMonthDayFormatted(static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                                              static_cast<unsigned>(date.day()));
+}
+
+TEST_F(DailyServiceTest, APastDayIsPlayedLateFromTheCalendarAndLeavesTheStreakAndTheStatistics) {
+  StartOnTheMenu();
+  const int todayNo = Challenge().day_no;
+  // Yesterday's challenge was won: a streak of three that a late game must leave as it is.
+  DailyStats& stats = DailyStats::GetDailyStats("English");
+  stats.winGuessCounts[3] = 3;
+  stats.currentStreak = stats.maxStreak = 3;
+  PrefsManager::SaveDailyStats(stats, "English");
+  PrefsManager::SetLastCompletedDayNo("English", todayNo - 1);
+  PrefsManager::SetDailyStatsLastRecordedDay("English", todayNo - 1);
+  const std::string statsBefore = DailyStats::ConvertToJson(stats);
+
+  const std::string date = DaysAgo(2);
+  // The calendar on the day's month.
+  const auto openCalendar = [&] {
+    ASSERT_TRUE(Player().Tap("MainMenu/DailyCard/Buttons/CalendarButton"));
+    if (date.substr(0, 7) != TimeHelper::GetNowYearMonthDay().substr(0, 7)) {
+      ASSERT_TRUE(Player().Tap("DailyCalendar/Card/Header/PreviousMonthButton"));
+    }
+  };
+  const auto openDay = [&] {
+    openCalendar();
+    const auto& cells = DailyCalendar::Instance->calendarDays;
+    const auto cell =
+        std::find_if(cells.begin(), cells.end(), [&](const CalendarDayUI* day) { return day->ArchiveDate() == date; });
+    ASSERT_NE(cell, cells.end()) << date;
+    ASSERT_TRUE(Player().Tap("DailyCalendar/Card/Days/Day_" + std::to_string(cell - cells.begin())));
+    RunGame(0.2);
+    WaitForBoard();
+  };
+  openDay();
+  ASSERT_TRUE(SingleplayerModeManager::isArchiveGame);
+  EXPECT_EQ(SingleplayerModeManager::dayNo, todayNo - 2);
+  EXPECT_EQ(LabelAt("Game/TopBar/ArchiveDayText"), "Daily of " + LocalDateText::FromStoredDay("English", date));
+  const std::string word = StringExtensions::ToUpperLocalized(SingleplayerModeManager::word, "English");
+  const auto wrong = testing::WrongGuesses(1, 2);
+  Player().Guess(wrong[0] != word ? wrong[0] : wrong[1]);
+
+  // Left half-way it waits in a saved game of its own, and resumes from the calendar.
+  ASSERT_TRUE(Player().Tap("Game/TopBar/BackButton"));
+  RunGame(0.2);
+  EXPECT_FALSE(PrefsManager::GetLevelSaveData("English", true, 5).has_value());
+  EXPECT_EQ(PrefsManager::GetArchiveGame("English")->guesses.size(), 1u);
+  openDay();
+  EXPECT_EQ(BoardManager::Instance->ActiveRowIndex(), 1);
+  Player().Guess(word);
+  Player().Wait(1.5);
+  EXPECT_TRUE(IsShown("ResultPanel/Card/Buttons/ShareButton"));
+  EXPECT_FALSE(IsShown("ResultPanel/Card/Buttons/StatsButton"));
+
+  EXPECT_EQ(DailyStats::ConvertToJson(DailyStats::GetDailyStats("English")), statsBefore);
+  EXPECT_EQ(PrefsManager::GetLastCompletedDayNo("English"), todayNo - 1);
+  EXPECT_EQ(PrefsManager::GetDailyStatsLastRecordedDay("English"), todayNo - 1);
+  EXPECT_EQ(PrefsManager::GetDailyChallengeCompletedDaysAsString("English"), "");
+  EXPECT_EQ(PrefsManager::GetDailyChallengeLateDaysAsSet("English"), std::set<std::string>{date});
+  ASSERT_TRUE(Player().Tap("ResultPanel/Card/Buttons/HomeButton"));
+  RunGame(0.2);
+  EXPECT_FALSE(IsShown("NotificationPanel"));
+  EXPECT_EQ(CardState(), "Ready");  // today's challenge is still to play
+
+  openCalendar();
+  const auto& cells = DailyCalendar::Instance->calendarDays;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const std::string path = "DailyCalendar/Card/Days/Day_" + std::to_string(i);
+    if (LabelAt(path + "/DayOfMonth") != std::to_string(std::stoi(date.substr(8))) || !IsShown(path + "/DayOfMonth"))
+      continue;
+    EXPECT_TRUE(IsShown(path + "/PlayedLate"));
+    EXPECT_EQ(cells[i]->ArchiveDate(), "");
+  }
+}
+
 TEST_F(DailyServiceTest, TheOfflineCardsRetryAsksAtOnce) {
   const int port = testing::ServiceProcess::FreePort();
   serviceUrl = "http://127.0.0.1:" + std::to_string(port) + "/pemble-app-v2/";
@@ -236,7 +323,7 @@ TEST_F(DailyServiceTest, AScreenshotOfTheMenuShowsTheDaysCardWithTheServicesAnsw
   asScreenshot = true;
   StartGame();
   // Drawn at once: no settle time in which an answer could happen to arrive.
-  ASSERT_TRUE(ScreenshotScreens::Show(Host(), "menu", 0));
+  ASSERT_TRUE(ScreenshotScreens::Show(Host().GetEngine(), "menu", 0));
   EXPECT_EQ(CardState(), "Ready");
 }
 

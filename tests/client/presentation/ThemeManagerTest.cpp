@@ -71,11 +71,19 @@ TEST_F(ThemeManagerTest, ASwitchRepaintsEveryComponentAlsoOnHiddenPanels) {
   EXPECT_EQ(image.color(), kNightWrong);
 }
 
+// Among the names added and one appended to the list directly, after its map was last built.
 TEST_F(ThemeManagerTest, ADuplicateNameIsRefused) {
-  LogCapture log;
-  themes->dayTheme.AddColor("letter_box_wrong_bg", Color::Black());
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "There is already color with name: letter_box_wrong_bg"));
-  EXPECT_EQ(themes->dayTheme.colors.size(), 2u);
+  ThemeData& day = themes->dayTheme;
+  ASSERT_NE(day.GetColor("only_in_day", false), nullptr);
+  day.colors.push_back({"appended", Color::Black()});
+  for (const char* name : {"letter_box_wrong_bg", "appended"}) {
+    LogCapture log;
+    day.AddColor(name, Color::Black());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("There is already color with name: ") + name));
+    EXPECT_EQ(day.colors.size(), 3u) << name;
+  }
+  day.AddColor("added", Color::Black());
+  EXPECT_EQ(day.GetColor("added", false), &day.colors.back());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "client/app/GameHost.h"
-#include "client/app/ScreenshotScreens.h"
+#include "client/screens/ScreenshotScreens.h"
 #include "client/scene/Style.h"
 #include "client/service/RequestUriHelper.h"
 #include "engine/core/Engine.h"
@@ -26,7 +26,8 @@ class EveryScreenLayoutTest : public ::testing::TestWithParam<std::string> {
   static void SetUpTestSuite() {
     service = Start(serviceData, {});
     // The drawn match is played until its time is up: a short match keeps that to seconds.
-    shortMatchService = Start(shortMatchData, {"--match-seconds", "3"});
+    // Its opening takes three of them, and a loaded machine may take two for each guess.
+    shortMatchService = Start(shortMatchData, {"--match-seconds", "15"});
   }
   static void TearDownTestSuite() {
     service.reset();
@@ -56,7 +57,7 @@ TEST_P(EveryScreenLayoutTest, EveryScreenReadsWhole) {
     options.headless = true;
     GameHost host(options);
     const std::string name = screen + "@" + GetParam();
-    ASSERT_TRUE(ScreenshotScreens::Show(host, name, 0.5)) << name;
+    ASSERT_TRUE(ScreenshotScreens::Show(host.GetEngine(), name, 0.5)) << name;
     const auto found = LayoutCheck::Find(host.GetEngine().Root(), Style::Get().legibleSizes);
     if (!found.empty()) faults += "on " + name + ":\n" + LayoutCheck::Describe(found);
   }

@@ -44,6 +44,7 @@ struct Recorder : RequestCallback::ServerCheckCallback,
                   RequestCallback::SubmitWordCallback,
                   RequestCallback::SetNicknameCallback,
                   RequestCallback::GetDailyChallengeCallback,
+                  RequestCallback::GetDailyArchiveCallback,
                   RequestCallback::SetAvatarCallback,
                   RequestCallback::GetOpponentAvatarCallback,
                   RequestCallback::GetVersusStatsCallback,
@@ -71,6 +72,8 @@ struct Recorder : RequestCallback::ServerCheckCallback,
   void SetNicknameFailed(const std::string& e) override { Note("SetNicknameFailed: " + e); }
   void GetDailyChallengeSucceed(const ResponseData::DailyChallengeData&) override { Note("GetDailyChallengeSucceed"); }
   void GetDailyChallengeFailed(const std::string& e) override { Note("GetDailyChallengeFailed: " + e); }
+  void GetDailyArchiveSucceed(const ResponseData::DailyChallengeData&) override { Note("GetDailyArchiveSucceed"); }
+  void GetDailyArchiveFailed(const std::string& e) override { Note("GetDailyArchiveFailed: " + e); }
   void SetAvatarSucceed(const ResponseData::SetAvatarResponseData&) override { Note("SetAvatarSucceed"); }
   void SetAvatarFailed(const std::string& e) override { Note("SetAvatarFailed: " + e); }
   void GetOpponentAvatarSucceed(const ResponseData::GetOpponentAvatarResponseData&) override {
@@ -202,6 +205,11 @@ TEST_F(RequestManagerTest, EveryOperationPostsItsFieldsInWireOrderAndCallsItsSuc
        "get_daily_challenge.php",
        {{"lang", "Spanish"}, {"device_ts", "1798046776123"}},
        "GetDailyChallengeSucceed"},
+      {"daily archive",
+       [](RequestManager& m, Recorder& r) { m.SendGetDailyArchiveRequest(r, "Turkish", 1798046776, "2026-12-24"); },
+       "get_daily_archive.php",
+       {{"lang", "Turkish"}, {"device_ts", "1798046776"}, {"date", "2026-12-24"}},
+       "GetDailyArchiveSucceed"},
       {"set avatar",
        [](RequestManager& m, Recorder& r) { m.SendSetAvatarRequest(r, "u1", R"({"hair":3})"); },
        "set_avatar.php",

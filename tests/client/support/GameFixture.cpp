@@ -1,6 +1,6 @@
 #include "tests/client/support/GameFixture.h"
 
-#include "client/app/ScreenshotScreens.h"
+#include "client/screens/ScreenshotScreens.h"
 #include "client/game/SingleplayerModeManager.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/play/BoardManager.h"
@@ -26,10 +26,10 @@ void GameFixture::StartGame() {
   options.fakeClock = true;
   options.headless = true;
   options.wallClockStart = wallClock;
-  if (asScreenshot) ScreenshotScreens::Prepare(options);
+  if (asScreenshot) options.SetForScreenshot();
   RequestUriHelper::BASE_URL = serviceUrl;
   host_ = std::make_unique<GameHost>(options);
-  player_ = std::make_unique<PlayerActions>(*host_);
+  player_ = std::make_unique<PlayerActions>(host_->GetEngine());
 }
 
 void GameFixture::StartWithLanguage(const std::string& language) {

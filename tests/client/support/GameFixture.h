@@ -9,7 +9,7 @@
 #include <string>
 
 #include "client/app/GameHost.h"
-#include "client/app/PlayerActions.h"
+#include "client/screens/PlayerActions.h"
 #include "tests/support/TempFolder.h"
 
 namespace glimbo::testing {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "client/app/GameHost.h"
-#include "client/app/PlayerActions.h"
+#include "client/screens/PlayerActions.h"
 #include "client/multiplayer/MultiplayerModeManager.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/presentation/MainMenuManager.h"
@@ -39,7 +39,7 @@ constexpr int kWordLength = 5;
 
 class MatchPlayer {
  public:
-  explicit MatchPlayer(GameHost& host) : host_(host), player_(host) {}
+  explicit MatchPlayer(GameHost& host) : host_(host), player_(host.GetEngine()) {}
 
   // Frames at about the pace of real time until `done`; false after `realSeconds`.
   bool PlayUntil(const std::function<bool()>& done, double realSeconds) {

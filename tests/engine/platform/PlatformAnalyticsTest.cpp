@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "tests/support/TempFolder.h"
@@ -22,6 +25,21 @@ bool MatchesTimeShape(const std::string& text) {
 
 class PlatformAnalyticsTest : public ::testing::Test {
  protected:
+  void Start(PlatformAnalytics& analytics) {
+    analytics.CheckDependencies();
+    analytics.Pump();
+    analytics.Start();
+  }
+  // The "round" parameter of every event in the file, oldest first.
+  std::vector<std::string> RoundsInFile() {
+    std::vector<std::string> rounds;
+    for (const std::string& line : folder_.ReadLines(PlatformAnalytics::kEventsFileName)) {
+      const auto at = line.find("\"round\":");
+      rounds.push_back(at == std::string::npos ? line : line.substr(at + 8, line.find('}', at) - at - 8));
+    }
+    return rounds;
+  }
+
   testing::TempFolder temp_;
   DataFolder folder_{temp_.Path()};
 };
@@ -44,6 +62,30 @@ TEST_F(PlatformAnalyticsTest, EventsAfterTheCheckAreWrittenAsOrderedJsonLines) {
   ASSERT_TRUE(lines[0].starts_with(start) && lines[0].ends_with("\"}")) << lines[0];
   EXPECT_TRUE(MatchesTimeShape(lines[0].substr(start.size(), lines[0].size() - start.size() - 2))) << lines[0];
   EXPECT_TRUE(lines[1].starts_with(R"({"name":"multiplayer_game_started","params":{"is_private":1},)")) << lines[1];
+}
+
+TEST_F(PlatformAnalyticsTest, ALimitedFileKeepsTheNewestEventsThatFit) {
+  // One event is a line of about 90 bytes.
+  struct Case {
+    std::size_t maxBytes;
+    std::vector<std::string> kept;
+  };
+  const Case cases[] = {
+      {1000, {"1", "2", "3", "4", "5", "6", "7", "8"}},
+      {300, {"6", "7", "8"}},
+      // Smaller than one event: the newest stays all the same.
+      {10, {"8"}},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(folder_.PathOf(PlatformAnalytics::kEventsFileName));
+    PlatformAnalytics analytics(folder_, c.maxBytes);
+    Start(analytics);
+    for (int round = 1; round <= 8; ++round) analytics.LogEvent("daily_game_started", {{"round", round}});
+    EXPECT_EQ(RoundsInFile(), c.kept) << c.maxBytes;
+    if (c.kept.size() > 1) {
+      EXPECT_LE(folder_.ReadText(PlatformAnalytics::kEventsFileName).size(), c.maxBytes);
+    }
+  }
 }
 
 TEST_F(PlatformAnalyticsTest, NothingIsLoggedBeforeStart) {

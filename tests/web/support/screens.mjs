@@ -2,6 +2,8 @@
 // web game in Chromium, at one layout unit per pixel (420 x 860), reached the same way: the
 // web game is played to each screen as the desktop's screenshots play to it (the same taps
 // and the same words), so the two drawings of a pair can be laid side by side and compared.
+// The first start's language choice comes before any language is chosen and no player sees it
+// by night: the page draws it as a chosen screen, by the desktop's own script.
 import {execFileSync} from 'node:child_process';
 import {existsSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
@@ -9,11 +11,14 @@ import {join} from 'node:path';
 import {setTimeout as sleep} from 'node:timers/promises';
 
 import {openPage} from './browser.mjs';
+import {openChosenScreen} from './chosenScreen.mjs';
 import {expectStarted} from './pageState.mjs';
 import {ladder, Player} from './player.mjs';
 import {root} from './paths.mjs';
 
 export const kMainScreens = ['menu', 'levels', 'game', 'won', 'settings'];
+// Shown in no language of its own: one drawing per theme.
+export const kLanguageChoice = 'language';
 export const kLanguages = ['English', 'Turkish', 'German', 'Spanish'];
 // The desktop's screenshot size at --scale 1: the canvas, one pixel per layout unit.
 export const kCanvasScreen = {width: 420, height: 860, deviceScaleFactor: 1, isMobile: false, hasTouch: false};
@@ -72,6 +77,7 @@ export const kPlays = {
 // The web game's drawing of a screen in a fresh page of `browser`, with the layout check's
 // findings on it.
 export async function webScreen(browser, serviceUrl, screen, language, night) {
+  if (screen === kLanguageChoice) return chosenWebScreen(browser, serviceUrl, `${screen}${night ? ':night' : ''}`);
   const context = await browser.createBrowserContext();
   try {
     const page = await openPage(context, kCanvasScreen);
@@ -91,6 +97,19 @@ export async function webScreen(browser, serviceUrl, screen, language, night) {
     return {png, layout: await player.layoutFaults()};
   } finally {
     await context.close();
+  }
+}
+
+async function chosenWebScreen(browser, serviceUrl, screen) {
+  const page = await openChosenScreen(browser, serviceUrl, screen, kCanvasScreen);
+  try {
+    if (await page.$eval('#failure', (card) => !card.hidden)) {
+      throw new Error(`the page did not draw ${screen}:\n${page.glimboLog.join('\n')}`);
+    }
+    const png = await page.screenshot({type: 'png'});
+    return {png, layout: await page.evaluate(() => window.glimboProbe.layout())};
+  } finally {
+    await page.close();
   }
 }
 

@@ -1,13 +1,15 @@
 // The settings store and the data folder on the page's storage (a stand-in localStorage,
-// LocalStorageStandIn.js): what a reload or a second tab finds there, and a game that goes on
-// when the browser refuses to keep anything.
+// LocalStorageStandIn.js): what a reload or a second tab finds there, a game that goes on
+// when the browser refuses to keep anything, and the analytics file that stays in its limit.
 #include <emscripten/emscripten.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/PlatformAnalytics.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/web/WebStorage.h"
 
@@ -122,6 +124,34 @@ TEST_F(WebStorageTest, APrivateWindowThatRefusesAllStorageStillPlays) {
   folder.AppendLine("privateQueue.jsonl", "event");
   EXPECT_EQ(folder.ReadLines("privateQueue.jsonl"), std::vector<std::string>{"event"});
   EXPECT_EQ(UnavailableCalls(), 1);
+}
+
+TEST_F(WebStorageTest, TheAnalyticsFileKeepsItsNewestEventsInAStorageWithRoomForItsLimitOnly) {
+  constexpr std::size_t kLimit = 1000;  // about eleven events
+  const DataFolder folder;
+  PlatformAnalytics analytics(folder, kLimit);
+  analytics.CheckDependencies();
+  analytics.Pump();
+  analytics.Start();
+  const std::string key = "glimbo/files/" + std::string(PlatformAnalytics::kEventsFileName);
+  // The player's games and settings take the rest of the storage.
+  EM_ASM(
+      {
+        localStorage.quota = localStorage.used() + UTF8ToString($0).length + $1;
+        localStorage.overQuota = 0;
+      },
+      key.c_str(), kLimit);
+  for (int round = 1; round <= 40; ++round) analytics.LogEvent("daily_game_started", {{"round", round}});
+
+  // Never more than the limit, not even for a moment: the page is not told that progress
+  // will not be kept.
+  EXPECT_EQ(EM_ASM_INT({ return localStorage.overQuota; }), 0);
+  const std::string kept = folder.ReadText(PlatformAnalytics::kEventsFileName);
+  EXPECT_TRUE(StorageHolds(key.c_str(), kept.c_str())) << "the newest events are in the storage";
+  EXPECT_LE(kept.size(), kLimit);
+  EXPECT_GT(kept.size(), kLimit - 100) << "as many of the newest events as fit";
+  EXPECT_TRUE(kept.starts_with(R"({"name":"daily_game_started","params":{"round":)")) << "whole events: " << kept;
+  EXPECT_NE(kept.find(R"("params":{"round":40})"), std::string::npos) << kept;
 }
 
 }  // namespace

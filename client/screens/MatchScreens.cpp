@@ -1,4 +1,4 @@
-#include "client/app/MatchScreens.h"
+#include "client/screens/MatchScreens.h"
 
 #include <chrono>
 #include <memory>
@@ -7,9 +7,9 @@
 #include <stdexcept>
 
 #include "engine/platform/Platform.h"
-#include "client/app/PlayerActions.h"
-#include "client/app/ScriptedOpponent.h"
-#include "client/app/ServiceWait.h"
+#include "client/screens/PlayerActions.h"
+#include "client/screens/ScriptedOpponent.h"
+#include "client/screens/ServiceWait.h"
 #include "client/game/WinPanelManager.h"
 #include "client/multiplayer/CreateRoomPanelManager.h"
 #include "client/multiplayer/MultiplayerLobbyManager.h"
@@ -115,6 +115,10 @@ class Match {
   void PlayerGuesses(int count) {
     Engine& engine = Engine::Current();
     for (int i = 0; i < count; ++i) {
+      // Over a result panel the Enter of a guess would press its button and leave the match.
+      if (MainMenuManager::Instance->multiplayerModeManager->gameFinished) {
+        throw std::runtime_error("the match ended before the player's guesses were in");
+      }
       player_.Type(StringExtensions::ToUpperLocalized(NextWord()));
       engine.GetInput().QueueKey(Key::Enter);
       engine.Step(kFrame);

@@ -1,15 +1,17 @@
 #pragma once
 // Plays a running game as a player would: taps objects by path, types on the physical
-// keyboard and lets time pass. Screenshots and tests drive the game through it.
+// keyboard and lets time pass, each step one or more frames of the engine (whichever host runs
+// it: the desktop's headless game or a page that draws a chosen screen). Screenshots and tests
+// drive the game through it.
 #include <string>
 
 namespace glimbo {
 
-class GameHost;
+class Engine;
 
 class PlayerActions {
  public:
-  explicit PlayerActions(GameHost& host) : host_(host) {}
+  explicit PlayerActions(Engine& engine) : engine_(engine) {}
 
   // Taps the object at the path and lets a frame pass; false when there is no such object.
   bool Tap(const std::string& path);
@@ -22,7 +24,7 @@ class PlayerActions {
   void Wait(double seconds);
 
  private:
-  GameHost& host_;
+  Engine& engine_;
 };
 
 }  // namespace glimbo

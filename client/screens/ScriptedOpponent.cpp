@@ -1,4 +1,4 @@
-#include "client/app/ScriptedOpponent.h"
+#include "client/screens/ScriptedOpponent.h"
 
 #include <chrono>
 #include <stdexcept>

@@ -1,14 +1,20 @@
-#include "client/app/DailyScreens.h"
+#include "client/screens/DailyScreens.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <stdexcept>
 
-#include "client/app/PlayerActions.h"
-#include "client/app/ServiceWait.h"
+#include "client/screens/PlayerActions.h"
+#include "client/screens/ServiceWait.h"
+#include "client/game/SingleplayerModeManager.h"
 #include "client/game/WinPanelManager.h"
+#include "client/persistence/CalendarDayUI.h"
+#include "client/persistence/DailyCalendar.h"
 #include "client/persistence/DailyStats.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/persistence/TimeHelper.h"
+#include "client/play/BoardManager.h"
 #include "client/presentation/MainMenuManager.h"
 #include "client/service/RequestUriHelper.h"
 #include "client/words/LevelSaveData.h"
@@ -30,6 +36,29 @@ struct Today {
   int day = 1;
 };
 
+// A month of the calendar with a week and more of days gone by: this one, or the last one early
+// in a month.
+struct ShownMonth {
+  int year;
+  int month;
+  int pastDays;  // the days of it before today
+  bool previous;
+};
+
+ShownMonth MonthWithPastDays(const Today& today) {
+  constexpr int kEnoughDays = 8;
+  if (today.day > kEnoughDays) return {today.year, today.month, today.day - 1, false};
+  const int month = today.month == 1 ? 12 : today.month - 1;
+  const int year = today.month == 1 ? today.year - 1 : today.year;
+  const auto last = std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} / std::chrono::last;
+  return {year, month, static_cast<int>(static_cast<unsigned>(last.day())), true};
+}
+
+void OpenCalendarOn(PlayerActions& player, const ShownMonth& shown) {
+  player.Tap("MainMenu/DailyCard/Buttons/CalendarButton");
+  if (shown.previous) player.Tap("DailyCalendar/Card/Header/PreviousMonthButton");
+}
+
 Today ReadToday() {
   Today today;
   std::sscanf(TimeHelper::GetNowYearMonthDay().c_str(), "%d-%d-%d", &today.year, &today.month, &today.day);
@@ -37,6 +66,38 @@ Today ReadToday() {
 }
 
 }  // namespace
+
+void DailyScreens::ShowArchive(PlayerActions& player, const std::string& language) {
+  WaitForDailyChallenge();
+  const ShownMonth shown = MonthWithPastDays(ReadToday());
+  const auto date = [&](int day) { return TimeHelper::GetYearMonthDayFormatted(shown.year, shown.month, day); };
+  // Days played in their time, a few missed among them; the latest missed one is played late.
+  PrefsManager::SetDailyChallengeCalendarFirstRecordedDay(language, date(1));
+  for (int day = 1; day < shown.pastDays - 1; ++day) {
+    if (day % 5 == 2) continue;
+    if (day % 7 == 3) {
+      PrefsManager::AddDailyChallengeFailedDay(language, date(day));
+    } else {
+      PrefsManager::AddDailyChallengeCompletedDay(language, date(day));
+    }
+  }
+  OpenCalendarOn(player, shown);
+  const std::string lateDay = date(shown.pastDays);
+  const auto& cells = DailyCalendar::Instance->calendarDays;
+  const auto cell =
+      std::find_if(cells.begin(), cells.end(), [&](const CalendarDayUI* day) { return day->ArchiveDate() == lateDay; });
+  if (cell == cells.end()) throw std::runtime_error("the calendar does not open " + lateDay);
+  player.Tap("DailyCalendar/Card/Days/Day_" + std::to_string(cell - cells.begin()));
+  ServiceWait::Until([] { return SingleplayerModeManager::isArchiveGame && BoardManager::Instance->isBoardReady; },
+                     "archive day");
+  player.Wait(0.6);
+  player.Tap("HelpPanel/" + language + " Card Container/Card/CloseButton");
+  player.Guess(StringExtensions::ToUpperLocalized(SingleplayerModeManager::word, language));
+  player.Wait(1.5);
+  player.Tap("ResultPanel/Card/Buttons/HomeButton");
+  WaitForDailyChallenge();
+  OpenCalendarOn(player, shown);
+}
 
 void DailyScreens::ShowReadyCard(PlayerActions& player) {
   WaitForDailyChallenge();

@@ -31,7 +31,8 @@ class MatchScreens {
   // The player runs out of guesses.
   static void ShowMatchLost(PlayerActions& player);
   // Nobody finds the word before the service's match time is up: this waits that long in real
-  // time (start the service with a short --match-seconds for pictures).
+  // time (start the service with a short --match-seconds for pictures, yet one that leaves
+  // the guesses of both sides time to go in after the opening, also on a slow machine).
   static void ShowMatchDraw(PlayerActions& player);
 };
 

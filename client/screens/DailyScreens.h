@@ -26,6 +26,9 @@ class DailyScreens {
   static void ShowCalendar(PlayerActions& player);
   // The statistics with today's challenge won, once the service has handed it out.
   static void ShowStatistics(PlayerActions& player);
+  // The calendar after a missed day was played from the archive: that day marked as played
+  // late beside solved, failed and missed ones, and the hint that past days open.
+  static void ShowArchive(PlayerActions& player, const std::string& language);
 };
 
 }  // namespace glimbo

@@ -1,6 +1,5 @@
-#include "client/app/PlayerActions.h"
+#include "client/screens/PlayerActions.h"
 
-#include "client/app/GameHost.h"
 #include "common/Utf16.h"
 #include "engine/core/Engine.h"
 
@@ -12,22 +11,22 @@ constexpr double kRevealSeconds = 1.2;
 }  // namespace
 
 bool PlayerActions::Tap(const std::string& path) {
-  if (!host_.GetEngine().Click(path)) return false;
-  host_.GetEngine().Step(kFrame);
+  if (!engine_.Click(path)) return false;
+  engine_.Step(kFrame);
   return true;
 }
 
 void PlayerActions::Type(const std::string& letters) {
-  Input& input = host_.GetEngine().GetInput();
+  Input& input = engine_.GetInput();
   for (const std::string& letter : Utf16Letters(letters)) {
     input.QueueText(letter);
-    host_.GetEngine().Step(kFrame);
+    engine_.Step(kFrame);
   }
 }
 
 void PlayerActions::PressEnter() {
-  host_.GetEngine().GetInput().QueueKey(Key::Enter);
-  host_.GetEngine().Step(kFrame);
+  engine_.GetInput().QueueKey(Key::Enter);
+  engine_.Step(kFrame);
 }
 
 void PlayerActions::Guess(const std::string& word) {
@@ -36,6 +35,8 @@ void PlayerActions::Guess(const std::string& word) {
   Wait(kRevealSeconds);
 }
 
-void PlayerActions::Wait(double seconds) { host_.Run(seconds, kFrame); }
+void PlayerActions::Wait(double seconds) {
+  for (double t = 0; t < seconds - 1e-9; t += kFrame) engine_.Step(kFrame);
+}
 
 }  // namespace glimbo

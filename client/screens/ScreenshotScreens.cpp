@@ -1,4 +1,4 @@
-#include "client/app/ScreenshotScreens.h"
+#include "client/screens/ScreenshotScreens.h"
 
 #include <algorithm>
 #include <functional>
@@ -6,10 +6,9 @@
 #include <iostream>
 #include <map>
 
-#include "client/app/DailyScreens.h"
-#include "client/app/GameHost.h"
-#include "client/app/MatchScreens.h"
-#include "client/app/PlayerActions.h"
+#include "client/screens/DailyScreens.h"
+#include "client/screens/MatchScreens.h"
+#include "client/screens/PlayerActions.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/presentation/FullscreenPopUpManager.h"
 #include "client/presentation/LocalizationManager.h"
@@ -242,6 +241,11 @@ const std::map<std::string, Screen>& Screens() {
          ToMenu(player, request);
          DailyScreens::ShowCalendar(player);
        }},
+      {"archive",
+       [](PlayerActions& player, const Request& request) {
+         ToMenu(player, request);
+         DailyScreens::ShowArchive(player, request.language);
+       }},
       {"stats",
        [](PlayerActions& player, const Request& request) {
          ToMenu(player, request);
@@ -276,32 +280,25 @@ std::vector<std::string> ScreenshotScreens::Names() {
   return names;
 }
 
-void ScreenshotScreens::Prepare(GameHost::Options& options) {
-  options.fakeClock = true;
-  options.headless = true;
-  options.silent = true;
-  options.waitForAnswers = true;
-}
-
 std::string ScreenshotScreens::Usage() {
   std::string text = "screens for --screen:";
   for (const std::string& name : Names()) text += " " + name;
   return text +
          "  (add @Turkish, @German, @Spanish for a language, :night for the night theme,\n"
-         "  :contrast for the high-contrast marks; daily, daily-countdown, stats and the daily result\n"
+         "  :contrast for the high-contrast marks; daily, daily-countdown, stats, archive and the daily result\n"
          "  screens fetch the day's word from the game service; lobby, nickname, avatar-editor,\n"
          "  my-stats, quick-match, room-create, room-join and the match screens play against it,\n"
          "  match-draw until its match time is up)\n";
 }
 
-bool ScreenshotScreens::Show(GameHost& host, const std::string& name, double settleSeconds) {
+bool ScreenshotScreens::Show(Engine& engine, const std::string& name, double settleSeconds) {
   const Request request = Parse(name);
   const auto screen = Screens().find(request.screen);
   if (screen == Screens().end()) {
     std::cerr << "glimbo: unknown screen \"" << request.screen << "\"\n" << Usage();
     return false;
   }
-  PlayerActions player(host);
+  PlayerActions player(engine);
   player.Wait(0.5);
   if (request.night) ThemeManager::Instance->SwitchTheme();
   if (request.highContrastMarks) ThemeManager::Instance->SetHighContrastMarks(true);
@@ -309,7 +306,7 @@ bool ScreenshotScreens::Show(GameHost& host, const std::string& name, double set
   player.Wait(settleSeconds);
   if (screen->second.moment) screen->second.moment(player);
   // One frame of no time before the drawing: the answers to requests of the last frame are in.
-  host.GetEngine().Step(0);
+  engine.Step(0);
   return true;
 }
 

@@ -1,4 +1,4 @@
-#include "client/app/ServiceWait.h"
+#include "client/screens/ServiceWait.h"
 
 #include <chrono>
 #include <stdexcept>

@@ -18,7 +18,10 @@ std::exception_ptr Declined() {
   return std::make_exception_ptr(StoreWriterDeclined(std::string(kLockedOut) + "; the request runs on its own"));
 }
 
-bool Late(const auto& job) { return std::chrono::steady_clock::now() >= job.deadline; }
+// The refusal of a job whose deadline has come by `now`; null for one that may still begin.
+std::exception_ptr LateBy(const auto& job, std::chrono::steady_clock::time_point now) {
+  return now >= job.deadline ? Unavailable("the store could not take the change within its time limit") : nullptr;
+}
 
 // The writer whose group this thread runs a write of, if any.
 thread_local const SqliteGroupCommit* tInsideGroupOf = nullptr;
@@ -203,20 +206,15 @@ bool SqliteGroupCommit::Begin(std::vector<Job>& group) {
 }
 
 bool SqliteGroupCommit::CommitGroup(std::vector<Job>& group) {
-  const auto tooLate = [](const Job& job) {
-    return Late(job) ? Unavailable("the store could not take the change within its time limit") : nullptr;
-  };
-  bool waiterRefused = false;
-  Refuse(group, [&](const Job& job) {
-    auto refusal = tooLate(job);
-    waiterRefused = waiterRefused || (refusal && job.waitsForLock);
-    return refusal;
-  });
-  if (waiterRefused) {
-    // Another write may come to wait for the lock, or else none would ever be let through.
+  // Judged at one moment, so that the write waiting for the lock is let go before any
+  // refusal is answered: another may come to wait for it then, or else none ever would.
+  const auto now = std::chrono::steady_clock::now();
+  const auto lateAtStart = [&](const Job& job) { return LateBy(job, now); };
+  if (std::any_of(group.begin(), group.end(), [&](const Job& job) { return job.waitsForLock && lateAtStart(job); })) {
     std::lock_guard lock(mutex_);
     lockWaiter_ = false;
   }
+  Refuse(group, lateAtStart);
   const std::int64_t rowsBefore = connection_.RowsChanged();
   if (group.empty() || !Begin(group)) return false;
   afterCommit_.clear();
@@ -228,7 +226,7 @@ bool SqliteGroupCommit::CommitGroup(std::vector<Job>& group) {
       continue;
     }
     // The writes ahead of it may have used up its time.
-    if ((job.error = tooLate(job))) continue;
+    if ((job.error = LateBy(job, std::chrono::steady_clock::now()))) continue;
     try {
       connection_.Exec("SAVEPOINT request");
       job.work(connection_);

@@ -10,10 +10,14 @@
 #include "client/screens/PlayerActions.h"
 #include "client/screens/ScriptedOpponent.h"
 #include "client/screens/ServiceWait.h"
+#include "client/game/ApplicationConstants.h"
 #include "client/game/WinPanelManager.h"
 #include "client/multiplayer/CreateRoomPanelManager.h"
+#include "client/multiplayer/JoinRoomPanelManager.h"
 #include "client/multiplayer/MultiplayerLobbyManager.h"
 #include "client/multiplayer/MultiplayerModeManager.h"
+#include "client/multiplayer/RematchManager.h"
+#include "client/presentation/Localization.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/presentation/MainMenuManager.h"
 #include "client/profile/MyStatsPanelManager.h"
@@ -35,6 +39,10 @@ namespace {
 constexpr const char* kNickname = "MaximilianMwemW";
 constexpr const char* kOpponentNickname = "WolfgangMammutW";
 constexpr const char* kSecondOpponentNickname = "Barnowl";
+// Of the bots' form, which the service keeps for its bots.
+constexpr const char* kReservedNickname = "Bot Wolfgang";
+// A language the service does not play, so it refuses online play with a reason of its own.
+constexpr const char* kUnplayedLanguage = "Esperanto";
 constexpr double kFrame = 1.0 / 60.0;
 // Long enough for a row to turn and the next poll to come back.
 constexpr double kRevealSeconds = 1.2;
@@ -127,9 +135,21 @@ class Match {
     }
   }
 
+  void OpponentLeaves() {
+    opponent_->LeaveMatch();
+    WaitForResult();
+  }
+
   void OpponentGuesses(int count) {
     for (int i = 0; i < count; ++i) opponent_->Submit(NextWord());
     ServiceWait::Run(kRevealSeconds);
+  }
+
+  // The opponent presses play again; the player's result says so at its next question.
+  void OpponentOffersRematch() {
+    opponent_->Rematch(true);
+    ServiceWait::Until([] { return WinPanelManager::Instance->rematch->statusText->Object().IsShown(); },
+                       "rematch offer");
   }
 
   void WaitForResult() {
@@ -236,6 +256,30 @@ void MatchScreens::ShowRoomSearch(PlayerActions& player) {
   ServiceWait::Run(1.5);
 }
 
+void MatchScreens::ShowRoomNotFound(PlayerActions& player) {
+  ShowRoomSearch(player);
+  ServiceWait::Run(JoinRoomPanelManager::Instance->noRoomSeconds);
+}
+
+void MatchScreens::ShowNicknameRefused(PlayerActions& player) {
+  OpenLobby(player);
+  player.Tap("Lobby/NicknameBox/Card/NicknameInput");
+  player.Type(kReservedNickname);
+  RequestManager::Instance->SendSetNicknameRequest(*MultiplayerLobbyManager::Instance, PrefsManager::GetUserID(),
+                                                   kReservedNickname);
+  ServiceWait::Until([] { return !RequestManager::Instance->IsBusy(RequestManager::Instance->setNicknameRequest); },
+                     "nickname refusal");
+  ServiceWait::Run(0.3);
+}
+
+void MatchScreens::ShowUnknownRefusal(PlayerActions& player) {
+  OpenLobby(player);
+  RequestManager::Instance->SendServerCheckRequest(*MultiplayerLobbyManager::Instance, kUnplayedLanguage,
+                                                   ApplicationConstants::Instance->bundleVersionCode);
+  ServiceWait::Until([] { return !MultiplayerLobbyManager::Instance->IsShownInHierarchy(); }, "refusal");
+  ServiceWait::Run(0.5);
+}
+
 void MatchScreens::ShowMatchOpening(PlayerActions& player) {
   Match match(player, false);
   ServiceWait::Run(0.3);
@@ -249,11 +293,35 @@ void MatchScreens::ShowMatch(PlayerActions& player) {
   ServiceWait::Run(2);
 }
 
+void MatchScreens::ShowLeaveQuestion(PlayerActions& player) {
+  Match match(player);
+  match.PlayerGuesses(1);
+  match.OpponentGuesses(1);
+  player.Tap("Game/TopBar/BackButton");
+  ServiceWait::Run(0.5);
+}
+
+void MatchScreens::ShowOpponentLeft(PlayerActions& player) {
+  Match match(player);
+  match.PlayerGuesses(2);
+  match.OpponentGuesses(1);
+  match.OpponentLeaves();
+}
+
 void MatchScreens::ShowMatchWon(PlayerActions& player) {
   Match match(player);
   match.PlayerGuesses(3);
   match.OpponentGuesses(kGuessesPerPlayer);
   match.WaitForResult();
+}
+
+void MatchScreens::ShowRematchOffer(PlayerActions& player) {
+  Match match(player);
+  match.PlayerGuesses(2);
+  match.OpponentGuesses(kGuessesPerPlayer);
+  match.WaitForResult();
+  match.OpponentOffersRematch();
+  ServiceWait::Run(0.3);
 }
 
 void MatchScreens::ShowMatchLost(PlayerActions& player) {

@@ -38,13 +38,21 @@ class ScriptedOpponent {
   bool Search(const std::optional<std::string>& room, bool quickMatch);
   void LeaveLobby() { Search(std::nullopt, false); }
   ResponseData::GameSyncData Sync();
+  // Leaves the match found last, which the service counts as lost at once.
+  ResponseData::GameSyncData LeaveMatch();
   ResponseData::SubmitWordData Submit(const std::string& word);
+  // After the room match found last: where the offer to play it again stands, offering it
+  // with `offer`; once the rematch has started, Gid() names the new match.
+  ResponseData::RematchResponseData Rematch(bool offer);
 
   // Posts a form to an endpoint and gives the answer body; throws std::runtime_error when no
   // successful answer comes.
   std::string Post(const std::string& endpoint, const std::vector<std::pair<std::string, std::string>>& fields);
 
  private:
+  // A poll of the match found last; with `leave`, the poll that leaves it.
+  ResponseData::GameSyncData PollMatch(bool leave);
+
   std::string baseUrl_;
   std::string language_;
   std::string uid_;

@@ -99,6 +99,10 @@ TEST_P(LostCommitTest, AGuessNobodyCanTellWasCommittedIsNotAnsweredAsFailed) {
   EXPECT_TRUE(Eventually([&] { return Metric(*service_, "glimbo_connections_open") == 1; }))
       << "the unanswered connection is closed, and only the scrape's own is open";
   proxy_->Resume();
+  // A connection tried while nothing got through may still fail; the ones after it reach the database.
+  EXPECT_TRUE(Eventually([&] {
+    return Send(*service_, "game_sync.php", {{"lang", "English"}, {"uid", player_}, {"gid", gid_}}).status == 200;
+  }));
   EXPECT_EQ(PlayerGuesses(), "apple") << "it was committed after all";
 }
 

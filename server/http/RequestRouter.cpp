@@ -120,6 +120,7 @@ Reply RequestRouter::Route(const HttpRequest& request, std::string& endpointLabe
 }
 
 Reply RequestRouter::Health() {
+  if (stopping_) return JsonReply(nlohmann::ordered_json{{"status", "stopping"}}, 503);
   const StoreHealth health = store_.Health();
   nlohmann::ordered_json body;
   body["status"] = health.up ? "ok" : "degraded";

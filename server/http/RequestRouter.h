@@ -5,6 +5,7 @@
 // client beyond its rate of requests 429, a store that cannot be reached 503, and a change
 // that nobody can tell was made or not no answer at all (Reply::withheld). Handle runs on a
 // worker thread, never on a connection thread.
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -46,6 +47,10 @@ class RequestRouter {
   // input included, is left to Handle.
   std::optional<Reply> Immediate(const HttpRequest& request);
 
+  // From now on readiness (/healthz) answers 503 "stopping", so that a balancer that asks it
+  // takes the instance out while it still serves. Liveness stays 200.
+  void StartStopping() { stopping_ = true; }
+
  private:
   Reply Route(const HttpRequest& request, std::string& endpointLabel);
   void Record(const std::string& endpoint, const Reply& reply, std::chrono::steady_clock::time_point started);
@@ -68,6 +73,7 @@ class RequestRouter {
   Log& log_;
   std::int64_t lobbyTimeoutMs_;
   std::int64_t silenceMs_;
+  std::atomic<bool> stopping_{false};
 };
 
 }  // namespace glimbo::service

@@ -14,8 +14,8 @@ namespace {
 
 TEST_P(ServiceTest, AStopTurnsUnreadyThenAnswersWhatStillComesOnAKeptAliveConnectionAndClosesTheIdleOnes) {
   const std::filesystem::path logFile = NewLogFile();
-  // The pooled connection below is used after the unready time, which is longer than any
-  // idle connection was kept at a stop before; the idle time is longer still.
+  // The pooled connection is used after the unready time, idle for more than a second by
+  // then; the stop's idle time is longer still.
   ServiceProcess service(
       {.arguments = ServiceArguments({"--stop-unready-seconds", "1.2", "--stop-idle-seconds", "2.5"}),
        .logFile = logFile});

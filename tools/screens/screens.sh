@@ -18,7 +18,9 @@ start_service() {
   local name=$1 port
   shift
   port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-  "$service" --port "$port" --data-dir "$work/$name" "$@" > "$work/$name.log" 2>&1 &
+  # Every screen is drawn from this one address, one game after another, faster than any player
+  # asks: the service's limit per address would refuse the later screens with 429.
+  "$service" --port "$port" --data-dir "$work/$name" --game-rate 0 "$@" > "$work/$name.log" 2>&1 &
   service_pids+=($!)
   for _ in $(seq 50); do curl -fs "http://127.0.0.1:$port/healthz" > /dev/null && break; sleep 0.1; done
   url=http://127.0.0.1:$port/pemble-app-v2/

@@ -98,11 +98,12 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
   // While the service stops, each answer says that its connection closes after it, so a
   // balancer sends the next request elsewhere.
   auto handler = [&](restinio::request_handle_t request) -> restinio::request_handling_status_t {
+    const auto arrived = std::chrono::steady_clock::now();  // RESTinio hands a request over once read in full
     std::string contentType = request->header().get_field_or(restinio::http_field::content_type, "");
     std::string client = ClientAddress(request->remote_endpoint().address().to_string(),
                                        request->header().get_field_or("X-Forwarded-For", ""), options_.trustedProxies);
-    const HttpRequest whole{request->header().method().c_str(), request->header().path(), contentType, request->body(),
-                            client};
+    const HttpRequest whole{
+        request->header().method().c_str(), request->header().path(), contentType, request->body(), client, arrived};
     if (const auto reply = router_.Immediate(whole)) {
       Respond(request, *reply, connections->Stopping());
       return restinio::request_accepted();
@@ -113,9 +114,9 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
     }
     ++inFlight;
     restinio::asio_ns::post(workers, [this, request, contentType = std::move(contentType), client = std::move(client),
-                                      &inFlight, &connections] {
-      const HttpRequest http{request->header().method().c_str(), request->header().path(), contentType, request->body(),
-                             client};
+                                      arrived, &inFlight, &connections] {
+      const HttpRequest http{
+          request->header().method().c_str(), request->header().path(), contentType, request->body(), client, arrived};
       const Reply reply = router_.Handle(http);
       if (reply.withheld) {
         // The request holds the last share of its connection, which closes unanswered when it

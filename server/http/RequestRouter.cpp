@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "server/ops/Clock.h"
+#include "server/store/RequestArrival.h"
 #include "server/store/SqlConnection.h"
 
 namespace glimbo::service {
@@ -27,6 +28,8 @@ Reply RequestRouter::Handle(const HttpRequest& request) {
   std::string endpoint = "unknown";
   Reply reply;
   try {
+    std::optional<RequestArrival> arrival;
+    if (request.arrived) arrival.emplace(*request.arrived);
     reply = Route(request, endpoint);
   } catch (const RequestError& error) {
     reply = error.ToReply();

@@ -36,6 +36,7 @@ class RequestRouter {
   // beyond it gets 429 "too_many_requests". Mount every group before the first request.
   void Mount(std::string basePath, std::string labelPrefix, EndpointGroup& group, RateLimiter* requestRate = nullptr);
 
+  // The store's time limit for the changes a request makes counts from its arrival.
   Reply Handle(const HttpRequest& request);
   // The answer to a request that needs no worker, or nothing: the health checks, which load
   // balancers poll while every worker may be waiting for the store, a game poll that memory

@@ -103,6 +103,9 @@ void SqliteGroupCommit::Refuse(std::deque<Job*>& group, const std::function<std:
   std::erase_if(group, [&](Job* job) {
     job->error = refuse(*job);
     if (!job->error) return false;
+    // A write refused before it could wait for another process's lock (one that came too late)
+    // leaves that wait to the next write; else every write would be refused from then on.
+    if (job->waitsForLock) lockWaiter_ = false;
     job->done = true;
     return true;
   });

@@ -10,8 +10,10 @@
 #include "client/screens/PlayerActions.h"
 #include "client/screens/ScriptedOpponent.h"
 #include "client/screens/ServiceWait.h"
+#include "client/game/ApplicationConstants.h"
 #include "client/game/WinPanelManager.h"
 #include "client/multiplayer/CreateRoomPanelManager.h"
+#include "client/multiplayer/JoinRoomPanelManager.h"
 #include "client/multiplayer/MultiplayerLobbyManager.h"
 #include "client/multiplayer/MultiplayerModeManager.h"
 #include "client/persistence/PrefsManager.h"
@@ -35,6 +37,10 @@ namespace {
 constexpr const char* kNickname = "MaximilianMwemW";
 constexpr const char* kOpponentNickname = "WolfgangMammutW";
 constexpr const char* kSecondOpponentNickname = "Barnowl";
+// Of the bots' form, which the service keeps for its bots.
+constexpr const char* kReservedNickname = "Bot Wolfgang";
+// A language the service does not play, so it refuses online play with a reason of its own.
+constexpr const char* kUnplayedLanguage = "Esperanto";
 constexpr double kFrame = 1.0 / 60.0;
 // Long enough for a row to turn and the next poll to come back.
 constexpr double kRevealSeconds = 1.2;
@@ -125,6 +131,11 @@ class Match {
       ServiceWait::Until([] { return !RequestManager::Instance->DoesSubmitWordRequestExist(); }, "marks of a guess");
       ServiceWait::Run(kRevealSeconds);
     }
+  }
+
+  void OpponentLeaves() {
+    opponent_->LeaveMatch();
+    WaitForResult();
   }
 
   void OpponentGuesses(int count) {
@@ -236,6 +247,30 @@ void MatchScreens::ShowRoomSearch(PlayerActions& player) {
   ServiceWait::Run(1.5);
 }
 
+void MatchScreens::ShowRoomNotFound(PlayerActions& player) {
+  ShowRoomSearch(player);
+  ServiceWait::Run(JoinRoomPanelManager::Instance->noRoomSeconds);
+}
+
+void MatchScreens::ShowNicknameRefused(PlayerActions& player) {
+  OpenLobby(player);
+  player.Tap("Lobby/NicknameBox/Card/NicknameInput");
+  player.Type(kReservedNickname);
+  RequestManager::Instance->SendSetNicknameRequest(*MultiplayerLobbyManager::Instance, PrefsManager::GetUserID(),
+                                                   kReservedNickname);
+  ServiceWait::Until([] { return !RequestManager::Instance->IsBusy(RequestManager::Instance->setNicknameRequest); },
+                     "nickname refusal");
+  ServiceWait::Run(0.3);
+}
+
+void MatchScreens::ShowUnknownRefusal(PlayerActions& player) {
+  OpenLobby(player);
+  RequestManager::Instance->SendServerCheckRequest(*MultiplayerLobbyManager::Instance, kUnplayedLanguage,
+                                                   ApplicationConstants::Instance->bundleVersionCode);
+  ServiceWait::Until([] { return !MultiplayerLobbyManager::Instance->IsShownInHierarchy(); }, "refusal");
+  ServiceWait::Run(0.5);
+}
+
 void MatchScreens::ShowMatchOpening(PlayerActions& player) {
   Match match(player, false);
   ServiceWait::Run(0.3);
@@ -247,6 +282,21 @@ void MatchScreens::ShowMatch(PlayerActions& player) {
   match.OpponentGuesses(3);
   match.PlayerGuesses(1);
   ServiceWait::Run(2);
+}
+
+void MatchScreens::ShowLeaveQuestion(PlayerActions& player) {
+  Match match(player);
+  match.PlayerGuesses(1);
+  match.OpponentGuesses(1);
+  player.Tap("Game/TopBar/BackButton");
+  ServiceWait::Run(0.5);
+}
+
+void MatchScreens::ShowOpponentLeft(PlayerActions& player) {
+  Match match(player);
+  match.PlayerGuesses(2);
+  match.OpponentGuesses(1);
+  match.OpponentLeaves();
 }
 
 void MatchScreens::ShowMatchWon(PlayerActions& player) {

@@ -18,6 +18,14 @@ class MatchScreens {
   static void ShowQuickMatchSearch(PlayerActions& player);
   static void ShowCreatedRoom(PlayerActions& player);
   static void ShowRoomSearch(PlayerActions& player);
+  // The room search given up: no room of the code was found in its time.
+  static void ShowRoomNotFound(PlayerActions& player);
+  // The nickname box with the service's refusal of a bot's nickname in it, asked for past the
+  // game's own check, as a game with an older rule would.
+  static void ShowNicknameRefused(PlayerActions& player);
+  // The message of a refusal this game does not know: the service's answer to a server check
+  // of a language it does not play.
+  static void ShowUnknownRefusal(PlayerActions& player);
   // The avatar editor after a few steps of its arrows.
   static void ShowAvatarEditor(PlayerActions& player);
   // The online statistics after three matches of the player against two scripted opponents.
@@ -26,6 +34,10 @@ class MatchScreens {
   static void ShowMatchOpening(PlayerActions& player);
   // A running match after a few guesses of each side, the count-down running.
   static void ShowMatch(PlayerActions& player);
+  // The back arrow of a running match: the question whether to leave and lose it.
+  static void ShowLeaveQuestion(PlayerActions& player);
+  // The opponent leaves a running match.
+  static void ShowOpponentLeft(PlayerActions& player);
   // The opponent runs out of guesses.
   static void ShowMatchWon(PlayerActions& player);
   // The player runs out of guesses.

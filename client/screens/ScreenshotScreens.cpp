@@ -258,8 +258,13 @@ const std::map<std::string, Screen>& Screens() {
       {"quick-match", WithMenu(MatchScreens::ShowQuickMatchSearch)},
       {"room-create", WithMenu(MatchScreens::ShowCreatedRoom)},
       {"room-join", WithMenu(MatchScreens::ShowRoomSearch)},
+      {"room-not-found", WithMenu(MatchScreens::ShowRoomNotFound)},
+      {"nickname-refused", WithMenu(MatchScreens::ShowNicknameRefused)},
+      {"refusal", WithMenu(MatchScreens::ShowUnknownRefusal)},
       {"match-opening", WithMenu(MatchScreens::ShowMatchOpening)},
       {"match", WithMenu(MatchScreens::ShowMatch)},
+      {"match-leave", WithMenu(MatchScreens::ShowLeaveQuestion)},
+      {"opponent-left", WithMenu(MatchScreens::ShowOpponentLeft)},
       {"match-won", WithMenu(MatchScreens::ShowMatchWon)},
       {"match-lost", WithMenu(MatchScreens::ShowMatchLost)},
       {"match-draw", WithMenu(MatchScreens::ShowMatchDraw)},
@@ -286,8 +291,9 @@ std::string ScreenshotScreens::Usage() {
   return text +
          "  (add @Turkish, @German, @Spanish for a language, :night for the night theme,\n"
          "  :contrast for the high-contrast marks; daily, daily-countdown, stats, archive and the daily result\n"
-         "  screens fetch the day's word from the game service; lobby, nickname, avatar-editor,\n"
-         "  my-stats, quick-match, room-create, room-join and the match screens play against it,\n"
+         "  screens fetch the day's word from the game service; lobby, nickname, nickname-refused,\n"
+         "  refusal, avatar-editor, my-stats, quick-match, room-create, room-join, room-not-found and\n"
+         "  the match screens play against it,\n"
          "  match-draw until its match time is up)\n";
 }
 

@@ -77,12 +77,16 @@ bool ScriptedOpponent::Search(const std::optional<std::string>& room, bool quick
   return true;
 }
 
-ResponseData::GameSyncData ScriptedOpponent::Sync() {
+ResponseData::GameSyncData ScriptedOpponent::Sync() { return PollMatch(false); }
+
+ResponseData::GameSyncData ScriptedOpponent::LeaveMatch() { return PollMatch(true); }
+
+ResponseData::GameSyncData ScriptedOpponent::PollMatch(bool leave) {
   if (!gid_) throw std::logic_error("the scripted opponent polls a match before finding one");
-  return Read<ResponseData::GameSyncResponseData>(
-             Post(wire::kGameSync, {{field::kLang, language_}, {field::kUid, uid_}, {field::kGid, *gid_}}),
-             wire::kGameSync)
-      .sync_data;
+  std::vector<std::pair<std::string, std::string>> form = {
+      {field::kLang, language_}, {field::kUid, uid_}, {field::kGid, *gid_}};
+  if (leave) form.emplace_back(field::kLeave, "1");
+  return Read<ResponseData::GameSyncResponseData>(Post(wire::kGameSync, form), wire::kGameSync).sync_data;
 }
 
 ResponseData::SubmitWordData ScriptedOpponent::Submit(const std::string& word) {

@@ -38,6 +38,8 @@ class ScriptedOpponent {
   bool Search(const std::optional<std::string>& room, bool quickMatch);
   void LeaveLobby() { Search(std::nullopt, false); }
   ResponseData::GameSyncData Sync();
+  // Leaves the match found last, which the service counts as lost at once.
+  ResponseData::GameSyncData LeaveMatch();
   ResponseData::SubmitWordData Submit(const std::string& word);
 
   // Posts a form to an endpoint and gives the answer body; throws std::runtime_error when no
@@ -45,6 +47,9 @@ class ScriptedOpponent {
   std::string Post(const std::string& endpoint, const std::vector<std::pair<std::string, std::string>>& fields);
 
  private:
+  // A poll of the match found last; with `leave`, the poll that leaves it.
+  ResponseData::GameSyncData PollMatch(bool leave);
+
   std::string baseUrl_;
   std::string language_;
   std::string uid_;

@@ -103,9 +103,6 @@ void SqliteGroupCommit::Refuse(std::deque<Job*>& group, const std::function<std:
   std::erase_if(group, [&](Job* job) {
     job->error = refuse(*job);
     if (!job->error) return false;
-    // A write refused before it could wait for another process's lock (one that came too late)
-    // leaves that wait to the next write; else every write would be refused from then on.
-    if (job->waitsForLock) lockWaiter_ = false;
     job->done = true;
     return true;
   });
@@ -141,9 +138,11 @@ bool SqliteGroupCommit::Begin(std::deque<Job*>& group) {
     // others are refused before they begin.
     const auto waiting = std::find_if(group.begin(), group.end(), [](const Job* job) { return job->waitsForLock; });
     Job* waiter = waiting != group.end() ? *waiting : group.front();
-    Refuse(group, [&](const Job& job) {
-      return &job == waiter ? nullptr : Unavailable(std::string(kLockedOut) + "; another write waits for it");
-    });
+    const auto refused = [] { return Unavailable(std::string(kLockedOut) + "; another write waits for it"); };
+    Refuse(group, [&](const Job& job) { return &job == waiter ? nullptr : refused(); });
+    // So are those queued before the lock was found held, each of which would keep its worker
+    // while the waiter waits; but not one that came to wait for the lock next.
+    Refuse(queue_, [&](const Job& job) { return job.waitsForLock ? nullptr : refused(); });
     begun = TryBegin(group, waiter->deadline);
     if (begun == Begun::Busy) waiter->error = Unavailable(std::string(kLockedOut) + " past the store's time limit");
   }
@@ -158,8 +157,15 @@ bool SqliteGroupCommit::CommitGroup(std::deque<Job*>& group) {
     return Late(job) ? Unavailable("the store could not take the change within its time limit") : nullptr;
   };
   Refuse(group, tooLate);
+  if (group.empty()) {
+    // The write that came to wait for another process's lock may have been among them: the
+    // next write waits instead, or every write would be refused from then on.
+    std::lock_guard lock(mutex_);
+    lockWaiter_ = false;
+    return false;
+  }
   const std::int64_t rowsBefore = connection_.RowsChanged();
-  if (group.empty() || !Begin(group)) return false;
+  if (!Begin(group)) return false;
   for (Job* job : group) {
     if (!connection_.InsideTransaction()) {
       // An earlier write failed so badly that the transaction is gone: the rest try again.

@@ -102,6 +102,7 @@ GameEndpoints::GameEndpoints(Store& store, const WordBank& words, MatchService& 
           {wire::kGetVersusStats, &GameEndpoints::GetVersusStats},
           {wire::kGetMultiplayerStats, &GameEndpoints::GetMultiplayerStats},
           {wire::kGetLatestMatches, &GameEndpoints::GetLatestMatches},
+          {wire::kRematch, &GameEndpoints::Rematch},
       } {}
 
 Reply GameEndpoints::Handle(std::string_view name, const HttpRequest& request) {
@@ -166,19 +167,29 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
       refusal.error = wire::refusal::kLanguageUnavailable;
       return JsonReply(refusal);
     }
-    draft.gid = SecureRandom::HexToken(16);
-    // A room may turn out to be of another language than the joiner's.
-    for (const std::string_view name : kLanguageNames) {
-      const std::string language(name);
-      const auto& answers = words_.MatchWords(language);
-      if (words_.CanHostMatches(language)) draft.answers[language] = answers[SecureRandom::Index(answers.size())];
-    }
+    draft = NewMatchDraft();
     // Rooms are for friends: only a quick match is ever given a bot.
     // Its first guess comes a share of the match's length in, well after the opening.
     if (poll.botForQueuedByMs) draft.bot = matches_.OfferBot(poll.language);
   }
   const LobbyAnswer answer = store_.PollLobby(poll, draft);
   if (answer.created) matches_.RecordCreated(answer, answer.language, !poll.autoMatch);
+  return JsonReply(LobbyBody(answer));
+}
+
+MatchDraft GameEndpoints::NewMatchDraft() const {
+  MatchDraft draft;
+  draft.gid = SecureRandom::HexToken(16);
+  // A room may turn out to be of another language than the joiner's.
+  for (const std::string_view name : kLanguageNames) {
+    const std::string language(name);
+    const auto& answers = words_.MatchWords(language);
+    if (words_.CanHostMatches(language)) draft.answers[language] = answers[SecureRandom::Index(answers.size())];
+  }
+  return draft;
+}
+
+ResponseData::LobbySyncResponseData GameEndpoints::LobbyBody(const LobbyAnswer& answer) const {
   // The game counts the match down from its length, so its clock and the referee's agree.
   RD::LobbySyncResponseData body;
   body.succeed = true;
@@ -197,6 +208,27 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
     body.starts_in = static_cast<float>(std::max<std::int64_t>(0, opensMs - now)) / 1000.0f;
     body.match_seconds = static_cast<float>(std::max<std::int64_t>(0, endMs - std::max(opensMs, now))) / 1000.0f;
   }
+  return body;
+}
+
+Reply GameEndpoints::Rematch(const FormFields& form) {
+  Language(form);
+  const std::string uid = UserId(form);
+  const std::string gid = GameId(form);
+  const bool offer = Flag(form, field::kIsSearching);
+  const bool leave = Leaving(form);
+  const std::int64_t now = NowMs();
+  // Only an offer that may complete the rematch needs the new match's words.
+  const MatchDraft draft = offer ? NewMatchDraft() : MatchDraft{};
+  const RematchAnswer answer = store_.Rematch(uid, gid, draft, now, [&](RematchSeats& seats, int player) {
+    return RematchRules::Apply(seats, player, offer, leave, now);
+  });
+  if (!answer.known) throw RequestError(404, "not_found", "no finished room match of this player");
+  if (answer.match.created) matches_.RecordCreated(answer.match, answer.match.language, true);
+  RD::RematchResponseData body;
+  body.succeed = true;
+  body.state = RematchRules::StateFor(answer.seats, answer.player, now);
+  if (answer.match.found) body.match = LobbyBody(answer.match);
   return JsonReply(body);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/wire/ResponseData.h"
 #include "server/game/DailySchedule.h"
 #include "server/game/DailyWordOrder.h"
 #include "server/game/MatchService.h"
@@ -14,6 +15,7 @@
 #include "server/http/FormFields.h"
 #include "server/http/Reply.h"
 #include "server/rules/Matchmaking.h"
+#include "server/rules/RematchRules.h"
 #include "server/rules/WordBank.h"
 #include "server/store/Store.h"
 
@@ -62,7 +64,12 @@ class GameEndpoints final : public EndpointGroup {
   Reply GetVersusStats(const FormFields& form);
   Reply GetMultiplayerStats(const FormFields& form);
   Reply GetLatestMatches(const FormFields& form);
+  Reply Rematch(const FormFields& form);
 
+  // A new match's id and an answer for every language that can host matches.
+  MatchDraft NewMatchDraft() const;
+  // The lobby's answer of a match found, or of none: the match's time as the game counts it.
+  ResponseData::LobbySyncResponseData LobbyBody(const LobbyAnswer& answer) const;
   // The match of the request's gid that the requesting player plays in; 404 otherwise.
   MatchView PlayersMatch(const FormFields& form);
   // The daily challenge's answer for a day of the schedule: its word, fixed the first time

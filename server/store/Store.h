@@ -170,6 +170,25 @@ class MatchChangeWatch {
   virtual ~MatchChangeWatch() = default;
 };
 
+// The offer to play a room match again, as stored: when each player offered (0: not yet),
+// who left it, and the new match once it is made. The rules that read and change it are
+// server/rules/RematchRules.h.
+struct RematchSeats {
+  std::array<std::int64_t, 2> offeredMs{};
+  std::array<bool, 2> left{};
+  std::string nextGid;
+};
+
+// What the store found for a player's rematch poll: nothing known when `uid` did not play the
+// finished room match `gid` against another person.
+struct RematchAnswer {
+  bool known = false;
+  int player = -1;
+  RematchSeats seats;
+  // The new match, found once it is made.
+  LobbyAnswer match;
+};
+
 struct StoreHealth {
   bool up = false;
   std::string error;
@@ -194,6 +213,13 @@ class Store {
 
   // The player's lobby entry, read without a write; nothing for a player never in the lobby.
   virtual std::optional<LobbyEntry> ReadLobbyEntry(const std::string& uid) = 0;
+
+  // A rematch poll of `uid` for the finished room match `gid`, in one transaction that holds
+  // the match: a player who is in another running match by now counts as having left; then
+  // `apply` changes the seats by the poll, and when it says so the new match is made from
+  // `draft` in the finished match's language, its players in the same order.
+  virtual RematchAnswer Rematch(const std::string& uid, const std::string& gid, const MatchDraft& draft,
+                                std::int64_t nowMs, const std::function<bool(RematchSeats&, int player)>& apply) = 0;
 
   // The match as stored, read without a lock or a write.
   virtual std::optional<MatchRecord> ReadMatch(const std::string& gid) = 0;

@@ -186,34 +186,44 @@ TEST_P(ConnectionShareTest, WhileCrowdedTheLongestIdleKeptAliveConnectionIsClose
 }
 
 TEST_P(ConnectionShareTest, WhileCrowdedARequestThatDoesNotArriveIsAnswered408) {
-  // Each connection's time counts from its accept and is looked at once a second: three
-  // seconds leave a busy machine room to accept all fifteen before the first one's time is up.
   auto& service = StartService(
-      {"--max-connections", "16", "--max-connections-per-address", "100", "--near-limit-request-seconds", "3"});
-  // Fifteen: crowded, until fewer than twelve are open (a few more may be cut meanwhile, as
-  // each connection closes only once its answer is out).
+      {"--max-connections", "16", "--max-connections-per-address", "100", "--near-limit-request-seconds", "1"});
+  // One begins a request and sends a byte of it now and then: its time counts from its
+  // accept all the same.
+  RawConnection trickle(service.Port());
+  trickle.Send("GET /healthz HTTP/1.1\r\nHo");
+  // Fifteen in all keep the service crowded: each silent one answered gives way to another.
   std::vector<std::unique_ptr<RawConnection>> silent;
-  for (int i = 0; i < 15; ++i) silent.push_back(std::make_unique<RawConnection>(service.Port()));
-  silent.front()->Send("GET /healthz HTTP/1.1\r\nHo");  // and never the rest
-  // The service answers a crowd at one check; the answers are read in the order of the
-  // connections, from wherever the reading happens to be when they come.
-  int answered = 0;
-  for (const auto until = std::chrono::steady_clock::now() + 30s;
-       (answered < 4 || silent.front()) && std::chrono::steady_clock::now() < until;) {
+  for (int i = 0; i < 14; ++i) silent.push_back(std::make_unique<RawConnection>(service.Port()));
+  const auto expectTimedOut = [](RawConnection& connection) {
+    const std::string answer = connection.ReadAnswer();
+    EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 408") << answer;
+    EXPECT_NE(answer.find("\"request_timeout\""), std::string::npos) << answer;
+    EXPECT_TRUE(connection.ClosedByService());
+  };
+  int silentAnswered = 0;
+  bool trickleAnswered = false;
+  auto nextByte = std::chrono::steady_clock::now() + 300ms;
+  for (const auto until = std::chrono::steady_clock::now() + 10s;
+       (!trickleAnswered || silentAnswered == 0) && std::chrono::steady_clock::now() < until;) {
+    if (!trickleAnswered && trickle.Readable(10)) {
+      expectTimedOut(trickle);
+      trickleAnswered = true;
+    } else if (!trickleAnswered && std::chrono::steady_clock::now() >= nextByte) {
+      trickle.Send("s");
+      nextByte += 300ms;
+    }
     for (auto& connection : silent) {
-      if (!connection || !connection->Readable(10)) continue;
-      const std::string answer = connection->ReadAnswer();
-      EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 408") << answer;
-      EXPECT_NE(answer.find("\"request_timeout\""), std::string::npos) << answer;
-      EXPECT_TRUE(connection->ClosedByService());
-      connection.reset();
-      ++answered;
+      if (!connection->Readable(10)) continue;
+      expectTimedOut(*connection);
+      connection = std::make_unique<RawConnection>(service.Port());
+      ++silentAnswered;
     }
   }
-  EXPECT_GE(answered, 4);
-  // Uncrowded, a request may take a minute to arrive: the reading above ends long before.
-  EXPECT_EQ(silent.front(), nullptr) << "the one that came first is cut while the service is crowded";
-  EXPECT_GE(Metric(service, R"(glimbo_connections_cut_total{reason="request_timeout"})"), answered);
+  EXPECT_TRUE(trickleAnswered) << "a request sent a byte at a time buys no time";
+  EXPECT_GE(silentAnswered, 1) << "a connection that sends nothing is answered too";
+  EXPECT_GE(Metric(service, R"(glimbo_connections_cut_total{reason="request_timeout"})"), silentAnswered + 1);
+  silent.clear();
   RawConnection newcomer(service.Port());
   EXPECT_TRUE(Served(newcomer));
 }

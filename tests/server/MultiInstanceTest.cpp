@@ -96,6 +96,32 @@ TEST_P(MultiInstanceTest, ARoomMatchIsPlayedThroughTwoInstancesInTurn) {
   EXPECT_EQ(Call(b, "get_versus_stats.php", {{"uid", creator}, {"gid", gid}, {"lang", "English"}})["data"]["win"], 1);
 }
 
+// Both players of a room match offer to play again at the same moment, each through another
+// instance: they meet in one new match, never two.
+TEST_P(MultiInstanceTest, BothRematchOffersAtOnceOnTwoInstancesMakeOneMatch) {
+  auto& a = StartService();
+  auto& b = StartService();
+  constexpr int kMatches = 8;
+  for (int round = 0; round < kMatches; ++round) {
+    const std::string first = NewUid(), second = NewUid();
+    const std::string gid = StartRoomMatch(a, first, second);
+    Call(a, "game_sync.php", {{"lang", "English"}, {"uid", second}, {"gid", gid}, {"leave", "1"}});
+    auto offer = [&](const ServiceProcess& service, const std::string& uid) {
+      return Call(service, "rematch.php",
+                  {{"lang", "English"}, {"uid", uid}, {"gid", gid}, {"is_searching", "1"}, {"leave", "0"}});
+    };
+    auto firstOffer = std::async(std::launch::async, [&] { return offer(a, first); });
+    const auto secondAnswer = offer(b, second);
+    const auto firstAnswer = firstOffer.get();
+    // Whichever came second made the match; the first learns of it at its next poll.
+    const auto firstMatch = firstAnswer["state"] == "started" ? firstAnswer : offer(b, first);
+    const auto secondMatch = secondAnswer["state"] == "started" ? secondAnswer : offer(a, second);
+    ASSERT_EQ(firstMatch["state"], "started") << firstMatch.dump();
+    EXPECT_EQ(firstMatch["match"]["gid"], secondMatch["match"]["gid"]);
+  }
+  EXPECT_EQ(CountRows("matches"), 2 * kMatches);
+}
+
 TEST_P(MultiInstanceTest, TwoHundredQuickMatchPlayersOnTwoInstancesMakeExactlyOneHundredMatches) {
   // Two hundred players, all from this test's one address: no rate limit.
   auto& a = StartService({"--workers", "8", "--game-rate", "0"});

@@ -1,9 +1,15 @@
 #include "server/store/SqlLobby.h"
 
+#include "server/store/PostgresChangeListener.h"
+
 namespace glimbo::service {
 
 LobbyAnswer SqlLobby::PollLobby(const LobbyPoll& poll, const MatchDraft& draft) {
   return sql_.InTransaction([&](SqlConnection& db) {
+    // Only the player's own poll changes its entry from what an idle poll finds (a pairing
+    // needs it searching): the other instances forget their copy of this one when it commits.
+    if (db.Dialect() == SqlDialect::Postgres)
+      db.Exec("SELECT pg_notify($1, $2)", {std::string(kLobbyChangedChannel), poll.uid});
     const std::int64_t autoMatch = poll.autoMatch ? 1 : 0;
     const std::int64_t searching = poll.searching ? 1 : 0;
     db.Exec("INSERT INTO users (uid, created_ms) VALUES ($1, $2) ON CONFLICT (uid) DO NOTHING", {poll.uid, poll.nowMs});

@@ -101,6 +101,10 @@ class SqlStore final : public Store {
     return matches_.MatchPlayerCount(activeSinceMs);
   }
   StoreHealth Health() override { return sql_.Health(); }
+  bool RunInNextCommit(std::function<void()> request, std::function<void(std::exception_ptr)> done) override {
+    return sql_.RunInNextCommit(std::move(request), std::move(done));
+  }
+  void AfterCommit(std::function<void()> action) override { sql_.AfterCommit(std::move(action)); }
 
  private:
   std::string backendName_;

@@ -71,6 +71,25 @@ void SqlTransactions::Transact(const std::function<void(SqlConnection&)>& work) 
 }
 
 void SqlTransactions::Attempts(const std::function<void(SqlConnection&)>& work) {
+  if (writer_ && writer_->InsideGroup()) {
+    // A request the writer runs: its transactions nest in the request's savepoint, so one
+    // that fails undoes only itself, as on its own.
+    SqlConnection& connection = writer_->Connection();
+    connection.Exec("SAVEPOINT nested");
+    try {
+      work(connection);
+    } catch (...) {
+      try {
+        connection.Exec("ROLLBACK TO nested");
+        connection.Exec("RELEASE nested");
+      } catch (...) {
+        // The group's transaction is gone; the writer reports it.
+      }
+      throw;
+    }
+    connection.Exec("RELEASE nested");
+    return;
+  }
   if (writer_) {
     const auto deadline = RequestArrival::Deadline(timeLimit_);
     for (int attempt = 1;; ++attempt) {
@@ -172,6 +191,8 @@ SqlRows SqlTransactions::Run(std::string_view sql, const SqlParams& params) {
 }
 
 SqlRows SqlTransactions::Read(std::string_view sql, const SqlParams& params) {
+  // Inside a request the writer runs, a read sees what the request wrote before it.
+  if (writer_ && writer_->InsideGroup()) return writer_->Connection().Exec(sql, params);
   bool ranAgain = false;
   for (int attempt = 1;; ++attempt) {
     auto connection = pool_.Borrow();
@@ -187,6 +208,21 @@ SqlRows SqlTransactions::Read(std::string_view sql, const SqlParams& params) {
       if (attempt >= kTransactionAttempts) throw;
       PauseBeforeAttempt(attempt);
     }
+  }
+}
+
+bool SqlTransactions::RunInNextCommit(std::function<void()> request, std::function<void(std::exception_ptr)> done) {
+  if (!writer_) return false;
+  writer_->Post([request = std::move(request)](SqlConnection&) { request(); }, std::move(done),
+                std::chrono::steady_clock::now() + timeLimit_);
+  return true;
+}
+
+void SqlTransactions::AfterCommit(std::function<void()> action) {
+  if (writer_ && writer_->InsideGroup()) {
+    writer_->AfterCommit(std::move(action));
+  } else {
+    action();
   }
 }
 

@@ -55,6 +55,10 @@ class SqlTransactions {
   // One statement that changes nothing.
   SqlRows Read(std::string_view sql, const SqlParams& params = {});
 
+  // Store::RunInNextCommit and Store::AfterCommit.
+  bool RunInNextCommit(std::function<void()> request, std::function<void(std::exception_ptr)> done);
+  void AfterCommit(std::function<void()> action);
+
   // What the last use of the store found, a store that cannot be written included
   // (StoreWritability); never waits for it.
   StoreHealth Health() const;

@@ -4,6 +4,7 @@
 // is one transaction, so several service instances on one database never see half a change.
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -152,10 +153,12 @@ struct LobbyEntry {
   std::string roomCode;
 };
 
-// What the store tells of the matches that any instance changes.
+// What the store tells of the matches and lobby entries that any instance changes.
 struct MatchChangeHandlers {
   // A change of one match was committed; the empty gid: any match may have changed.
   std::function<void(const std::string& gid)> changed;
+  // A poll that changed the lobby entry of the player `uid` was committed.
+  std::function<void(const std::string& uid)> lobbyChanged;
   // Whether every committed change is told from now on.
   std::function<void(bool)> listening;
   // Every change committed before this moment (NowMs) has been told. Told again every few
@@ -227,9 +230,9 @@ class Store {
   // `change` returns whether it changed anything. Nothing when the match does not exist.
   virtual std::optional<MatchRecord> UpdateMatch(const std::string& gid,
                                                  const std::function<bool(MatchRecord&)>& change) = 0;
-  // Tells `handlers` of every match change that any instance commits, from a thread of its
-  // own. A store whose only writer is this process reports itself listening and caught up for
-  // good at once and tells nothing more: the service knows its own changes.
+  // Tells `handlers` of every match change and lobby poll that any instance commits, from a
+  // thread of its own. A store whose only writer is this process reports itself listening and
+  // caught up for good at once and tells nothing more: the service knows its own changes.
   virtual std::unique_ptr<MatchChangeWatch> WatchMatchChanges(MatchChangeHandlers handlers) = 0;
   // Whether this process is the store's only writer (SQLite): every poll of a match and every
   // change of it is then this process's own.
@@ -284,6 +287,17 @@ class Store {
   // What the store's last use found; never waits for the store, so it can be asked while
   // every connection hangs.
   virtual StoreHealth Health() = 0;
+
+  // Where one writer commits the writes of many requests together (SQLite): runs `request`
+  // on the writer inside its next transaction, every store call of it on the writer's
+  // connection, and then `done` once that transaction is on the disk (with its failure, if
+  // any; StoreWriterDeclined when the writer gave it back unrun, to run on a worker). Returns
+  // at once: no thread waits for the commit. False, and nothing runs, where
+  // each request has a transaction of its own (PostgreSQL): run it on a worker then.
+  virtual bool RunInNextCommit(std::function<void()> request, std::function<void(std::exception_ptr)> done) = 0;
+  // Runs `action` once what the calling request wrote is committed (at once where it is);
+  // dropped if that fails. For memory that must not show what may yet be undone.
+  virtual void AfterCommit(std::function<void()> action) = 0;
 };
 
 }  // namespace glimbo::service

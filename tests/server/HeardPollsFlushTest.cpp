@@ -36,7 +36,7 @@ TEST_P(ServiceTest, PollTimesAFlushCouldNotWriteAreWrittenByTheNext) {
   const auto match = store->ReadMatch(gid);
   ASSERT_TRUE(match);
 
-  HeardPolls heard(60'000);
+  HeardPolls heard(60'000, 60'000);
   heard.NoteMatchPoll(*match, 0, 2'000);
   RefuseMatchUpdates(*db, true);
   EXPECT_ANY_THROW(heard.Flush(*store));

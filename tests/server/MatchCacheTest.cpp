@@ -26,7 +26,7 @@ class MatchCacheTest : public ::testing::Test {
     cache_.CaughtUp(std::numeric_limits<std::int64_t>::max());
   }
   // A read of `gid` at `readMs`, taken the way the service takes it.
-  void Read(const std::string& gid, std::int64_t readMs) { cache_.Put(Match(gid), cache_.Mark(gid), readMs); }
+  void Read(const std::string& gid, std::int64_t readMs) { cache_.Put(gid, Match(gid), cache_.Mark(gid), readMs); }
 
   MatchCache cache_{kLifeMs, kLargestLagMs};
 };
@@ -34,7 +34,7 @@ class MatchCacheTest : public ::testing::Test {
 TEST_F(MatchCacheTest, AReadThatAChangeOvertookIsNotKept) {
   const std::uint64_t mark = cache_.Mark("g1");
   cache_.Changed("g1");  // committed while the read was on its way
-  cache_.Put(Match("g1"), mark, 0);
+  cache_.Put("g1", Match("g1"), mark, 0);
   EXPECT_FALSE(cache_.Find("g1", 1));
 
   Read("g1", 0);

@@ -1,8 +1,9 @@
 // Match and lobby polls that change nothing but the time a player was heard are reads: the
-// store sees no write for them, and the heard time still reaches it within a moment, so
+// store sees no write for them, and the heard time still reaches it before it matters, so
 // the silence rule and a restart keep their meaning.
 #include <algorithm>
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "tests/server/ServiceTest.h"
@@ -48,20 +49,66 @@ TEST_P(PollReadTest, PollsWriteNothingAndTheirTimeStillReachesTheStore) {
   EXPECT_TRUE(SomePollLeavesTheStoreAlone(*db, [&] { Call(service, "lobby_sync.php", idle); })) << "lobby_sync";
 
   const std::int64_t heardFrom = clock_->NowMs();
-  Sync(service, a, gid);
   Call(service, "lobby_sync.php", idle);
-  // The heard times are flushed within a moment.
-  auto heardSince = [&](const char* sql, const SqlParams& params) {
-    return Eventually([&] {
-      const auto rows = db->Exec(sql, params);
-      return !rows.empty() && rows.front().Int(0) >= heardFrom;
-    });
-  };
-  EXPECT_TRUE(heardSince("SELECT last_poll0 FROM matches WHERE gid = $1 AND uid0 = $2", {gid, a}))
-      << "the match poll's time is in the store";
-  EXPECT_TRUE(heardSince("SELECT last_seen_ms FROM lobby WHERE uid = $1", {a})) << "the lobby poll's time too";
-  const auto match = db->Exec("SELECT last_poll1 FROM matches WHERE gid = $1", {gid});
-  EXPECT_LT(match.front().Int(0), heardFrom) << "the other player was not heard since";
+  // The lobby's heard times are flushed within a moment.
+  EXPECT_TRUE(Eventually([&] {
+    const auto rows = db->Exec("SELECT last_seen_ms FROM lobby WHERE uid = $1", {a});
+    return !rows.empty() && rows.front().Int(0) >= heardFrom;
+  })) << "the lobby poll's time is in the store";
+}
+
+// A match poll's time is written once the one in the store grows old enough to matter to
+// the silence rule, not at every flush: players who poll five times a second for longer than
+// the silence cost a few writes, and the stored times never look silent.
+TEST_P(PollReadTest, MatchPollTimesAreWrittenBeforeTheStoredOnesCouldLookSilent) {
+  constexpr std::int64_t kSilenceMs = 3000;
+  // A flush of every poll time runs this often at that silence.
+  constexpr auto kFlushPeriod = 100ms;
+  auto& service = StartService({"--silence-seconds", "3"});
+  const std::string a = NewUid(), b = NewUid();
+  const std::string gid = StartRoomMatch(service, a, b);
+  auto db = OpenStoreDatabase();
+  std::set<std::int64_t> storedTimes;
+  constexpr int kLooks = 20;
+  for (int i = 0; i < kLooks; ++i) {
+    Sync(service, a, gid);
+    Sync(service, b, gid);
+    clock_->Advance(200ms);
+    // The flusher runs in real time: it gets a period to write what it owes, and longer on a
+    // busy machine, before the stored times would look silent.
+    std::this_thread::sleep_for(kFlushPeriod);
+    EXPECT_TRUE(Eventually([&] {
+      const auto row = db->Exec("SELECT last_poll0, last_poll1 FROM matches WHERE gid = $1", {gid}).front();
+      storedTimes.insert(row.Int(0));
+      return clock_->NowMs() - std::min(row.Int(0), row.Int(1)) < kSilenceMs;
+    })) << "look "
+        << i;
+  }
+  // Writing at each flush would store a new time at every look.
+  EXPECT_LE(storedTimes.size(), 8u) << "of " << kLooks << " looks";
+}
+
+// A service killed with the poll times it held back lost them; the outage bridged at its
+// next start still keeps the match of two players who polled all along.
+TEST_P(PollReadTest, AKilledServiceLosesNoMatchToThePollTimesItHeldBack) {
+  const std::vector<std::string> timings = {"--silence-seconds", "1.5"};
+  ServiceProcess* service = &StartService(timings);
+  const std::string a = NewUid(), b = NewUid();
+  const std::string gid = StartRoomMatch(*service, a, b);
+  // Longer than the silence: the first polls' stored times alone would look silent.
+  for (int i = 0; i < 12; ++i) {
+    Sync(*service, a, gid);
+    Sync(*service, b, gid);
+    clock_->Advance(200ms);
+  }
+  service->Kill();
+  // Time moved on between two services is an outage.
+  clock_->Advance(2s);
+  service = &StartService(timings);
+  for (int poll = 0; poll < 6; ++poll) {
+    EXPECT_EQ(Sync(*service, poll % 2 ? b : a, gid)["sync_data"]["result"], -1) << "poll " << poll;
+    clock_->Advance(200ms);
+  }
 }
 
 TEST_P(PollReadTest, AnUnchangedMatchIsAnsweredFromMemoryAndAChangeShowsAtOnce) {
@@ -71,14 +118,43 @@ TEST_P(PollReadTest, AnUnchangedMatchIsAnsweredFromMemoryAndAChangeShowsAtOnce) 
   Sync(service, a, gid);
   Sync(service, b, gid);
   const std::string fromMemory = R"(glimbo_match_polls_total{answered="memory"})";
+  const std::string fromStore = R"(glimbo_match_polls_total{answered="store"})";
   const double before = std::max(0.0, Metric(service, fromMemory));
+  const double storeBefore = std::max(0.0, Metric(service, fromStore));
   for (int i = 0; i < 5; ++i) Sync(service, a, gid);
   EXPECT_GE(Metric(service, fromMemory), before + 4) << "the match was read once and then kept";
+  if (GetParam() == Backend::Sqlite) {
+    // The only writer keeps the match as the first polls wrote it.
+    EXPECT_EQ(std::max(0.0, Metric(service, fromStore)), storeBefore);
+  }
 
   // The guess is a change made here: the very next poll of either player shows it.
   Submit(service, b, gid, "apple");
   EXPECT_EQ(Sync(service, a, gid)["sync_data"]["opponent_guesses"], "apple");
   EXPECT_EQ(Sync(service, b, gid)["sync_data"]["player_guesses"], "apple");
+}
+
+// An idle lobby poll is answered from the entry read lately, and the same player's search,
+// made through any instance, is never overlooked for that copy: the idle poll after it writes
+// the entry again, so the player is no longer found in the room.
+TEST_P(PollReadTest, AnIdleLobbyPollAfterASearchThroughAnyInstanceStopsTheSearch) {
+  auto& first = StartService();
+  // On SQLite one instance serves the store; on PostgreSQL the search goes through another.
+  auto& second = GetParam() == Backend::Postgres ? StartService() : first;
+  const std::string a = NewUid(), b = NewUid();
+  const FormList idle = {{"lang", "English"}, {"uid", a}, {"room_id", "0"}, {"auto_match", "0"}, {"is_searching", "0"}};
+  auto search = [](const std::string& uid) {
+    return FormList{
+        {"lang", "English"}, {"uid", uid}, {"room_id", "Idle42"}, {"auto_match", "0"}, {"is_searching", "1"}};
+  };
+  Call(first, "lobby_sync.php", idle);
+  Call(first, "lobby_sync.php", idle);  // the entry as read
+  Call(second, "lobby_sync.php", search(a));
+  std::this_thread::sleep_for(200ms);  // the other instance hears of it within milliseconds
+  Call(first, "lobby_sync.php", idle);
+  auto db = OpenStoreDatabase();
+  EXPECT_EQ(db->Exec("SELECT searching FROM lobby WHERE uid = $1", {a}).front().Int(0), 0);
+  EXPECT_FALSE(Call(second, "lobby_sync.php", search(b))["is_found"].get<bool>());
 }
 
 // Polls that go on for many silence times keep a match running, while their own times stay

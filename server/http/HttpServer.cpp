@@ -53,10 +53,11 @@ struct HeldRequest {
   restinio::request_handle_t request;
   std::string contentType;
   std::string client;
+  std::chrono::steady_clock::time_point arrived;
 
   HttpRequest Http() const {
-    return HttpRequest{request->header().method().c_str(), request->header().path(), contentType, request->body(),
-                       client};
+    return HttpRequest{
+        request->header().method().c_str(), request->header().path(), contentType, request->body(), client, arrived};
   }
 };
 
@@ -111,11 +112,12 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
   // While the service stops, each answer says that its connection closes after it, so a
   // balancer sends the next request elsewhere.
   auto handler = [&](restinio::request_handle_t request) -> restinio::request_handling_status_t {
+    const auto arrived = std::chrono::steady_clock::now();  // RESTinio hands a request over once read in full
     std::string contentType = request->header().get_field_or(restinio::http_field::content_type, "");
     std::string client = ClientAddress(request->remote_endpoint().address().to_string(),
                                        request->header().get_field_or("X-Forwarded-For", ""), options_.trustedProxies);
-    const HttpRequest whole{request->header().method().c_str(), request->header().path(), contentType, request->body(),
-                            client};
+    const HttpRequest whole{
+        request->header().method().c_str(), request->header().path(), contentType, request->body(), client, arrived};
     if (const auto reply = router_.Immediate(whole)) {
       Respond(request, *reply, connections->Stopping());
       return restinio::request_accepted();
@@ -125,7 +127,8 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
       return restinio::request_accepted();
     }
     ++inFlight;
-    auto held = std::make_shared<const HeldRequest>(HeldRequest{request, std::move(contentType), std::move(client)});
+    auto held =
+        std::make_shared<const HeldRequest>(HeldRequest{request, std::move(contentType), std::move(client), arrived});
     auto respond = [this, held, &inFlight, &connections](const Reply& reply) {
       if (reply.withheld) {
         // The request holds the last share of its connection, which closes unanswered when it

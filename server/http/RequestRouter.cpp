@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "server/ops/Clock.h"
+#include "server/store/RequestArrival.h"
 #include "server/store/SqlConnection.h"
 
 namespace glimbo::service {
@@ -28,6 +29,8 @@ Reply RequestRouter::Handle(const HttpRequest& request) {
   std::string endpoint = "unknown";
   Reply reply;
   try {
+    std::optional<RequestArrival> arrival;
+    if (request.arrived) arrival.emplace(*request.arrived);
     reply = Route(request, endpoint);
   } catch (const RequestError& error) {
     reply = error.ToReply();

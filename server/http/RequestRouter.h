@@ -37,6 +37,7 @@ class RequestRouter {
   // beyond it gets 429 "too_many_requests". Mount every group before the first request.
   void Mount(std::string basePath, std::string labelPrefix, EndpointGroup& group, RateLimiter* requestRate = nullptr);
 
+  // The store's time limit for the changes a request makes counts from its arrival.
   Reply Handle(const HttpRequest& request);
   // Hands `request` to the store's writer where it has one (Store::RunInNextCommit): Handle
   // runs there, and `respond` gets its answer once what it wrote is on the disk, or a 503 if

@@ -1,6 +1,11 @@
 // The example load balancer (packaging/nginx/glimbo-balancer.conf): two instances on one
-// PostgreSQL database behind nginx, and a match that goes on when one of them is stopped
-// half-way through it.
+// PostgreSQL database behind nginx, a match that goes on when one of them is stopped
+// half-way through it, and how long the example proxies wait for an instance's answer.
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "server/config/ServiceSettings.h"
 #include "tests/server/NginxProcess.h"
 #include "tests/server/PrometheusText.h"
 #include "tests/server/ServiceTest.h"
@@ -77,6 +82,23 @@ TEST_P(BalancerTest, TheBalancerAnswersForItsHealthAndKeepsTheInstancesMetricsTo
   EXPECT_NE(ready.body.find("\"store_up\":true"), std::string::npos) << ready.body;
   EXPECT_EQ(Get(balancer.BaseUrl() + "/metrics").status, 403);
   EXPECT_EQ(Get(first.BaseUrl() + "/metrics").status, 200) << "on the instance's own address";
+}
+
+// An instance may count a guess up to twice its store time limit after the guess arrived (one
+// limit to make it, one to look up a commit whose connection was lost): a proxy that gave up
+// sooner would answer 504 for a guess that counted.
+TEST(BalancerWaitTest, TheExampleProxiesWaitLongerThanAnInstanceMayStillCountAGuess) {
+  const double counted = 2 * ServiceSettings{}.storeTimeoutSeconds + 2;  // and a margin
+  const std::regex readTimeout(R"(proxy_read_timeout\s+(\d+)s;)");
+  for (const char* conf : {"glimbo-balancer.conf", "glimbo-web.conf"}) {
+    std::ifstream file(std::filesystem::path(GLIMBO_SOURCE_ROOT) / "packaging" / "nginx" / conf);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string site = text.str();
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(site, found, readTimeout)) << conf;
+    EXPECT_GT(std::stod(found[1]), counted) << conf;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, BalancerTest, ::testing::Values(Backend::Postgres), BackendName);

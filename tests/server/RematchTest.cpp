@@ -3,7 +3,7 @@
 // for 30 seconds, ends it for both.
 #include <chrono>
 
-#include "tests/server/ServiceTest.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

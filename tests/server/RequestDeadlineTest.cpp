@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/server/ServiceTest.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

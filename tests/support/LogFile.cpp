@@ -1,4 +1,4 @@
-#include "tests/server/LogFile.h"
+#include "tests/support/LogFile.h"
 
 #include <chrono>
 #include <fstream>

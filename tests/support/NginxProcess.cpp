@@ -1,4 +1,4 @@
-#include "tests/server/NginxProcess.h"
+#include "tests/support/NginxProcess.h"
 
 #include <signal.h>
 #include <sys/wait.h>

@@ -1,4 +1,4 @@
-#include "tests/server/PostgresCluster.h"
+#include "tests/support/PostgresCluster.h"
 
 #include <array>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "tests/server/PrometheusText.h"
+#include "tests/support/PrometheusText.h"
 
 #include <regex>
 #include <set>

@@ -1,4 +1,4 @@
-#include "tests/server/ServiceTest.h"
+#include "tests/support/ServiceTest.h"
 
 #include <chrono>
 #include <fstream>

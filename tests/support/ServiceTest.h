@@ -1,6 +1,7 @@
 #pragma once
 // The fixture of the service suite: every test runs against both store backends, talking
-// real HTTP to real glimbo-service processes that use the small word content of fixtures/.
+// real HTTP to real glimbo-service processes that use the small word content of
+// tests/server/fixtures.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,9 +11,9 @@
 #include <vector>
 
 #include "server/store/SqlConnection.h"
-#include "tests/server/PostgresCluster.h"
 #include "tests/support/BlockingHttp.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/PostgresCluster.h"
 #include "tests/support/ServiceProcess.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestClock.h"

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "server/analytics/AnalyticsEvents.h"
-#include "tests/server/ServiceTest.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

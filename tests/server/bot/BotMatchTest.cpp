@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "common/GuessMarks.h"
-#include "tests/server/ServiceTest.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "server/ops/Log.h"
-#include "tests/server/ServiceTest.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

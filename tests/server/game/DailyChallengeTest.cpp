@@ -4,7 +4,7 @@
 
 #include "server/game/DailySchedule.h"
 #include "server/game/DailyWordOrder.h"
-#include "tests/server/ServiceTest.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

@@ -1,6 +1,6 @@
 // Every answer has exactly the fields, in the order and with the JSON types, that the game's
 // records read: the keys are written out here, so a renamed or reordered record field shows.
-#include "tests/server/ServiceTest.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

@@ -3,7 +3,7 @@
 // another instance take a player who polled all along for silent.
 #include "server/game/HeardPolls.h"
 #include "server/store/OpenStore.h"
-#include "tests/server/ServiceTest.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

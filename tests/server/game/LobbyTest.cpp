@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "tests/server/ServiceTest.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "tests/server/ServiceTest.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <set>
 #include <thread>
 
-#include "tests/server/ServiceTest.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

@@ -1,6 +1,6 @@
 // Nicknames, avatars and online records: what the service keeps, and what it answers when it
 // refuses one.
-#include "tests/server/ServiceTest.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

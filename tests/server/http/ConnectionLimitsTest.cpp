@@ -10,10 +10,10 @@
 #include <cstdio>
 #include <thread>
 
-#include "tests/server/RawConnection.h"
-#include "tests/server/ServiceTest.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/LoopbackAddress.h"
+#include "tests/support/RawConnection.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

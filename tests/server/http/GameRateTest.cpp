@@ -2,8 +2,8 @@
 // client that floods is refused once its burst is spent, and the players next to it are not.
 #include <chrono>
 
-#include "tests/server/RawConnection.h"
-#include "tests/server/ServiceTest.h"
+#include "tests/support/RawConnection.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

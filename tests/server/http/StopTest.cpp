@@ -3,9 +3,9 @@
 // connection is closed without a word, and the service then ends cleanly.
 #include <signal.h>
 
-#include "tests/server/LogFile.h"
-#include "tests/server/RawConnection.h"
-#include "tests/server/ServiceTest.h"
+#include "tests/support/LogFile.h"
+#include "tests/support/RawConnection.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "tests/server/LogFile.h"
-#include "tests/server/ServiceTest.h"
+#include "tests/support/LogFile.h"
 #include "tests/support/LoopbackAddress.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

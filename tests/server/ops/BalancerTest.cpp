@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "server/config/ServiceSettings.h"
-#include "tests/server/NginxProcess.h"
-#include "tests/server/PrometheusText.h"
-#include "tests/server/ServiceTest.h"
+#include "tests/support/NginxProcess.h"
+#include "tests/support/PrometheusText.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <regex>
 #include <set>
 
-#include "tests/server/ServiceTest.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

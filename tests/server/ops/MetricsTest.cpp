@@ -5,8 +5,8 @@
 
 #include "common/BuildVersion.h"
 
-#include "tests/server/PrometheusText.h"
-#include "tests/server/ServiceTest.h"
+#include "tests/support/PrometheusText.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

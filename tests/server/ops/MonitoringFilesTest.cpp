@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "tests/server/ServiceTest.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "server/store/SqliteConnection.h"
-#include "tests/server/ServiceTest.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

@@ -2,7 +2,7 @@
 // transaction is committed, so a crash right after the answers loses none of them.
 #include <thread>
 
-#include "tests/server/ServiceTest.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

@@ -17,8 +17,8 @@
 #include <cstring>
 #include <random>
 
-#include "tests/server/ServiceTest.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

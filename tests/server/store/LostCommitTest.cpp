@@ -8,8 +8,8 @@
 #include <memory>
 #include <thread>
 
-#include "tests/server/ServiceTest.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/ServiceTest.h"
 #include "tests/support/StallingProxy.h"
 
 namespace glimbo::service::testing {

@@ -14,8 +14,8 @@
 #include <thread>
 
 #include "server/store/PostgresChangeListener.h"
-#include "tests/server/PrometheusText.h"
-#include "tests/server/ServiceTest.h"
+#include "tests/support/PrometheusText.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

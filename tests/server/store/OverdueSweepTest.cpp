@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "server/store/OpenStore.h"
-#include "tests/server/ServiceTest.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <thread>
 
-#include "tests/server/ServiceTest.h"
+#include "tests/support/ServiceTest.h"
 #include "tests/support/StallingProxy.h"
 
 namespace glimbo::service::testing {

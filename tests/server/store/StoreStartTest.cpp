@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/server/ServiceTest.h"
+#include "tests/support/ServiceTest.h"
 
 namespace glimbo::service::testing {
 namespace {

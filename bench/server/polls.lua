@@ -1,10 +1,11 @@
 -- wrk load of the game's polls, each request a multipart form as the game sends it:
 --   game    one match player's game_sync.php poll
 --   lobby   the lobby_sync.php poll of a player in the lobby who does not search
+--   nickname  a set_nickname.php of one player, a write each
 --   mixed   each player's game poll, a guess and a lobby poll in turn: every kind of request
 --           a balancer must treat with care (a guess is never sent twice) is in the load
 -- The players come from `glimbo-bench-client prepare`.
---   wrk -t T -c C -d D -s polls.lua URL -- PLAYERS_FILE T game|lobby|mixed
+--   wrk -t T -c C -d D -s polls.lua URL -- PLAYERS_FILE T game|lobby|nickname|mixed
 local counter = 0
 function setup(thread)
   thread:set("id", counter)
@@ -30,7 +31,9 @@ function init(args)
       local function add(path, body)
         requests[#requests + 1] = wrk.format("POST", path, headers, body .. "--" .. boundary .. "--\r\n")
       end
-      if args[3] == "lobby" then
+      if args[3] == "nickname" then
+        add("/pemble-app-v2/set_nickname.php", part("uid", uid) .. part("nickname", "Bench " .. line_no))
+      elseif args[3] == "lobby" then
         add("/pemble-app-v2/lobby_sync.php", lobby)
       elseif args[3] == "mixed" then
         add("/pemble-app-v2/game_sync.php", game)

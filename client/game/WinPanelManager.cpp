@@ -9,6 +9,7 @@
 #include "client/multiplayer/GameResultReasonExtensions.h"
 #include "client/persistence/NotificationRequestPanel.h"
 #include "client/multiplayer/MultiplayerModeManager.h"
+#include "client/multiplayer/RematchManager.h"
 #include "client/profile/MultiplayerVersusStatsUi.h"
 #include "client/play/WordManagerRefs.h"
 #include "client/presentation/Localization.h"
@@ -48,7 +49,9 @@ void WinPanelManager::OpenMultiplayer(GameResult gameResult, GameResultReason re
   statsButton->Object().Hide();
   playerResultContainer->Hide();
   multiplayerResultContainer->Show();
-  tryAgainButton->Object().Show();
+  // After a room match the same two may play again; after a quick match the lobby finds another.
+  const bool room = match->IsRoomMatch();
+  tryAgainButton->Object().SetShown(!room);
   homeButton->Object().Show();
   continueButton->Object().Hide();
   shareButton->Object().Hide();
@@ -62,6 +65,11 @@ void WinPanelManager::OpenMultiplayer(GameResult gameResult, GameResultReason re
   for (size_t i = 0; i < match->players.size(); ++i) {
     if (!match->players[i].localPlayer) opponentNickname = match->players[i].nickname;
     BindMultiplayerPlayerToResult(match->players[i], static_cast<int>(i), false);
+  }
+  if (room && MultiplayerModeManager::gid) {
+    rematch->Begin(*MultiplayerModeManager::gid, MultiplayerModeManager::language, opponentNickname);
+  } else {
+    rematch->Hide();
   }
   const std::string reasonText = GameResultReasonExtensions::ConvertToReadable(reason, gameResult, opponentNickname);
   switch (outcome) {
@@ -91,6 +99,7 @@ void WinPanelManager::OpenSingleplayer(GameResult gameResult) {
   const bool won = WordManagerRefs::IsWon(results);
   if (won) ConfettiManager::Instance->StartConfetti();
   versusStatsUi->Hide();
+  rematch->Hide();
   headerIcon->SetPicture(WinPanelReferences::Instance->GetHeaderIcon(true, gameResult));
   headerIcon->SetNativeSize();
   playerResultContainer->Show();
@@ -120,6 +129,7 @@ void WinPanelManager::OpenSingleplayer(GameResult gameResult) {
 }
 
 void WinPanelManager::OnHidden() {
+  rematch->Leave();
   if (NotificationRequestPanel::Instance != nullptr) NotificationRequestPanel::Instance->ResultPanelClosed();
 }
 
@@ -133,6 +143,8 @@ void WinPanelManager::Update() {
     ContinueClicked();
   } else if (tryAgainButton->Object().IsShown()) {
     TryAgainClicked();
+  } else if (rematch->IsOpen()) {
+    rematch->PlayAgainClicked();
   } else {
     HomeClicked();
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The panel that covers the play screen when a game ends: the outcome icon and sentence, the
-// grid of the guesses, and the buttons that lead on (home, continue, try again, share, stats).
+// grid of the guesses, and the buttons that lead on (home, continue, try again, share, stats;
+// after a room match, play again with the same opponent in place of try again).
 #include <vector>
 
 #include "client/service/GameResult.h"
@@ -12,6 +13,7 @@ class Button;
 class Image;
 class Localization;
 class MultiplayerVersusStatsUi;
+class RematchManager;
 class ResultGrid;
 class SceneObject;
 class Text;
@@ -38,6 +40,8 @@ class WinPanelManager : public Component {
   SceneObject* multiplayerResultContainer = nullptr;
   std::vector<ResultGrid*> multiplayerResultGrids;
   std::vector<Text*> multiplayerPlayerNameTexts;
+  // "Play again" after a room match, which the opponent may take up.
+  RematchManager* rematch = nullptr;
 
   void OpenPanel(GameResult gameResult, GameResultReason resultReasonText);
   // Fills one player's column of a match; `won` is not read.
@@ -50,9 +54,10 @@ class WinPanelManager : public Component {
   void StatsClicked() {}
 
  protected:
-  // A request that waited for the result to be read comes now.
+  // A request that waited for the result to be read comes now; an open rematch offer ends.
   void OnHidden() override;
-  // Enter leads on as the panel's first way on does: continue, else try again, else home.
+  // Enter leads on as the panel's first way on does: continue, else try again, else play
+  // again, else home.
   void Update() override;
 
  private:

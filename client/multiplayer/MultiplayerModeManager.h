@@ -49,6 +49,8 @@ class MultiplayerModeManager : public ModeManager,
                    const std::optional<std::string>& matchLanguage = std::nullopt, float opensIn = 0);
   void StartGame(int length);
   void WordSubmitted(WordManager& row) override;
+  // Whether the match was found in a room rather than by a quick match.
+  bool IsRoomMatch() const { return isPrivateMatch; }
   // Whether a match runs and has not ended: leaving it now loses it.
   bool IsMatchRunning() const { return gid && !gameFinished; }
   // The player gives up the running match: the service is told at once, so the opponent wins

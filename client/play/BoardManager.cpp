@@ -43,8 +43,10 @@ void BoardManager::SetUpBoard(int length, const std::optional<LevelSaveData>& sa
   if (SceneObject* parent = Object().Parent(); parent != nullptr && !parent->IsShown()) parent->Show();
   Object().Show();
   isBoardReady = false;
-  // Nothing of the last game lingers on the new board.
+  // Nothing of the last game lingers on the new board, nor waits to end it once more.
   InGameMessageManager::Instance->HideMessage();
+  for (RoutineHandle& waiting : settling_) StopRoutine(waiting);
+  settling_.clear();
   for (WordManager* row : wordManagers) {
     row->SettleCells();
     row->SetWordLength(length);
@@ -81,7 +83,7 @@ void BoardManager::WhenSettled(std::function<void()> then) {
     then();
     return;
   }
-  StartRoutine(SettleRoutine(std::move(then)));
+  settling_.push_back(StartRoutine(SettleRoutine(std::move(then))));
 }
 
 Routine BoardManager::SettleRoutine(std::function<void()> then) {

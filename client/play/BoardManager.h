@@ -40,7 +40,8 @@ class BoardManager : public Component {
   void GoToNextWord();
   int ActiveRowIndex() const;
   // Runs `then` once no row is revealing any more and `resultPause` has passed; never when the
-  // board is hidden first (the player left the game). A hidden board runs it at once.
+  // board is hidden first (the player left the game) or set up for the next game first (a
+  // rematch begun at once). A hidden board runs it at once.
   void WhenSettled(std::function<void()> then);
 
  protected:
@@ -52,6 +53,8 @@ class BoardManager : public Component {
   bool AnyRowRevealing() const;
 
   GridLayoutGroup* gridLayoutGroup = nullptr;
+  // What waits for this game's board to settle.
+  std::vector<RoutineHandle> settling_;
 };
 
 }  // namespace glimbo

@@ -125,6 +125,11 @@
   X(MultiStatsMatchTie, 1408)                 \
   X(MultiStatsMatchLoss, 1409)                \
   X(MultiStatsHistoryDescription, 1410)       \
+  X(RematchPlayAgain, 1411)                   \
+  X(RematchWaitingFor_X, 1412)                \
+  X(Rematch_X_WantsToPlayAgain, 1413)         \
+  X(Rematch_X_HasLeft, 1414)                  \
+  X(RematchOfferEnded, 1415)                  \
   X(DailyCalendarNotRecordedBeforeText, 1501) \
   X(DailyCalendarArchiveHint, 1502)           \
   X(SettingsHeaderUppercase, 1601)            \

@@ -4,6 +4,7 @@
 #include "client/game/ResultGrid.h"
 #include "client/game/WinPanelManager.h"
 #include "client/game/WinPanelReferences.h"
+#include "client/multiplayer/RematchManager.h"
 #include "client/persistence/StatsPanelManager.h"
 #include "client/presentation/Localization.h"
 #include "client/scene/DesignTable.h"
@@ -117,6 +118,27 @@ void BuildConfetti(SceneObject& card, const DesignTable& values, ConfettiManager
   }
 }
 
+// "Play again" after a room match, in the row of buttons, with the line that says where the
+// offer stands over the row.
+RematchManager& BuildRematch(SceneObject& card, SceneObject& buttons, const DesignTable& values, float bottom) {
+  const Style& style = Style::Get();
+  auto& rematch = buttons.AddComponent<RematchManager>();
+  const Vec2 size = values.Get<Vec2>("rematchButtonSize");
+  Button& button =
+      widgets::TextButton(buttons, "PlayAgainButton", TranslatedStatement::RematchPlayAgain, "accent_button_bg",
+                          "accent_button_text", {0, 0}, {0, 0}, size, [&rematch] { rematch.PlayAgainClicked(); });
+  rematch.playAgainButton = &button;
+  SceneObject& line =
+      widgets::Strip(card, "RematchStatus", bottom, values.Get<float>("rematchStatusHeight"), style.margin, true);
+  rematch.statusText =
+      &widgets::Localized(line, TranslatedStatement::RematchOfferEnded, style.smallSize, false, "text_muted");
+  widgets::TextOf(*rematch.statusText).SetWrap(false);
+  widgets::TextOf(*rematch.statusText).SetEllipsize(true);
+  rematch.parts = {&button.Object(), &line};
+  rematch.Hide();
+  return rematch;
+}
+
 }  // namespace
 
 ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers) {
@@ -188,6 +210,7 @@ ResultPanelParts ResultPanelView::Build(SceneObject& root, SceneObject& managers
   panel.shareButton = add("ShareButton", "pictures/icons/share", true, [&panel] { panel.ShareClicked(); });
   panel.statsButton = add("StatsButton", "pictures/icons/stats", false, [&panel] { panel.StatsClicked(); });
   panel.statsButton->AddListener([] { StatsPanelManager::Instance->OpenPanel(); });
+  panel.rematch = &BuildRematch(card, buttons, values, style.wideGap + size + style.gap);
   panelObject.Hide();
   return {&panel, &references, &confetti};
 }

@@ -16,6 +16,8 @@
 #include "client/multiplayer/JoinRoomPanelManager.h"
 #include "client/multiplayer/MultiplayerLobbyManager.h"
 #include "client/multiplayer/MultiplayerModeManager.h"
+#include "client/multiplayer/RematchManager.h"
+#include "client/presentation/Localization.h"
 #include "client/persistence/PrefsManager.h"
 #include "client/presentation/MainMenuManager.h"
 #include "client/profile/MyStatsPanelManager.h"
@@ -141,6 +143,13 @@ class Match {
   void OpponentGuesses(int count) {
     for (int i = 0; i < count; ++i) opponent_->Submit(NextWord());
     ServiceWait::Run(kRevealSeconds);
+  }
+
+  // The opponent presses play again; the player's result says so at its next question.
+  void OpponentOffersRematch() {
+    opponent_->Rematch(true);
+    ServiceWait::Until([] { return WinPanelManager::Instance->rematch->statusText->Object().IsShown(); },
+                       "rematch offer");
   }
 
   void WaitForResult() {
@@ -304,6 +313,15 @@ void MatchScreens::ShowMatchWon(PlayerActions& player) {
   match.PlayerGuesses(3);
   match.OpponentGuesses(kGuessesPerPlayer);
   match.WaitForResult();
+}
+
+void MatchScreens::ShowRematchOffer(PlayerActions& player) {
+  Match match(player);
+  match.PlayerGuesses(2);
+  match.OpponentGuesses(kGuessesPerPlayer);
+  match.WaitForResult();
+  match.OpponentOffersRematch();
+  ServiceWait::Run(0.3);
 }
 
 void MatchScreens::ShowMatchLost(PlayerActions& player) {

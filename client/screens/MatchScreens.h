@@ -40,6 +40,9 @@ class MatchScreens {
   static void ShowOpponentLeft(PlayerActions& player);
   // The opponent runs out of guesses.
   static void ShowMatchWon(PlayerActions& player);
+  // The result of a room match the opponent offers to play again: "Play again" and the line
+  // that says so.
+  static void ShowRematchOffer(PlayerActions& player);
   // The player runs out of guesses.
   static void ShowMatchLost(PlayerActions& player);
   // Nobody finds the word before the service's match time is up: this waits that long in real

@@ -267,6 +267,7 @@ const std::map<std::string, Screen>& Screens() {
       {"opponent-left", WithMenu(MatchScreens::ShowOpponentLeft)},
       {"match-won", WithMenu(MatchScreens::ShowMatchWon)},
       {"match-lost", WithMenu(MatchScreens::ShowMatchLost)},
+      {"rematch", WithMenu(MatchScreens::ShowRematchOffer)},
       {"match-draw", WithMenu(MatchScreens::ShowMatchDraw)},
       {"lost",
        [](PlayerActions& player, const Request& request) {
@@ -292,8 +293,8 @@ std::string ScreenshotScreens::Usage() {
          "  (add @Turkish, @German, @Spanish for a language, :night for the night theme,\n"
          "  :contrast for the high-contrast marks; daily, daily-countdown, stats, archive and the daily result\n"
          "  screens fetch the day's word from the game service; lobby, nickname, nickname-refused,\n"
-         "  refusal, avatar-editor, my-stats, quick-match, room-create, room-join, room-not-found and\n"
-         "  the match screens play against it,\n"
+         "  refusal, avatar-editor, my-stats, quick-match, room-create, room-join, room-not-found,\n"
+         "  rematch and the match screens play against it,\n"
          "  match-draw until its match time is up)\n";
 }
 

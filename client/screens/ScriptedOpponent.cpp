@@ -77,6 +77,18 @@ bool ScriptedOpponent::Search(const std::optional<std::string>& room, bool quick
   return true;
 }
 
+ResponseData::RematchResponseData ScriptedOpponent::Rematch(bool offer) {
+  if (!gid_) throw std::logic_error("the scripted opponent offers a rematch before a match");
+  const auto answer =
+      Read<ResponseData::RematchResponseData>(Post(wire::kRematch, {{field::kLang, language_},
+                                                                    {field::kUid, uid_},
+                                                                    {field::kGid, *gid_},
+                                                                    {field::kIsSearching, offer ? "1" : "0"}}),
+                                              wire::kRematch);
+  if (answer.match.is_found) gid_ = answer.match.gid;
+  return answer;
+}
+
 ResponseData::GameSyncData ScriptedOpponent::Sync() { return PollMatch(false); }
 
 ResponseData::GameSyncData ScriptedOpponent::LeaveMatch() { return PollMatch(true); }

@@ -41,6 +41,9 @@ class ScriptedOpponent {
   // Leaves the match found last, which the service counts as lost at once.
   ResponseData::GameSyncData LeaveMatch();
   ResponseData::SubmitWordData Submit(const std::string& word);
+  // After the room match found last: where the offer to play it again stands, offering it
+  // with `offer`; once the rematch has started, Gid() names the new match.
+  ResponseData::RematchResponseData Rematch(bool offer);
 
   // Posts a form to an endpoint and gives the answer body; throws std::runtime_error when no
   // successful answer comes.

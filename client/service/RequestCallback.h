@@ -57,6 +57,13 @@ struct RequestCallback {
     virtual void GetDailyArchiveFailed(const std::string& error) = 0;
   };
 
+  // Where the offer to play a room match again stands.
+  struct RematchCallback {
+    virtual ~RematchCallback() = default;
+    virtual void RematchSucceed(const ResponseData::RematchResponseData& data) = 0;
+    virtual void RematchFailed(const std::string& error) = 0;
+  };
+
   struct SetAvatarCallback {
     virtual ~SetAvatarCallback() = default;
     virtual void SetAvatarSucceed(const ResponseData::SetAvatarResponseData& data) = 0;

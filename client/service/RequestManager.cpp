@@ -213,6 +213,30 @@ void RequestManager::SendGetDailyArchiveRequest(CB::GetDailyArchiveCallback& cal
        {{field::kLang, lang}, {field::kDeviceTs, std::to_string(device_ts)}, {field::kDate, date}});
 }
 
+const Endpoint<RD::RematchResponseData, CB::RematchCallback>& RematchEndpoint() {
+  static const Endpoint<RD::RematchResponseData, CB::RematchCallback> endpoint{&RequestManager::rematchRequest,
+                                                                               &RequestUriHelper::GetRematchUrl,
+                                                                               &CB::RematchCallback::RematchSucceed,
+                                                                               &CB::RematchCallback::RematchFailed,
+                                                                               Diagnostics::None,
+                                                                               Pace::Poll};
+  return endpoint;
+}
+
+void RequestManager::SendRematchRequest(CB::RematchCallback& callback, const std::string& lang, const std::string& uid,
+                                        const std::string& gid, bool offer) {
+  Send(*this, RematchEndpoint(), callback,
+       {{field::kLang, lang}, {field::kUid, uid}, {field::kGid, gid}, {field::kIsSearching, Flag(offer)}});
+}
+
+void RequestManager::SendLeaveRematchRequest(CB::RematchCallback& callback, const std::string& lang,
+                                             const std::string& uid, const std::string& gid) {
+  ForceStop(rematchRequest);
+  Send(
+      *this, RematchEndpoint(), callback,
+      {{field::kLang, lang}, {field::kUid, uid}, {field::kGid, gid}, {field::kIsSearching, "0"}, {field::kLeave, "1"}});
+}
+
 void RequestManager::SendSetAvatarRequest(CB::SetAvatarCallback& callback, const std::string& uid,
                                           const std::string& avatar) {
   static const Endpoint<RD::SetAvatarResponseData, CB::SetAvatarCallback> endpoint{

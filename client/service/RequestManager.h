@@ -34,6 +34,7 @@ class RequestManager : public Component {
   RoutineHandle setNicknameRequest;
   RoutineHandle getDailyChallengeRequest;
   RoutineHandle getDailyArchiveRequest;
+  RoutineHandle rematchRequest;
   RoutineHandle setAvatarRequest;
   RoutineHandle getOpponentAvatarRequest;
   RoutineHandle getVersusStatsRequest;
@@ -68,6 +69,13 @@ class RequestManager : public Component {
                                   std::int64_t device_ts, const std::string& date);
   void SendSetAvatarRequest(RequestCallback::SetAvatarCallback& callback, const std::string& uid,
                             const std::string& avatar);
+  // After a room match: where the offer to play it again stands, offering it with `offer`.
+  void SendRematchRequest(RequestCallback::RematchCallback& callback, const std::string& lang, const std::string& uid,
+                          const std::string& gid, bool offer);
+  // The player leaves the result: no rematch. A poll on its way is stopped for it, so the
+  // leave is never the send that is dropped.
+  void SendLeaveRematchRequest(RequestCallback::RematchCallback& callback, const std::string& lang,
+                               const std::string& uid, const std::string& gid);
   // The delayed sends wait `delay` seconds first (none at 0 or less), busy all the while.
   void SendGetOpponentAvatarRequest(RequestCallback::GetOpponentAvatarCallback& callback, const std::string& lang,
                                     const std::string& uid, const std::string& gid, float delay);

@@ -24,6 +24,7 @@ class RequestUriHelper {
   static constexpr const char* SEND_FEEDBACK_URL = wire::kSendFeedback;
   static constexpr const char* GET_DAILY_CHALLENGE_URL = wire::kGetDailyChallenge;
   static constexpr const char* GET_DAILY_ARCHIVE_URL = wire::kGetDailyArchive;
+  static constexpr const char* REMATCH_URL = wire::kRematch;
   static constexpr const char* SET_AVATAR_URL = wire::kSetAvatar;
   static constexpr const char* GET_OPPONENT_AVATAR_URL = wire::kGetOpponentAvatar;
   static constexpr const char* GET_VERSUS_STATS_URL = wire::kGetVersusStats;
@@ -39,6 +40,7 @@ class RequestUriHelper {
   static std::string GetSendFeedbackUrl() { return BASE_URL + SEND_FEEDBACK_URL; }
   static std::string GetDailyChallengeUrl() { return BASE_URL + GET_DAILY_CHALLENGE_URL; }
   static std::string GetDailyArchiveUrl() { return BASE_URL + GET_DAILY_ARCHIVE_URL; }
+  static std::string GetRematchUrl() { return BASE_URL + REMATCH_URL; }
   static std::string GetSetAvatarUrl() { return BASE_URL + SET_AVATAR_URL; }
   static std::string GetOpponentAvatarUrl() { return BASE_URL + GET_OPPONENT_AVATAR_URL; }
   static std::string GetVersusStatsUrl() { return BASE_URL + GET_VERSUS_STATS_URL; }

@@ -15,7 +15,8 @@ inline constexpr const char* kRoomId = "room_id";
 inline constexpr const char* kNoRoom = "_";
 // "1" for a quick match, "0" for a room.
 inline constexpr const char* kAutoMatch = "auto_match";
-// "1" while the player searches for an opponent, else "0".
+// "1" while the player searches for an opponent, else "0"; after a room match, "1" while the
+// player offers to play again.
 inline constexpr const char* kIsSearching = "is_searching";
 // The game's integer version code.
 inline constexpr const char* kAppVersion = "app_version";
@@ -34,6 +35,7 @@ inline constexpr const char* kNickname = "nickname";
 inline constexpr const char* kAvatar = "avatar";
 // "1" on the poll of a player who leaves the match, which the service then ends at once as a
 // loss of that player; a service that does not know it waits for the player's silence instead.
+// After a room match, "1" when the player leaves the result: no rematch of it is played.
 inline constexpr const char* kLeave = "leave";
 
 }  // namespace glimbo::wire::field

@@ -57,5 +57,6 @@ GLIMBO_JSON_RECORD(ResponseData::MultiplayerStatsResponseData::Stats, win, tie, 
 GLIMBO_JSON_RECORD(ResponseData::MultiplayerStatsResponseData, succeed, data)
 GLIMBO_JSON_RECORD(ResponseData::LatestMatchesResponseData::MatchData, opponent_nickname, result, create_dt)
 GLIMBO_JSON_RECORD(ResponseData::LatestMatchesResponseData, succeed, data)
+GLIMBO_JSON_RECORD(ResponseData::RematchResponseData, succeed, state, match)
 
 }  // namespace glimbo

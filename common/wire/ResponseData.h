@@ -150,6 +150,15 @@ struct ResponseData {
     bool succeed = false;
     std::vector<MatchData> data;
   };
+
+  // Where the offer to play a room match again stands, from the requesting player's side
+  // (RematchStates.h); once it is "started", `match` is the new match as a lobby poll that
+  // found it gives it.
+  struct RematchResponseData {
+    bool succeed = false;
+    std::string state;
+    LobbySyncResponseData match;
+  };
 };
 
 GLIMBO_JSON_RECORD_DECLARE(ResponseData::ServerCheckResponseData)
@@ -168,5 +177,6 @@ GLIMBO_JSON_RECORD_DECLARE(ResponseData::MultiplayerStatsResponseData::Stats)
 GLIMBO_JSON_RECORD_DECLARE(ResponseData::MultiplayerStatsResponseData)
 GLIMBO_JSON_RECORD_DECLARE(ResponseData::LatestMatchesResponseData::MatchData)
 GLIMBO_JSON_RECORD_DECLARE(ResponseData::LatestMatchesResponseData)
+GLIMBO_JSON_RECORD_DECLARE(ResponseData::RematchResponseData)
 
 }  // namespace glimbo

@@ -26,6 +26,9 @@ inline constexpr const char* kGetOpponentAvatar = "get_opponent_avatar.php";
 inline constexpr const char* kGetVersusStats = "get_versus_stats.php";
 inline constexpr const char* kGetMultiplayerStats = "get_multiplayer_stats.php";
 inline constexpr const char* kGetLatestMatches = "get_latest_matches.php";
+// After a room match: offers to play again, withdraws, or only asks where the offer stands;
+// answered with a RematchResponseData.
+inline constexpr const char* kRematch = "rematch.php";
 
 inline constexpr const char* kAnalyticsBasePath = "/pemble-app/analytics";
 // Hands out a session id as the whole answer body.

@@ -72,6 +72,15 @@ bool Leaving(const FormFields& form) {
   return value == "1";
 }
 
+// The answer to a lobby poll of a player who does not search: nothing found, and the length
+// of a match, which the game shows before it searches.
+Reply IdleLobbyAnswer(std::int64_t matchMs) {
+  RD::LobbySyncResponseData body;
+  body.succeed = true;
+  body.match_seconds = static_cast<float>(matchMs) / 1000.0f;
+  return JsonReply(body);
+}
+
 std::string UtcDateTime(std::int64_t ms) {
   const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
   return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(seconds));
@@ -88,6 +97,7 @@ GameEndpoints::GameEndpoints(Store& store, const WordBank& words, MatchService& 
       dailyOrder_(std::move(dailyOrder)),
       rules_(rules),
       matchmaking_(rules.lobbyTimeoutMs, rules.botWaitMs),
+      idleLobbyAnswer_(IdleLobbyAnswer(matches.MatchMs())),
       handlers_{
           {wire::kServerCheck, &GameEndpoints::ServerCheck},
           {wire::kJoinLobby, &GameEndpoints::JoinLobby},
@@ -102,6 +112,7 @@ GameEndpoints::GameEndpoints(Store& store, const WordBank& words, MatchService& 
           {wire::kGetVersusStats, &GameEndpoints::GetVersusStats},
           {wire::kGetMultiplayerStats, &GameEndpoints::GetMultiplayerStats},
           {wire::kGetLatestMatches, &GameEndpoints::GetLatestMatches},
+          {wire::kRematch, &GameEndpoints::Rematch},
       } {}
 
 Reply GameEndpoints::Handle(std::string_view name, const HttpRequest& request) {
@@ -125,13 +136,18 @@ Reply GameEndpoints::ServerCheck(const FormFields& form) {
   return JsonReply(RD::ServerCheckResponseData{true, "", ""});
 }
 
+LobbyAnswer GameEndpoints::PollLobby(const LobbyPoll& poll, const MatchDraft& draft) {
+  const ForgetWhenDone forget(matches_.Lobby(), poll.uid);
+  return store_.PollLobby(poll, draft);
+}
+
 Reply GameEndpoints::JoinLobby(const FormFields& form) {
   const std::string language = Language(form);
-  store_.PollLobby(matchmaking_.Poll(UserId(form), language, LobbySearch{}, NowMs()), MatchDraft{});
+  PollLobby(matchmaking_.Poll(UserId(form), language, LobbySearch{}, NowMs()), MatchDraft{});
   return JsonReply(RD::JoinLobbyResponseData{true});
 }
 
-Reply GameEndpoints::LobbySync(const FormFields& form) {
+LobbyPoll GameEndpoints::LobbyPollOf(const FormFields& form) const {
   const std::string language = Language(form);
   const std::string uid = UserId(form);
   const std::string& room = form.Required(field::kRoomId);
@@ -145,18 +161,26 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
   }
   // Codes are found however the player types their case.
   if (!noRoom) search.roomCode = RoomKey(room);
-  LobbyPoll poll = matchmaking_.Poll(uid, language, search, NowMs());
+  return matchmaking_.Poll(uid, language, search, NowMs());
+}
 
+Reply GameEndpoints::IdleLobbyPoll(const LobbyPoll& poll) {
+  // Only the time the player was seen changes, and that goes to the store with the next flush.
+  matches_.Heard().NoteLobbyPoll(poll.uid, poll.nowMs);
+  return idleLobbyAnswer_;
+}
+
+Reply GameEndpoints::LobbySync(const FormFields& form) {
+  const LobbyPoll poll = LobbyPollOf(form);
   if (!poll.searching) {
-    // The lobby entry already says so: only the time the player was seen changes, and that
-    // goes to the store with the next flush.
+    LobbyCache& lobby = matches_.Lobby();
+    const std::uint64_t mark = lobby.Mark(poll.uid);
     const auto entry = store_.ReadLobbyEntry(poll.uid);
     if (entry && Matchmaking::SameSearch(*entry, poll)) {
-      matches_.Heard().NoteLobbyPoll(poll.uid, poll.nowMs);
-      RD::LobbySyncResponseData body;
-      body.succeed = true;
-      body.match_seconds = static_cast<float>(matches_.MatchMs()) / 1000.0f;
-      return JsonReply(body);
+      store_.AfterCommit([&lobby, poll, kept = std::make_shared<const LobbyEntry>(*entry), mark] {
+        lobby.Put(poll.uid, kept, mark, poll.nowMs);
+      });
+      return IdleLobbyPoll(poll);
     }
   }
   MatchDraft draft;
@@ -166,19 +190,29 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
       refusal.error = wire::refusal::kLanguageUnavailable;
       return JsonReply(refusal);
     }
-    draft.gid = SecureRandom::HexToken(16);
-    // A room may turn out to be of another language than the joiner's.
-    for (const std::string_view name : kLanguageNames) {
-      const std::string language(name);
-      const auto& answers = words_.MatchWords(language);
-      if (words_.CanHostMatches(language)) draft.answers[language] = answers[SecureRandom::Index(answers.size())];
-    }
+    draft = NewMatchDraft();
     // Rooms are for friends: only a quick match is ever given a bot.
     // Its first guess comes a share of the match's length in, well after the opening.
     if (poll.botForQueuedByMs) draft.bot = matches_.OfferBot(poll.language);
   }
-  const LobbyAnswer answer = store_.PollLobby(poll, draft);
+  const LobbyAnswer answer = PollLobby(poll, draft);
   if (answer.created) matches_.RecordCreated(answer, answer.language, !poll.autoMatch);
+  return JsonReply(LobbyBody(answer));
+}
+
+MatchDraft GameEndpoints::NewMatchDraft() const {
+  MatchDraft draft;
+  draft.gid = SecureRandom::HexToken(16);
+  // A room may turn out to be of another language than the joiner's.
+  for (const std::string_view name : kLanguageNames) {
+    const std::string language(name);
+    const auto& answers = words_.MatchWords(language);
+    if (words_.CanHostMatches(language)) draft.answers[language] = answers[SecureRandom::Index(answers.size())];
+  }
+  return draft;
+}
+
+ResponseData::LobbySyncResponseData GameEndpoints::LobbyBody(const LobbyAnswer& answer) const {
   // The game counts the match down from its length, so its clock and the referee's agree.
   RD::LobbySyncResponseData body;
   body.succeed = true;
@@ -197,6 +231,27 @@ Reply GameEndpoints::LobbySync(const FormFields& form) {
     body.starts_in = static_cast<float>(std::max<std::int64_t>(0, opensMs - now)) / 1000.0f;
     body.match_seconds = static_cast<float>(std::max<std::int64_t>(0, endMs - std::max(opensMs, now))) / 1000.0f;
   }
+  return body;
+}
+
+Reply GameEndpoints::Rematch(const FormFields& form) {
+  Language(form);
+  const std::string uid = UserId(form);
+  const std::string gid = GameId(form);
+  const bool offer = Flag(form, field::kIsSearching);
+  const bool leave = Leaving(form);
+  const std::int64_t now = NowMs();
+  // Only an offer that may complete the rematch needs the new match's words.
+  const MatchDraft draft = offer ? NewMatchDraft() : MatchDraft{};
+  const RematchAnswer answer = store_.Rematch(uid, gid, draft, now, [&](RematchSeats& seats, int player) {
+    return RematchRules::Apply(seats, player, offer, leave, now);
+  });
+  if (!answer.known) throw RequestError(404, "not_found", "no finished room match of this player");
+  if (answer.match.created) matches_.RecordCreated(answer.match, answer.match.language, true);
+  RD::RematchResponseData body;
+  body.succeed = true;
+  body.state = RematchRules::StateFor(answer.seats, answer.player, now);
+  if (answer.match.found) body.match = LobbyBody(answer.match);
   return JsonReply(body);
 }
 
@@ -219,6 +274,13 @@ Reply GameEndpoints::GameSync(const FormFields& form) {
 }
 
 std::optional<Reply> GameEndpoints::AnswerFromMemory(std::string_view name, const HttpRequest& request) {
+  if (name == wire::kLobbySync) {
+    const LobbyPoll poll = LobbyPollOf(FormFields::Parse(request.contentType, request.body));
+    if (poll.searching) return std::nullopt;
+    const auto entry = matches_.Lobby().Find(poll.uid, poll.nowMs);
+    if (!entry || !Matchmaking::SameSearch(*entry, poll)) return std::nullopt;
+    return IdleLobbyPoll(poll);
+  }
   if (name != wire::kGameSync) return std::nullopt;
   const FormFields form = FormFields::Parse(request.contentType, request.body);
   // A leave changes the match, which memory alone never does.

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/wire/ResponseData.h"
 #include "server/game/DailySchedule.h"
 #include "server/game/DailyWordOrder.h"
 #include "server/game/MatchService.h"
@@ -14,6 +15,7 @@
 #include "server/http/FormFields.h"
 #include "server/http/Reply.h"
 #include "server/rules/Matchmaking.h"
+#include "server/rules/RematchRules.h"
 #include "server/rules/WordBank.h"
 #include "server/store/Store.h"
 
@@ -44,8 +46,9 @@ class GameEndpoints final : public EndpointGroup {
   std::size_t BodyLimit(std::string_view /*name*/) const override { return kLargestGameBody; }
   // Reads the request's form; throws RequestError for input that cannot be served.
   Reply Handle(std::string_view name, const HttpRequest& request) override;
-  // The answer when memory alone can give it (a game_sync of a match read lately), or
-  // nothing. Never waits for the store, so a connection thread may ask; throws like Handle.
+  // The answer when memory alone can give it (a game_sync of a match read lately, an idle
+  // lobby_sync whose lobby entry was read lately), or nothing. Never waits for the store, so
+  // a connection thread may ask; throws like Handle.
   std::optional<Reply> AnswerFromMemory(std::string_view name, const HttpRequest& request) override;
 
  private:
@@ -62,7 +65,19 @@ class GameEndpoints final : public EndpointGroup {
   Reply GetVersusStats(const FormFields& form);
   Reply GetMultiplayerStats(const FormFields& form);
   Reply GetLatestMatches(const FormFields& form);
+  Reply Rematch(const FormFields& form);
 
+  // The lobby poll the form asks for; throws RequestError for bad input.
+  LobbyPoll LobbyPollOf(const FormFields& form) const;
+  // The answer to a poll that neither searches nor changes the player's lobby entry.
+  Reply IdleLobbyPoll(const LobbyPoll& poll);
+  // The store's lobby poll, after which this instance reads the player's entry afresh.
+  LobbyAnswer PollLobby(const LobbyPoll& poll, const MatchDraft& draft);
+
+  // A new match's id and an answer for every language that can host matches.
+  MatchDraft NewMatchDraft() const;
+  // The lobby's answer of a match found, or of none: the match's time as the game counts it.
+  ResponseData::LobbySyncResponseData LobbyBody(const LobbyAnswer& answer) const;
   // The match of the request's gid that the requesting player plays in; 404 otherwise.
   MatchView PlayersMatch(const FormFields& form);
   // The daily challenge's answer for a day of the schedule: its word, fixed the first time
@@ -76,6 +91,8 @@ class GameEndpoints final : public EndpointGroup {
   DailyWordOrder dailyOrder_;
   GameRules rules_;
   Matchmaking matchmaking_;
+  // Whoever polls, the same: nothing found, and the match length.
+  const Reply idleLobbyAnswer_;
   std::map<std::string, Reply (GameEndpoints::*)(const FormFields&), std::less<>> handlers_;
 };
 

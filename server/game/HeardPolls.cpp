@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "server/ops/Clock.h"
 
@@ -24,7 +25,9 @@ HeardPolls::Share& HeardPolls::ShareOf(const MatchRecord& match) const {
 void HeardPolls::NoteMatchPoll(const MatchRecord& match, int player, std::int64_t atMs) {
   Share& share = ShareOf(match);
   std::lock_guard lock(share.mutex);
-  Raise(share.matches[match.gid].atMs[static_cast<std::size_t>(player)], atMs);
+  Heard& heard = share.matches[match.gid];
+  Raise(heard.atMs[static_cast<std::size_t>(player)], atMs);
+  for (std::size_t p = 0; p < 2; ++p) Raise(heard.storedMs[p], match.players[p].lastPollMs);
 }
 
 void HeardPolls::NoteLobbyPoll(const std::string& uid, std::int64_t atMs) {
@@ -45,24 +48,39 @@ void HeardPolls::Overlay(MatchRecord& match) const {
   for (std::size_t player = 0; player < 2; ++player) Raise(match.players[player].lastPollMs, latest[player]);
 }
 
-void HeardPolls::Take(Share& share, HeardBatch& batch, std::int64_t nowMs) {
+void HeardPolls::Take(Share& share, Owed owed, HeardBatch& batch, std::int64_t nowMs) {
+  constexpr std::int64_t kAny = std::numeric_limits<std::int64_t>::max();
+  // Due: the time in the store is `writeAfterMs` old. Once a flush writes, the times that
+  // would fall due within half that go along: matches made together share the table's
+  // pages, and times written together fall due together again, so a page is written once.
+  const std::int64_t dueBefore = owed == Owed::All ? kAny : nowMs - writeAfterMs_;
+  const std::int64_t alongBefore = owed == Owed::All ? kAny : nowMs - writeAfterMs_ / 2;
   std::lock_guard lock(share.mutex);
+  bool anyDue = false;
   for (auto entry = share.matches.begin(); entry != share.matches.end();) {
-    Heard& heard = entry->second;
-    HeardMatchPolls owed{entry->first, {}};
-    bool any = false;
+    const Heard& heard = entry->second;
+    bool owing = false;
     for (std::size_t player = 0; player < 2; ++player) {
-      if (heard.atMs[player] <= heard.givenMs[player]) continue;
-      owed.atMs[player] = heard.givenMs[player] = heard.atMs[player];
-      any = true;
+      if (heard.atMs[player] <= heard.storedMs[player]) continue;
+      owing = true;
+      anyDue = anyDue || heard.storedMs[player] < dueBefore;
     }
-    if (any) {
-      batch.matchPolls.push_back(std::move(owed));
-    } else if (std::max(heard.atMs[0], heard.atMs[1]) <= nowMs - recentForMs_) {
+    if (!owing && std::max(heard.atMs[0], heard.atMs[1]) <= nowMs - recentForMs_) {
       entry = share.matches.erase(entry);
       continue;
     }
     ++entry;
+  }
+  if (!anyDue) return;
+  for (auto& [gid, heard] : share.matches) {
+    HeardMatchPolls taken{gid, {}};
+    bool any = false;
+    for (std::size_t player = 0; player < 2; ++player) {
+      if (heard.atMs[player] <= heard.storedMs[player] || heard.storedMs[player] >= alongBefore) continue;
+      taken.atMs[player] = heard.storedMs[player] = heard.atMs[player];
+      any = true;
+    }
+    if (any) batch.matchPolls.push_back(std::move(taken));
   }
 }
 
@@ -77,9 +95,10 @@ void HeardPolls::GiveBack(Share& share, const HeardBatch& batch) {
     for (const auto& [gid, atMs] : batch.matchPolls) {
       Heard& heard = share.matches[gid];  // an overlapping flush may have forgotten it
       for (std::size_t player = 0; player < 2; ++player) {
+        if (atMs[player] == 0) continue;  // not in the batch
         Raise(heard.atMs[player], atMs[player]);
         // A later time given since is written or owed itself, and covers this one.
-        if (heard.givenMs[player] <= atMs[player]) heard.givenMs[player] = 0;
+        if (heard.storedMs[player] <= atMs[player]) heard.storedMs[player] = 0;
       }
     }
   }
@@ -87,10 +106,10 @@ void HeardPolls::GiveBack(Share& share, const HeardBatch& batch) {
   for (const auto& [uid, atMs] : batch.lobbyPolls) Raise(lobbyPending_, uid, atMs);
 }
 
-void HeardPolls::FlushShareAt(Store& store, std::size_t index) {
+void HeardPolls::FlushShareAt(Store& store, std::size_t index, Owed owed) {
   Share& share = shares_[index];
   HeardBatch batch;
-  Take(share, batch, NowMs());
+  Take(share, owed, batch, NowMs());
   if (index == 0) TakeLobby(batch);
   if (batch.Empty()) return;
   try {
@@ -101,14 +120,14 @@ void HeardPolls::FlushShareAt(Store& store, std::size_t index) {
   }
 }
 
-void HeardPolls::FlushShare(Store& store) { FlushShareAt(store, nextShare_.fetch_add(1) % kShares); }
+void HeardPolls::FlushShare(Store& store) { FlushShareAt(store, nextShare_.fetch_add(1) % kShares, Owed::Due); }
 
 void HeardPolls::Flush(Store& store) {
   // One share the store refused does not keep the others from being written.
   std::exception_ptr firstFailure;
   for (std::size_t index = 0; index < kShares; ++index) {
     try {
-      FlushShareAt(store, index);
+      FlushShareAt(store, index, Owed::All);
     } catch (...) {
       if (!firstFailure) firstFailure = std::current_exception();
     }

@@ -1,8 +1,12 @@
 #pragma once
 // When this instance last heard each player, in a match or in the lobby, kept in memory and
-// written to the store in batches: a poll is then a read, and the store learns of it within
-// one flush period. The silence rule allows for that delay (MatchTimings::heardLagMs), so a
-// player heard by any instance is never taken for silent.
+// written to the store only when it matters. A poll is then a read. The lobby's times are
+// written within one flush period. A match player's time is written once the one in the store
+// is `writeAfterMs` old: only from a stored time older than the silence does any instance end
+// the match, and one this old is raised long before that (MatchTimings::heardLagMs covers the
+// flush period). A player polling once a second thus costs one write per `writeAfterMs`, not
+// one per flush. A kill -9 loses the times held back; the stored ones are still recent enough
+// for the outage bridged at the next start to keep every match whose players were heard.
 //
 // The match poll times heard lately stay known here after they are written, for at least
 // `recentForMs`, so that a match kept in memory (MatchCache) for at most that long still
@@ -20,8 +24,10 @@ namespace glimbo::service {
 
 class HeardPolls {
  public:
-  explicit HeardPolls(std::int64_t recentForMs) : recentForMs_(recentForMs) {}
+  HeardPolls(std::int64_t recentForMs, std::int64_t writeAfterMs)
+      : recentForMs_(recentForMs), writeAfterMs_(writeAfterMs) {}
 
+  // `match` as read from the store: its poll times are what the store holds at least.
   void NoteMatchPoll(const MatchRecord& match, int player, std::int64_t atMs);
   void NoteLobbyPoll(const std::string& uid, std::int64_t atMs);
   // The latest poll of each of the match's players heard here lately or not yet in the
@@ -35,38 +41,42 @@ class HeardPolls {
   // service of two cores the connection threads would wait for it).
   static constexpr std::size_t kShares = 16;
 
-  // Writes what was heard in the next share of the matches since its last flush, and the
-  // lobby's with the first share, in one transaction, and forgets the share's poll times
-  // older than `recentForMs` that are written. What the store could not take stays for a
-  // later flush; the store's failure propagates. Flushes may overlap.
+  // Writes the next share's match poll times that are due, and the lobby's with the first
+  // share, in one transaction, and forgets the share's poll times older than `recentForMs`
+  // that are written. What the store could not take is due at the next flush; the store's
+  // failure propagates. Flushes may overlap.
   void FlushShare(Store& store);
-  // The same for every share in turn, as at a stop; the first failure propagates once every
-  // share was tried.
+  // Writes every time not yet in the store, due or not, share by share, as at a stop; the
+  // first failure propagates once every share was tried.
   void Flush(Store& store);
 
  private:
   struct Heard {
     std::array<std::int64_t, 2> atMs{};
-    std::array<std::int64_t, 2> givenMs{};  // what a flush gave the store; less than atMs: not yet
+    // The latest time known to be in the store (read with the match, or written); less than
+    // atMs: the store owes atMs.
+    std::array<std::int64_t, 2> storedMs{};
   };
   // Both connection threads note polls at once: each share of the matches has its own lock.
   struct Share {
     mutable std::mutex mutex;
     std::unordered_map<std::string, Heard> matches;
   };
+  enum class Owed { Due, All };
 
   // A match's share is that of the second it was made in. The store keeps matches in the
   // order they were made, so a share's flush writes few of the table's pages: matches of a
   // share by their gid's hash would each sit on a page of their own.
   Share& ShareOf(const MatchRecord& match) const;
-  void FlushShareAt(Store& store, std::size_t index);
-  // Takes the share's times not yet given to the store into `batch`; forgets old written ones.
-  void Take(Share& share, HeardBatch& batch, std::int64_t nowMs);
+  void FlushShareAt(Store& store, std::size_t index, Owed owed);
+  // Takes the share's times that `owed` asks for into `batch`; forgets old written ones.
+  void Take(Share& share, Owed owed, HeardBatch& batch, std::int64_t nowMs);
   void TakeLobby(HeardBatch& batch);
-  // After a failed write: the times of `batch`, taken from `share`, are owed to the store again.
+  // After a failed write: the times of `batch`, taken from `share`, are owed and due again.
   void GiveBack(Share& share, const HeardBatch& batch);
 
   std::int64_t recentForMs_;
+  std::int64_t writeAfterMs_;
   mutable std::array<Share, kShares> shares_;
   std::atomic<std::size_t> nextShare_{0};
   std::mutex lobbyMutex_;

@@ -20,6 +20,21 @@ std::int64_t CacheLifeMs(const Store& store, const MatchTimings& timings) {
   return store.SoleWriter() ? timings.matchMs : timings.silenceMs / 3;
 }
 
+// How old a stored poll time grows before the time heard since is written (HeardPolls).
+// Where other instances write too, they answer from a match read up to CacheLifeMs before:
+// the stored time's age plus that stays short of the silence. Where this process is the only
+// writer, only its sweep's first look and the bridging of an outage after a kill read it, and
+// it stays short of the silence by twice the lag the referee allows for.
+std::int64_t WriteAfterMs(const Store& store, const MatchTimings& timings) {
+  if (!store.SoleWriter()) return timings.silenceMs / 2;
+  return std::max(timings.silenceMs / 2, timings.silenceMs - 2 * timings.heardLagMs);
+}
+
+// A lobby entry changes only through its player's own polls, which tell of it (on SQLite the
+// endpoint forgets it, on PostgreSQL every instance hears of it): it may be kept this long,
+// so that a player in the lobby costs the store a read now and then.
+constexpr std::int64_t kLobbyEntryLifeMs = 60'000;
+
 // The game polls a match every second: news of other instances' changes that is older than
 // this leaves memory unasked, so no answer from memory is that stale.
 constexpr std::int64_t kLargestChangeNewsLagMs = 600;
@@ -32,22 +47,6 @@ std::mt19937_64& BotRandom() {
   thread_local std::mt19937_64 random{static_cast<std::uint64_t>(SecureRandom::UniformInt(0, INT64_MAX))};
   return random;
 }
-
-// Whatever becomes of a transaction on a match, even one that failed after it may have
-// committed, memory forgets the match when it is over: the next poll reads it again.
-class ForgetWhenDone {
- public:
-  ForgetWhenDone(MatchCache& cache, const std::string& gid) : cache_(cache), gid_(gid) {}
-  ForgetWhenDone(const ForgetWhenDone&) = delete;
-  ForgetWhenDone& operator=(const ForgetWhenDone&) = delete;
-  ~ForgetWhenDone() {
-    if (!gid_.empty()) cache_.Changed(gid_);
-  }
-
- private:
-  MatchCache& cache_;
-  const std::string& gid_;
-};
 
 bool Ended(const MatchRecord& before, const MatchRecord& after) {
   return before.status == MatchStatus::Running && after.status == MatchStatus::Finished;
@@ -71,14 +70,20 @@ MatchService::MatchService(Store& store, const WordBank& words, MatchReferee ref
       bots_(bots),
       metrics_(metrics),
       log_(log),
-      heard_(CacheLifeMs(store, referee.Timings())),
+      heard_(CacheLifeMs(store, referee.Timings()), WriteAfterMs(store, referee.Timings())),
       cache_(CacheLifeMs(store, referee.Timings()), kLargestChangeNewsLagMs),
+      lobby_(kLobbyEntryLifeMs, kLargestChangeNewsLagMs),
       watch_(store.WatchMatchChanges({[this](const std::string& gid) { cache_.Changed(gid); },
+                                      [this](const std::string& uid) { lobby_.Changed(uid); },
                                       [this](bool on) { OnListening(on); },
-                                      [this](std::int64_t ms) { cache_.CaughtUp(ms); }})) {}
+                                      [this](std::int64_t ms) {
+                                        cache_.CaughtUp(ms);
+                                        lobby_.CaughtUp(ms);
+                                      }})) {}
 
 void MatchService::OnListening(bool listening) {
   cache_.SetListening(listening);
+  lobby_.SetListening(listening);
   if (listening_.exchange(listening) && !listening) {
     log_.Warning("match_changes_unheard", {{"effect", "every poll reads the store until they are heard again"}});
   }
@@ -175,10 +180,7 @@ std::optional<std::string> MatchService::Sync(const std::string& uid, const std:
   auto stored = store_.ReadMatch(gid);
   if (!stored) return std::nullopt;
   const int player = stored->language == language ? stored->PlayerIndex(uid) : -1;
-  auto kept = std::make_shared<KeptMatch>();
-  kept->answers = {GameSyncAnswer(*stored, 0), GameSyncAnswer(*stored, 1)};
-  kept->match = std::move(*stored);
-  cache_.Put(kept, mark, readMs);
+  const auto kept = Keep(std::move(*stored), mark, readMs);
   if (player < 0) return std::nullopt;
   if (PollWithoutWrite(kept->match, player)) return kept->answers[static_cast<std::size_t>(player)];
   // A first poll, or one that ends the match: written under the match's lock.
@@ -187,7 +189,23 @@ std::optional<std::string> MatchService::Sync(const std::string& uid, const std:
     return true;
   });
   if (!view) return std::nullopt;
-  return GameSyncAnswer(view->match, view->player);
+  if (!store_.SoleWriter()) return GameSyncAnswer(view->match, view->player);
+  // Nobody else writes the store, so the match as written here stays what it holds until this
+  // process changes it again: the next polls of both players need no store. Every player's
+  // first poll is such a write, and at a start that many players join at once, the reads
+  // after them would queue for the store's one writer behind the first polls still to come.
+  const std::uint64_t writtenMark = cache_.Mark(gid);
+  const auto written = Keep(view->match, writtenMark, NowMs());
+  return written->answers[static_cast<std::size_t>(view->player)];
+}
+
+std::shared_ptr<const KeptMatch> MatchService::Keep(MatchRecord match, std::uint64_t mark, std::int64_t readMs) {
+  auto kept = std::make_shared<KeptMatch>();
+  kept->answers = {GameSyncAnswer(match, 0), GameSyncAnswer(match, 1)};
+  kept->match = std::move(match);
+  // A read inside a transaction that is not yet committed (the store's writer) is kept once it is.
+  store_.AfterCommit([this, gid = kept->match.gid, kept, mark, readMs] { cache_.Put(gid, kept, mark, readMs); });
+  return kept;
 }
 
 std::optional<std::string> MatchService::Leave(const std::string& uid, const std::string& gid,
@@ -244,6 +262,7 @@ void MatchService::SettleOverdue() {
   const MatchTimings& timings = referee_.Timings();
   const std::int64_t silentBefore = now - timings.silenceMs - timings.heardLagMs;
   cache_.DropExpired(now);
+  lobby_.DropExpired(now);
   for (const std::string& gid : store_.OverdueMatches(now - timings.matchMs, silentBefore)) {
     bool ended = false;
     const ForgetWhenDone forget(cache_, gid);

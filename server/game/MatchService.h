@@ -8,6 +8,7 @@
 #include <string>
 
 #include "server/bot/BotPlayer.h"
+#include "server/game/ChangeCache.h"
 #include "server/game/HeardPolls.h"
 #include "server/game/MatchCache.h"
 #include "server/ops/Clock.h"
@@ -18,6 +19,10 @@
 #include "server/store/Store.h"
 
 namespace glimbo::service {
+
+// The lobby entries read lately, by uid: an idle lobby poll that finds its entry as it was
+// is answered from here. Kept beside the matches, since one watch of the store tells of both.
+using LobbyCache = ChangeCache<LobbyEntry>;
 
 struct MatchView {
   MatchRecord match;
@@ -39,7 +44,7 @@ class MatchService {
   // A player's poll, answered with the body of its game_sync answer (GameSyncAnswer).
   // Nothing when there is no such match in that language or `uid` does not play in it. A
   // poll that changes nothing but the player's poll time is answered from a read, and the
-  // time goes to the store with the next flush of Heard().
+  // time goes to the store when it matters (HeardPolls).
   std::optional<std::string> Sync(const std::string& uid, const std::string& gid, const std::string& language);
   // The same poll when memory alone can answer it, without waiting for the store: nothing
   // otherwise (Sync then answers it). For a connection thread, which must never wait.
@@ -69,9 +74,11 @@ class MatchService {
   // outage shows as a longer match; players see their count-down stay at 0 meanwhile.
   void KeepHearing();
 
-  // Poll times heard here and not yet in the store; flush them at least every
-  // MatchTimings::heardLagMs / 2.
+  // Poll times heard here and not yet in the store; flush a share of them every
+  // MatchTimings::heardLagMs / 4 / HeardPolls::kShares.
   HeardPolls& Heard() { return heard_; }
+  // The lobby entries read lately; forget a player's when its lobby poll has written.
+  LobbyCache& Lobby() { return lobby_; }
   // A bot for a quick match of `language` that would start now; nothing when it has none.
   std::optional<BotSeat> OfferBot(const std::string& language);
   // Notes a match the lobby made.
@@ -89,6 +96,9 @@ class MatchService {
   // player's poll time, which it then notes for the next flush; if not, it must be written.
   bool PollWithoutWrite(const MatchRecord& polled, int player);
   void OnListening(bool listening);
+  // Keeps `match`, as the store holds it from `readMs` on, under the cache's `mark` taken
+  // before; once it is committed, where it is read or written inside a transaction.
+  std::shared_ptr<const KeptMatch> Keep(MatchRecord match, std::uint64_t mark, std::int64_t readMs);
 
   Store& store_;
   const WordBank& words_;
@@ -106,6 +116,7 @@ class MatchService {
   HeardPolls heard_;
   std::atomic<bool> botTurnsFailing_{false};
   MatchCache cache_;
+  LobbyCache lobby_;
   std::atomic<bool> listening_{false};
   // Last: telling the cache of changes stops before the cache goes.
   std::unique_ptr<MatchChangeWatch> watch_;

@@ -53,6 +53,20 @@ std::chrono::milliseconds Milliseconds(double seconds) {
   return std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000));
 }
 
+// A request on its way to a worker or the store's writer, with the texts its HttpRequest
+// points into.
+struct HeldRequest {
+  restinio::request_handle_t request;
+  std::string contentType;
+  std::string client;
+  std::chrono::steady_clock::time_point arrived;
+
+  HttpRequest Http() const {
+    return HttpRequest{
+        request->header().method().c_str(), request->header().path(), contentType, request->body(), client, arrived};
+  }
+};
+
 template <typename Request>
 void Respond(Request& request, const Reply& reply, bool closeConnection) {
   auto response = request->create_response(restinio::http_status_line_t{
@@ -104,11 +118,12 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
   // While the service stops, each answer says that its connection closes after it, so a
   // balancer sends the next request elsewhere.
   auto handler = [&](restinio::request_handle_t request) -> restinio::request_handling_status_t {
+    const auto arrived = std::chrono::steady_clock::now();  // RESTinio hands a request over once read in full
     std::string contentType = request->header().get_field_or(restinio::http_field::content_type, "");
     std::string client = ClientAddress(request->remote_endpoint().address().to_string(),
                                        request->header().get_field_or("X-Forwarded-For", ""), options_.trustedProxies);
-    const HttpRequest whole{request->header().method().c_str(), request->header().path(), contentType, request->body(),
-                            client};
+    const HttpRequest whole{
+        request->header().method().c_str(), request->header().path(), contentType, request->body(), client, arrived};
     if (const auto reply = router_.Immediate(whole)) {
       Respond(request, *reply, connections->Stopping());
       return restinio::request_accepted();
@@ -118,27 +133,31 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
       return restinio::request_accepted();
     }
     ++inFlight;
-    restinio::asio_ns::post(workers, [this, request, contentType = std::move(contentType), client = std::move(client),
-                                      &inFlight, &connections] {
-      const HttpRequest http{request->header().method().c_str(), request->header().path(), contentType, request->body(),
-                             client};
-      const Reply reply = router_.Handle(http);
+    auto held =
+        std::make_shared<const HeldRequest>(HeldRequest{request, std::move(contentType), std::move(client), arrived});
+    auto respond = [this, held, &inFlight, &connections](const Reply& reply) {
       if (reply.withheld) {
         // The request holds the last share of its connection, which closes unanswered when it
         // goes, without RESTinio's close and so without its notice to the table.
         connections->state_changed(restinio::connection_state::notice_t{
-            request->connection_id(), request->remote_endpoint(), restinio::connection_state::closed_t{}});
+            held->request->connection_id(), held->request->remote_endpoint(), restinio::connection_state::closed_t{}});
         --inFlight;
         return;
       }
       try {
-        Respond(request, reply, connections->Stopping());
+        Respond(held->request, reply, connections->Stopping());
       } catch (const std::exception& error) {
         // The connection went away meanwhile; nobody is left to answer.
         log_.Debug("response_dropped", {{"error", error.what()}});
       }
       --inFlight;
-    });
+    };
+    // On SQLite the request goes to the store's writer whole: however many come at once,
+    // none holds a thread while it waits for the disk.
+    auto onWorker = [this, held, respond, &workers] {
+      restinio::asio_ns::post(workers, [this, held, respond] { respond(router_.Handle(held->Http())); });
+    };
+    if (!router_.HandleInNextCommit(held->Http(), respond, onWorker)) onWorker();
     return restinio::request_accepted();
   };
 
@@ -233,6 +252,8 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
   if (drainer.joinable()) drainer.join();
   watchdog.reset();
   workers.join();
+  // The store's writer answers what it was handed before the endpoints it runs go away.
+  while (inFlight.load() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   for (auto& loop : loops) loop->shutdown();
   log_.Info("service_stopped", {{"unfinished_requests", inFlight.load()}, {"open_connections", connections->Open()}});
 }

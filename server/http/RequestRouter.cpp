@@ -1,8 +1,10 @@
 #include "server/http/RequestRouter.h"
 
 #include <chrono>
+#include <memory>
 
 #include "server/ops/Clock.h"
+#include "server/store/RequestArrival.h"
 #include "server/store/SqlConnection.h"
 
 namespace glimbo::service {
@@ -27,6 +29,8 @@ Reply RequestRouter::Handle(const HttpRequest& request) {
   std::string endpoint = "unknown";
   Reply reply;
   try {
+    std::optional<RequestArrival> arrival;
+    if (request.arrived) arrival.emplace(*request.arrived);
     reply = Route(request, endpoint);
   } catch (const RequestError& error) {
     reply = error.ToReply();
@@ -43,6 +47,27 @@ Reply RequestRouter::Handle(const HttpRequest& request) {
   }
   Record(endpoint, reply, started);
   return reply;
+}
+
+bool RequestRouter::HandleInNextCommit(const HttpRequest& request, std::function<void(const Reply&)> respond,
+                                       std::function<void()> onItsOwn) {
+  auto reply = std::make_shared<Reply>();
+  return store_.RunInNextCommit(
+      [this, request, reply] { *reply = Handle(request); },
+      [this, reply, respond = std::move(respond), onItsOwn = std::move(onItsOwn)](std::exception_ptr failure) {
+        if (!failure) return respond(*reply);
+        try {
+          std::rethrow_exception(failure);
+        } catch (const StoreWriterDeclined&) {
+          // The request never ran: it runs as one of its own, whose reads need no writer.
+          return onItsOwn();
+        } catch (const std::exception& error) {
+          // What the request wrote did not reach the disk: it is not acknowledged, whatever
+          // it would have answered.
+          log_.Error("store_unavailable", {{"endpoint", "commit"}, {"error", error.what()}});
+        }
+        respond(ErrorReply(503, "store_unavailable", "the store cannot be reached; try again shortly"));
+      });
 }
 
 void RequestRouter::Mount(std::string basePath, std::string labelPrefix, EndpointGroup& group,

@@ -7,6 +7,7 @@
 // worker thread, never on a connection thread.
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,7 +38,15 @@ class RequestRouter {
   // beyond it gets 429 "too_many_requests". Mount every group before the first request.
   void Mount(std::string basePath, std::string labelPrefix, EndpointGroup& group, RateLimiter* requestRate = nullptr);
 
+  // The store's time limit for the changes a request makes counts from its arrival.
   Reply Handle(const HttpRequest& request);
+  // Hands `request` to the store's writer where it has one (Store::RunInNextCommit): Handle
+  // runs there, and `respond` gets its answer once what it wrote is on the disk, or a 503 if
+  // that failed; or, where the writer gave it back unrun, `onItsOwn` is called to Handle it
+  // on a worker. `request` stays valid until one of them is called. False, with nothing run,
+  // where the store has no such writer: Handle it on a worker then.
+  bool HandleInNextCommit(const HttpRequest& request, std::function<void(const Reply&)> respond,
+                          std::function<void()> onItsOwn);
   // The answer to a request that needs no worker, or nothing: the health checks, which load
   // balancers poll while every worker may be waiting for the store, a game poll that memory
   // can answer (a hand-off to a worker would cost more than the answer), and the refusal of

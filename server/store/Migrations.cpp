@@ -68,6 +68,15 @@ const std::vector<Migration>& AllMigrations() {
            // A room is found by its code in any language.
            "CREATE INDEX lobby_rooms ON lobby (room_code, searching, auto_match, search_since_ms)",
        }},
+      {5,
+       {
+           // Whether a match was played in a room, which its players may then play again.
+           "ALTER TABLE matches ADD COLUMN room INTEGER NOT NULL DEFAULT 0",
+           // The offer to play a finished room match again (server/rules/RematchRules.h): when
+           // each player offered (0: not yet), who left it, and the match it made.
+           "CREATE TABLE rematches (gid TEXT PRIMARY KEY, offered0_ms BIGINT NOT NULL, offered1_ms BIGINT NOT NULL, "
+           "left0 INTEGER NOT NULL, left1 INTEGER NOT NULL, next_gid TEXT NOT NULL)",
+       }},
   };
   return migrations;
 }

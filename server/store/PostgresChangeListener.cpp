@@ -15,14 +15,16 @@ constexpr auto kStopCheck = std::chrono::milliseconds(200);
 // As for a store statement: the server gets the first chance to give up on a heartbeat.
 constexpr auto kHeartbeatGrace = std::chrono::seconds(1);
 
+// Passes each notification of one channel to one handler.
 class Receiver final : public pqxx::notification_receiver {
  public:
-  Receiver(pqxx::connection_base& connection, const MatchChangeHandlers& handlers)
-      : pqxx::notification_receiver(connection, kMatchChangedChannel), handlers_(handlers) {}
-  void operator()(const std::string& payload, int) override { handlers_.changed(payload); }
+  using Handler = std::function<void(const std::string&)>;
+  Receiver(pqxx::connection_base& connection, const char* channel, const Handler& handler)
+      : pqxx::notification_receiver(connection, channel), handler_(handler) {}
+  void operator()(const std::string& payload, int) override { handler_(payload); }
 
  private:
-  const MatchChangeHandlers& handlers_;
+  const Handler& handler_;
 };
 
 // Hears the listener's own heartbeats, each naming the moment it was sent.
@@ -74,7 +76,8 @@ void PostgresChangeListener::Run() {
 void PostgresChangeListener::ListenOnce() {
   try {
     pqxx::connection connection(url_);
-    Receiver receiver(connection, handlers_);
+    Receiver matches(connection, kMatchChangedChannel, handlers_.changed);
+    Receiver lobby(connection, kLobbyChangedChannel, handlers_.lobbyChanged);
     HeartbeatReceiver heartbeats(connection, heartbeatChannel_, handlers_);
     // The receivers' LISTENs have run: from here on no committed change goes unheard.
     backoff_.Succeeded();

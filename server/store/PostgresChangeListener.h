@@ -1,9 +1,9 @@
 #pragma once
 // Listens on a connection of its own for the notifications that every instance's match
 // transactions send when they commit (kMatchChangedChannel, the match's gid as payload), and
-// passes them on. A lost connection is reported as not listening and made again after a
-// pause (ReconnectBackoff); the first notification after that can be trusted only from
-// "listening" on.
+// its lobby polls (kLobbyChangedChannel, the player's uid), and passes them on. A lost
+// connection is reported as not listening and made again after a pause (ReconnectBackoff);
+// the first notification after that can be trusted only from "listening" on.
 //
 // A connection can also stay open and fall silent (its server stalled, a proxy or firewall that
 // stops forwarding): nothing is lost then, but nothing comes. So the listener proves that it is
@@ -25,6 +25,7 @@
 namespace glimbo::service {
 
 inline constexpr const char* kMatchChangedChannel = "glimbo_match_changed";
+inline constexpr const char* kLobbyChangedChannel = "glimbo_lobby_changed";
 
 class PostgresChangeListener final : public MatchChangeWatch {
  public:

@@ -39,6 +39,13 @@ class StoreUnavailable : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The store's one writer gave back a request handed to it whole without running it (another
+// process holds the write lock): run as a request of its own, its reads need no writer.
+class StoreWriterDeclined : public StoreUnavailable {
+ public:
+  using StoreUnavailable::StoreUnavailable;
+};
+
 // The store did not answer within the time limit (a statement cut off or cancelled): unlike a
 // lost connection, trying again at once would only wait as long again.
 class StoreTimedOut : public StoreUnavailable {

@@ -1,9 +1,15 @@
 #include "server/store/SqlLobby.h"
 
+#include "server/store/PostgresChangeListener.h"
+
 namespace glimbo::service {
 
 LobbyAnswer SqlLobby::PollLobby(const LobbyPoll& poll, const MatchDraft& draft) {
   return sql_.InTransaction([&](SqlConnection& db) {
+    // Only the player's own poll changes its entry from what an idle poll finds (a pairing
+    // needs it searching): the other instances forget their copy of this one when it commits.
+    if (db.Dialect() == SqlDialect::Postgres)
+      db.Exec("SELECT pg_notify($1, $2)", {std::string(kLobbyChangedChannel), poll.uid});
     const std::int64_t autoMatch = poll.autoMatch ? 1 : 0;
     const std::int64_t searching = poll.searching ? 1 : 0;
     db.Exec("INSERT INTO users (uid, created_ms) VALUES ($1, $2) ON CONFLICT (uid) DO NOTHING", {poll.uid, poll.nowMs});
@@ -57,11 +63,14 @@ LobbyAnswer SqlLobby::PollLobby(const LobbyPoll& poll, const MatchDraft& draft) 
     };
     auto startMatch = [&](const std::string& language, const std::string& uid0, const std::string& nickname0,
                           const std::string& uid1, const std::string& nickname1, std::int64_t botPlayer) {
-      db.Exec(
-          "INSERT INTO matches (gid, language, answer, created_ms, status, winner, reason, finished_ms, "
-          "uid0, nickname0, last_poll0, seen0, uid1, nickname1, last_poll1, seen1, bot_player) "
-          "VALUES ($1, $2, $3, $4, 0, -1, '', 0, $5, $6, $4, 0, $7, $8, $4, 0, $9)",
-          {draft.gid, language, draft.answers.at(language), poll.nowMs, uid0, nickname0, uid1, nickname1, botPlayer});
+      StartMatch(db, {draft.gid,
+                      language,
+                      draft.answers.at(language),
+                      poll.nowMs,
+                      {uid0, uid1},
+                      {nickname0, nickname1},
+                      botPlayer,
+                      !poll.autoMatch});
     };
 
     if (partner.empty()) {
@@ -92,6 +101,15 @@ std::optional<LobbyEntry> SqlLobby::ReadLobbyEntry(const std::string& uid) {
   if (rows.empty()) return std::nullopt;
   const SqlRow& row = rows.front();
   return LobbyEntry{row.Text(0), row.Int(1) != 0, row.Int(2) != 0, row.Text(3)};
+}
+
+void SqlLobby::StartMatch(SqlConnection& db, const NewMatch& match) {
+  db.Exec(
+      "INSERT INTO matches (gid, language, answer, created_ms, status, winner, reason, finished_ms, "
+      "uid0, nickname0, last_poll0, seen0, uid1, nickname1, last_poll1, seen1, bot_player, room) "
+      "VALUES ($1, $2, $3, $4, 0, -1, '', 0, $5, $6, $4, 0, $7, $8, $4, 0, $9, $10)",
+      {match.gid, match.language, match.answer, match.nowMs, match.uids[0], match.nicknames[0], match.uids[1],
+       match.nicknames[1], match.botPlayer, std::int64_t{match.room ? 1 : 0}});
 }
 
 void SqlLobby::RaiseSeenTimes(SqlConnection& db, const std::unordered_map<std::string, std::int64_t>& polls) {

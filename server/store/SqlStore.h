@@ -3,7 +3,7 @@
 // two differ (how a transaction takes its locks, row locks with SKIP LOCKED) the dialect
 // decides. On SQLite a write transaction locks the whole file, so it needs no row locks.
 // Each area keeps its statements in a file of its own: SqlMatches, SqlLobby, SqlPlayers,
-// SqlDaily and SqlAnalytics, all run through SqlTransactions.
+// SqlRematches, SqlDaily and SqlAnalytics, all run through SqlTransactions.
 #include <memory>
 
 #include "server/ops/Metrics.h"
@@ -13,6 +13,7 @@
 #include "server/store/SqlLobby.h"
 #include "server/store/SqlMatches.h"
 #include "server/store/SqlPlayers.h"
+#include "server/store/SqlRematches.h"
 #include "server/store/SqlTransactions.h"
 #include "server/store/SqliteGroupCommit.h"
 #include "server/store/Store.h"
@@ -45,6 +46,10 @@ class SqlStore final : public Store {
     return lobby_.PollLobby(poll, draft);
   }
   std::optional<LobbyEntry> ReadLobbyEntry(const std::string& uid) override { return lobby_.ReadLobbyEntry(uid); }
+  RematchAnswer Rematch(const std::string& uid, const std::string& gid, const MatchDraft& draft, std::int64_t nowMs,
+                        const std::function<bool(RematchSeats&, int player)>& apply) override {
+    return rematches_.Rematch(uid, gid, draft, nowMs, apply);
+  }
 
   std::optional<MatchRecord> ReadMatch(const std::string& gid) override { return matches_.ReadMatch(gid); }
   std::optional<MatchRecord> UpdateMatch(const std::string& gid,
@@ -96,12 +101,17 @@ class SqlStore final : public Store {
     return matches_.MatchPlayerCount(activeSinceMs);
   }
   StoreHealth Health() override { return sql_.Health(); }
+  bool RunInNextCommit(std::function<void()> request, std::function<void(std::exception_ptr)> done) override {
+    return sql_.RunInNextCommit(std::move(request), std::move(done));
+  }
+  void AfterCommit(std::function<void()> action) override { sql_.AfterCommit(std::move(action)); }
 
  private:
   std::string backendName_;
   SqlTransactions sql_;
   SqlMatches matches_{sql_};
   SqlLobby lobby_{sql_};
+  SqlRematches rematches_{sql_};
   SqlPlayers players_{sql_};
   SqlDaily daily_{sql_};
   SqlAnalytics analytics_{sql_};

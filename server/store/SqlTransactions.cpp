@@ -4,6 +4,8 @@
 #include <optional>
 #include <thread>
 
+#include "server/store/RequestArrival.h"
+
 namespace glimbo::service {
 namespace {
 
@@ -15,9 +17,9 @@ const char* BeginStatement(const SqlConnection& connection) {
 
 void PauseBeforeAttempt(int attempt) { std::this_thread::sleep_for(std::chrono::milliseconds(attempt * 2)); }
 
-// A change is begun and committed only within the time limit: one that would come later (from
-// an instance that froze, or behind a store that kept it waiting) is refused, so that it is
-// never made after its request was answered.
+// A change is begun and committed only within the time limit from its request's arrival: one
+// that would come later (from an instance that froze, or behind a store or a queue of requests
+// that kept it waiting) is refused, so that it is never made after its request was answered.
 void RefuseAfter(std::chrono::steady_clock::time_point deadline) {
   if (std::chrono::steady_clock::now() >= deadline) {
     throw StoreUnavailable("the store could not take the change within its time limit");
@@ -69,8 +71,27 @@ void SqlTransactions::Transact(const std::function<void(SqlConnection&)>& work) 
 }
 
 void SqlTransactions::Attempts(const std::function<void(SqlConnection&)>& work) {
+  if (writer_ && writer_->InsideGroup()) {
+    // A request the writer runs: its transactions nest in the request's savepoint, so one
+    // that fails undoes only itself, as on its own.
+    SqlConnection& connection = writer_->Connection();
+    connection.Exec("SAVEPOINT nested");
+    try {
+      work(connection);
+    } catch (...) {
+      try {
+        connection.Exec("ROLLBACK TO nested");
+        connection.Exec("RELEASE nested");
+      } catch (...) {
+        // The group's transaction is gone; the writer reports it.
+      }
+      throw;
+    }
+    connection.Exec("RELEASE nested");
+    return;
+  }
   if (writer_) {
-    const auto deadline = std::chrono::steady_clock::now() + timeLimit_;
+    const auto deadline = RequestArrival::Deadline(timeLimit_);
     for (int attempt = 1;; ++attempt) {
       try {
         // Waiting for the one writer is the SQLite form of waiting for a free connection.
@@ -87,7 +108,7 @@ void SqlTransactions::Attempts(const std::function<void(SqlConnection&)>& work) 
 }
 
 void SqlTransactions::TransactOnPool(const std::function<void(SqlConnection&)>& work) {
-  const auto deadline = std::chrono::steady_clock::now() + timeLimit_;
+  const auto deadline = RequestArrival::Deadline(timeLimit_);
   bool ranAgain = false;
   for (int attempt = 1;; ++attempt) {
     std::optional<StoreCommitInDoubt> doubt;
@@ -170,6 +191,8 @@ SqlRows SqlTransactions::Run(std::string_view sql, const SqlParams& params) {
 }
 
 SqlRows SqlTransactions::Read(std::string_view sql, const SqlParams& params) {
+  // Inside a request the writer runs, a read sees what the request wrote before it.
+  if (writer_ && writer_->InsideGroup()) return writer_->Connection().Exec(sql, params);
   bool ranAgain = false;
   for (int attempt = 1;; ++attempt) {
     auto connection = pool_.Borrow();
@@ -185,6 +208,21 @@ SqlRows SqlTransactions::Read(std::string_view sql, const SqlParams& params) {
       if (attempt >= kTransactionAttempts) throw;
       PauseBeforeAttempt(attempt);
     }
+  }
+}
+
+bool SqlTransactions::RunInNextCommit(std::function<void()> request, std::function<void(std::exception_ptr)> done) {
+  if (!writer_) return false;
+  writer_->Post([request = std::move(request)](SqlConnection&) { request(); }, std::move(done),
+                std::chrono::steady_clock::now() + timeLimit_);
+  return true;
+}
+
+void SqlTransactions::AfterCommit(std::function<void()> action) {
+  if (writer_ && writer_->InsideGroup()) {
+    writer_->AfterCommit(std::move(action));
+  } else {
+    action();
   }
 }
 

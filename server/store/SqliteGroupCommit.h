@@ -6,6 +6,11 @@
 // committed, so nothing acknowledged is lost in a crash. It holds the store's lock while it
 // lives: no other instance can write the same file.
 //
+// A request may be handed to the writer whole (Post): it runs on the writer's thread inside
+// the next group, its reads and writes on the writer's connection (InsideGroup), and hears
+// when the group is on the disk. No thread waits for it meanwhile, so however many requests
+// come at once, one commit serves them all.
+//
 // Each write has a deadline, past which it is refused rather than begun, so a write refused
 // is never made later. Another process can still hold SQLite's write lock (a maintenance
 // session): then one write at a time waits for it, up to that write's deadline, and every
@@ -25,6 +30,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "server/store/SqliteConnection.h"
 #include "server/store/StoreFileLock.h"
@@ -47,6 +53,21 @@ class SqliteGroupCommit {
   // Gives how long the write waited for the writer to finish an earlier group; 0 when it
   // was free.
   double Write(const std::function<void(SqlConnection&)>& write, std::chrono::steady_clock::time_point deadline);
+  // Runs a request whole: `work` on the writer's thread inside the next transaction, in a
+  // savepoint of its own, and then `done` with nothing once that transaction is committed, or
+  // with what `work` threw, the transaction's failure, or StoreUnavailable when it could not
+  // begin by `deadline` (it then never runs). While another process holds the write lock,
+  // `work` never runs and `done` hears StoreWriterDeclined: no request waits for the lock here
+  // with its reads. Returns at once; a refusal may call `done` before that.
+  void Post(std::function<void(SqlConnection&)> work, std::function<void(std::exception_ptr)> done,
+            std::chrono::steady_clock::time_point deadline);
+
+  // Whether this thread runs a write inside a group now: its store calls then go straight to
+  // Connection(), which sees the group's writes so far.
+  bool InsideGroup() const;
+  SqlConnection& Connection() { return connection_; }
+  // Runs `action` once the current group is committed; dropped if it fails. Only inside a group.
+  void AfterCommit(std::function<void()> action);
 
   // What keeps writes from the store at the moment, such as another process's lock; nothing
   // while they go through. Never waits for the writer.
@@ -54,25 +75,26 @@ class SqliteGroupCommit {
 
  private:
   struct Job {
-    const std::function<void(SqlConnection&)>* write = nullptr;
+    std::function<void(SqlConnection&)> work;
+    std::function<void(std::exception_ptr)> done;
     std::exception_ptr error;
-    bool done = false;
+    bool whole = false;         // a request handed over by Post, not one write of Write
     bool waitsForLock = false;  // the one write that may wait for another process's lock
-    std::chrono::steady_clock::time_point queued{};
-    std::chrono::steady_clock::time_point started{};
     std::chrono::steady_clock::time_point deadline{};
   };
   enum class Begun { Yes, Busy, Failed };
 
+  // Queues `job`, or refuses it at once while another process holds the write lock.
+  void Enqueue(Job job);
   void Run();
   // Whether the group's transaction was committed.
-  bool CommitGroup(std::deque<Job*>& group);
+  bool CommitGroup(std::vector<Job>& group);
   // Begins the group's transaction, refusing the jobs that may not wait for another process's
   // lock; false when it did not begin (each job left then has its error).
-  bool Begin(std::deque<Job*>& group);
-  Begun TryBegin(std::deque<Job*>& group, std::chrono::steady_clock::time_point waitUntil);
+  bool Begin(std::vector<Job>& group);
+  Begun TryBegin(std::vector<Job>& group, std::chrono::steady_clock::time_point waitUntil);
   // Answers now the jobs of the group that `refuse` gives an error; they leave the group.
-  void Refuse(std::deque<Job*>& group, const std::function<std::exception_ptr(const Job&)>& refuse);
+  static void Refuse(std::vector<Job>& group, const std::function<std::exception_ptr(const Job&)>& refuse);
   // Notes the failure of a write or commit when it says that the store cannot be written.
   void NoteWriteFailure(const std::exception_ptr& failure);
 
@@ -81,10 +103,10 @@ class SqliteGroupCommit {
   std::chrono::milliseconds timeLimit_;
   std::mutex mutex_;
   std::condition_variable queued_;
-  std::condition_variable finished_;
-  std::deque<Job*> queue_;
+  std::deque<Job> queue_;
   bool busy_ = false;  // a group is being committed
   bool stopping_ = false;
+  std::vector<std::function<void()>> afterCommit_;  // the writer thread's own
   // Another process held the write lock when it was last needed; while it does, a write
   // waits for it (`lockWaiter_`) and the others are refused.
   std::atomic<bool> lockedOut_{false};

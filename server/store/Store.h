@@ -4,6 +4,7 @@
 // is one transaction, so several service instances on one database never see half a change.
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -152,10 +153,12 @@ struct LobbyEntry {
   std::string roomCode;
 };
 
-// What the store tells of the matches that any instance changes.
+// What the store tells of the matches and lobby entries that any instance changes.
 struct MatchChangeHandlers {
   // A change of one match was committed; the empty gid: any match may have changed.
   std::function<void(const std::string& gid)> changed;
+  // A poll that changed the lobby entry of the player `uid` was committed.
+  std::function<void(const std::string& uid)> lobbyChanged;
   // Whether every committed change is told from now on.
   std::function<void(bool)> listening;
   // Every change committed before this moment (NowMs) has been told. Told again every few
@@ -168,6 +171,25 @@ struct MatchChangeHandlers {
 class MatchChangeWatch {
  public:
   virtual ~MatchChangeWatch() = default;
+};
+
+// The offer to play a room match again, as stored: when each player offered (0: not yet),
+// who left it, and the new match once it is made. The rules that read and change it are
+// server/rules/RematchRules.h.
+struct RematchSeats {
+  std::array<std::int64_t, 2> offeredMs{};
+  std::array<bool, 2> left{};
+  std::string nextGid;
+};
+
+// What the store found for a player's rematch poll: nothing known when `uid` did not play the
+// finished room match `gid` against another person.
+struct RematchAnswer {
+  bool known = false;
+  int player = -1;
+  RematchSeats seats;
+  // The new match, found once it is made.
+  LobbyAnswer match;
 };
 
 struct StoreHealth {
@@ -195,15 +217,22 @@ class Store {
   // The player's lobby entry, read without a write; nothing for a player never in the lobby.
   virtual std::optional<LobbyEntry> ReadLobbyEntry(const std::string& uid) = 0;
 
+  // A rematch poll of `uid` for the finished room match `gid`, in one transaction that holds
+  // the match: a player who is in another running match by now counts as having left; then
+  // `apply` changes the seats by the poll, and when it says so the new match is made from
+  // `draft` in the finished match's language, its players in the same order.
+  virtual RematchAnswer Rematch(const std::string& uid, const std::string& gid, const MatchDraft& draft,
+                                std::int64_t nowMs, const std::function<bool(RematchSeats&, int player)>& apply) = 0;
+
   // The match as stored, read without a lock or a write.
   virtual std::optional<MatchRecord> ReadMatch(const std::string& gid) = 0;
   // Loads the match under a lock, lets `change` alter it and writes back what changed.
   // `change` returns whether it changed anything. Nothing when the match does not exist.
   virtual std::optional<MatchRecord> UpdateMatch(const std::string& gid,
                                                  const std::function<bool(MatchRecord&)>& change) = 0;
-  // Tells `handlers` of every match change that any instance commits, from a thread of its
-  // own. A store whose only writer is this process reports itself listening and caught up for
-  // good at once and tells nothing more: the service knows its own changes.
+  // Tells `handlers` of every match change and lobby poll that any instance commits, from a
+  // thread of its own. A store whose only writer is this process reports itself listening and
+  // caught up for good at once and tells nothing more: the service knows its own changes.
   virtual std::unique_ptr<MatchChangeWatch> WatchMatchChanges(MatchChangeHandlers handlers) = 0;
   // Whether this process is the store's only writer (SQLite): every poll of a match and every
   // change of it is then this process's own.
@@ -258,6 +287,17 @@ class Store {
   // What the store's last use found; never waits for the store, so it can be asked while
   // every connection hangs.
   virtual StoreHealth Health() = 0;
+
+  // Where one writer commits the writes of many requests together (SQLite): runs `request`
+  // on the writer inside its next transaction, every store call of it on the writer's
+  // connection, and then `done` once that transaction is on the disk (with its failure, if
+  // any; StoreWriterDeclined when the writer gave it back unrun, to run on a worker). Returns
+  // at once: no thread waits for the commit. False, and nothing runs, where
+  // each request has a transaction of its own (PostgreSQL): run it on a worker then.
+  virtual bool RunInNextCommit(std::function<void()> request, std::function<void(std::exception_ptr)> done) = 0;
+  // Runs `action` once what the calling request wrote is committed (at once where it is);
+  // dropped if that fails. For memory that must not show what may yet be undone.
+  virtual void AfterCommit(std::function<void()> action) = 0;
 };
 
 }  // namespace glimbo::service

@@ -4,6 +4,7 @@
 
 #include "client/game/GameContainerManager.h"
 #include "client/game/WinPanelManager.h"
+#include "client/multiplayer/CreateRoomPanelManager.h"
 #include "client/multiplayer/MultiplayerLobbyManager.h"
 #include "client/multiplayer/MultiplayerModeManager.h"
 #include "client/multiplayer/OpponentBoardManager.h"
@@ -95,6 +96,18 @@ void MatchFixture::StartQuickMatch() {
   ASSERT_TRUE(Player().Tap("Lobby/QuickMatchButton"));
   ASSERT_TRUE(PlayUntil([] { return MultiplayerModeManager::gid.has_value(); }));
   ASSERT_TRUE(opponent_->Search(std::nullopt, true));
+  ASSERT_EQ(opponent_->Gid(), MultiplayerModeManager::gid);
+  WaitForTheOpening();
+}
+
+void MatchFixture::StartRoomMatch() {
+  EnterLobby();
+  if (!opponent_) NewOpponent();
+  ASSERT_TRUE(Player().Tap("Lobby/CreateRoomButton"));
+  const std::string room = CreateRoomPanelManager::Instance->roomCode;
+  Play(1.1);  // the room is open once the lobby has polled with its code
+  ASSERT_TRUE(opponent_->Search(room, false));
+  ASSERT_TRUE(PlayUntil([] { return MultiplayerModeManager::gid.has_value(); }));
   ASSERT_EQ(opponent_->Gid(), MultiplayerModeManager::gid);
   WaitForTheOpening();
 }

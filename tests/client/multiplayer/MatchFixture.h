@@ -37,6 +37,8 @@ class MatchFixture : public GameFixture {
   // A quick match against the scripted opponent, who searched first; returns on the match
   // screen.
   void StartQuickMatch();
+  // The same in a room the player created, which the opponent joins.
+  void StartRoomMatch();
   ScriptedOpponent& Opponent();
   // A fresh scripted opponent with its nickname.
   ScriptedOpponent& NewOpponent();

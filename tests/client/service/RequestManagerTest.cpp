@@ -45,6 +45,7 @@ struct Recorder : RequestCallback::ServerCheckCallback,
                   RequestCallback::SetNicknameCallback,
                   RequestCallback::GetDailyChallengeCallback,
                   RequestCallback::GetDailyArchiveCallback,
+                  RequestCallback::RematchCallback,
                   RequestCallback::SetAvatarCallback,
                   RequestCallback::GetOpponentAvatarCallback,
                   RequestCallback::GetVersusStatsCallback,
@@ -74,6 +75,8 @@ struct Recorder : RequestCallback::ServerCheckCallback,
   void GetDailyChallengeFailed(const std::string& e) override { Note("GetDailyChallengeFailed: " + e); }
   void GetDailyArchiveSucceed(const ResponseData::DailyChallengeData&) override { Note("GetDailyArchiveSucceed"); }
   void GetDailyArchiveFailed(const std::string& e) override { Note("GetDailyArchiveFailed: " + e); }
+  void RematchSucceed(const ResponseData::RematchResponseData&) override { Note("RematchSucceed"); }
+  void RematchFailed(const std::string& e) override { Note("RematchFailed: " + e); }
   void SetAvatarSucceed(const ResponseData::SetAvatarResponseData&) override { Note("SetAvatarSucceed"); }
   void SetAvatarFailed(const std::string& e) override { Note("SetAvatarFailed: " + e); }
   void GetOpponentAvatarSucceed(const ResponseData::GetOpponentAvatarResponseData&) override {
@@ -210,6 +213,16 @@ TEST_F(RequestManagerTest, EveryOperationPostsItsFieldsInWireOrderAndCallsItsSuc
        "get_daily_archive.php",
        {{"lang", "Turkish"}, {"device_ts", "1798046776"}, {"date", "2026-12-24"}},
        "GetDailyArchiveSucceed"},
+      {"rematch offer",
+       [](RequestManager& m, Recorder& r) { m.SendRematchRequest(r, "German", "u1", "g1", true); },
+       "rematch.php",
+       {{"lang", "German"}, {"uid", "u1"}, {"gid", "g1"}, {"is_searching", "1"}},
+       "RematchSucceed"},
+      {"rematch left",
+       [](RequestManager& m, Recorder& r) { m.SendLeaveRematchRequest(r, "German", "u1", "g1"); },
+       "rematch.php",
+       {{"lang", "German"}, {"uid", "u1"}, {"gid", "g1"}, {"is_searching", "0"}, {"leave", "1"}},
+       "RematchSucceed"},
       {"set avatar",
        [](RequestManager& m, Recorder& r) { m.SendSetAvatarRequest(r, "u1", R"({"hair":3})"); },
        "set_avatar.php",

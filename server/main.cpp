@@ -149,10 +149,11 @@ int Serve(const ServiceSettings& settings, Log& log) {
     if (comma > start) trustedProxies.insert(settings.trustedProxies.substr(start, comma - start));
     start = comma + 1;
   }
-  HttpServer server({settings.address, settings.port, settings.ioThreads, workers, maxConnections,
-                     maxConnectionsPerAddress, settings.nearLimitRequestSeconds, settings.tlsCertificate,
-                     settings.tlsKey, trustedProxies, webFiles ? &*webFiles : nullptr},
-                    router, metrics, log);
+  HttpServer server(
+      {settings.address, settings.port, settings.ioThreads, workers, maxConnections, maxConnectionsPerAddress,
+       settings.nearLimitRequestSeconds, settings.stopUnreadySeconds, settings.stopIdleSeconds, settings.tlsCertificate,
+       settings.tlsKey, trustedProxies, webFiles ? &*webFiles : nullptr},
+      router, metrics, log);
   server.Run();
   // A graceful stop leaves no heard poll behind.
   try {

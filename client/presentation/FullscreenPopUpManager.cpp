@@ -22,6 +22,7 @@ FullscreenPopUpManager& FullscreenPopUpManager::Build() {
   confirmButton->Hide();
   onConfirm_ = nullptr;
   messageText->SetText("");
+  PlaceMessage(messageTopAlone);
   return *this;
 }
 
@@ -40,6 +41,7 @@ FullscreenPopUpManager& FullscreenPopUpManager::SetIcon(IconType iconType) {
   }
   // An image without a picture would draw a plain filled box, so "no picture" hides it.
   icon->Object().SetShown(!icon->picture().empty());
+  PlaceMessage(icon->Object().IsShown() ? messageTopUnderIcon : messageTopAlone);
   return *this;
 }
 
@@ -70,6 +72,10 @@ FullscreenPopUpManager& FullscreenPopUpManager::SetConfirmButton(TranslatedState
   onConfirm_ = std::move(onConfirm);
   confirmButton->Show();
   return *this;
+}
+
+void FullscreenPopUpManager::PlaceMessage(float top) {
+  messageText->Object().Rect().StretchToParent(messageSideInset, top, messageSideInset, messageBottomInset);
 }
 
 void FullscreenPopUpManager::Show() { Object().Show(); }

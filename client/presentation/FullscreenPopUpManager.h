@@ -33,6 +33,12 @@ class FullscreenPopUpManager : public Component {
   Localization* confirmCaption = nullptr;
   std::string wifiOffSprite;
   std::string updateSprite;
+  // The message's insets in the card. Under a picture it starts lower; without one (a
+  // question) it takes the picture's room, so no blank band sits over it.
+  float messageSideInset = 0;
+  float messageBottomInset = 0;
+  float messageTopAlone = 0;
+  float messageTopUnderIcon = 0;
 
   ~FullscreenPopUpManager() override;
 
@@ -57,6 +63,7 @@ class FullscreenPopUpManager : public Component {
 
  private:
   void TapAndHide();
+  void PlaceMessage(float top);
 
   std::function<void()> onConfirm_;
 };

@@ -64,11 +64,10 @@ FullscreenPopUpManager& PopUpView::Build(SceneObject& parent) {
   icon.AddComponent<ThemeImageColor>("icon");
 
   SceneObject& message = cardObject.AddChild("Message");
-  const float messageTop = 2 * padding + iconSize;
-  message.Rect().SetAnchors({0, 0}, {1, 1});
-  message.Rect().SetPivot({0.5f, 0});
-  message.Rect().SetAnchoredPosition({0, messageTop});
-  message.Rect().SetSizeDelta({-2 * padding, -(messageTop + 2 * padding + button.y)});
+  manager.messageSideInset = padding;
+  manager.messageBottomInset = 2 * padding + button.y;
+  manager.messageTopAlone = padding;
+  manager.messageTopUnderIcon = 2 * padding + iconSize;
   manager.messageText = &message.AddComponent<Text>();
   manager.messageText->SetFontSize(values.Get<float>("textSize"));
   message.AddComponent<ThemeTextColor>("panel_text");

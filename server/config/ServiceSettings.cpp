@@ -165,6 +165,16 @@ const std::vector<Option>& Options() {
        "near the connection limit, a request must arrive in full this soon or gets 408, and the connections "
        "idle longest are closed (default 5)",
        SecondsInto(&ServiceSettings::nearLimitRequestSeconds)},
+      {"--stop-unready-seconds", "GLIMBO_STOP_UNREADY_SECONDS", "S",
+       "at a stop, readiness (/healthz) answers 503 this long before the service stops accepting "
+       "connections; 0 for none (default 1)",
+       [](ServiceSettings& settings, const std::string& text) {
+         return SetSeconds(settings.stopUnreadySeconds, text, ZeroSeconds::Allowed);
+       }},
+      {"--stop-idle-seconds", "GLIMBO_STOP_IDLE_SECONDS", "S",
+       "at a stop, a kept-alive connection closes once it has been idle this long; keep it above the "
+       "balancer's keep-alive time for its upstream connections (default 5)",
+       SecondsInto(&ServiceSettings::stopIdleSeconds)},
       {"--trusted-proxies", "GLIMBO_TRUSTED_PROXIES", "IP,IP",
        "load balancers whose X-Forwarded-For header names the client (default: none)",
        TextInto(&ServiceSettings::trustedProxies)},

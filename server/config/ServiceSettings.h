@@ -44,6 +44,8 @@ struct ServiceSettings {
   int maxConnections = 0;            // 0: derived from the descriptor limit
   int maxConnectionsPerAddress = 0;  // 0: an eighth of maxConnections, at least 16
   double nearLimitRequestSeconds = 5;
+  double stopUnreadySeconds = 1;
+  double stopIdleSeconds = 5;
   std::string trustedProxies;  // comma-separated addresses
   double gameRate = 20;        // requests per client address and second; 0: no limit
   double gameBurst = 100;

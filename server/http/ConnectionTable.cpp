@@ -141,7 +141,7 @@ ConnectionTable::Verdict ConnectionTable::Check(const restinio::endpoint_t& peer
       entry.evict = false;
       verdict = waited >= limit ? Verdict::TimedOut : Verdict::Wait;
     } else if (stopping_) {
-      verdict = waited >= kStopGrace ? Verdict::Close : Verdict::Wait;
+      verdict = waited >= limits_.stopIdleTime ? Verdict::Close : Verdict::Wait;
     } else if (entry.stage == Stage::Idle && entry.evict) {
       verdict = Verdict::Close;
       evicted = true;

@@ -8,10 +8,12 @@
 //     are closed first (a trusted proxy's pool, which carries many players, stays), and a request (or a TLS handshake)
 //     that has not arrived in full within `nearLimitRequestTime` is answered 408. Otherwise a request has
 //     `requestTime`, and a keep-alive connection may wait that long.
-//   - While the service stops, every answer closes its connection, and a connection waiting
-//     with nothing of a request received is closed once it has waited kStopGrace: a balancer's
-//     pooled connection that is still in use ends with an answer that says so, never with a
-//     reset under a request the balancer may not send again.
+//   - While the service stops, every answer closes its connection, and a kept-alive
+//     connection waiting with nothing of a request received is closed once it has waited
+//     `stopIdleTime`, longer than the balancer keeps an idle upstream connection: the balancer
+//     lets its pooled connections go first, or uses them and gets an answer that says the
+//     connection closes, never a close under a request it may not send again. A connection
+//     accepted that has sent nothing within kStopGrace is no balancer's and closes then.
 // RESTinio calls inspect() for each accepted connection (the ip_blocker_t of ServerTraits) and
 // state_changed() when one closes (its connection_state_listener_t). Each connection calls
 // Opened, Waiting, Busy and Check from its own thread (ServerTraits.cpp); they take the lock
@@ -41,6 +43,7 @@ class ConnectionTable {
     int perAddress = 128;
     Clock::duration requestTime = std::chrono::seconds(60);
     Clock::duration nearLimitRequestTime = std::chrono::seconds(5);
+    Clock::duration stopIdleTime = std::chrono::seconds(5);
     // Trusted proxies: no limit per address.
     std::vector<restinio::asio_ns::ip::address> unlimited;
   };

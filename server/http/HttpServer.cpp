@@ -18,6 +18,8 @@
 namespace glimbo::service {
 namespace {
 
+// How long the requests in flight have to be answered once the kept-alive connections may
+// all have closed.
 constexpr auto kDrainLimit = std::chrono::seconds(10);
 // How long a request may take to arrive in full, and a keep-alive connection may wait for its
 // next one, away from the connection limit.
@@ -47,16 +49,21 @@ void RefuseTakenPort(const std::string& address, int port) {
   probe.bind(endpoint);
 }
 
+std::chrono::milliseconds Milliseconds(double seconds) {
+  return std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000));
+}
+
 // A request on its way to a worker or the store's writer, with the texts its HttpRequest
 // points into.
 struct HeldRequest {
   restinio::request_handle_t request;
   std::string contentType;
   std::string client;
+  std::chrono::steady_clock::time_point arrived;
 
   HttpRequest Http() const {
-    return HttpRequest{request->header().method().c_str(), request->header().path(), contentType, request->body(),
-                       client};
+    return HttpRequest{
+        request->header().method().c_str(), request->header().path(), contentType, request->body(), client, arrived};
   }
 };
 
@@ -101,21 +108,22 @@ template <typename Traits, typename Configure>
 void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
   restinio::asio_ns::thread_pool workers(static_cast<std::size_t>(options_.workerThreads));
   std::atomic<int> inFlight{0};
-  const auto nearLimitRequestTime =
-      std::chrono::milliseconds(static_cast<std::int64_t>(options_.nearLimitRequestSeconds * 1000));
+  const auto nearLimitRequestTime = Milliseconds(options_.nearLimitRequestSeconds);
+  const auto stopIdleTime = Milliseconds(options_.stopIdleSeconds);
   auto connections = std::make_shared<ConnectionTable>(
       ConnectionTable::Limits{options_.maxConnections, options_.maxConnectionsPerAddress, kRequestTime,
-                              nearLimitRequestTime, TrustedProxyAddresses()},
+                              nearLimitRequestTime, stopIdleTime, TrustedProxyAddresses()},
       metrics_);
 
   // While the service stops, each answer says that its connection closes after it, so a
   // balancer sends the next request elsewhere.
   auto handler = [&](restinio::request_handle_t request) -> restinio::request_handling_status_t {
+    const auto arrived = std::chrono::steady_clock::now();  // RESTinio hands a request over once read in full
     std::string contentType = request->header().get_field_or(restinio::http_field::content_type, "");
     std::string client = ClientAddress(request->remote_endpoint().address().to_string(),
                                        request->header().get_field_or("X-Forwarded-For", ""), options_.trustedProxies);
-    const HttpRequest whole{request->header().method().c_str(), request->header().path(), contentType, request->body(),
-                            client};
+    const HttpRequest whole{
+        request->header().method().c_str(), request->header().path(), contentType, request->body(), client, arrived};
     if (const auto reply = router_.Immediate(whole)) {
       Respond(request, *reply, connections->Stopping());
       return restinio::request_accepted();
@@ -125,7 +133,8 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
       return restinio::request_accepted();
     }
     ++inFlight;
-    auto held = std::make_shared<const HeldRequest>(HeldRequest{request, std::move(contentType), std::move(client)});
+    auto held =
+        std::make_shared<const HeldRequest>(HeldRequest{request, std::move(contentType), std::move(client), arrived});
     auto respond = [this, held, &inFlight, &connections](const Reply& reply) {
       if (reply.withheld) {
         // The request holds the last share of its connection, which closes unanswered when it
@@ -208,15 +217,20 @@ void HttpServer::Serve(Configure&& configure, TlsCertificates* certificates) {
     }
     log_.Info("service_stopping", {{"signal", signal}, {"connections", connections->Open()}});
     systemd.Stopping();
-    connections->StartStopping();
-    // Each server closes on its own loop.
-    for (std::size_t i = 0; i < servers.size(); ++i) {
-      restinio::asio_ns::post(*loops[i], [&server = *servers[i]] { server.close_sync(); });
-    }
-    // The requests in flight are answered and the connections close one by one (the table
-    // says when); the loops stop once none is left, or at the limit.
+    // A balancer that polls readiness takes the instance out before it stops accepting: a
+    // connection still waiting to be accepted when the listening socket closes is reset.
+    router_.StartStopping();
     drainer = std::thread([&] {
-      const auto deadline = std::chrono::steady_clock::now() + kDrainLimit;
+      std::this_thread::sleep_for(Milliseconds(options_.stopUnreadySeconds));
+      connections->StartStopping();
+      // Each server closes on its own loop.
+      for (std::size_t i = 0; i < servers.size(); ++i) {
+        restinio::asio_ns::post(*loops[i], [&server = *servers[i]] { server.close_sync(); });
+      }
+      log_.Info("service_draining", {{"connections", connections->Open()}});
+      // The requests in flight are answered and the connections close one by one (the table
+      // says when); the loops stop once none is left, or at the limit.
+      const auto deadline = std::chrono::steady_clock::now() + stopIdleTime + kDrainLimit;
       while ((inFlight.load() > 0 || connections->Open() > 0) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
       }

@@ -36,6 +36,12 @@ struct HttpServerOptions {
   // arrive near the connection limit.
   int maxConnectionsPerAddress = 128;
   double nearLimitRequestSeconds = 5;
+  // A stop: readiness answers 503 for `stopUnreadySeconds` while everything else is served as
+  // before; then the service stops accepting, answers what still comes with
+  // "Connection: close", and closes a kept-alive connection once it has been idle
+  // `stopIdleSeconds` (ConnectionTable).
+  double stopUnreadySeconds = 1;
+  double stopIdleSeconds = 5;
   std::string tlsCertificate;  // both set: HTTPS
   std::string tlsKey;
   // Peers whose X-Forwarded-For header names the client (a load balancer in front).

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "server/ops/Clock.h"
+#include "server/store/RequestArrival.h"
 #include "server/store/SqlConnection.h"
 
 namespace glimbo::service {
@@ -28,6 +29,8 @@ Reply RequestRouter::Handle(const HttpRequest& request) {
   std::string endpoint = "unknown";
   Reply reply;
   try {
+    std::optional<RequestArrival> arrival;
+    if (request.arrived) arrival.emplace(*request.arrived);
     reply = Route(request, endpoint);
   } catch (const RequestError& error) {
     reply = error.ToReply();
@@ -142,6 +145,7 @@ Reply RequestRouter::Route(const HttpRequest& request, std::string& endpointLabe
 }
 
 Reply RequestRouter::Health() {
+  if (stopping_) return JsonReply(nlohmann::ordered_json{{"status", "stopping"}}, 503);
   const StoreHealth health = store_.Health();
   nlohmann::ordered_json body;
   body["status"] = health.up ? "ok" : "degraded";

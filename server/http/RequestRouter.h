@@ -5,6 +5,7 @@
 // client beyond its rate of requests 429, a store that cannot be reached 503, and a change
 // that nobody can tell was made or not no answer at all (Reply::withheld). Handle runs on a
 // worker thread, never on a connection thread.
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -37,6 +38,7 @@ class RequestRouter {
   // beyond it gets 429 "too_many_requests". Mount every group before the first request.
   void Mount(std::string basePath, std::string labelPrefix, EndpointGroup& group, RateLimiter* requestRate = nullptr);
 
+  // The store's time limit for the changes a request makes counts from its arrival.
   Reply Handle(const HttpRequest& request);
   // Hands `request` to the store's writer where it has one (Store::RunInNextCommit): Handle
   // runs there, and `respond` gets its answer once what it wrote is on the disk, or a 503 if
@@ -53,6 +55,10 @@ class RequestRouter {
   // takes the rest as they come. Never waits for the store. Input it cannot answer, bad
   // input included, is left to Handle.
   std::optional<Reply> Immediate(const HttpRequest& request);
+
+  // From now on readiness (/healthz) answers 503 "stopping", so that a balancer that asks it
+  // takes the instance out while it still serves. Liveness stays 200.
+  void StartStopping() { stopping_ = true; }
 
  private:
   Reply Route(const HttpRequest& request, std::string& endpointLabel);
@@ -76,6 +82,7 @@ class RequestRouter {
   Log& log_;
   std::int64_t lobbyTimeoutMs_;
   std::int64_t silenceMs_;
+  std::atomic<bool> stopping_{false};
 };
 
 }  // namespace glimbo::service

@@ -4,6 +4,8 @@
 #include <optional>
 #include <thread>
 
+#include "server/store/RequestArrival.h"
+
 namespace glimbo::service {
 namespace {
 
@@ -15,9 +17,9 @@ const char* BeginStatement(const SqlConnection& connection) {
 
 void PauseBeforeAttempt(int attempt) { std::this_thread::sleep_for(std::chrono::milliseconds(attempt * 2)); }
 
-// A change is begun and committed only within the time limit: one that would come later (from
-// an instance that froze, or behind a store that kept it waiting) is refused, so that it is
-// never made after its request was answered.
+// A change is begun and committed only within the time limit from its request's arrival: one
+// that would come later (from an instance that froze, or behind a store or a queue of requests
+// that kept it waiting) is refused, so that it is never made after its request was answered.
 void RefuseAfter(std::chrono::steady_clock::time_point deadline) {
   if (std::chrono::steady_clock::now() >= deadline) {
     throw StoreUnavailable("the store could not take the change within its time limit");
@@ -89,7 +91,7 @@ void SqlTransactions::Attempts(const std::function<void(SqlConnection&)>& work) 
     return;
   }
   if (writer_) {
-    const auto deadline = std::chrono::steady_clock::now() + timeLimit_;
+    const auto deadline = RequestArrival::Deadline(timeLimit_);
     for (int attempt = 1;; ++attempt) {
       try {
         // Waiting for the one writer is the SQLite form of waiting for a free connection.
@@ -106,7 +108,7 @@ void SqlTransactions::Attempts(const std::function<void(SqlConnection&)>& work) 
 }
 
 void SqlTransactions::TransactOnPool(const std::function<void(SqlConnection&)>& work) {
-  const auto deadline = std::chrono::steady_clock::now() + timeLimit_;
+  const auto deadline = RequestArrival::Deadline(timeLimit_);
   bool ranAgain = false;
   for (int attempt = 1;; ++attempt) {
     std::optional<StoreCommitInDoubt> doubt;

@@ -8,11 +8,10 @@
 // lost. Neither runs again after the store used up the time limit (StoreTimedOut).
 //
 // A failure thrown from here means the change was not made and will not be: a write is begun
-// and committed only within the time limit, and when the connection is lost with its COMMIT
-// on the way, another connection finds out whether it was committed (it then counts as done)
-// or rolled back (it then runs once more, as above). When nobody can tell in time, that is
-// StoreOutcomeUnknown, never a failure. A transaction that fails for good is counted as a
-// store error.
+// and committed only within the time limit from its request's arrival (RequestArrival), and when the connection is lost
+// with its COMMIT on the way, another connection finds out whether it was committed (it then counts as done) or rolled
+// back (it then runs once more, as above). When nobody can tell in time, that is StoreOutcomeUnknown, never a failure.
+// A transaction that fails for good is counted as a store error.
 #include <chrono>
 #include <functional>
 #include <memory>

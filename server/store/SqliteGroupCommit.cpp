@@ -176,10 +176,12 @@ bool SqliteGroupCommit::Begin(std::vector<Job>& group) {
       std::lock_guard lock(mutex_);
       lockedOut_ = true;
       lockWaiter_ = true;
-      // The requests queued behind the group would wait for the lock too.
+      // The writes queued behind the group would wait for the lock too, each keeping its worker
+      // meanwhile: they are judged with the group, but for one that came to wait for the lock.
       std::erase_if(queue_, [&](Job& job) {
-        if (job.whole) group.push_back(std::move(job));
-        return job.whole;
+        const bool judged = !job.waitsForLock;
+        if (judged) group.push_back(std::move(job));
+        return judged;
       });
     }
     // The requests handed over whole go back, to run on their own. Of the single writes, the

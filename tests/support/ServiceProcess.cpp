@@ -63,7 +63,10 @@ ServiceProcess::ServiceProcess(Options options, std::vector<std::string> launche
 
 pid_t ServiceProcess::Launch(const Options& options, const std::vector<std::string>& launcher) {
   std::vector<std::string> arguments = launcher;
-  arguments.insert(arguments.end(), {Executable().string(), "--port", std::to_string(port_)});
+  // No balancer in a test polls readiness or keeps a connection idle for long, so a stop
+  // needs no unready time and a short idle one; a test of the stop gives its own.
+  arguments.insert(arguments.end(), {Executable().string(), "--port", std::to_string(port_), "--stop-unready-seconds",
+                                     "0", "--stop-idle-seconds", "1"});
   arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
   std::vector<char*> argv;
   for (auto& argument : arguments) argv.push_back(argument.data());

@@ -14,11 +14,13 @@ cleanup() { ((${#service_pids[@]})) && kill "${service_pids[@]}" 2> /dev/null; r
 trap cleanup EXIT
 
 # Starts a service of our own on a free port with the extra settings; sets url to its game address.
+# The sheets play every side of every screen from this one address, one game after another, far
+# past the rate a single player's address is allowed: the service here has no per-address rate.
 start_service() {
   local name=$1 port
   shift
   port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-  "$service" --port "$port" --data-dir "$work/$name" "$@" > "$work/$name.log" 2>&1 &
+  "$service" --port "$port" --data-dir "$work/$name" --game-rate 0 "$@" > "$work/$name.log" 2>&1 &
   service_pids+=($!)
   for _ in $(seq 50); do curl -fs "http://127.0.0.1:$port/healthz" > /dev/null && break; sleep 0.1; done
   url=http://127.0.0.1:$port/pemble-app-v2/

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "client/presentation/LocalizationManager.h"
 #include "client/presentation/ThemeManager.h"
 #include "client/scene/PopUpView.h"
@@ -63,6 +65,26 @@ TEST_F(PopUpTest, EachBuildShowsExactlyWhatItsChainAsksFor) {
   EXPECT_EQ(popUp->messageText->text(), "");
   popUp->Build().SetText("Server is in maintenance.").SetOkButton().Show();
   EXPECT_EQ(Parts(), "0010");
+}
+
+// A question has no picture: its text takes the picture's room instead of sitting under a
+// blank band, and the next message with a picture starts below it again.
+TEST_F(PopUpTest, TheMessageStartsBelowThePictureOnlyWhenThereIsOne) {
+  struct Case {
+    std::optional<IconType> icon;
+    bool belowPicture;
+  };
+  for (const Case& c : {Case{IconType::WifiOff, true}, Case{std::nullopt, false}, Case{IconType::None, false},
+                        Case{IconType::Update, true}}) {
+    FullscreenPopUpManager& built = popUp->Build();
+    if (c.icon) built.SetIcon(*c.icon);
+    built.SetText("Leave the match? You will lose it.").SetCloseButton().Show();
+    engine.Step(0.016);
+    const Rect picture = popUp->iconContainer->Rect().WorldBounds();
+    const float messageTop = popUp->messageText->Object().Rect().WorldBounds().y;
+    EXPECT_EQ(messageTop >= picture.y + picture.height, c.belowPicture)
+        << static_cast<int>(c.icon.value_or(IconType::None));
+  }
 }
 
 TEST_F(PopUpTest, TheOkAndCloseButtonsTapAndCloseThePanel) {

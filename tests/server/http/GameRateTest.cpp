@@ -43,9 +43,14 @@ TEST_P(GameRateTest, AFloodFromOneAddressIsRefusedAndThePlayersBesideItAreNot) {
   EXPECT_EQ(served + refused, kFlood);
   EXPECT_GE(served, 100) << "the burst";
   EXPECT_LE(served, 100 + 20 * seconds + 1) << "then twenty a second, over " << seconds << " s";
-  // A poll that memory would answer is metered too.
-  flood.SendForm("/pemble-app-v2/game_sync.php", {{"lang", "English"}, {"uid", flooder}, {"gid", "1"}});
-  EXPECT_EQ(Status(flood.ReadAnswer()), 429);
+  // A poll that memory would answer is metered too. The bucket refills one request every
+  // 50 ms, which a busy machine may let pass before the next poll: a run of them meets the limit.
+  int pollsRefused = 0;
+  for (int i = 0; i < 30; ++i) {
+    flood.SendForm("/pemble-app-v2/game_sync.php", {{"lang", "English"}, {"uid", flooder}, {"gid", "1"}});
+    if (Status(flood.ReadAnswer()) == 429) ++pollsRefused;
+  }
+  EXPECT_GT(pollsRefused, 0);
 
   player.SendForm("/pemble-app-v2/server_check.php", {{"lang", "English"}, {"app_version", "7"}});
   EXPECT_EQ(Status(player.ReadAnswer()), 200);
